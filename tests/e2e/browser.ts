@@ -1,0 +1,38 @@
+import { chromium, type Browser, type Page } from "playwright-core";
+import { mkdirSync } from "node:fs";
+import { join } from "node:path";
+
+// Debian's chromium, started so that it makes no connection of its own
+// (this machine's network is closed; background fetches only add noise).
+// playwright gives every launch a fresh, empty profile of its own.
+const chromiumFlags = [
+  "--no-sandbox",
+  "--disable-gpu",
+  "--disable-quic",
+  "--no-first-run",
+  "--disable-background-networking",
+  "--disable-component-update",
+  "--disable-sync",
+];
+
+export async function launchBrowser(): Promise<Browser> {
+  return chromium.launch({
+    executablePath: process.env.HV_CHROMIUM ?? "/usr/bin/chromium",
+    headless: true,
+    args: chromiumFlags,
+  });
+}
+
+/** Where the browser tests leave the screenshots that a person looks at. */
+export function screenshotPath(name: string): string {
+  const folder = join(process.cwd(), "build", "screenshots");
+  mkdirSync(folder, { recursive: true });
+  return join(folder, `${name}.png`);
+}
+
+export async function openPage(browser: Browser, url: string, size = { width: 1280, height: 800 }): Promise<Page> {
+  const context = await browser.newContext({ viewport: size });
+  const page = await context.newPage();
+  await page.goto(url);
+  return page;
+}
