@@ -1,0 +1,11 @@
+# Build settings shared with the web build: one JSON file, read by both sides.
+set(HV_SETTINGS_FILE "${PROJECT_SOURCE_DIR}/config/build-settings.json")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${HV_SETTINGS_FILE}")
+file(READ "${HV_SETTINGS_FILE}" HV_SETTINGS_JSON)
+foreach(key identifier defaultServer updaterEndpoint updaterPubkey)
+  string(JSON value GET "${HV_SETTINGS_JSON}" ${key})
+  string(TOUPPER "${key}" upper)
+  set(HV_SETTING_${upper} "${value}")
+endforeach()
+set(HV_GENERATED_DIR "${PROJECT_BINARY_DIR}/generated")
+configure_file("${PROJECT_SOURCE_DIR}/cmake/build_settings.h.in" "${HV_GENERATED_DIR}/build_settings.h" @ONLY)

@@ -1,0 +1,15 @@
+// What every command handler reaches: the platform's window shell and the runtime. Areas add the
+// state they own (the session, the service client) as members.
+#pragma once
+
+#include "lib/platform.h"
+#include "lib/runtime.h"
+
+namespace hv {
+
+struct App {
+  WindowShell& shell;
+  Runtime& runtime;
+};
+
+}  // namespace hv

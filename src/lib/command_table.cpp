@@ -1,0 +1,58 @@
+#include "lib/command_table.h"
+
+#include <algorithm>
+
+#include "lib/text.h"
+
+#include "lib/file_commands.h"
+
+namespace hv {
+namespace {
+
+// Commands whose areas this build does not carry yet say so instead of pretending to work.
+void not_built(App&, Call call) {
+  call.answer.reject_error(
+      api_error_owned(0, "unavailable", concat(call.command, " is not available in this build yet.")));
+}
+
+constexpr Command table[] = {
+    {"api_meta", Runs::task, not_built},
+    {"open_web", Runs::task, not_built},
+    {"open_case", Runs::dispatcher, not_built},
+    {"open_item", Runs::dispatcher, not_built},
+    {"drive_add", Runs::task, not_built},
+    {"show_cases", Runs::dispatcher, not_built},
+    {"api_stream", Runs::task, not_built},
+    {"api_upload", Runs::task, not_built},
+    {"drive_path", Runs::dispatcher, not_built},
+    {"drive_text", Runs::task, not_built},
+    {"drive_read", Runs::task, not_built},
+    {"open_prefs", Runs::dispatcher, not_built},
+    {"api_request", Runs::task, not_built},
+    {"drive_allow", Runs::dispatcher, not_built},
+    {"drive_write", Runs::task, not_built},
+    {"auth_restore", Runs::task, not_built},
+    {"auth_sign_in", Runs::task, not_built},
+    {"drive_status", Runs::task, not_built},
+    {"drive_reveal", Runs::dispatcher, not_built},
+    {"print_window", Runs::dispatcher, not_built},
+    {"auth_sign_out", Runs::task, not_built},
+    {"api_save_file", Runs::task, not_built},
+    {"open_new_case", Runs::dispatcher, not_built},
+    {"api_multipart", Runs::task, not_built},
+    {"api_fetch_file", Runs::task, not_built},
+    {"save_text_file", Runs::dispatcher, save_text_file},
+    {"save_bytes_file", Runs::dispatcher, save_bytes_file},
+    {"drive_fingerprint", Runs::task, not_built},
+};
+
+}  // namespace
+
+std::span<const Command> command_table() { return table; }
+
+const Command* find_command(std::string_view name) {
+  const auto it = std::find_if(std::begin(table), std::end(table), [name](const Command& c) { return c.name == name; });
+  return it == std::end(table) ? nullptr : &*it;
+}
+
+}  // namespace hv

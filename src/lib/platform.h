@@ -1,0 +1,66 @@
+// What the command logic needs from the desktop platform, as small interfaces. The GTK/WebKitGTK
+// implementations live in src/platform/linux; tests use fakes.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hv {
+
+// Sends an event with its payload to the pages of every window. Callable from any thread.
+class EventEmitter {
+ public:
+  virtual ~EventEmitter() = default;
+  virtual void emit(std::string_view event, const nlohmann::json& payload) = 0;
+};
+
+struct WindowSpec {
+  std::string label;
+  std::string url;  // an embedded page, such as "index.html?view=newcase"
+  std::string title;
+  int width = 0;
+  int height = 0;
+  int min_width = 0;
+  int min_height = 0;
+};
+
+// The windows of the program, known by label. Every member except `run_on_main` must be called on the
+// main thread, which owns the windows.
+class WindowShell : public EventEmitter {
+ public:
+  // Builds a window; gives the error text when it cannot (for example when the label is in use).
+  virtual std::optional<std::string> build_window(const WindowSpec& spec) = 0;
+  virtual bool has_window(std::string_view label) const = 0;
+  virtual std::vector<std::string> window_labels() const = 0;
+  virtual void show(std::string_view label) = 0;
+  virtual void hide(std::string_view label) = 0;
+  virtual void focus(std::string_view label) = 0;
+  virtual void unminimize(std::string_view label) = 0;
+  // Asks the window to close as if the user had closed it; its close handlers still run.
+  virtual void request_close(std::string_view label) = 0;
+  // Shows the print dialog for the window's page; gives the error text when it cannot.
+  virtual std::optional<std::string> print(std::string_view label) = 0;
+  // Lets pages show the files below `folder` through the local-file scheme.
+  virtual void widen_asset_scope(const std::filesystem::path& folder) = 0;
+  // Runs `work` on the main thread, after the current event. Callable from any thread.
+  virtual void run_on_main(std::function<void()> work) = 0;
+  // Ends the event loop; the program then exits with `code`.
+  virtual void exit(int code) = 0;
+};
+
+enum class WindowEventKind { close_requested, destroyed, focused, unfocused };
+
+struct WindowEvent {
+  std::string label;
+  WindowEventKind kind = WindowEventKind::close_requested;
+  bool prevent_close = false;  // set by the handler to refuse a requested close
+};
+
+enum class RunEvent { ready, exit_requested, exit };
+
+}  // namespace hv

@@ -1,0 +1,18 @@
+// The two whole-file writes of the page's save dialogs.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string_view>
+
+#include "lib/api_error.h"
+
+namespace hv {
+
+// Writes `content` as the whole file `dest`: into a sibling first, flushed, then renamed over `dest`,
+// so a failed write leaves the file that was there. New files get 0666 less the process umask; an
+// existing file keeps its permission bits. Failure: ApiError 0, "file", the system's text.
+Status write_whole_file(const std::filesystem::path& dest, std::span<const std::uint8_t> content);
+
+}  // namespace hv

@@ -1,0 +1,85 @@
+#include "lib/startup.h"
+
+#include <pthread.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+#include "lib/app.h"
+#include "lib/dispatcher.h"
+#include "server/temp_folder.h"
+
+namespace hv {
+namespace {
+
+// A failure that stops the program before or instead of its event loop.
+[[noreturn]] void stop(const std::string& message) {
+  std::fprintf(stderr, "%s\n", message.c_str());
+  std::fflush(nullptr);
+  std::_Exit(101);
+}
+
+// The configuration is one large construction; it is built on a thread with an 8 MiB stack.
+AppConfig build_config_on_large_stack() {
+  constexpr std::size_t stack_size = 8 * 1024 * 1024;
+  struct Job {
+    std::optional<AppConfig> config;
+    std::string error;
+  } job;
+  pthread_attr_t attributes;
+  pthread_attr_init(&attributes);
+  pthread_attr_setstacksize(&attributes, stack_size);
+  pthread_t thread;
+  const int created = pthread_create(
+      &thread, &attributes,
+      [](void* data) -> void* {
+        auto* work = static_cast<Job*>(data);
+        try {
+          work->config = build_config();
+        } catch (const std::exception& error) {
+          work->error = error.what();
+        }
+        return nullptr;
+      },
+      &job);
+  pthread_attr_destroy(&attributes);
+  if (created != 0) stop("unable to create thread with 8MiB stack");
+  pthread_join(thread, nullptr);
+  if (!job.config) stop("failed to build the configuration: " + job.error);
+  return std::move(*job.config);
+}
+
+}  // namespace
+
+void on_run_event(RunEvent event) {
+  if (event == RunEvent::exit) clear_app_temp_dir();
+}
+
+void run(ShellBuilder& builder) {
+  builder.register_service(PlatformService::dialogs);
+  builder.register_service(PlatformService::notifications);
+  builder.register_service(PlatformService::updater);
+  builder.register_service(PlatformService::process);
+
+  Runtime runtime;
+  std::optional<App> app;  // bound once the shell exists; the hooks run only after that
+
+  builder.install(ShellHooks{
+      .setup = {},
+      .window_event = {},
+      .command = [&app](Call call) { return command_dispatcher(*app, std::move(call)); },
+      .run_event = on_run_event,
+  });
+
+  const AppConfig config = build_config_on_large_stack();
+  auto shell = builder.build(config);
+  if (!shell) stop("error while running Brivan QOR: " + shell.error());
+  app.emplace(App{**shell, runtime});
+  const int code = (*shell)->run_loop();
+  // Tasks may still be running (a sign-in wait, a stream): end without unwinding what they use.
+  std::fflush(nullptr);
+  std::_Exit(code);
+}
+
+}  // namespace hv

@@ -1,0 +1,17 @@
+// The program's whole life, from start-up to exit.
+#pragma once
+
+#include "lib/platform.h"
+#include "lib/shell_builder.h"
+
+namespace hv {
+
+// Registers the platform services, puts the session state under management, installs the hooks,
+// builds the configuration on its own thread, builds the shell and runs its event loop. Never returns:
+// the process ends when the loop ends.
+[[noreturn]] void run(ShellBuilder& builder);
+
+// The event loop's callback: at exit it deletes the per-process temporary folder; nothing else.
+void on_run_event(RunEvent event);
+
+}  // namespace hv

@@ -1,0 +1,79 @@
+// The GTK/WebKitGTK window shell: windows by label, one shared web context, the page and local-file
+// schemes, and the bridge to the command dispatcher.
+#pragma once
+
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "lib/asset_scope.h"
+#include "lib/shell_builder.h"
+#include "platform/linux/glib_ptr.h"
+
+namespace hv::linux_shell {
+
+class GtkShell;
+
+struct NativeWindow {
+  GtkShell* shell = nullptr;
+  std::string label;
+  GtkWidget* window = nullptr;  // owned by GTK as a toplevel
+  WebKitWebView* view = nullptr;
+  GObjectPtr<WebKitUserContentManager> content;
+  std::string nonce;  // known only to the page's bridge script
+};
+
+class GtkShell final : public Shell {
+ public:
+  GtkShell(AppConfig config, ShellHooks hooks, std::set<PlatformService> services, bool automation);
+  ~GtkShell() override;
+
+  std::optional<std::string> build_window(const WindowSpec& spec) override;
+  bool has_window(std::string_view label) const override;
+  std::vector<std::string> window_labels() const override;
+  void show(std::string_view label) override;
+  void hide(std::string_view label) override;
+  void focus(std::string_view label) override;
+  void unminimize(std::string_view label) override;
+  void request_close(std::string_view label) override;
+  std::optional<std::string> print(std::string_view label) override;
+  void widen_asset_scope(const std::filesystem::path& folder) override;
+  void run_on_main(std::function<void()> work) override;
+  void exit(int code) override;
+  void emit(std::string_view event, const nlohmann::json& payload) override;
+  int run_loop() override;
+
+  const AppConfig& config() const { return config_; }
+  const ShellHooks& hooks() const { return hooks_; }
+  const AssetScope& scope() const { return scope_; }
+  WebKitWebContext* context() const { return context_.get(); }
+  bool has_service(PlatformService service) const { return services_.contains(service); }
+  NativeWindow* find(std::string_view label) const;
+  // Delivers an event to the page of one window (main thread).
+  void deliver(NativeWindow& window, std::string_view event, const nlohmann::json& payload) const;
+
+ private:
+  static gboolean on_delete(GtkWidget* widget, GdkEvent* event, gpointer data);
+  static void on_destroy(GtkWidget* widget, gpointer data);
+  static gboolean on_focus_change(GtkWidget* widget, GdkEventFocus* event, gpointer data);
+  static void on_automation_started(WebKitWebContext* context, WebKitAutomationSession* session, gpointer data);
+  static WebKitWebView* on_automation_web_view(WebKitAutomationSession* session, gpointer data);
+  void window_event(NativeWindow& window, WindowEventKind kind, bool* prevent_close = nullptr);
+
+  AppConfig config_;
+  ShellHooks hooks_;
+  std::set<PlatformService> services_;
+  bool automation_;
+  AssetScope scope_;
+  GObjectPtr<WebKitWebContext> context_;
+  std::map<std::string, std::unique_ptr<NativeWindow>, std::less<>> windows_;
+  bool main_handed_to_automation_ = false;
+  int automation_windows_ = 0;
+  int exit_code_ = 0;
+};
+
+}  // namespace hv::linux_shell
