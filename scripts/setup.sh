@@ -3,6 +3,7 @@
 # program. Safe to run again: it installs and rebuilds only what changed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+export NPM_CONFIG_UPDATE_NOTIFIER=false
 
 # Debian packages, one area a line.
 packages=(
