@@ -1,9 +1,10 @@
 import { defineConfig } from "vitest/config";
 import react from "@vitejs/plugin-react";
 
-// Two projects: fast unit tests of the web interface (node or jsdom per file),
-// and browser tests that drive Debian's chromium through playwright-core
-// against a preview server of the browser build.
+// Three projects: fast unit tests of the web interface; browser tests that
+// drive Debian's chromium through playwright-core against a preview server of
+// the browser build; and desktop tests that drive the program's real windows
+// through WebKitGTK's WebDriver (they need a display and the built program).
 export default defineConfig({
   plugins: [react()],
   test: {
@@ -23,6 +24,18 @@ export default defineConfig({
           include: ["tests/e2e/**/*.e2e.ts"],
           environment: "node",
           globalSetup: ["tests/e2e/server.ts"],
+          testTimeout: 60_000,
+          hookTimeout: 60_000,
+          fileParallelism: false,
+        },
+      },
+      {
+        extends: true,
+        test: {
+          name: "desktop",
+          include: ["tests/desktop/**/*.desktop.ts"],
+          environment: "node",
+          globalSetup: ["tests/desktop/driver.ts"],
           testTimeout: 60_000,
           hookTimeout: 60_000,
           fileParallelism: false,

@@ -24,6 +24,9 @@ fi
 status=0
 echo "== Native tests (CTest)"
 ctest --test-dir build/native --output-on-failure -j"$(nproc)" || status=1
-echo "== Web tests (Vitest)"
+echo "== Web checks (TypeScript, ESLint)"
+npx tsc --noEmit -p tsconfig.json || status=1
+npx eslint --max-warnings 0 web tests || status=1
+echo "== Web and desktop tests (Vitest)"
 NO_COLOR=1 npx vitest run || status=1
 exit $status

@@ -1,0 +1,115 @@
+import { afterAll, beforeAll, describe, expect, inject, test } from "vitest";
+import { mkdirSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { newSession, screenshotDisplay, waitFor, type Session } from "./webdriver";
+
+// Runs `invoke`/`service` in the page and reports the outcome as data, so rejections can be compared.
+const settle = (call: string) => `
+  const done = arguments[arguments.length - 1];
+  (${call}).then((value) => done({ ok: true, value: value ?? null }), (error) => done({ ok: false, error }));`;
+
+let session: Session;
+let main: string;
+
+beforeAll(async () => {
+  session = await newSession(inject("driverUrl"), inject("programPath"));
+  main = await session.currentHandle();
+  await waitFor(async () => ((await session.execute<string>("return document.readyState")) === "complete" ? true : undefined), "the page");
+});
+
+afterAll(async () => {
+  await session?.close();
+});
+
+describe("the command bridge in the real window", () => {
+  test("the page finds the bridge and a command's answer comes back", async () => {
+    const shown = await waitFor(
+      () => session.execute<string | null>(`return document.querySelector('[data-testid=shell]')?.textContent ?? null`).then((t) => t ?? undefined),
+      "the page to render",
+    );
+    expect(shown).toBe("Desktop shell");
+    expect(await session.execute("return window.halvanto.label")).toBe("main");
+
+    const folder = mkdtempSync(join(tmpdir(), "hv-bridge-"));
+    const file = join(folder, "note.txt");
+    const saved = await session.executeAsync(settle(`window.halvanto.invoke("save_text_file", { dest: ${JSON.stringify(file)}, text: "Grüße\\n" })`));
+    expect(saved).toEqual({ ok: true, value: null });
+    expect(readFileSync(file, "utf8")).toBe("Grüße\n");
+
+    mkdirSync(join(folder, "sub"));
+    writeFileSync(join(folder, "sub", "old.bin"), "old");
+    const refused = await session.executeAsync(settle(`window.halvanto.invoke("save_bytes_file", { dest: ${JSON.stringify(join(folder, "sub", "old.bin"))}, bytes: [256] })`));
+    expect(refused).toEqual({ ok: false, error: "invalid args `bytes` for command `save_bytes_file`: invalid value: integer `256`, expected u8" });
+    expect(readFileSync(join(folder, "sub", "old.bin"), "utf8")).toBe("old");
+
+    await screenshotDisplay(session, "desktop-main");
+  });
+
+  test("unknown names are refused, task commands answer with the error object", async () => {
+    expect(await session.executeAsync(settle(`window.halvanto.invoke("Save_text_file", {})`))).toEqual({
+      ok: false,
+      error: "Command Save_text_file not found",
+    });
+    const task = await session.executeAsync<{ ok: boolean; error: Record<string, unknown> }>(
+      settle(`window.halvanto.invoke("drive_status", { root: "/tmp" })`),
+    );
+    expect(task.ok).toBe(false);
+    expect(Object.keys(task.error).sort()).toEqual(["code", "message", "status"]);
+  });
+
+  test("the page policy forbids script from strings", async () => {
+    expect(await session.execute(`try { return eval("'ran'"); } catch (e) { return "blocked"; }`)).toBe("blocked");
+  });
+});
+
+describe("shell services follow the window's label", () => {
+  test("granted windows may call services and hear events; other labels may not", async () => {
+    expect(await session.executeAsync(settle(`window.halvanto.service("app", "version")`))).toEqual({ ok: true, value: "0.1.31" });
+    expect(await session.executeAsync(settle(`window.halvanto.service("process", "exit")`))).toEqual({
+      ok: false,
+      error: "process.exit not allowed in window `main`",
+    });
+
+    for (const label of ["case-t1", "other"]) {
+      const made = await session.executeAsync(settle(`window.halvanto.service("webview", "create", { label: "${label}", url: "index.html" })`));
+      expect(made).toEqual({ ok: true, value: null });
+    }
+    const handles = await waitFor(async () => {
+      const all = await session.windowHandles();
+      return all.length >= 3 ? all : undefined;
+    }, "the new windows");
+
+    const labels = new Map<string, string>();
+    for (const handle of handles) {
+      await session.switchTo(handle);
+      const label = await waitFor(() => session.execute<string | undefined>("return window.halvanto && window.halvanto.label"), "a bridge");
+      labels.set(label, handle);
+    }
+
+    await session.switchTo(labels.get("case-t1")!);
+    await session.execute(`window.__heard = []; window.halvanto.listen("ping", (p) => window.__heard.push(p));`);
+    await session.switchTo(labels.get("other")!);
+    await session.execute(`window.__heard = []; window.halvanto.listen("ping", (p) => window.__heard.push(p));`);
+    expect(await session.executeAsync(settle(`window.halvanto.service("app", "version")`))).toEqual({
+      ok: false,
+      error: "app.version not allowed in window `other`",
+    });
+    expect(await session.executeAsync(settle(`window.halvanto.emit("ping", 1)`))).toEqual({
+      ok: false,
+      error: "event.emit not allowed in window `other`",
+    });
+
+    await session.switchTo(main);
+    expect(await session.executeAsync(settle(`window.halvanto.emit("ping", { from: "main", n: 2 })`))).toEqual({ ok: true, value: null });
+    await session.switchTo(labels.get("case-t1")!);
+    expect(await waitFor(async () => {
+      const heard = await session.execute<unknown[]>("return window.__heard");
+      return heard.length ? heard : undefined;
+    }, "the event")).toEqual([{ from: "main", n: 2 }]);
+    await session.switchTo(labels.get("other")!);
+    await new Promise((r) => setTimeout(r, 300));
+    expect(await session.execute("return window.__heard")).toEqual([]);
+    await session.switchTo(main);
+  });
+});

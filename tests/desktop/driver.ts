@@ -1,0 +1,53 @@
+import { spawn, type ChildProcess } from "node:child_process";
+import { createServer } from "node:net";
+import { existsSync, mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join, resolve } from "node:path";
+import type { TestProject } from "vitest/node";
+
+// Starts one WebKitWebDriver for the desktop tests. The programs it starts inherit its environment: a
+// throw-away home (website data, keyring files), and the display and session bus of the test run.
+const binary = resolve(import.meta.dirname, "../../build/native/halvanto");
+
+function freePort(): Promise<number> {
+  return new Promise((done, failed) => {
+    const server = createServer();
+    server.listen(0, "127.0.0.1", () => {
+      const address = server.address();
+      server.close(() => (typeof address === "object" && address ? done(address.port) : failed(new Error("no port"))));
+    });
+  });
+}
+
+export default async function setup(project: TestProject) {
+  if (!existsSync(binary)) throw new Error(`build the program first: ${binary} is missing`);
+  if (!process.env.DISPLAY) throw new Error("the desktop tests need a display (scripts/run-tests.sh starts Xvfb)");
+  const home = mkdtempSync(join(tmpdir(), "hv-desktop-home-"));
+  const port = await freePort();
+  const driver: ChildProcess = spawn("WebKitWebDriver", [`--port=${port}`], {
+    env: { ...process.env, HOME: home, XDG_DATA_HOME: join(home, "data"), XDG_CACHE_HOME: join(home, "cache") },
+    stdio: "ignore",
+  });
+  const url = `http://127.0.0.1:${port}`;
+  for (let attempt = 0; ; attempt++) {
+    const ready = await fetch(`${url}/status`).then((r) => r.ok, () => false);
+    if (ready) break;
+    if (attempt > 100) throw new Error("WebKitWebDriver did not start");
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  project.provide("driverUrl", url);
+  project.provide("programPath", binary);
+  project.provide("driverPid", driver.pid ?? 0);
+  return () => {
+    driver.kill();
+    rmSync(home, { recursive: true, force: true });
+  };
+}
+
+declare module "vitest" {
+  export interface ProvidedContext {
+    driverUrl: string;
+    programPath: string;
+    driverPid: number;
+  }
+}
