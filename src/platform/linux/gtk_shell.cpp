@@ -6,6 +6,7 @@
 
 #include "lib/grants.h"
 #include "platform/linux/bridge_host.h"
+#include "platform/linux/first_paint.h"
 #include "platform/linux/uri_schemes.h"
 #include "server/temp_folder.h"
 
@@ -103,6 +104,7 @@ std::optional<std::string> GtkShell::build_window(const WindowSpec& spec) {
   if (g_getenv("HV_CONSOLE")) webkit_settings_set_enable_write_console_messages_to_stdout(settings, TRUE);
   g_signal_connect(native->view, "decide-policy", G_CALLBACK(on_decide_policy), nullptr);
   g_signal_connect(native->view, "create", G_CALLBACK(on_create), nullptr);
+  if (spec.label == config_.main_window.label) report_first_paint_when_asked(native->view);
 
   native->window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_window_set_title(GTK_WINDOW(native->window), spec.title.c_str());
