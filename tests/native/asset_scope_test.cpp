@@ -4,6 +4,8 @@
 
 #include <fstream>
 
+#include "support/temp_dir.h"
+
 namespace hv {
 namespace {
 namespace fs = std::filesystem;
@@ -11,8 +13,6 @@ namespace fs = std::filesystem;
 class AssetScopeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = fs::temp_directory_path() / ("hv-scope-test-" + std::to_string(::getpid()));
-    fs::remove_all(root);
     fs::create_directories(root / "tmp" / "halvanto-42" / "sub");
     fs::create_directories(root / "tmp" / "other");
     fs::create_directories(root / "case" / "Evidence");
@@ -25,8 +25,7 @@ class AssetScopeTest : public ::testing::Test {
     fs::create_symlink(root / "case2" / "d.pdf", root / "case" / "Evidence" / "escape.pdf");
     fs::create_symlink(root / "case" / "Evidence" / "c.pdf", root / "tmp" / "halvanto-42" / "link.pdf");
   }
-  void TearDown() override { fs::remove_all(root); }
-  fs::path root;
+  test::TempDir root{"scope"};
 };
 
 TEST_F(AssetScopeTest, TemporaryFoldersAndAllowedCaseFoldersOnRealPaths) {

@@ -7,6 +7,7 @@
 
 #include "lib/command_table.h"
 #include "support/fake_shell.h"
+#include "support/temp_dir.h"
 
 namespace hv {
 namespace {
@@ -14,13 +15,6 @@ namespace fs = std::filesystem;
 
 class DispatcherTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("hv-dispatch-test-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
   // Dispatches and waits for the answer; nullopt when the call was not handled.
   std::optional<Reply> dispatch(std::string command, nlohmann::json args) {
     auto recorded = test::record_call(std::move(command), std::move(args));
@@ -31,7 +25,7 @@ class DispatcherTest : public ::testing::Test {
   test::FakeShell shell;
   Runtime runtime;
   App app{shell, runtime};
-  fs::path dir;
+  test::TempDir dir{"dispatch"};
 };
 
 TEST_F(DispatcherTest, TheTableHasTheTwentyEightNames) {

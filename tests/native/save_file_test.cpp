@@ -8,6 +8,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "support/temp_dir.h"
+
 namespace hv {
 namespace {
 namespace fs = std::filesystem;
@@ -32,14 +34,10 @@ std::span<const std::uint8_t> bytes_of(std::string_view text) {
 
 class SaveFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("hv-save-test-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+  std::size_t entries() const {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()));
   }
-  void TearDown() override { fs::remove_all(dir); }
-  std::size_t entries() const { return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir), fs::directory_iterator())); }
-  fs::path dir;
+  test::TempDir dir{"save"};
 };
 
 TEST_F(SaveFileTest, WritesNewAndReplacesExistingKeepingItsMode) {
