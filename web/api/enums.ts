@@ -1,0 +1,240 @@
+// Every enumeration of the service's contract that the client names: each a
+// tuple of its values (for schemas, pickers and label tables) and the union
+// type of those values. Sections add theirs here.
+
+export const userRoles = [
+  "WITNESS",
+  "CLIENT",
+  "PARALEGAL",
+  "EXPERT",
+  "ATTORNEY",
+  "LEAD_ATTORNEY",
+  "ADMINISTRATOR",
+] as const;
+export type UserRole = (typeof userRoles)[number];
+
+export const matterRoles = ["ATTORNEY", "LEAD_ATTORNEY", "PARALEGAL", "ADMINISTRATOR"] as const;
+export type MatterRole = (typeof matterRoles)[number];
+
+export const practiceAreas = [
+  "LITIGATION",
+  "CRIMINAL_DEFENSE",
+  "FAMILY",
+  "CORPORATE_TRANSACTIONS",
+  "CORPORATE",
+  "COMMERCIAL_CONTRACTS",
+  "EMPLOYMENT",
+  "REAL_ESTATE",
+  "INTELLECTUAL_PROPERTY",
+] as const;
+export type PracticeArea = (typeof practiceAreas)[number];
+
+export const serviceErrorCodes = [
+  "bad_request",
+  "invalid_grant",
+  "unauthenticated",
+  "lapsed",
+  "forbidden",
+  "mfa_required",
+  "operator_account",
+  "not_a_desktop_role",
+  "not_found",
+  "gone",
+  "unsupported",
+  "range_not_satisfiable",
+  "suspended",
+  "matter_closed",
+  "module_ended",
+  "rate_limited",
+  "internal",
+  "upstream",
+  "conflict",
+  "duplicate",
+  "payload_too_large",
+  "fingerprint_mismatch",
+  "unknown_evidence",
+  "stale",
+  "locked",
+  "invalid_client",
+  "app_not_permitted",
+] as const;
+export type ServiceErrorCode = (typeof serviceErrorCodes)[number];
+
+export const factStatuses = ["ALLEGED", "CORROBORATED", "DISPUTED", "ADMITTED", "UNRESOLVED"] as const;
+export type FactStatus = (typeof factStatuses)[number];
+
+export const linkRelations = ["SUPPORTS", "CORROBORATES", "CONTRADICTS", "CONTEXT"] as const;
+export type LinkRelation = (typeof linkRelations)[number];
+
+export const knowledgeBases = ["DIRECT", "DOCUMENT_SUPPORTED", "SECONDHAND", "INFERENCE", "UNKNOWN"] as const;
+export type KnowledgeBasis = (typeof knowledgeBases)[number];
+
+export const severities = ["LOW", "MEDIUM", "HIGH", "CRITICAL"] as const;
+export type Severity = (typeof severities)[number];
+
+/** The kinds of case item that a statement's source may name. */
+export const sourceKinds = [
+  "EVIDENCE",
+  "PLEADING",
+  "TRANSACTION",
+  "FACT",
+  "PERSON",
+  "EVENT",
+  "DAMAGE",
+  "ELEMENT",
+  "COUNT",
+  "CONTRADICTION",
+  "CHARGE",
+  "SUPPRESSION",
+  "MARITAL_ITEM",
+  "DEAL_ISSUE",
+  "CLOSING_ITEM",
+] as const;
+export type SourceKind = (typeof sourceKinds)[number];
+
+/** What a matter's `capabilities` may grant, in the service's order. */
+export const capabilities = [
+  "matter.read",
+  "matter.manage",
+  "workproduct.read",
+  "evidence.upload",
+  "evidence.download",
+  "evidence.edit",
+  "evidence.flag",
+  "evidence.delete",
+  "privilege.determine",
+  "fact.edit",
+  "count.edit",
+  "element.edit",
+  "gap.edit",
+  "person.edit",
+  "witness.designate",
+  "trial-witness.designate",
+  "testimony.approve",
+  "timeline.edit",
+  "transaction.edit",
+  "damages.edit",
+  "damages.approve",
+  "production.approve",
+  "disclosure.export",
+  "flag.resolve",
+  "suggestion.review",
+  "firm.manage",
+  "user.manage",
+  "ai.query",
+  "assistant.panel",
+  "authority.read",
+  "affidavit.review",
+  "time.record",
+  "time.manage",
+  "task.edit",
+  "deadline.edit",
+  "composer.read",
+  "composer.edit",
+  "composer.export",
+  "composer.approve",
+  "composer.review",
+  "composer.comment",
+  "audit.read",
+] as const;
+export type Capability = (typeof capabilities)[number];
+
+export const devicePlatforms = ["mac", "windows"] as const;
+export type DevicePlatform = (typeof devicePlatforms)[number];
+
+export const seats = ["ATTORNEY", "PARALEGAL"] as const;
+export type Seat = (typeof seats)[number];
+
+export const standingFirmStates = ["ok", "read-only", "closed"] as const;
+export type StandingFirmState = (typeof standingFirmStates)[number];
+
+/** Where new files or drafts of a matter go. */
+export const fileLocations = ["FIRM_DRIVE", "HALVANTO", "ASK"] as const;
+export type FileLocation = (typeof fileLocations)[number];
+
+export const fingerprintChecks = ["OPEN", "DAILY"] as const;
+export type FingerprintCheck = (typeof fingerprintChecks)[number];
+
+export const mfaRequirements = ["OFF", "COUNSEL", "TEAM"] as const;
+export type MfaRequirement = (typeof mfaRequirements)[number];
+
+export const firmPersonStatuses = ["ACTIVE", "INVITED"] as const;
+export type FirmPersonStatus = (typeof firmPersonStatuses)[number];
+
+export const integrationKeys = ["clio", "filevine", "mycase", "practicepanther", "smokeball", "mail"] as const;
+export type IntegrationKey = (typeof integrationKeys)[number];
+
+export const integrationStatuses = ["CONNECTED", "NOT_CONNECTED", "NEEDS_ATTENTION"] as const;
+export type IntegrationStatus = (typeof integrationStatuses)[number];
+
+export const officeActions = [
+  "office.link",
+  "office.insert.case-info",
+  "office.insert.deadlines",
+  "office.refresh",
+  "office.comment",
+  "office.export",
+  "office.report",
+] as const;
+export type OfficeAction = (typeof officeActions)[number];
+
+export const officeHosts = ["word", "excel"] as const;
+export type OfficeHost = (typeof officeHosts)[number];
+
+export const evidenceTypes = [
+  "EMAIL",
+  "TEXT_MESSAGE",
+  "TELEGRAM",
+  "SIGNAL",
+  "SLACK",
+  "CONTRACT",
+  "AGREEMENT",
+  "BANK_STATEMENT",
+  "ACCOUNTING_RECORD",
+  "FINANCIAL_STATEMENT",
+  "INVOICE",
+  "BLOCKCHAIN_RECORD",
+  "TRANSACTION_RECORD",
+  "SCREENSHOT",
+  "PHOTOGRAPH",
+  "AUDIO",
+  "VIDEO",
+  "TRANSCRIPT",
+  "CORPORATE_DOCUMENT",
+  "PLEADING",
+  "CORRESPONDENCE",
+  "SPREADSHEET",
+  "NOTE",
+  "OTHER",
+] as const;
+export type EvidenceType = (typeof evidenceTypes)[number];
+
+/** The privilege values; the one list of the contract that the interface keeps for its own use. */
+export const privilegeValues = [
+  "NON_PRIVILEGED",
+  "POTENTIALLY_PRIVILEGED",
+  "ATTORNEY_CLIENT",
+  "ATTORNEY_WORK_PRODUCT",
+  "COMMON_INTEREST",
+  "ATTORNEY_REVIEW_REQUIRED",
+] as const;
+export type Privilege = (typeof privilegeValues)[number];
+
+export const confidentialities = ["PUBLIC", "CONFIDENTIAL", "HIGHLY_CONFIDENTIAL", "AEO"] as const;
+export type Confidentiality = (typeof confidentialities)[number];
+
+/** How far an item has gone towards production, in this order. */
+export const productionStatuses = [
+  "COLLECTED",
+  "INGESTED",
+  "REVIEWED",
+  "RELEVANT",
+  "POTENTIALLY_RESPONSIVE",
+  "PRIVILEGE_REVIEW",
+  "ATTORNEY_APPROVED",
+  "BATES_ASSIGNED",
+  "PRODUCED",
+  "WITHHELD",
+  "LOGGED",
+] as const;
+export type ProductionStatus = (typeof productionStatuses)[number];

@@ -1,0 +1,94 @@
+// @vitest-environment jsdom
+import { beforeEach, describe, expect, test } from "vitest";
+import { fakeBridge, withBridge, type Recorded } from "../../tests/web/fakeBridge";
+
+const load = () => import("./commands");
+
+beforeEach(() => localStorage.clear());
+
+describe("command wrappers in the desktop shell", () => {
+  test("each sends its command with the exact argument object", async () => {
+    const bridge = fakeBridge((call: Recorded) => {
+      if (call.name === "dialog.save") return "/home/u/out.docx";
+      if (call.name === "api_fetch_file") return "/tmp/halvanto-1/a b.pdf";
+      if (call.name === "dialog.open") return "/home/u/one.pdf";
+      return null;
+    });
+    const c = await withBridge(bridge, load);
+    localStorage.setItem("hv.server", "https://qor.firm.example");
+    await c.apiRequest("GET", "/api/v1/me");
+    await c.apiRequest("POST", "/api/v1/x", {});
+    await c.authCommands.restore();
+    await c.authCommands.signIn();
+    await c.authCommands.signOut();
+    await c.openCase({ id: "m1", name: "Meridian" });
+    await c.showCases();
+    await c.openItem("m1", "evidence", "E-12", "Invoice");
+    expect(await c.fetchFileUrl("/api/v1/matters/m1/evidence/e1/file")).toBe(
+      "asset://localhost/%2Ftmp%2Fhalvanto-1%2Fa%20b.pdf",
+    );
+    expect(await c.downloadToFile("/api/v1/f", "report.docx")).toBe("/home/u/out.docx");
+    expect(await c.saveTextFile("a,b", "log.csv", "csv")).toBe("/home/u/out.docx");
+    await c.saveBytesFile(new Uint8Array([0, 255]), "brief.docx", "docx");
+    expect(await c.pickFiles()).toEqual(["/home/u/one.pdf"]);
+    await c.openWeb("/settings/billing");
+    await c.printWindow();
+    await c.setDockBadge(3);
+    await c.setDockBadge(0);
+    expect(bridge.calls.map(({ kind, name, args }) => [kind, name, args])).toEqual([
+      ["invoke", "api_request", { method: "GET", path: "/api/v1/me", body: null }],
+      ["invoke", "api_request", { method: "POST", path: "/api/v1/x", body: {} }],
+      ["invoke", "auth_restore", { server: "https://qor.firm.example" }],
+      ["invoke", "auth_sign_in", { server: "https://qor.firm.example" }],
+      ["invoke", "auth_sign_out", undefined],
+      ["invoke", "open_case", { matterId: "m1", title: "Meridian" }],
+      ["invoke", "show_cases", undefined],
+      ["invoke", "open_item", { matterId: "m1", kind: "evidence", id: "E-12", title: "Invoice" }],
+      ["invoke", "api_fetch_file", { path: "/api/v1/matters/m1/evidence/e1/file" }],
+      ["service", "dialog.save", { defaultPath: "report.docx" }],
+      ["invoke", "api_save_file", { path: "/api/v1/f", dest: "/home/u/out.docx" }],
+      ["service", "dialog.save", { defaultPath: "log.csv", filters: [{ name: "CSV", extensions: ["csv"] }] }],
+      ["invoke", "save_text_file", { dest: "/home/u/out.docx", text: "a,b" }],
+      ["service", "dialog.save", { defaultPath: "brief.docx", filters: [{ name: "DOCX", extensions: ["docx"] }] }],
+      ["invoke", "save_bytes_file", { dest: "/home/u/out.docx", bytes: [0, 255] }],
+      ["service", "dialog.open", { multiple: true, directory: false }],
+      ["invoke", "open_web", { path: "/settings/billing" }],
+      ["invoke", "print_window", undefined],
+      ["service", "window.setBadgeCount", { count: 3 }],
+      ["service", "window.setBadgeCount", { count: null }],
+    ]);
+  });
+
+  test("a cancelled dialog saves nothing and answers null or an empty list", async () => {
+    const bridge = fakeBridge(() => null);
+    const c = await withBridge(bridge, load);
+    expect(await c.downloadToFile("/api/v1/f", "a.pdf")).toBeNull();
+    expect(await c.saveTextFile("x", "a.txt", "txt")).toBeNull();
+    expect(await c.pickFiles()).toEqual([]);
+    expect(bridge.calls.map((call) => call.name)).toEqual(["dialog.save", "dialog.save", "dialog.open"]);
+  });
+
+  test("rejections pass through unchanged; a failing badge is ignored", async () => {
+    const apiError = { status: 409, code: "conflict", message: "Changed." };
+    const bridge = fakeBridge((call) => {
+      if (call.name === "api_request") throw apiError;
+      if (call.name === "open_case") throw "window build failed";
+      throw new Error("no badge here");
+    });
+    const c = await withBridge(bridge, load);
+    await expect(c.apiRequest("PATCH", "/api/v1/x", {})).rejects.toBe(apiError);
+    await expect(c.openCase({ id: "m", name: "M" })).rejects.toBe("window build failed");
+    await expect(c.setDockBadge(2)).resolves.toBeUndefined();
+  });
+});
+
+describe("command wrappers in a browser", () => {
+  test("what a page can do itself, and nothing else", async () => {
+    const c = await withBridge(null, load);
+    expect(await c.pickFiles()).toEqual([]);
+    expect(await c.downloadToFile("/api/v1/f", "a.pdf")).toBeNull();
+    await expect(c.setDockBadge(4)).resolves.toBeUndefined();
+    await expect(c.apiRequest("GET", "/api/v1/me")).rejects.toMatchObject({ code: "desktop_only" });
+    await expect(c.authCommands.restore()).rejects.toMatchObject({ code: "desktop_only" });
+  });
+});

@@ -1,0 +1,152 @@
+import type { MatterSummary } from "../api/matters";
+import { bridge } from "./desktop";
+import { desktopOnlyError } from "./errors";
+import { defaultServerAddress, serverAddress } from "./server";
+
+// The wrappers of the native commands and window-shell services that the
+// interface needs. Each passes the native rejection through unchanged: an
+// ApiError object for service, session and file commands, a plain text for
+// window commands. In a plain browser each does what a page can do itself.
+
+function invoke<T>(command: string, args?: Record<string, unknown>): Promise<T> {
+  if (!bridge) return Promise.reject(desktopOnlyError);
+  return bridge.invoke<T>(command, args);
+}
+
+function service<T>(area: string, operation: string, args?: Record<string, unknown>): Promise<T> {
+  if (!bridge) return Promise.reject(desktopOnlyError);
+  return bridge.service<T>(area, operation, args);
+}
+
+/** The web view's address of a local file. */
+export const assetUrl = (path: string): string => `asset://localhost/${encodeURIComponent(path)}`;
+
+/** A form-encoded page address relative to the current page. */
+const pageQuery = (values: Record<string, string>): string => `?${new URLSearchParams(values).toString()}`;
+
+export function apiRequest<T = unknown>(method: string, path: string, body?: unknown): Promise<T> {
+  return invoke<T>("api_request", { method, path, body: body === undefined ? null : body });
+}
+
+export const authCommands = {
+  restore: (): Promise<boolean> => invoke<boolean>("auth_restore", { server: serverAddress() }),
+  signIn: (): Promise<void> => invoke<void>("auth_sign_in", { server: serverAddress() }),
+  signOut: (): Promise<void> => invoke<void>("auth_sign_out"),
+};
+
+export async function openCase(matter: Pick<MatterSummary, "id" | "name">): Promise<void> {
+  if (bridge) return invoke("open_case", { matterId: matter.id, title: matter.name });
+  location.search = pageQuery({ view: "case", matter: matter.id });
+}
+
+export async function showCases(): Promise<void> {
+  if (bridge) return invoke("show_cases");
+  location.search = "";
+}
+
+export async function openItem(matterId: string, kind: string, id: string, title: string): Promise<void> {
+  if (bridge) return invoke("open_item", { matterId, kind, id, title });
+  window.open(pageQuery({ view: "item", matter: matterId, kind, id }), "_blank");
+}
+
+/** Fetches a service file into the temporary folder and answers its asset address. */
+export async function fetchFileUrl(path: string): Promise<string> {
+  return assetUrl(await invoke<string>("api_fetch_file", { path }));
+}
+
+interface SaveFilter {
+  name: string;
+  extensions: string[];
+}
+
+const saveDialog = (defaultPath: string, filters?: SaveFilter[]): Promise<string | null> =>
+  service<string | null>("dialog", "save", filters ? { defaultPath, filters } : { defaultPath });
+
+const filterFor = (extension: string): SaveFilter[] => [{ name: extension.toUpperCase(), extensions: [extension] }];
+
+/** Saves a service file where the user chooses; null when the dialog was cancelled (and always in a browser). */
+export async function downloadToFile(path: string, defaultName: string): Promise<string | null> {
+  if (!bridge) return null;
+  const dest = await saveDialog(defaultName);
+  if (!dest) return null;
+  await invoke("api_save_file", { path, dest });
+  return dest;
+}
+
+function browserDownload(blob: Blob, fileName: string): string {
+  const url = URL.createObjectURL(blob);
+  const link = document.createElement("a");
+  link.href = url;
+  link.download = fileName;
+  document.body.appendChild(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(url), 0);
+  return fileName;
+}
+
+export async function saveTextFile(text: string, fileName: string, extension: string): Promise<string | null> {
+  if (!bridge) return browserDownload(new Blob([text], { type: "text/plain" }), fileName);
+  const dest = await saveDialog(fileName, filterFor(extension));
+  if (!dest) return null;
+  await invoke("save_text_file", { dest, text });
+  return dest;
+}
+
+export async function saveBytesFile(
+  bytes: Uint8Array,
+  fileName: string,
+  extension: string,
+  mimeType = "application/octet-stream",
+): Promise<string | null> {
+  if (!bridge) return browserDownload(new Blob([bytes.slice()], { type: mimeType }), fileName);
+  const dest = await saveDialog(fileName, filterFor(extension));
+  if (!dest) return null;
+  await invoke("save_bytes_file", { dest, bytes: Array.from(bytes) });
+  return dest;
+}
+
+/** Local files the user picks; cancel gives an empty list, and so does a browser. */
+export async function pickFiles(): Promise<string[]> {
+  if (!bridge) return [];
+  const chosen = await service<string | string[] | null>("dialog", "open", { multiple: true, directory: false });
+  if (chosen === null || chosen === undefined) return [];
+  return Array.isArray(chosen) ? chosen : [chosen];
+}
+
+/** Opens one of the service's web pages in the system browser. */
+export async function openWeb(path: string): Promise<void> {
+  if (bridge) return invoke("open_web", { path });
+  window.open(`${defaultServerAddress}${path}`, "_blank");
+}
+
+export async function printWindow(): Promise<void> {
+  if (bridge) return invoke("print_window");
+  window.print();
+}
+
+/** Shows n on this window's badge, or removes the badge for 0; failures are ignored. */
+export async function setDockBadge(n: number): Promise<void> {
+  if (!bridge) return;
+  try {
+    await service("window", "setBadgeCount", { count: n > 0 ? n : null });
+  } catch {
+    // a shell without a badge keeps working without one
+  }
+}
+
+/** The window-shell services the stores use: notifications, focus and events. */
+export const shellServices = {
+  isPermissionGranted: () => service<boolean>("notification", "isPermissionGranted"),
+  requestPermission: () => service<string | boolean>("notification", "requestPermission"),
+  notify: (title: string, body: string) => service<void>("notification", "notify", { title, body }),
+};
+
+/** Follows a shell event sent to every window; does nothing in a browser. */
+export function listenShell<T>(event: string, handler: (payload: T) => void): () => void {
+  return bridge ? bridge.listen<T>(event, handler) : () => {};
+}
+
+/** Runs the upload command of the upload queue. */
+export const uploadFile = (args: { id: string; matterId: string; file: string; fields: Record<string, string | null> }) =>
+  invoke<{ id?: string; code?: string; duplicateOf?: unknown }>("api_upload", args);
