@@ -1,0 +1,216 @@
+import { useVirtualizer } from "@tanstack/react-virtual";
+import { ArrowDown, ArrowUp } from "lucide-react";
+import { useEffect, useLayoutEffect, useMemo, useRef, useState, type KeyboardEvent, type MouseEvent, type ReactNode } from "react";
+import { modKey } from "../environment";
+import { ContextMenu, type MenuEntry } from "./ContextMenu";
+import { fitColumns, keySelect, nextSort, pressRow, sortRows, type GridKey, type GridSelection, type SortDir, type SortValue } from "./gridLogic";
+
+// The list grid of every section: fitted columns, sorting, multi-selection
+// with mouse and keys, a context menu, and virtualised rows so that render
+// cost follows the visible rows rather than the list.
+
+export interface Column<R> {
+  key: string;
+  label: string;
+  /** A grid track: "120px", "minmax(120px,1fr)" or "1fr". */
+  width: string;
+  render: (row: R) => ReactNode;
+  sort?: (row: R) => SortValue;
+  align?: "right";
+  className?: string;
+}
+
+export interface DataGridProps<R> {
+  rows: readonly R[];
+  getId: (row: R) => string;
+  selection: readonly string[];
+  onSelection: (ids: string[]) => void;
+  columns: readonly Column<R>[];
+  defaultSort?: { key: string; dir: SortDir };
+  label: string;
+  minWidth?: number;
+  loading?: boolean;
+  empty?: ReactNode;
+  onOpen?: (row: R) => void;
+  onOpenWindow?: (row: R) => void;
+  onQuickLook?: (row: R) => void;
+  menu?: (selected: R[]) => MenuEntry[];
+}
+
+const rowHeight = 31;
+const gutter = 24;
+
+const keyOf: Readonly<Record<string, GridKey>> = {
+  ArrowDown: "down",
+  ArrowUp: "up",
+  Home: "home",
+  End: "end",
+  Escape: "clear",
+};
+
+export function DataGrid<R>(props: DataGridProps<R>) {
+  const { rows, getId, selection, onSelection, columns, label, minWidth, loading, empty } = props;
+  const scroller = useRef<HTMLDivElement>(null);
+  const anchor = useRef<string | null>(null);
+  const [width, setWidth] = useState<number | null>(null);
+  const [sort, setSort] = useState(props.defaultSort);
+  const [menuAt, setMenuAt] = useState<{ x: number; y: number } | null>(null);
+
+  useLayoutEffect(() => {
+    const el = scroller.current;
+    if (!el) return;
+    const measure = () => setWidth(el.clientWidth > 0 ? el.clientWidth - gutter : null);
+    measure();
+    const observer = new ResizeObserver(measure);
+    observer.observe(el);
+    return () => observer.disconnect();
+  }, []);
+
+  const shown = useMemo(() => fitColumns(columns, width).map((i) => columns[i]!), [columns, width]);
+  const template = shown.map((c) => c.width).join(" ");
+
+  const ordered = useMemo(() => {
+    const column = sort && columns.find((c) => c.key === sort.key);
+    return column?.sort ? sortRows(rows, column.sort, sort!.dir) : [...rows];
+  }, [rows, columns, sort]);
+  const order = useMemo(() => ordered.map(getId), [ordered, getId]);
+  const indexOf = useMemo(() => new Map(order.map((id, i) => [id, i])), [order]);
+  const selected = useMemo(() => new Set(selection), [selection]);
+
+  const virtual = useVirtualizer({
+    count: ordered.length,
+    getScrollElement: () => scroller.current,
+    estimateSize: () => rowHeight,
+    overscan: 12,
+    // the header row sits above the rows inside the scrolling element
+    scrollPaddingStart: 32,
+  });
+
+  const last = selection.at(-1);
+  useEffect(() => {
+    if (last === undefined) return;
+    const i = indexOf.get(last);
+    if (i !== undefined) virtual.scrollToIndex(i, { align: "auto" });
+  }, [last, indexOf, virtual]);
+
+  useEffect(() => {
+    const el = scroller.current;
+    const active = document.activeElement;
+    if (el && el.offsetParent !== null && (active === null || active === document.body)) el.focus();
+  }, []);
+
+  const state = (): GridSelection => ({ ids: [...selection], anchor: anchor.current });
+  const apply = (next: GridSelection) => {
+    anchor.current = next.anchor;
+    onSelection(next.ids);
+  };
+  const rowOf = (id: string | undefined) => (id === undefined ? undefined : ordered[indexOf.get(id) ?? -1]);
+
+  const onPress = (event: MouseEvent, id: string) => {
+    if (event.button === 1) return;
+    apply(pressRow(state(), order, id, { right: event.button === 2, shift: event.shiftKey, mod: event.metaKey || event.ctrlKey }));
+  };
+
+  const onKey = (event: KeyboardEvent) => {
+    const mod = event.metaKey || event.ctrlKey;
+    const move = keyOf[event.key];
+    const row = rowOf(last);
+    if (move) apply(keySelect(state(), order, move, event.shiftKey));
+    else if (mod && event.key.toLowerCase() === "a") apply(keySelect(state(), order, "all"));
+    else if (event.key === "Enter" && row) (mod && props.onOpenWindow ? props.onOpenWindow : props.onOpen)?.(row);
+    else if (event.key === " " && row) props.onQuickLook?.(row);
+    else return;
+    event.preventDefault();
+  };
+
+  const menuEntries = (): MenuEntry[] => {
+    const picked = selection.map((id) => rowOf(id)).filter((r): r is R => r !== undefined);
+    const one = picked.length === 1 ? picked[0] : undefined;
+    const own: MenuEntry[] = [];
+    const add = (label: string, shortcut: string, action?: (row: R) => void) => {
+      if (action) own.push({ label, shortcut, disabled: !one, onSelect: () => one && action(one) });
+    };
+    add("Open", "↵", props.onOpen);
+    add("Open in New Window", `${modKey}↵`, props.onOpenWindow);
+    add("Quick Look", "Space", props.onQuickLook);
+    const extra = props.menu?.(picked) ?? [];
+    return own.length && extra.length ? [...own, "sep", ...extra] : [...own, ...extra];
+  };
+
+  const body = loading ? (
+    <div className="grid-state" style={{ height: 200 }}>
+      Loading…
+    </div>
+  ) : ordered.length === 0 ? (
+    <div className="grid-state empty" style={{ height: 240 }}>
+      {empty ?? "Nothing here yet"}
+    </div>
+  ) : (
+    <div className="grid-rows" style={{ height: virtual.getTotalSize(), minWidth: width === null ? minWidth : undefined }}>
+      {virtual.getVirtualItems().map((item) => {
+        const row = ordered[item.index]!;
+        const id = order[item.index]!;
+        const isSelected = selected.has(id);
+        return (
+          <div
+            key={id}
+            role="row"
+            aria-selected={isSelected}
+            aria-rowindex={item.index + 2}
+            data-id={id}
+            className={isSelected ? "grid-row sel" : "grid-row"}
+            style={{ gridTemplateColumns: template, transform: `translateY(${item.start}px)` }}
+            onMouseDown={(e) => onPress(e, id)}
+            onDoubleClick={() => props.onOpen?.(row)}
+          >
+            {shown.map((c) => (
+              <div key={c.key} role="gridcell" className={[c.align === "right" && "right", c.className].filter(Boolean).join(" ") || undefined}>
+                {c.render(row)}
+              </div>
+            ))}
+          </div>
+        );
+      })}
+    </div>
+  );
+
+  return (
+    <div
+      ref={scroller}
+      className="grid"
+      role="grid"
+      aria-label={label}
+      aria-multiselectable
+      aria-rowcount={ordered.length + 1}
+      tabIndex={0}
+      onKeyDown={onKey}
+      onContextMenu={(e) => {
+        e.preventDefault();
+        if (selection.length > 0) setMenuAt({ x: e.clientX, y: e.clientY });
+      }}
+    >
+      {(ordered.length > 0 || loading) && (
+        <div className="grid-row head" role="row" aria-rowindex={1} style={{ gridTemplateColumns: template, minWidth: width === null ? minWidth : undefined }}>
+          {shown.map((c) => {
+            const dir = sort?.key === c.key ? sort.dir : undefined;
+            return (
+              <div
+                key={c.key}
+                role="columnheader"
+                aria-sort={dir === "asc" ? "ascending" : dir === "desc" ? "descending" : undefined}
+                className={[c.sort && "sortable", c.align === "right" && "right"].filter(Boolean).join(" ") || undefined}
+                onClick={c.sort ? () => setSort(nextSort(sort, c.key)) : undefined}
+              >
+                {c.label}
+                {dir === "asc" && <ArrowUp className="i" aria-hidden />}
+                {dir === "desc" && <ArrowDown className="i" aria-hidden />}
+              </div>
+            );
+          })}
+        </div>
+      )}
+      {body}
+      {menuAt && <ContextMenu x={menuAt.x} y={menuAt.y} items={menuEntries()} close={() => setMenuAt(null)} />}
+    </div>
+  );
+}

@@ -1,0 +1,86 @@
+import { Info } from "lucide-react";
+import type { ReactNode } from "react";
+
+// Form fields of the sheets and panes.
+
+export function FormGrid({ children }: { children: ReactNode }) {
+  return <div className="form-grid">{children}</div>;
+}
+
+/** The information icon whose tooltip and accessible name are the hint. */
+export function HintIcon({ hint }: { hint: string }) {
+  return (
+    <span title={hint} aria-label={hint} role="img">
+      <Info className="hint" aria-hidden />
+    </span>
+  );
+}
+
+export function FormField({ label, hint, wide, children }: { label: string; hint?: string; wide?: boolean; children: ReactNode }) {
+  return (
+    <label className={wide ? "form-field wide" : "form-field"}>
+      <span className="form-label">
+        {label}
+        {hint && <HintIcon hint={hint} />}
+      </span>
+      {children}
+    </label>
+  );
+}
+
+interface TextInputProps {
+  value: string;
+  change: (value: string) => void;
+  type?: string;
+  mono?: boolean;
+  placeholder?: string;
+}
+
+export function TextInput({ value, change, type = "text", mono, placeholder }: TextInputProps) {
+  return (
+    <input
+      className={mono ? "input mono" : "input"}
+      type={type}
+      value={value}
+      placeholder={placeholder}
+      spellCheck={false}
+      autoComplete="off"
+      onChange={(e) => change(e.target.value)}
+    />
+  );
+}
+
+export function TextArea({ value, change, rows = 4, placeholder }: { value: string; change: (value: string) => void; rows?: number; placeholder?: string }) {
+  return <textarea className="input" rows={rows} value={value} placeholder={placeholder} onChange={(e) => change(e.target.value)} />;
+}
+
+export interface SelectOption {
+  value: string;
+  label: string;
+}
+
+export function SelectInput({ value, change, options }: { value: string; change: (value: string) => void; options: readonly SelectOption[] }) {
+  return (
+    <select className="input" value={value} onChange={(e) => change(e.target.value)}>
+      {options.map((o) => (
+        <option key={o.value} value={o.value}>
+          {o.label}
+        </option>
+      ))}
+    </select>
+  );
+}
+
+/** A calendar day, YYYY-MM-DD. */
+export function DateInput({ value, change }: { value: string; change: (value: string) => void }) {
+  return <input className="input" type="date" value={value} onChange={(e) => change(e.target.value)} />;
+}
+
+export function Checkbox({ label, checked, change }: { label: string; checked: boolean; change: (checked: boolean) => void }) {
+  return (
+    <label className="checkbox">
+      <input type="checkbox" checked={checked} onChange={(e) => change(e.target.checked)} />
+      {label}
+    </label>
+  );
+}

@@ -1,0 +1,88 @@
+import { describe, expect, test } from "vitest";
+import { columnMinimum, fitColumns, keySelect, nextSort, pressRow, sortRows, type GridSelection } from "./gridLogic";
+
+const tracks = (...widths: string[]) => widths.map((width) => ({ width }));
+
+describe("column fitting", () => {
+  test.each([
+    ["120px", 120],
+    ["minmax(120px,1fr)", 240],
+    ["minmax(300px, 1fr)", 300],
+    ["1fr", 240],
+    ["minmax(80px, 160px)", 80],
+    ["auto", 0],
+  ])("the least width of %s is %i", (width, min) => {
+    expect(columnMinimum(width)).toBe(min);
+  });
+
+  test("a 400 px grid drops the second-last fixed column first, then the next; first and last stay", () => {
+    const cols = tracks("minmax(120px,1fr)", "120px", "90px", "150px");
+    expect(fitColumns(cols, 400)).toEqual([0, 3]);
+    expect(fitColumns(cols, 510)).toEqual([0, 1, 3]);
+    expect(fitColumns(cols, 100)).toEqual([0, 3]);
+    expect(fitColumns(cols, 600)).toEqual([0, 1, 2, 3]);
+    expect(fitColumns(cols, null)).toEqual([0, 1, 2, 3]);
+  });
+
+  test("flexible columns are never dropped", () => {
+    expect(fitColumns(tracks("80px", "1fr", "90px", "60px"), 300)).toEqual([0, 1, 3]);
+  });
+});
+
+describe("sorting", () => {
+  const rows = [
+    { id: "a", n: 10, t: "Item 10" },
+    { id: "b", n: null, t: null },
+    { id: "c", n: 2, t: "item 2" },
+    { id: "d", n: 10, t: "Item 10" },
+  ];
+  test("numbers as numbers, texts with numeric comparison, equal values keep their order", () => {
+    expect(sortRows(rows, (r) => r.n, "asc").map((r) => r.id)).toEqual(["c", "a", "d", "b"]);
+    expect(sortRows(rows, (r) => r.t, "asc").map((r) => r.id)).toEqual(["c", "a", "d", "b"]);
+  });
+  test("null values stay last when the order is reversed", () => {
+    expect(sortRows(rows, (r) => r.n, "desc").map((r) => r.id)).toEqual(["a", "d", "c", "b"]);
+  });
+  test("a second click on the same header reverses, another header starts ascending", () => {
+    expect(nextSort(undefined, "n")).toEqual({ key: "n", dir: "asc" });
+    expect(nextSort({ key: "n", dir: "asc" }, "n")).toEqual({ key: "n", dir: "desc" });
+    expect(nextSort({ key: "n", dir: "desc" }, "n")).toEqual({ key: "n", dir: "asc" });
+    expect(nextSort({ key: "n", dir: "asc" }, "t")).toEqual({ key: "t", dir: "asc" });
+  });
+});
+
+describe("selection", () => {
+  const order = ["r1", "r2", "r3", "r4", "r5"];
+  const none: GridSelection = { ids: [], anchor: null };
+
+  test("presses: plain, toggle, range from the anchor, and Shift without an anchor", () => {
+    let s = pressRow(none, order, "r4", { shift: true });
+    expect(s).toEqual({ ids: ["r4"], anchor: "r4" });
+    s = pressRow(s, order, "r2", { shift: true });
+    expect(s.ids).toEqual(["r4", "r3", "r2"]);
+    s = pressRow(s, order, "r5", { mod: true });
+    expect(s).toEqual({ ids: ["r4", "r3", "r2", "r5"], anchor: "r5" });
+    s = pressRow(s, order, "r3", { mod: true });
+    expect(s.ids).toEqual(["r4", "r2", "r5"]);
+    expect(pressRow(s, order, "r1", {})).toEqual({ ids: ["r1"], anchor: "r1" });
+  });
+
+  test("a right press keeps a selection that holds the row, else selects only it", () => {
+    const s: GridSelection = { ids: ["r1", "r2"], anchor: "r1" };
+    expect(pressRow(s, order, "r2", { right: true })).toBe(s);
+    expect(pressRow(s, order, "r4", { right: true })).toEqual({ ids: ["r4"], anchor: "r4" });
+  });
+
+  test("keys move from the last selected row and stop at the ends", () => {
+    expect(keySelect(none, order, "up").ids).toEqual(["r1"]);
+    expect(keySelect(none, order, "down").ids).toEqual(["r1"]);
+    expect(keySelect({ ids: ["r1"], anchor: "r1" }, order, "up").ids).toEqual(["r1"]);
+    expect(keySelect({ ids: ["r5"], anchor: "r5" }, order, "down").ids).toEqual(["r5"]);
+    expect(keySelect({ ids: ["r3", "r1"], anchor: "r1" }, order, "down").ids).toEqual(["r2"]);
+    expect(keySelect({ ids: ["r2"], anchor: "r2" }, order, "down", true).ids).toEqual(["r2", "r3"]);
+    expect(keySelect({ ids: ["r3"], anchor: "r3" }, order, "end").ids).toEqual(["r5"]);
+    expect(keySelect({ ids: ["r3"], anchor: "r3" }, order, "home").ids).toEqual(["r1"]);
+    expect(keySelect(none, order, "all").ids).toEqual(order);
+    expect(keySelect({ ids: ["r3"], anchor: "r3" }, order, "clear")).toEqual(none);
+  });
+});

@@ -1,0 +1,84 @@
+import type { ReactNode } from "react";
+import type { LucideIcon } from "lucide-react";
+
+// The inspector side panel and its pieces.
+
+export function Inspector({ children, label = "Inspector" }: { children: ReactNode; label?: string }) {
+  return (
+    <aside className="inspector selectable" aria-label={label}>
+      {children}
+    </aside>
+  );
+}
+
+/** Shown when there is no single selection: nothing. */
+export function EmptyInspector() {
+  return null;
+}
+
+export function InspectorHead({ icon: Icon, title, sub }: { icon: LucideIcon; title: string; sub?: ReactNode }) {
+  return (
+    <div className="head">
+      <span className="ficon">
+        <Icon className="i" aria-hidden />
+      </span>
+      <div>
+        <h2>{title}</h2>
+        {sub && <div className="sub">{sub}</div>}
+      </div>
+    </div>
+  );
+}
+
+export type KeyValueRow = [label: string, value: ReactNode];
+
+/** A definition list; rows without a value are left out. */
+export function KeyValueList({ rows }: { rows: readonly KeyValueRow[] }) {
+  const kept = rows.filter(([, v]) => v !== null && v !== undefined && v !== "");
+  return (
+    <dl className="kv">
+      {kept.map(([label, value]) => (
+        <div key={label} style={{ display: "contents" }}>
+          <dt>{label}</dt>
+          <dd>{value}</dd>
+        </div>
+      ))}
+    </dl>
+  );
+}
+
+export function InspectorSection({ title, count, children }: { title: string; count?: number; children: ReactNode }) {
+  return (
+    <section className="section">
+      <h3>
+        {title}
+        {count !== undefined && <span className="pill brand">{count}</span>}
+      </h3>
+      {children}
+    </section>
+  );
+}
+
+export function LinkRow({ icon: Icon, label, detail, click }: { icon: LucideIcon; label: string; detail?: ReactNode; click?: () => void }) {
+  const actions = click
+    ? {
+        role: "button",
+        tabIndex: 0,
+        onClick: click,
+        onKeyDown: (e: { key: string }) => (e.key === "Enter" || e.key === " ") && click(),
+      }
+    : {};
+  return (
+    <div className="link-row" {...actions}>
+      <Icon className="i" aria-hidden />
+      <span className="label" title={label}>
+        {label}
+      </span>
+      {detail !== undefined && <span className="detail">{detail}</span>}
+    </div>
+  );
+}
+
+export function Prose({ children }: { children: ReactNode }) {
+  return <div className="prose">{children}</div>;
+}
