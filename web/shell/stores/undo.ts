@@ -1,0 +1,88 @@
+import { createStore } from "./store";
+import { errorText, toast } from "./toasts";
+
+// User operations that can be undone and redone, with their toasts.
+
+export interface Operation {
+  label: string;
+  run: () => Promise<unknown>;
+  undo: () => Promise<unknown>;
+  refresh?: () => void;
+}
+
+const limit = 50;
+export const undoStack = createStore<Operation[]>([]);
+export const redoStack = createStore<Operation[]>([]);
+
+const lowerFirst = (text: string) => text.charAt(0).toLowerCase() + text.slice(1);
+
+/** True while typing: the document's own undo belongs to the field. */
+function typingInField(): boolean {
+  const el = document.activeElement as HTMLElement | null;
+  if (!el) return false;
+  if (el.isContentEditable || el.tagName === "TEXTAREA") return true;
+  if (el.tagName !== "INPUT") return false;
+  const type = (el as HTMLInputElement).type;
+  return ["text", "search", "email", "url", "tel", "password", "number"].includes(type);
+}
+
+export async function performOperation(operation: Operation): Promise<boolean> {
+  try {
+    await operation.run();
+  } catch (error) {
+    toast(errorText(error), { tone: "error" });
+    return false;
+  }
+  operation.refresh?.();
+  undoStack.set((stack) => [...stack, operation].slice(-limit));
+  redoStack.set([]);
+  toast(operation.label, { action: { label: "Undo", run: () => void undo() } });
+  return true;
+}
+
+/** For changes that cannot be undone. */
+export async function runWithToast(message: string, action: () => Promise<unknown>, after?: () => void): Promise<boolean> {
+  try {
+    await action();
+  } catch (error) {
+    toast(errorText(error), { tone: "error" });
+    return false;
+  }
+  after?.();
+  toast(message);
+  return true;
+}
+
+async function move(from: typeof undoStack, to: typeof undoStack, step: (op: Operation) => Promise<unknown>, done: string, fallback?: string) {
+  const operation = from.get().at(-1);
+  if (!operation) return;
+  try {
+    await step(operation);
+  } catch (error) {
+    toast(fallback ? errorText(error, fallback) : errorText(error), { tone: "error" });
+    return;
+  }
+  from.set((stack) => {
+    const at = stack.lastIndexOf(operation);
+    return at < 0 ? stack : [...stack.slice(0, at), ...stack.slice(at + 1)];
+  });
+  to.set((stack) => [...stack, operation].slice(-limit));
+  operation.refresh?.();
+  toast(`${done} ${lowerFirst(operation.label)}`);
+}
+
+export async function undo(): Promise<void> {
+  if (typingInField()) {
+    document.execCommand("undo");
+    return;
+  }
+  await move(undoStack, redoStack, (op) => op.undo(), "Undid", "Couldn’t undo that.");
+}
+
+export async function redo(): Promise<void> {
+  if (typingInField()) {
+    document.execCommand("redo");
+    return;
+  }
+  await move(redoStack, undoStack, (op) => op.run(), "Redid");
+}

@@ -1,0 +1,116 @@
+import { backendKind } from "../backendChoice";
+import { queryClient } from "../queryClient";
+import { queryKeys } from "../queryKeys";
+import { notifyIfAway } from "../stores/notify";
+import { createStore } from "../stores/store";
+import { errorText } from "../stores/toasts";
+import type { UploadFields } from "./firmDrive";
+import { runTransfer } from "./transfers";
+
+// The upload queue of one window: files added to a matter's evidence, at
+// most two at a time, with their progress.
+
+export type UploadMode = "upload" | "drive" | "upload-later";
+export type UploadState = "queued" | "hashing" | "sending" | "waiting" | "finishing" | "done" | "duplicate" | "failed";
+
+export interface UploadItem {
+  id: string;
+  mode: UploadMode;
+  matterId: string;
+  evidenceId?: string;
+  file: string;
+  name: string;
+  fields: UploadFields;
+  state: UploadState;
+  sent: number;
+  total: number;
+  code?: string;
+  error?: string;
+}
+
+export const uploadQueue = createStore<UploadItem[]>([]);
+
+const activeStates: readonly UploadState[] = ["hashing", "sending", "waiting", "finishing"];
+export const isActive = (item: UploadItem): boolean => activeStates.includes(item.state);
+export const isUnfinished = (item: UploadItem): boolean => item.state === "queued" || isActive(item);
+export const isFinished = (item: UploadItem): boolean => item.state === "done" || item.state === "duplicate";
+
+/** Uploads at once per window. */
+export const uploadSlots = 2;
+
+let counter = 0;
+
+/**
+ * The id of an upload and of its "upload" events. Progress events reach every
+ * window, so the id carries a random part as well as the time and this
+ * window's counter: two windows queuing in the same millisecond stay apart.
+ */
+export function newUploadId(): string {
+  const random = crypto.getRandomValues(new Uint32Array(1))[0]!.toString(36);
+  return `up-${Date.now()}-${random}-${counter++}`;
+}
+
+/** The last part of a local path. */
+export const fileName = (path: string): string => path.slice(Math.max(path.lastIndexOf("/"), path.lastIndexOf("\\")) + 1);
+
+export function updateUpload(id: string, change: Partial<UploadItem>): void {
+  uploadQueue.set((items) => items.map((item) => (item.id === id ? { ...item, ...change } : item)));
+}
+
+function enqueue(items: UploadItem[]): void {
+  uploadQueue.set((queue) => [...queue.filter((item) => !isFinished(item)), ...items]);
+  pump();
+}
+
+const emptyFields: UploadFields = { custodian: "", source: "" };
+
+export function queueUploads(matterId: string, paths: readonly string[], fields: UploadFields = emptyFields, mode: "upload" | "drive" = "upload"): void {
+  enqueue(
+    paths.map((file) => ({ id: newUploadId(), mode, matterId, file, name: fileName(file), fields: { ...fields }, state: "queued", sent: 0, total: 0 })),
+  );
+}
+
+/** Sends a file kept on the firm drive to the service. */
+export function queueUploadLater(matterId: string, evidenceId: string, name: string, path: string): void {
+  enqueue([{ id: newUploadId(), mode: "upload-later", matterId, evidenceId, file: path, name, fields: { ...emptyFields }, state: "queued", sent: 0, total: 0 }]);
+}
+
+export function retryUpload(id: string): void {
+  if (!uploadQueue.get().some((item) => item.id === id && item.state === "failed")) return;
+  updateUpload(id, { state: "queued", error: undefined });
+  pump();
+}
+
+export function clearFinishedUploads(): void {
+  uploadQueue.set((queue) => queue.filter((item) => !isFinished(item)));
+}
+
+/** Starts the oldest queued items until two are running. */
+export function pump(): void {
+  let active = uploadQueue.get().filter(isActive).length;
+  for (const item of uploadQueue.get()) {
+    if (active >= uploadSlots) break;
+    if (item.state !== "queued") continue;
+    active++;
+    updateUpload(item.id, { state: "hashing" });
+    void runItem({ ...item, state: "hashing" });
+  }
+}
+
+async function runItem(item: UploadItem): Promise<void> {
+  try {
+    const answer = await runTransfer(item, backendKind());
+    const duplicate = Boolean(answer.duplicateOf);
+    updateUpload(item.id, { state: duplicate ? "duplicate" : "done", code: answer.code ?? undefined });
+    void queryClient.invalidateQueries({ queryKey: queryKeys.evidence(item.matterId) });
+    void queryClient.invalidateQueries({ queryKey: queryKeys.matter(item.matterId) });
+    const queue = uploadQueue.get();
+    if (!queue.some(isUnfinished)) {
+      const n = queue.filter((i) => i.state === "done").length;
+      void notifyIfAway("Uploads finished", `${n} ${n === 1 ? "file" : "files"} added to evidence`, "upload");
+    }
+  } catch (error) {
+    updateUpload(item.id, { state: "failed", error: errorText(error, "Upload failed.") });
+  }
+  pump();
+}
