@@ -6,7 +6,9 @@ import { resolve } from "node:path";
 // HV_BROWSER_BUILD makes the build served to plain browsers (tests, preview),
 // into its own folder, so browser-only pages never reach the program file.
 const root = resolve(import.meta.dirname, "web");
-const browserPages: Record<string, string> = {};
+const browserPages: Record<string, string> = process.env.HV_BROWSER_BUILD
+  ? { gallery: resolve(root, "gallery/index.html") }
+  : {};
 
 export default defineConfig({
   root,

@@ -1,6 +1,8 @@
 import { StrictMode, useEffect, useState } from "react";
 import { createRoot } from "react-dom/client";
 import { bridge, isDesktop } from "./desktop";
+import "./styles/index.css";
+import { initTheme } from "./theme";
 
 type Probe = { state: "idle" } | { state: "ok"; value: unknown } | { state: "failed"; error: unknown };
 
@@ -25,6 +27,7 @@ function BridgeProbe() {
   );
 }
 
+initTheme();
 const root = document.getElementById("root");
 if (root) {
   createRoot(root).render(
