@@ -4,6 +4,26 @@ import reactHooks from "eslint-plugin-react-hooks";
 
 // Architecture rules live here as lint rules, each with the message that says
 // what to use instead.
+const tests = ["web/**/*.test.{ts,tsx}"];
+
+const bridgeOnlyInShell = {
+  group: ["**/shell/desktop"],
+  importNames: ["bridge"],
+  message: "Only web/shell talks to the bridge; use the wrappers and request helpers of web/shell.",
+};
+const serviceThroughHelpers = {
+  group: ["**/shell/commands"],
+  importNames: ["apiRequest", "uploadFile"],
+  message: "Sections reach the service through apiGet/apiWrite (web/shell/request), the backend or the upload queue.",
+};
+const schemasInTestsOnly = {
+  group: ["**/api/*", "**/api/sample/*"],
+  importNamePattern: "Schema$",
+  allowTypeImports: true,
+  message: "Production code trusts the service's answers: import the derived types; the schemas are for tests.",
+};
+const noZodOutsideContract = { group: ["zod"], message: "The contract's schemas live in web/api; import their types." };
+
 export default tseslint.config(
   { ignores: ["build/**", "node_modules/**"] },
   js.configs.recommended,
@@ -21,11 +41,69 @@ export default tseslint.config(
           property: "halvanto",
           message: "Only web/shell/desktop.ts touches the bridge object; use the wrappers of web/shell.",
         },
+        {
+          object: "window",
+          property: "localStorage",
+          message: "Use readStorage/writeStorage of web/shell/storage: storage access must never throw.",
+        },
+      ],
+      "no-restricted-globals": [
+        "error",
+        { name: "localStorage", message: "Use readStorage/writeStorage of web/shell/storage: storage access must never throw." },
+      ],
+    },
+  },
+  {
+    files: ["web/composer/**/*.{ts,tsx}"],
+    ignores: tests,
+    rules: {
+      "@typescript-eslint/no-restricted-imports": ["error", { patterns: [bridgeOnlyInShell, serviceThroughHelpers] }],
+    },
+  },
+  {
+    files: ["web/shell/**/*.{ts,tsx}"],
+    ignores: tests,
+    rules: {
+      "@typescript-eslint/no-restricted-imports": [
+        "error",
+        { patterns: [schemasInTestsOnly, noZodOutsideContract] },
+      ],
+    },
+  },
+  {
+    files: ["web/case/**/*.{ts,tsx}", "web/gallery/**/*.{ts,tsx}"],
+    ignores: tests,
+    rules: {
+      "@typescript-eslint/no-restricted-imports": [
+        "error",
+        { patterns: [bridgeOnlyInShell, serviceThroughHelpers, schemasInTestsOnly, noZodOutsideContract] },
+      ],
+    },
+  },
+  {
+    files: ["web/api/**/*.{ts,tsx}"],
+    ignores: tests,
+    rules: {
+      "@typescript-eslint/no-restricted-imports": [
+        "error",
+        {
+          patterns: [
+            { group: ["react", "react-dom", "react/*", "@tanstack/*"], message: "web/api holds data and schemas only; views live in web/shell and web/case." },
+            {
+              regex: "shell/(?!storage$|storageKeys$)",
+              message: "web/api may use only the storage helpers of web/shell; the rest of the shell builds on web/api.",
+            },
+          ],
+        },
       ],
     },
   },
   {
     files: ["web/shell/desktop.ts"],
     rules: { "no-restricted-properties": "off" },
+  },
+  {
+    files: ["web/shell/storage.ts", ...tests],
+    rules: { "no-restricted-globals": "off", "no-restricted-properties": "off" },
   },
 );
