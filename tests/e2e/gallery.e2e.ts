@@ -101,6 +101,20 @@ describe("data grid", () => {
   });
 });
 
+describe("add-files sheet", () => {
+  test("in a browser the files go to the service: no firm-drive choice, Add ready", async () => {
+    const page = await openPage(browser, gallery());
+    await page.getByRole("button", { name: "Add files…" }).click();
+    const sheet = page.getByRole("dialog", { name: "Add 2 files to evidence" });
+    await expect.poll(() => sheet.locator(".form-label").allTextContents()).toEqual(["Custodian", "Source"]);
+    expect(await sheet.getByRole("button", { name: "Add" }).isEnabled()).toBe(true);
+    await page.screenshot({ path: screenshotPath("gallery-add-files") });
+    await sheet.getByRole("button", { name: "Cancel" }).click();
+    expect(await sheet.count()).toBe(0);
+    await page.close();
+  });
+});
+
 describe("theme", () => {
   const background = (page: Page) => page.evaluate(() => getComputedStyle(document.body).backgroundColor);
 

@@ -8,6 +8,7 @@ import { privilegeLabels, privilegePill, productionStatusLabels, roleLabels, typ
 import { ConfirmSheet, Sheet } from "../shell/kit/Sheet";
 import { modKey } from "../shell/environment";
 import { toast } from "../shell/stores/toasts";
+import { AddFilesDialog } from "../shell/uploads/AddFilesDialog";
 import { DropOverlay } from "../shell/uploads/DropOverlay";
 import { UploadStatus } from "../shell/uploads/UploadStatus";
 import { uploadQueue, type UploadItem } from "../shell/uploads/queue";
@@ -177,7 +178,7 @@ const demoUploads: UploadItem[] = [
 }));
 
 export function Feedback() {
-  const [sheet, setSheet] = useState<"none" | "sheet" | "confirm">("none");
+  const [sheet, setSheet] = useState<"none" | "sheet" | "confirm" | "files">("none");
   const [busy, setBusy] = useState(false);
   const [menu, setMenu] = useState<{ x: number; y: number } | null>(null);
   const [drop, setDrop] = useState(false);
@@ -193,6 +194,7 @@ export function Feedback() {
       <div className="row">
         <button type="button" className="btn" onClick={() => setSheet("sheet")}>Edit details…</button>
         <button type="button" className="btn danger" onClick={() => setSheet("confirm")}>Delete…</button>
+        <button type="button" className="btn secondary" onClick={() => setSheet("files")}>Add files…</button>
         <button type="button" className="btn secondary" data-testid="menu-target" onContextMenu={(e) => (e.preventDefault(), setMenu({ x: e.clientX, y: e.clientY }))}>
           Right-click me
         </button>
@@ -249,6 +251,13 @@ export function Feedback() {
         <ConfirmSheet title="Delete 2 items?" confirmLabel="Delete" cancel={() => setSheet("none")} confirm={() => (setSheet("none"), toast("Deleted 2 items"))}>
           The files and their links are removed from this matter.
         </ConfirmSheet>
+      )}
+      {sheet === "files" && (
+        <AddFilesDialog
+          matterId="meridian"
+          paths={["/home/dana/Evidence/Supply agreement.pdf", "/home/dana/Evidence/Invoice 114.pdf"]}
+          close={() => setSheet("none")}
+        />
       )}
       {menu && <ContextMenu x={menu.x} y={menu.y} items={items} close={() => setMenu(null)} />}
       {drop && <DropOverlay />}
