@@ -14,7 +14,7 @@ packages=(
   libgtest-dev googletest libcpp-httplib-dev                               # native tests
   xvfb xauth dbus dbus-x11 gnome-keyring webkit2gtk-driver                 # the real window under test
   chromium imagemagick poppler-utils libcairo2-dev                         # browser tests, screenshots, fixtures
-  fonts-dejavu-core fonts-liberation2                                      # the interface's font stacks
+  fonts-dejavu-core fonts-liberation2 fonts-inter                          # the interface's font stacks
 )
 if ! command -v node >/dev/null; then packages+=(nodejs npm); fi
 
