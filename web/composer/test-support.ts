@@ -17,8 +17,9 @@ export function doc(...content: BlockNode[]): ComposerTree {
 }
 
 type Inline = InlineNode | string;
+// Empty strings stand for no text: the editor never keeps an empty text node.
 const inline = (nodes: Inline[]): InlineNode[] =>
-  nodes.map((node) => (typeof node === "string" ? { type: "text", text: node } : node));
+  nodes.flatMap((node) => (typeof node !== "string" ? [node] : node === "" ? [] : [{ type: "text", text: node }]));
 
 let counter = 0;
 /** A predictable id for fixtures. */
