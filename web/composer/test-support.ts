@@ -11,6 +11,7 @@ import type {
   InlineNode,
   Mark,
 } from "./model/tree";
+import type { TemplateFacts } from "./templates/facts";
 
 export function doc(...content: BlockNode[]): ComposerTree {
   return composerTreeSchema.parse({ type: "doc", content });
@@ -125,4 +126,74 @@ export const caseData: CaseData = {
     { id: "att-2", name: "Mina Rhee", email: "mrhee@calder.example", barNumber: "45678", phone: "303-555-0142" },
   ],
   defaultSignerId: "att-2",
+};
+
+// Facts of a fictitious matter for building templates.
+export const richFacts: TemplateFacts = {
+  matterName: "Harbor Freight Lines v. Westline Logistics",
+  parties: [
+    { name: "Harbor Freight Lines, LLC", role: "PLAINTIFF", kind: "ORGANIZATION" },
+    { name: "Westline Logistics, Inc.", role: "DEFENDANT", kind: "ORGANIZATION" },
+    { name: "Dana Moore", role: "DEFENDANT", kind: "INDIVIDUAL" },
+    { name: "Pacific Insurance Co.", role: "INTERVENOR", kind: "ORGANIZATION" },
+  ],
+  counts: [
+    {
+      number: 1,
+      title: "Breach of contract",
+      claimText: "Westline failed to deliver as the supply agreement required.",
+      against: ["Westline Logistics, Inc."],
+      elements: [
+        { title: "Contract", statement: "A valid contract existed between the parties." },
+        { title: "Breach", statement: "Defendant failed to perform." },
+      ],
+    },
+    {
+      number: 2,
+      title: "Fraud",
+      claimText: "Moore misrepresented the fleet's capacity.",
+      against: ["Westline Logistics, Inc.", "Dana Moore"],
+      elements: [{ title: "Misrepresentation", statement: "x".repeat(300) }],
+    },
+    { number: 3, title: "Unjust enrichment", claimText: "", against: [], elements: [] },
+  ],
+  complaint: [{ number: 1 }, { number: 2 }, { number: "3a" }],
+  juryDemand: true,
+  representingSide: "Plaintiff",
+  disclosures: {
+    rule: "Fed. R. Civ. P. 26(a)(1)",
+    people: [
+      { name: "Dana Moore", contact: "c/o counsel for Defendants", subjects: "The fleet and the delivery schedule" },
+      { name: "Lee Park", contact: "", subjects: "" },
+    ],
+    peopleAwaiting: 1,
+    documents: [
+      { category: "Supply agreement and amendments", count: 1, bates: "HFL000001–HFL000014" },
+      { category: "Delivery records", count: 212, bates: null },
+    ],
+    damages: [
+      {
+        category: "Lost profits",
+        amount: "$412,000.00",
+        theory: "Profits lost on the missed deliveries.",
+        computation: "Contract margin times missed loads",
+        support: "HFL000200–HFL000260",
+      },
+      { category: "Cover costs", amount: "$58,500.00", theory: "Cost of substitute carriers.", computation: null, support: null },
+    ],
+    damagesAwaiting: 2,
+    insurance: [
+      { description: "Commercial general liability policy no. CGL-5521", party: "Westline Logistics, Inc.", status: "LOCATED" },
+      { description: "Umbrella policy", party: null, status: "DOES_NOT_EXIST" },
+    ],
+  },
+};
+
+export const bareFacts: TemplateFacts = {
+  matterName: "New matter",
+  parties: [],
+  counts: [],
+  complaint: [],
+  juryDemand: false,
+  representingSide: null,
 };

@@ -49,6 +49,8 @@ describe("checksBeforeFiling", () => {
     ["no caption: neither caption nor signature", doc(para("Text")), {}, []],
     ["a caption with only the certificate's short signature", doc(caption(), para("x"), signature("short")), {}, ["signature"]],
     ["a caption and a full signature", doc(caption(), para("x"), signature()), {}, []],
+    ["a declaration is signed by the declarant, not counsel", doc(caption(), para("I declare.")), { template: "declaration" }, []],
+    ["a proposed order by the judge", doc(caption(), para("ORDERED.")), { template: "proposed-order" }, []],
     ["an answer without a certificate of service", doc(caption(), signature()), { template: "answer" }, ["certificate"]],
     [
       "an answer with one",

@@ -65,6 +65,13 @@ export const serviceTypes: readonly string[] = [
   "discovery-response",
 ];
 
+/**
+ * Document types signed by someone other than counsel: the declarant, the
+ * affiant, the judge. They carry a caption but no attorney signature block, so
+ * a missing one is no finding.
+ */
+export const signedByOthers: readonly string[] = ["declaration", "affidavit", "proposed-order"];
+
 const severityOrder: readonly Severity[] = ["high", "medium", "low"];
 const plural = (count: number, word: string) => `${count} ${word}${count === 1 ? "" : "s"}`;
 const cut = (text: string, length: number) => (text.length > length ? `${text.slice(0, length)}…` : text);
@@ -241,8 +248,8 @@ const captionOverridden: Check = (tree, inputs) => {
   ];
 };
 
-const signatureMissing: Check = (tree) =>
-  blocksOf(tree, "caption").length > 0 && !fullSignature(tree)
+const signatureMissing: Check = (tree, inputs) =>
+  blocksOf(tree, "caption").length > 0 && !fullSignature(tree) && !signedByOthers.includes(inputs.template)
     ? [{ key: "signature", severity: "high", title: "No signature block" }]
     : [];
 
