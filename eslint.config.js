@@ -28,4 +28,20 @@ export default tseslint.config(
     files: ["web/shell/desktop.ts"],
     rules: { "no-restricted-properties": "off" },
   },
+  {
+    files: ["web/composer/{model,catalogue,citations,templates,checks}/**/*.ts"],
+    rules: {
+      "no-restricted-imports": [
+        "error",
+        {
+          patterns: [
+            {
+              group: ["**/shell", "**/shell/**"],
+              message: "The Composer's core is plain data and pure functions; pass what it needs in from the views.",
+            },
+          ],
+        },
+      ],
+    },
+  },
 );
