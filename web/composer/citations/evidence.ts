@@ -51,8 +51,8 @@ export function evidenceCitation(snapshot: EvidenceSnapshot, page?: number | nul
   return `(${bates ?? snapshot.code}${atPin(page, pinCite)})`;
 }
 
-/** An exhibit's label at a position from 1: letters A, B, ... Z, AA, AB ... or the number itself. */
-export function exhibitLabel(position: number, style: "number" | "letter" | string): string {
+/** An exhibit's label at a position from 1: in the "letter" style A, B, ... Z, AA, AB ...; in any other the number. */
+export function exhibitLabel(position: number, style: string): string {
   if (style !== "letter" || !Number.isInteger(position) || position < 1) return String(position);
   let label = "";
   for (let rest = position; rest > 0; rest = Math.floor(rest / 26)) {
