@@ -106,4 +106,20 @@ export default tseslint.config(
     files: ["web/shell/storage.ts", ...tests],
     rules: { "no-restricted-globals": "off", "no-restricted-properties": "off" },
   },
+  {
+    files: ["web/composer/{model,catalogue,citations,templates,checks}/**/*.ts"],
+    rules: {
+      "no-restricted-imports": [
+        "error",
+        {
+          patterns: [
+            {
+              group: ["**/shell", "**/shell/**"],
+              message: "The Composer's core is plain data and pure functions; pass what it needs in from the views.",
+            },
+          ],
+        },
+      ],
+    },
+  },
 );
