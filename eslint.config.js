@@ -23,6 +23,11 @@ const schemasInTestsOnly = {
   message: "Production code trusts the service's answers: import the derived types; the schemas are for tests.",
 };
 const noZodOutsideContract = { group: ["zod"], message: "The contract's schemas live in web/api; import their types." };
+const registryTypesOnly = {
+  group: ["**/shell/frame/registry"],
+  allowTypeImports: true,
+  message: "A case area registers by exporting `views` from its views.ts; importing the registry's values from an area makes an import cycle.",
+};
 
 export default tseslint.config(
   { ignores: ["build/**", "node_modules/**"] },
@@ -76,7 +81,7 @@ export default tseslint.config(
     rules: {
       "@typescript-eslint/no-restricted-imports": [
         "error",
-        { patterns: [bridgeOnlyInShell, serviceThroughHelpers, schemasInTestsOnly, noZodOutsideContract] },
+        { patterns: [bridgeOnlyInShell, serviceThroughHelpers, schemasInTestsOnly, noZodOutsideContract, registryTypesOnly] },
       ],
     },
   },
