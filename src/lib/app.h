@@ -4,12 +4,14 @@
 
 #include "lib/platform.h"
 #include "lib/runtime.h"
+#include "lib/window_rules.h"
 
 namespace hv {
 
 struct App {
   WindowShell& shell;
   Runtime& runtime;
+  PrefsRebuild prefs{};  // the preferences window waiting for its old one to go
 };
 
 }  // namespace hv

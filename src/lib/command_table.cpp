@@ -5,6 +5,7 @@
 #include "lib/text.h"
 
 #include "lib/file_commands.h"
+#include "lib/window_commands.h"
 
 namespace hv {
 namespace {
@@ -18,16 +19,16 @@ void not_built(App&, Call call) {
 constexpr Command table[] = {
     {"api_meta", Runs::task, not_built},
     {"open_web", Runs::task, not_built},
-    {"open_case", Runs::dispatcher, not_built},
-    {"open_item", Runs::dispatcher, not_built},
+    {"open_case", Runs::dispatcher, open_case},
+    {"open_item", Runs::dispatcher, open_item},
     {"drive_add", Runs::task, not_built},
-    {"show_cases", Runs::dispatcher, not_built},
+    {"show_cases", Runs::dispatcher, show_cases},
     {"api_stream", Runs::task, not_built},
     {"api_upload", Runs::task, not_built},
     {"drive_path", Runs::dispatcher, not_built},
     {"drive_text", Runs::task, not_built},
     {"drive_read", Runs::task, not_built},
-    {"open_prefs", Runs::dispatcher, not_built},
+    {"open_prefs", Runs::dispatcher, open_prefs},
     {"api_request", Runs::task, not_built},
     {"drive_allow", Runs::dispatcher, not_built},
     {"drive_write", Runs::task, not_built},
@@ -35,10 +36,10 @@ constexpr Command table[] = {
     {"auth_sign_in", Runs::task, not_built},
     {"drive_status", Runs::task, not_built},
     {"drive_reveal", Runs::dispatcher, not_built},
-    {"print_window", Runs::dispatcher, not_built},
+    {"print_window", Runs::dispatcher, print_window},
     {"auth_sign_out", Runs::task, not_built},
     {"api_save_file", Runs::task, not_built},
-    {"open_new_case", Runs::dispatcher, not_built},
+    {"open_new_case", Runs::dispatcher, open_new_case},
     {"api_multipart", Runs::task, not_built},
     {"api_fetch_file", Runs::task, not_built},
     {"save_text_file", Runs::dispatcher, save_text_file},

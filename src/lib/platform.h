@@ -2,6 +2,7 @@
 // implementations live in src/platform/linux; tests use fakes.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -9,6 +10,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "lib/menu_model.h"
 
 namespace hv {
 
@@ -49,6 +52,12 @@ class WindowShell : public EventEmitter {
   virtual void widen_asset_scope(const std::filesystem::path& folder) = 0;
   // Runs `work` on the main thread, after the current event. Callable from any thread.
   virtual void run_on_main(std::function<void()> work) = 0;
+  // Runs `work` on the main thread once `delay` has passed.
+  virtual void run_on_main_after(std::chrono::milliseconds delay, std::function<void()> work) = 0;
+  // Makes `menu` the menu of every window, present and future; `chosen` gets the id of every chosen
+  // item that has one. Gives the error text when the menu cannot be built.
+  virtual std::optional<std::string> set_application_menu(const MenuBar& menu,
+                                                          std::function<void(std::string_view id)> chosen) = 0;
   // Ends the event loop; the program then exits with `code`.
   virtual void exit(int code) = 0;
 };

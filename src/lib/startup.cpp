@@ -8,6 +8,8 @@
 
 #include "lib/app.h"
 #include "lib/dispatcher.h"
+#include "lib/menu.h"
+#include "lib/window_commands.h"
 #include "server/temp_folder.h"
 
 namespace hv {
@@ -56,7 +58,7 @@ void on_run_event(RunEvent event) {
   if (event == RunEvent::exit) clear_app_temp_dir();
 }
 
-void run(ShellBuilder& builder) {
+void run(ShellBuilder& builder, const std::function<void(AppConfig&)>& adjust) {
   builder.register_service(PlatformService::dialogs);
   builder.register_service(PlatformService::notifications);
   builder.register_service(PlatformService::updater);
@@ -64,15 +66,17 @@ void run(ShellBuilder& builder) {
 
   Runtime runtime;
   std::optional<App> app;  // bound once the shell exists; the hooks run only after that
+  AppConfig config;
 
   builder.install(ShellHooks{
-      .setup = {},
-      .window_event = {},
+      .setup = [&app, &config] { return setup_app(*app, config); },
+      .window_event = [&app](WindowEvent& event) { on_window_event(*app, event); },
       .command = [&app](Call call) { return command_dispatcher(*app, std::move(call)); },
       .run_event = on_run_event,
   });
 
-  const AppConfig config = build_config_on_large_stack();
+  config = build_config_on_large_stack();
+  if (adjust) adjust(config);
   auto shell = builder.build(config);
   if (!shell) stop("error while running Brivan QOR: " + shell.error());
   app.emplace(App{**shell, runtime});

@@ -1,6 +1,9 @@
 // The program's whole life, from start-up to exit.
 #pragma once
 
+#include <functional>
+
+#include "lib/config.h"
 #include "lib/platform.h"
 #include "lib/shell_builder.h"
 
@@ -9,7 +12,8 @@ namespace hv {
 // Registers the platform services, puts the session state under management, installs the hooks,
 // builds the configuration on its own thread, builds the shell and runs its event loop. Never returns:
 // the process ends when the loop ends.
-[[noreturn]] void run(ShellBuilder& builder);
+// `adjust` may change the built configuration before the shell is built; only test programs pass one.
+[[noreturn]] void run(ShellBuilder& builder, const std::function<void(AppConfig&)>& adjust = {});
 
 // The event loop's callback: at exit it deletes the per-process temporary folder; nothing else.
 void on_run_event(RunEvent event);

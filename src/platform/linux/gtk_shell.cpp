@@ -1,11 +1,16 @@
 #include "platform/linux/gtk_shell.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
-#include "lib/text.h"
+#include <cstring>
 #include <random>
 
 #include "lib/grants.h"
+#include "lib/text.h"
 #include "platform/linux/bridge_host.h"
+#include "platform/linux/file_drop.h"
 #include "platform/linux/first_paint.h"
 #include "platform/linux/uri_schemes.h"
 #include "server/temp_folder.h"
@@ -59,15 +64,21 @@ gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKit
 
 GtkWidget* on_create(WebKitWebView*, WebKitNavigationAction*, gpointer) { return nullptr; }
 
+// The window title shows the badge count, since this desktop has no per-window badge of its own.
+std::string badged_title(const std::string& title, const std::optional<std::int64_t>& badge) {
+  return badge ? concat(title, " (", *badge, ")") : title;
+}
+
 }  // namespace
 
-GtkShell::GtkShell(AppConfig config, ShellHooks hooks, std::set<PlatformService> services, bool automation)
+GtkShell::GtkShell(AppConfig config, ShellHooks hooks, std::set<PlatformService> services, bool automation, Launch launch)
     : config_(std::move(config)),
       hooks_(std::move(hooks)),
       services_(std::move(services)),
       automation_(automation),
       scope_(app_temp_dir().parent_path()),
-      context_(make_context(config_)) {
+      context_(make_context(config_)),
+      launch_(std::move(launch)) {
   register_schemes(*this, context_.get());
   if (automation_) {
     webkit_web_context_set_automation_allowed(context_.get(), TRUE);
@@ -107,6 +118,7 @@ std::optional<std::string> GtkShell::build_window(const WindowSpec& spec) {
   if (spec.label == config_.main_window.label) report_first_paint_when_asked(native->view);
 
   native->window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  native->title = spec.title;
   gtk_window_set_title(GTK_WINDOW(native->window), spec.title.c_str());
   gtk_window_set_default_size(GTK_WINDOW(native->window), spec.width, spec.height);
   if (spec.min_width > 0 || spec.min_height > 0) {
@@ -115,8 +127,13 @@ std::optional<std::string> GtkShell::build_window(const WindowSpec& spec) {
     geometry.min_height = spec.min_height;
     gtk_window_set_geometry_hints(GTK_WINDOW(native->window), nullptr, &geometry, GDK_HINT_MIN_SIZE);
   }
-  gtk_container_add(GTK_CONTAINER(native->window), GTK_WIDGET(native->view));
+  native->box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
+  gtk_box_pack_end(GTK_BOX(native->box), GTK_WIDGET(native->view), TRUE, TRUE, 0);
+  gtk_container_add(GTK_CONTAINER(native->window), native->box);
+  if (menu_.built()) menu_.attach(*native, GTK_BOX(native->box));
+  attach_file_drop(*this, *native);
   g_signal_connect(native->window, "delete-event", G_CALLBACK(on_delete), native.get());
+  g_signal_connect(native->window, "map-event", G_CALLBACK(on_map), native.get());
   g_signal_connect(native->window, "destroy", G_CALLBACK(on_destroy), native.get());
   g_signal_connect(native->window, "focus-in-event", G_CALLBACK(on_focus_change), native.get());
   g_signal_connect(native->window, "focus-out-event", G_CALLBACK(on_focus_change), native.get());
@@ -124,6 +141,7 @@ std::optional<std::string> GtkShell::build_window(const WindowSpec& spec) {
   const std::string address = std::string(page_origin) + spec.url;
   webkit_web_view_load_uri(native->view, address.c_str());
   gtk_widget_show_all(native->window);
+  gtk_widget_grab_focus(GTK_WIDGET(native->view));
   windows_.emplace(spec.label, std::move(native));
   return std::nullopt;
 }
@@ -181,11 +199,78 @@ void GtkShell::run_on_main(std::function<void()> work) {
       new std::function<void()>(std::move(work)), [](gpointer data) { delete static_cast<std::function<void()>*>(data); });
 }
 
+void GtkShell::run_on_main_after(std::chrono::milliseconds delay, std::function<void()> work) {
+  g_timeout_add_full(
+      G_PRIORITY_DEFAULT, static_cast<guint>(delay.count()),
+      [](gpointer data) -> gboolean {
+        (*static_cast<std::function<void()>*>(data))();
+        return G_SOURCE_REMOVE;
+      },
+      new std::function<void()>(std::move(work)), [](gpointer data) { delete static_cast<std::function<void()>*>(data); });
+}
+
+std::optional<std::string> GtkShell::set_application_menu(const MenuBar& menu,
+                                                         std::function<void(std::string_view id)> chosen) {
+  if (menu_.built()) return "the application menu is already set";
+  if (auto error = menu_.build(menu, std::move(chosen), [this](NativeWindow& w, SystemItem item) { system_item(w, item); })) {
+    return error;
+  }
+  for (auto& [label, window] : windows_) menu_.attach(*window, GTK_BOX(window->box));
+  return std::nullopt;
+}
+
+void GtkShell::system_item(NativeWindow& window, SystemItem item) {
+  GtkWindow* gtk = GTK_WINDOW(window.window);
+  switch (item) {
+    case SystemItem::about:
+      gtk_show_about_dialog(gtk, "program-name", config_.identity.product_name.c_str(), "version",
+                            config_.identity.version.c_str(), "comments", config_.identity.description.c_str(),
+                            "logo-icon-name", "text-x-generic", nullptr);
+      break;
+    case SystemItem::quit:
+      exit(0);
+      break;
+    case SystemItem::cut:
+      webkit_web_view_execute_editing_command(window.view, WEBKIT_EDITING_COMMAND_CUT);
+      break;
+    case SystemItem::copy:
+      webkit_web_view_execute_editing_command(window.view, WEBKIT_EDITING_COMMAND_COPY);
+      break;
+    case SystemItem::paste:
+      webkit_web_view_execute_editing_command(window.view, WEBKIT_EDITING_COMMAND_PASTE);
+      break;
+    case SystemItem::select_all:
+      webkit_web_view_execute_editing_command(window.view, WEBKIT_EDITING_COMMAND_SELECT_ALL);
+      break;
+    case SystemItem::minimize:
+      gtk_window_iconify(gtk);
+      break;
+    case SystemItem::zoom:
+      gtk_window_is_maximized(gtk) ? gtk_window_unmaximize(gtk) : gtk_window_maximize(gtk);
+      break;
+  }
+}
+
+void GtkShell::set_title(NativeWindow& window, std::string title) {
+  window.title = std::move(title);
+  gtk_window_set_title(GTK_WINDOW(window.window), badged_title(window.title, window.badge).c_str());
+}
+
+void GtkShell::set_badge(NativeWindow& window, std::optional<std::int64_t> count) {
+  window.badge = count;
+  gtk_window_set_title(GTK_WINDOW(window.window), badged_title(window.title, window.badge).c_str());
+}
+
 void GtkShell::exit(int code) {
   run_on_main([this, code] {
     exit_code_ = code;
     gtk_main_quit();
   });
+}
+
+void GtkShell::relaunch() {
+  relaunching_ = true;
+  exit(0);
 }
 
 void GtkShell::deliver(NativeWindow& window, std::string_view event, const nlohmann::json& payload) const {
@@ -216,7 +301,13 @@ gboolean GtkShell::on_delete(GtkWidget*, GdkEvent*, gpointer data) {
   auto* shell = window->shell;
   bool prevent = false;
   shell->window_event(*window, WindowEventKind::close_requested, &prevent);
-  return prevent ? TRUE : FALSE;
+  if (prevent) return TRUE;
+  // A page that holds its close hears of the request and closes the window itself when it is ready.
+  if (window->hold_close) {
+    shell->deliver(*window, "close-requested", nullptr);
+    return TRUE;
+  }
+  return FALSE;
 }
 
 void GtkShell::on_destroy(GtkWidget*, gpointer data) {
@@ -232,9 +323,17 @@ void GtkShell::on_destroy(GtkWidget*, gpointer data) {
   }
 }
 
+// Without a window manager nothing gives a new window the focus; asking for it once the window is on
+// screen lets the page's document.hasFocus() follow the window that was opened or brought forward.
+gboolean GtkShell::on_map(GtkWidget* widget, GdkEvent*, gpointer) {
+  gtk_window_present(GTK_WINDOW(widget));
+  return FALSE;
+}
+
 gboolean GtkShell::on_focus_change(GtkWidget*, GdkEventFocus* event, gpointer data) {
   auto* window = static_cast<NativeWindow*>(data);
   auto* shell = window->shell;
+  if (event->in) gtk_window_set_urgency_hint(GTK_WINDOW(window->window), FALSE);
   shell->window_event(*window, event->in ? WindowEventKind::focused : WindowEventKind::unfocused);
   return FALSE;
 }
@@ -272,6 +371,18 @@ int GtkShell::run_loop() {
   }
   gtk_main();
   if (hooks_.run_event) hooks_.run_event(RunEvent::exit);
+  if (relaunching_) {
+    // The installed program, which an update may have replaced since this one started.
+    std::error_code missing;
+    const std::string program = std::filesystem::exists(launch_.executable, missing) ? launch_.executable.string() : "/proc/self/exe";
+    std::vector<char*> argv;
+    for (auto& argument : launch_.arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    std::fflush(nullptr);
+    ::execv(program.c_str(), argv.data());
+    std::fprintf(stderr, "could not start %s again: %s\n", program.c_str(), std::strerror(errno));
+    return 1;
+  }
   return exit_code_;
 }
 

@@ -5,31 +5,55 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "lib/asset_scope.h"
 #include "lib/shell_builder.h"
 #include "platform/linux/glib_ptr.h"
+#include "platform/linux/menu_bar.h"
 
 namespace hv::linux_shell {
 
 class GtkShell;
 
+// Files dragged over a window from the desktop.
+struct DropState {
+  bool hovering = false;
+  bool dropping = false;       // the window asked for the dropped data
+  bool leave_pending = false;  // GTK reports a leave just before every drop
+};
+
 struct NativeWindow {
   GtkShell* shell = nullptr;
   std::string label;
   GtkWidget* window = nullptr;  // owned by GTK as a toplevel
+  GtkWidget* box = nullptr;     // the menu bar above the web view
+  GtkWidget* menubar = nullptr;
   WebKitWebView* view = nullptr;
   GObjectPtr<WebKitUserContentManager> content;
   std::string nonce;  // known only to the page's bridge script
+  std::string title;  // without the badge
+  std::optional<std::int64_t> badge;
+  bool hold_close = false;  // the page asked to hear of close requests first
+  DropState drop;
+};
+
+// How the program was started, so it can start itself again.
+struct Launch {
+  std::filesystem::path executable;
+  std::vector<std::string> arguments;  // argv as given, the program's name first
 };
 
 class GtkShell final : public Shell {
  public:
-  GtkShell(AppConfig config, ShellHooks hooks, std::set<PlatformService> services, bool automation);
+  GtkShell(AppConfig config, ShellHooks hooks, std::set<PlatformService> services, bool automation, Launch launch);
   ~GtkShell() override;
 
   std::optional<std::string> build_window(const WindowSpec& spec) override;
@@ -43,6 +67,9 @@ class GtkShell final : public Shell {
   std::optional<std::string> print(std::string_view label) override;
   void widen_asset_scope(const std::filesystem::path& folder) override;
   void run_on_main(std::function<void()> work) override;
+  void run_on_main_after(std::chrono::milliseconds delay, std::function<void()> work) override;
+  std::optional<std::string> set_application_menu(const MenuBar& menu,
+                                                  std::function<void(std::string_view id)> chosen) override;
   void exit(int code) override;
   void emit(std::string_view event, const nlohmann::json& payload) override;
   int run_loop() override;
@@ -53,6 +80,11 @@ class GtkShell final : public Shell {
   WebKitWebContext* context() const { return context_.get(); }
   bool has_service(PlatformService service) const { return services_.contains(service); }
   NativeWindow* find(std::string_view label) const;
+  const Launch& launch() const { return launch_; }
+  // Ends the event loop and starts the program again in place of this process.
+  void relaunch();
+  void set_title(NativeWindow& window, std::string title);
+  void set_badge(NativeWindow& window, std::optional<std::int64_t> count);
   // Delivers an event to the page of one window (main thread).
   void deliver(NativeWindow& window, std::string_view event, const nlohmann::json& payload) const;
 
@@ -62,7 +94,9 @@ class GtkShell final : public Shell {
   static gboolean on_focus_change(GtkWidget* widget, GdkEventFocus* event, gpointer data);
   static void on_automation_started(WebKitWebContext* context, WebKitAutomationSession* session, gpointer data);
   static WebKitWebView* on_automation_web_view(WebKitAutomationSession* session, gpointer data);
+  static gboolean on_map(GtkWidget* widget, GdkEvent* event, gpointer data);
   void window_event(NativeWindow& window, WindowEventKind kind, bool* prevent_close = nullptr);
+  void system_item(NativeWindow& window, SystemItem item);
 
   AppConfig config_;
   ShellHooks hooks_;
@@ -74,6 +108,9 @@ class GtkShell final : public Shell {
   bool main_handed_to_automation_ = false;
   int automation_windows_ = 0;
   int exit_code_ = 0;
+  bool relaunching_ = false;
+  Launch launch_;
+  AppMenu menu_;
 };
 
 }  // namespace hv::linux_shell

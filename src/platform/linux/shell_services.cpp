@@ -1,6 +1,11 @@
 #include "platform/linux/shell_services.h"
 
+#include <thread>
+
 #include "lib/text.h"
+#include "platform/linux/dialogs.h"
+#include "platform/linux/notifications.h"
+#include "update/updater.h"
 
 namespace hv::linux_shell {
 namespace {
@@ -16,6 +21,16 @@ Reply app_service(const GtkShell& shell, std::string_view operation) {
   return refused(concat("app.", operation, " is not available"));
 }
 
+// Moves the window with the pointer, for the pages' own title bars (called from a mouse press).
+void start_dragging(GtkWindow* window) {
+  GdkDisplay* display = gtk_widget_get_display(GTK_WIDGET(window));
+  GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(display));
+  gint x = 0;
+  gint y = 0;
+  gdk_device_get_position(pointer, nullptr, &x, &y);
+  gtk_window_begin_move_drag(window, 1, x, y, gtk_get_current_event_time());
+}
+
 Reply window_service(NativeWindow& window, std::string_view operation, const nlohmann::json& args) {
   GtkWindow* gtk = GTK_WINDOW(window.window);
   GtkShell& shell = *window.shell;
@@ -26,16 +41,31 @@ Reply window_service(NativeWindow& window, std::string_view operation, const nlo
   if (operation == "setFocus") return shell.focus(window.label), ok();
   if (operation == "unminimize") return shell.unminimize(window.label), ok();
   if (operation == "isFocused") return ok(static_cast<bool>(gtk_window_is_active(gtk)));
+  if (operation == "startDragging") return start_dragging(gtk), ok();
+  if (operation == "requestUserAttention") return gtk_window_set_urgency_hint(gtk, TRUE), ok();
   if (operation == "toggleMaximize") {
     gtk_window_is_maximized(gtk) ? gtk_window_unmaximize(gtk) : gtk_window_maximize(gtk);
     return ok();
   }
   if (operation == "setTitle") {
     if (!args.contains("title") || !args["title"].is_string()) return refused("window.setTitle needs a text `title`");
-    gtk_window_set_title(gtk, args["title"].get<std::string>().c_str());
+    shell.set_title(window, args["title"].get<std::string>());
     return ok();
   }
-  return refused(concat("window.", operation, " is not available in this build yet"));
+  if (operation == "setBadgeCount") {
+    const auto count = args.find("count");
+    if (count == args.end() || count->is_null()) return shell.set_badge(window, std::nullopt), ok();
+    if (!count->is_number_integer()) return refused("window.setBadgeCount needs a whole `count` or null");
+    const auto n = count->get<std::int64_t>();
+    shell.set_badge(window, n > 0 ? std::optional(n) : std::nullopt);
+    return ok();
+  }
+  if (operation == "holdClose") {
+    if (!args.contains("hold") || !args["hold"].is_boolean()) return refused("window.holdClose needs a boolean `hold`");
+    window.hold_close = args["hold"].get<bool>();
+    return ok();
+  }
+  return refused(concat("window.", operation, " is not available"));
 }
 
 // A web view window of the page's choosing; its label decides what its page may call.
@@ -50,6 +80,43 @@ Reply webview_service(GtkShell& shell, std::string_view operation, const nlohman
   return ok();
 }
 
+// Restarting is the only way a page may end the program (after an update).
+Reply process_service(GtkShell& shell, std::string_view operation) {
+  if (operation != "relaunch") return refused(concat("process.", operation, " is not available"));
+  shell.relaunch();
+  return ok();
+}
+
+nlohmann::json release_json(const update::Release& release) {
+  return {{"version", release.version},
+          {"notes", release.notes ? nlohmann::json(*release.notes) : nlohmann::json()},
+          {"date", release.pub_date ? nlohmann::json(*release.pub_date) : nlohmann::json()}};
+}
+
+Reply run_updater(const AppConfig& config, const std::filesystem::path& executable, const std::string& operation) {
+  const auto updater = update::make_updater(config.updater, config.identity.version, executable);
+  if (!updater) return refused(updater.error().message);
+  const auto release = update::check(*updater);
+  if (!release) return refused(release.error().message);
+  if (operation == "check") return ok(*release ? release_json(**release) : nlohmann::json());
+  if (!*release) return refused("No newer version is available.");
+  if (auto installed = update::download_and_install(*updater, **release); !installed) {
+    return refused(installed.error().message);
+  }
+  return ok(release_json(**release));
+}
+
+// The network and the file work run off the main thread; the answer comes back to it.
+void updater_service(GtkShell& shell, std::string_view operation, std::function<void(Reply)> done) {
+  if (operation != "check" && operation != "downloadAndInstall") {
+    return done(refused(concat("updater.", operation, " is not available")));
+  }
+  std::thread([&shell, operation = std::string(operation), done = std::move(done)]() mutable {
+    Reply reply = run_updater(shell.config(), shell.launch().executable, operation);
+    shell.run_on_main([done = std::move(done), reply = std::move(reply)] { done(reply); });
+  }).detach();
+}
+
 }  // namespace
 
 void call_service(NativeWindow& window, std::string_view area, std::string_view operation, const nlohmann::json& args,
@@ -58,7 +125,13 @@ void call_service(NativeWindow& window, std::string_view area, std::string_view 
   if (area == "app") return done(app_service(shell, operation));
   if (area == "window") return done(window_service(window, operation, args));
   if (area == "webview") return done(webview_service(shell, operation, args));
-  done(refused(concat(area, ".", operation, " is not available in this build yet")));
+  if (area == "dialog" && shell.has_service(PlatformService::dialogs)) return dialog_service(window, operation, args, std::move(done));
+  if (area == "notification" && shell.has_service(PlatformService::notifications)) {
+    return notification_service(shell, operation, args, std::move(done));
+  }
+  if (area == "process" && shell.has_service(PlatformService::process)) return done(process_service(shell, operation));
+  if (area == "updater" && shell.has_service(PlatformService::updater)) return updater_service(shell, operation, std::move(done));
+  done(refused(concat(area, ".", operation, " is not available")));
 }
 
 }  // namespace hv::linux_shell

@@ -42,6 +42,39 @@ std::optional<std::string> FakeShell::print(std::string_view label) {
 
 void FakeShell::widen_asset_scope(const std::filesystem::path& folder) { scope.push_back(folder); }
 
+void FakeShell::run_on_main_after(std::chrono::milliseconds delay, std::function<void()> work) {
+  timers_.emplace_back(now_ + delay, std::move(work));
+}
+
+void FakeShell::advance(std::chrono::milliseconds elapsed) {
+  now_ += elapsed;
+  for (std::size_t i = 0; i < timers_.size();) {
+    if (timers_[i].first > now_) {
+      ++i;
+      continue;
+    }
+    auto work = std::move(timers_[i].second);
+    timers_.erase(timers_.begin() + static_cast<std::ptrdiff_t>(i));
+    work();
+  }
+}
+
+std::optional<std::string> FakeShell::set_application_menu(const MenuBar& bar,
+                                                           std::function<void(std::string_view)> chosen) {
+  menu = &bar;
+  menu_chosen = std::move(chosen);
+  return std::nullopt;
+}
+
+void FakeShell::destroy(std::string_view label, const std::function<void(WindowEvent&)>& handler) {
+  const auto it = windows.find(label);
+  if (it == windows.end()) return;
+  windows.erase(it);
+  hidden.erase(std::string(label));
+  WindowEvent event{std::string(label), WindowEventKind::destroyed, false};
+  handler(event);
+}
+
 void FakeShell::emit(std::string_view event, const nlohmann::json& payload) {
   std::lock_guard lock(mutex_);
   events_.push_back({std::string(event), payload});

@@ -32,6 +32,13 @@ class FakeShell : public WindowShell {
   std::optional<std::string> print(std::string_view label) override;
   void widen_asset_scope(const std::filesystem::path& folder) override;
   void run_on_main(std::function<void()> work) override { work(); }
+  void run_on_main_after(std::chrono::milliseconds delay, std::function<void()> work) override;
+  std::optional<std::string> set_application_menu(const MenuBar& menu,
+                                                  std::function<void(std::string_view id)> chosen) override;
+  // Runs the delayed work that is due by now + `elapsed`, in order.
+  void advance(std::chrono::milliseconds elapsed);
+  // Destroys a window as the user's close would: the window goes, then the event handler hears of it.
+  void destroy(std::string_view label, const std::function<void(WindowEvent&)>& handler);
   void exit(int code) override { exit_code = code; }
   void emit(std::string_view event, const nlohmann::json& payload) override;
 
@@ -42,10 +49,14 @@ class FakeShell : public WindowShell {
   std::vector<std::string> actions;  // "show main", "focus case-1", ...
   std::vector<std::filesystem::path> scope;
   std::optional<int> exit_code;
+  const MenuBar* menu = nullptr;
+  std::function<void(std::string_view)> menu_chosen;
 
  private:
   mutable std::mutex mutex_;
   std::vector<EmittedEvent> events_;
+  std::chrono::milliseconds now_{0};
+  std::vector<std::pair<std::chrono::milliseconds, std::function<void()>>> timers_;
 };
 
 // A call whose answer the test can wait for.

@@ -1,0 +1,97 @@
+#include "platform/linux/notifications.h"
+
+#include "lib/text.h"
+
+namespace hv::linux_shell {
+namespace {
+
+constexpr const char* service_name = "org.freedesktop.Notifications";
+
+struct VariantUnref {
+  void operator()(GVariant* value) const { g_variant_unref(value); }
+};
+using VariantPtr = std::unique_ptr<GVariant, VariantUnref>;
+
+using Done = std::function<void(Reply)>;
+
+// The session bus, or null when there is none.
+GDBusConnection* session_bus() {
+  static GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);  // kept for the whole run
+  return bus;
+}
+
+// Calls one of the bus's own methods that answers a boolean or a list of names; answers whether the
+// notification service is among them.
+void ask_bus(const char* method, GVariant* parameters, const char* answer_type, std::function<void(bool)> answer) {
+  GDBusConnection* bus = session_bus();
+  if (!bus) {
+    if (parameters) g_variant_unref(g_variant_ref_sink(parameters));
+    return answer(false);
+  }
+  g_dbus_connection_call(
+      bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", method, parameters,
+      G_VARIANT_TYPE(answer_type), G_DBUS_CALL_FLAGS_NONE, 2000, nullptr,
+      [](GObject* source, GAsyncResult* result, gpointer data) {
+        std::unique_ptr<std::function<void(bool)>> reply(static_cast<std::function<void(bool)>*>(data));
+        VariantPtr value(g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, nullptr));
+        bool found = false;
+        if (value && g_variant_is_of_type(value.get(), G_VARIANT_TYPE("(b)"))) {
+          gboolean owned = FALSE;
+          g_variant_get(value.get(), "(b)", &owned);
+          found = owned;
+        } else if (value) {
+          GVariantIter* names = nullptr;
+          const char* name = nullptr;
+          g_variant_get(value.get(), "(as)", &names);
+          while (g_variant_iter_loop(names, "&s", &name)) found = found || std::string_view(name) == service_name;
+          g_variant_iter_free(names);
+        }
+        (*reply)(found);
+      },
+      new std::function<void(bool)>(std::move(answer)));
+}
+
+// Running now, or startable on demand by the bus.
+void service_available(std::function<void(bool)> answer) {
+  ask_bus("NameHasOwner", g_variant_new("(s)", service_name), "(b)", [answer = std::move(answer)](bool running) {
+    if (running) return answer(true);
+    ask_bus("ListActivatableNames", nullptr, "(as)", answer);
+  });
+}
+
+void send(const GtkShell& shell, const std::string& title, const std::string& body, Done done) {
+  service_available([&shell, title, body, done = std::move(done)](bool available) {
+    if (!available) return done(Reply{true, nullptr});  // nobody to show it: not the page's problem
+    GVariantBuilder actions;
+    g_variant_builder_init(&actions, G_VARIANT_TYPE("as"));
+    GVariantBuilder hints;
+    g_variant_builder_init(&hints, G_VARIANT_TYPE("a{sv}"));
+    g_variant_builder_add(&hints, "{sv}", "desktop-entry", g_variant_new_string(shell.config().identity.identifier.c_str()));
+    g_dbus_connection_call(session_bus(), service_name, "/org/freedesktop/Notifications", service_name, "Notify",
+                           g_variant_new("(susssasa{sv}i)", shell.config().identity.product_name.c_str(), 0u, "",
+                                         title.c_str(), body.c_str(), &actions, &hints, -1),
+                           G_VARIANT_TYPE("(u)"), G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, nullptr, nullptr);
+    done(Reply{true, nullptr});
+  });
+}
+
+}  // namespace
+
+void notification_service(const GtkShell& shell, std::string_view operation, const nlohmann::json& args, Done done) {
+  if (operation == "isPermissionGranted") {
+    return service_available([done = std::move(done)](bool available) { done(Reply{true, available}); });
+  }
+  if (operation == "requestPermission") {
+    return service_available([done = std::move(done)](bool available) { done(Reply{true, available ? "granted" : "denied"}); });
+  }
+  if (operation == "notify") {
+    const auto title = args.find("title");
+    if (title == args.end() || !title->is_string()) return done(Reply{false, "notification.notify needs a text `title`"});
+    const auto body = args.find("body");
+    return send(shell, title->get<std::string>(), body != args.end() && body->is_string() ? body->get<std::string>() : "",
+                std::move(done));
+  }
+  done(Reply{false, concat("notification.", operation, " is not available")});
+}
+
+}  // namespace hv::linux_shell
