@@ -190,13 +190,9 @@ std::optional<std::string> GtkShell::print(std::string_view label) {
 void GtkShell::widen_asset_scope(const std::filesystem::path& folder) { scope_.allow_folder(folder); }
 
 void GtkShell::run_on_main(std::function<void()> work) {
-  g_main_context_invoke_full(
-      nullptr, G_PRIORITY_DEFAULT,
-      [](gpointer data) -> gboolean {
-        (*static_cast<std::function<void()>*>(data))();
-        return G_SOURCE_REMOVE;
-      },
-      new std::function<void()>(std::move(work)), [](gpointer data) { delete static_cast<std::function<void()>*>(data); });
+  // Always a source of the main context: invoking it directly would run the work on the calling thread
+  // whenever the main thread is not inside the loop (before it starts, for example).
+  run_on_main_after(std::chrono::milliseconds(0), std::move(work));
 }
 
 void GtkShell::run_on_main_after(std::chrono::milliseconds delay, std::function<void()> work) {

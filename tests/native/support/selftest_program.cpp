@@ -1,0 +1,17 @@
+// The program with its updater pointed elsewhere, for the update self-test's tests: the endpoint and
+// public key come from HV_TEST_UPDATE_ENDPOINT and HV_TEST_UPDATE_PUBKEY, so a test can sign with a key
+// of its own. The product's program always uses the build settings.
+#include <cstdlib>
+
+#include "lib/startup.h"
+#include "platform/linux/linux_shell.h"
+
+int main(int argc, char** argv) {
+  auto builder = hv::linux_shell::make_builder(argc, argv);
+  hv::run(*builder, [](hv::AppConfig& config) {
+    const char* endpoint = std::getenv("HV_TEST_UPDATE_ENDPOINT");
+    const char* pubkey = std::getenv("HV_TEST_UPDATE_PUBKEY");
+    config.updater.endpoints = {endpoint ? endpoint : ""};
+    config.updater.pubkey = pubkey ? pubkey : "";
+  });
+}
