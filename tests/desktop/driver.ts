@@ -19,13 +19,23 @@ function freePort(): Promise<number> {
   });
 }
 
-export default async function setup(project: TestProject) {
+export interface Driver {
+  url: string;
+  pid: number;
+  stop(): void;
+}
+
+/**
+ * Starts a WebKitWebDriver whose programs get a throw-away home and, on top of the test run's
+ * environment, `extraEnv` (a test file that needs other settings starts a driver of its own).
+ */
+export async function startDriver(extraEnv: Record<string, string> = {}): Promise<Driver> {
   if (!existsSync(binary)) throw new Error(`build the program first: ${binary} is missing`);
   if (!process.env.DISPLAY) throw new Error("the desktop tests need a display (scripts/run-tests.sh starts Xvfb)");
   const home = mkdtempSync(join(tmpdir(), "hv-desktop-home-"));
   const port = await freePort();
   const driver: ChildProcess = spawn("WebKitWebDriver", [`--port=${port}`], {
-    env: { ...process.env, HOME: home, XDG_DATA_HOME: join(home, "data"), XDG_CACHE_HOME: join(home, "cache") },
+    env: { ...process.env, HOME: home, XDG_DATA_HOME: join(home, "data"), XDG_CACHE_HOME: join(home, "cache"), ...extraEnv },
     stdio: "ignore",
   });
   const url = `http://127.0.0.1:${port}`;
@@ -35,13 +45,22 @@ export default async function setup(project: TestProject) {
     if (attempt > 100) throw new Error("WebKitWebDriver did not start");
     await new Promise((r) => setTimeout(r, 100));
   }
-  project.provide("driverUrl", url);
-  project.provide("programPath", binary);
-  project.provide("driverPid", driver.pid ?? 0);
-  return () => {
-    driver.kill();
-    rmSync(home, { recursive: true, force: true });
+  return {
+    url,
+    pid: driver.pid ?? 0,
+    stop: () => {
+      driver.kill();
+      rmSync(home, { recursive: true, force: true });
+    },
   };
+}
+
+export default async function setup(project: TestProject) {
+  const driver = await startDriver();
+  project.provide("driverUrl", driver.url);
+  project.provide("programPath", binary);
+  project.provide("driverPid", driver.pid);
+  return driver.stop;
 }
 
 declare module "vitest" {
