@@ -13,6 +13,7 @@ packages=(
   libbrotli-dev libpoppler-cpp-dev libzip-dev libpugixml-dev               # assets, text extraction
   libgtest-dev googletest libcpp-httplib-dev                               # native tests
   xvfb xauth dbus dbus-x11 gnome-keyring webkit2gtk-driver                 # the real window under test
+  xdotool python3-gi gir1.2-gtk-3.0                                        # keys, menu clicks, file drops
   chromium imagemagick poppler-utils libcairo2-dev                         # browser tests, screenshots, fixtures
   fonts-dejavu-core fonts-liberation2 fonts-inter                          # the interface's font stacks
 )
