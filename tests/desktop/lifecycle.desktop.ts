@@ -43,3 +43,25 @@ test("without a display the program stops with the start-up failure text and sho
   expect(result.status).toBe(101);
   expect(result.stderr).toMatch(/^error while running Brivan QOR: /m);
 });
+
+test("a relaunch cleans up like an exit and starts the program again in the same process", async () => {
+  const session = await newSession(inject("driverUrl"), inject("programPath"));
+  await waitFor(() => session.execute<string | undefined>("return window.halvanto && window.halvanto.label"), "the bridge");
+  const pid = programPid();
+  const folder = join(tmpdir(), `halvanto-${pid}`);
+  mkdirSync(folder, { recursive: true });
+  writeFileSync(join(folder, "download.pdf"), "%PDF-");
+  const started = readStat(pid).split(" ")[21];
+
+  await session.execute(`setTimeout(() => window.halvanto.service("process", "relaunch"), 100); return null;`);
+  await waitFor(async () => (existsSync(folder) ? undefined : true), "the clean-up");
+  // The same process runs the program again: a new main window appears.
+  await waitFor(async () => {
+    const found = spawnSync("xdotool", ["search", "--pid", String(pid), "--name", "^Brivan QOR$"], { encoding: "utf8" });
+    return found.stdout.trim() ? true : undefined;
+  }, "the relaunched window");
+  expect(running(pid)).toBe(true);
+  expect(readStat(pid).split(" ")[21]).toBe(started);
+  process.kill(pid);
+  await session.close().catch(() => undefined);
+});
