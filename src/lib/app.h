@@ -11,6 +11,7 @@ namespace hv {
 struct App {
   WindowShell& shell;
   Runtime& runtime;
+  Revealer& revealer;  // the file manager, for `drive_reveal`
   PrefsRebuild prefs{};  // the preferences window waiting for its old one to go
 };
 

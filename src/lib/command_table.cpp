@@ -4,6 +4,7 @@
 
 #include "lib/text.h"
 
+#include "drive/drive_commands.h"
 #include "lib/file_commands.h"
 #include "lib/window_commands.h"
 
@@ -21,21 +22,21 @@ constexpr Command table[] = {
     {"open_web", Runs::task, not_built},
     {"open_case", Runs::dispatcher, open_case},
     {"open_item", Runs::dispatcher, open_item},
-    {"drive_add", Runs::task, not_built},
+    {"drive_add", Runs::task, drive::drive_add},
     {"show_cases", Runs::dispatcher, show_cases},
     {"api_stream", Runs::task, not_built},
     {"api_upload", Runs::task, not_built},
-    {"drive_path", Runs::dispatcher, not_built},
-    {"drive_text", Runs::task, not_built},
-    {"drive_read", Runs::task, not_built},
+    {"drive_path", Runs::dispatcher, drive::drive_path},
+    {"drive_text", Runs::task, drive::drive_text},
+    {"drive_read", Runs::task, drive::drive_read},
     {"open_prefs", Runs::dispatcher, open_prefs},
     {"api_request", Runs::task, not_built},
-    {"drive_allow", Runs::dispatcher, not_built},
-    {"drive_write", Runs::task, not_built},
+    {"drive_allow", Runs::dispatcher, drive::drive_allow},
+    {"drive_write", Runs::task, drive::drive_write},
     {"auth_restore", Runs::task, not_built},
     {"auth_sign_in", Runs::task, not_built},
-    {"drive_status", Runs::task, not_built},
-    {"drive_reveal", Runs::dispatcher, not_built},
+    {"drive_status", Runs::task, drive::drive_status},
+    {"drive_reveal", Runs::dispatcher, drive::drive_reveal},
     {"print_window", Runs::dispatcher, print_window},
     {"auth_sign_out", Runs::task, not_built},
     {"api_save_file", Runs::task, not_built},
@@ -44,7 +45,7 @@ constexpr Command table[] = {
     {"api_fetch_file", Runs::task, not_built},
     {"save_text_file", Runs::dispatcher, save_text_file},
     {"save_bytes_file", Runs::dispatcher, save_bytes_file},
-    {"drive_fingerprint", Runs::task, not_built},
+    {"drive_fingerprint", Runs::task, drive::drive_fingerprint},
 };
 
 }  // namespace

@@ -62,6 +62,15 @@ class WindowShell : public EventEmitter {
   virtual void exit(int code) = 0;
 };
 
+// Shows a folder in the desktop's file manager, with one of its files selected where the file manager
+// can do that. Returns once the file manager has been asked; gives the error text when it could not be.
+class Revealer {
+ public:
+  virtual ~Revealer() = default;
+  virtual std::optional<std::string> reveal(const std::filesystem::path& folder,
+                                            const std::optional<std::filesystem::path>& select) = 0;
+};
+
 enum class WindowEventKind { close_requested, destroyed, focused, unfocused };
 
 struct WindowEvent {

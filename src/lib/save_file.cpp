@@ -34,24 +34,24 @@ Result<std::pair<fs::path, UniqueFd>> create_sibling(const fs::path& target) {
   return fail(api_error_from_io("file", std::make_error_code(std::errc::file_exists)));
 }
 
-Status write_all(int fd, std::span<const std::uint8_t> content) {
+Status write_in_place(const fs::path& target, std::span<const std::uint8_t> content) {
+  UniqueFd fd(::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
+  if (!fd) return fail(api_error_from_io("file", last_error()));
+  return write_all(fd.get(), content, "file");
+}
+
+}  // namespace
+
+Status write_all(int fd, std::span<const std::uint8_t> content, std::string_view code) {
   while (!content.empty()) {
     const ssize_t written = ::write(fd, content.data(), content.size());
     if (written < 0 && errno == EINTR) continue;
-    if (written < 0) return fail(api_error_from_io("file", last_error()));
-    if (written == 0) return fail(api_error(0, "file", "failed to write whole buffer"));
+    if (written < 0) return fail(api_error_from_io(code, last_error()));
+    if (written == 0) return fail(api_error(0, code, "failed to write whole buffer"));
     content = content.subspan(static_cast<std::size_t>(written));
   }
   return {};
 }
-
-Status write_in_place(const fs::path& target, std::span<const std::uint8_t> content) {
-  UniqueFd fd(::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
-  if (!fd) return fail(api_error_from_io("file", last_error()));
-  return write_all(fd.get(), content);
-}
-
-}  // namespace
 
 Status write_whole_file(const fs::path& dest, std::span<const std::uint8_t> content) {
   // A link chosen in the save dialog is written through, as opening it would: replace its target.
@@ -70,7 +70,7 @@ Status write_whole_file(const fs::path& dest, std::span<const std::uint8_t> cont
   auto sibling = create_sibling(target);
   if (!sibling) return fail(sibling.error());
   auto& [sibling_path, fd] = *sibling;
-  Status written = write_all(fd.get(), content);
+  Status written = write_all(fd.get(), content, "file");
   if (written && exists && ::fchmod(fd.get(), existing.st_mode & 07777) != 0) written = fail(api_error_from_io("file", last_error()));
   if (written && ::fsync(fd.get()) != 0) written = fail(api_error_from_io("file", last_error()));
   if (written && ::close(fd.release()) != 0) written = fail(api_error_from_io("file", last_error()));

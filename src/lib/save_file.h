@@ -1,4 +1,4 @@
-// The two whole-file writes of the page's save dialogs.
+// The two whole-file writes of the page's save dialogs, and the write loop they share with the case folder.
 #pragma once
 
 #include <cstdint>
@@ -14,5 +14,9 @@ namespace hv {
 // so a failed write leaves the file that was there. New files get 0666 less the process umask; an
 // existing file keeps its permission bits. Failure: ApiError 0, "file", the system's text.
 Status write_whole_file(const std::filesystem::path& dest, std::span<const std::uint8_t> content);
+
+// Writes all of `content` to the open file, through interrupted and short writes. Failure: ApiError 0,
+// the caller's `code`, the system's text.
+Status write_all(int fd, std::span<const std::uint8_t> content, std::string_view code);
 
 }  // namespace hv

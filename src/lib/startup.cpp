@@ -58,7 +58,7 @@ void on_run_event(RunEvent event) {
   if (event == RunEvent::exit) clear_app_temp_dir();
 }
 
-void run(ShellBuilder& builder, const std::function<void(AppConfig&)>& adjust) {
+void run(ShellBuilder& builder, Revealer& revealer, const std::function<void(AppConfig&)>& adjust) {
   builder.register_service(PlatformService::dialogs);
   builder.register_service(PlatformService::notifications);
   builder.register_service(PlatformService::updater);
@@ -79,7 +79,7 @@ void run(ShellBuilder& builder, const std::function<void(AppConfig&)>& adjust) {
   if (adjust) adjust(config);
   auto shell = builder.build(config);
   if (!shell) stop("error while running Brivan QOR: " + shell.error());
-  app.emplace(App{**shell, runtime});
+  app.emplace(App{**shell, runtime, revealer});
   const int code = (*shell)->run_loop();
   // Tasks may still be running (a sign-in wait, a stream): end without unwinding what they use.
   std::fflush(nullptr);

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "lib/command_table.h"
+#include "support/fake_revealer.h"
 #include "support/fake_shell.h"
 #include "support/temp_dir.h"
 
@@ -24,7 +25,8 @@ class DispatcherTest : public ::testing::Test {
 
   test::FakeShell shell;
   Runtime runtime;
-  App app{shell, runtime};
+  test::FakeRevealer revealer;
+  App app{shell, runtime, revealer};
   test::TempDir dir{"dispatch"};
 };
 
@@ -55,12 +57,14 @@ TEST_F(DispatcherTest, SaveCommands) {
   EXPECT_EQ(fs::file_size(file), 0u);
 
   reply = dispatch("save_text_file", {{"dest", file.string()}, {"text", "Grüße"}});
+  ASSERT_TRUE(reply);
   EXPECT_TRUE(reply->ok);
   std::ifstream in(file, std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "Grüße");
 
   // A rejected argument is refused before the file is touched.
   reply = dispatch("save_bytes_file", {{"dest", file.string()}, {"bytes", nlohmann::json::array({256})}});
+  ASSERT_TRUE(reply);
   EXPECT_FALSE(reply->ok);
   EXPECT_EQ(reply->value, "invalid args `bytes` for command `save_bytes_file`: invalid value: integer `256`, expected u8");
   EXPECT_EQ(fs::file_size(file), 7u);
@@ -74,13 +78,13 @@ TEST_F(DispatcherTest, SaveCommands) {
 
 TEST_F(DispatcherTest, TaskCommandsAnswerTheirOwnCalls) {
   auto first = test::record_call("api_meta", {{"server", "https://a.example"}});
-  auto second = test::record_call("drive_status", {{"root", "/case"}});
+  auto second = test::record_call("drive_status", {{"root", (dir / "no-case").string()}});
   ASSERT_TRUE(command_dispatcher(app, std::move(first.call)));
   ASSERT_TRUE(command_dispatcher(app, std::move(second.call)));
   const Reply a = first.reply.get();
   const Reply b = second.reply.get();
   EXPECT_NE(a.value["message"].get<std::string>().find("api_meta"), std::string::npos);
-  EXPECT_NE(b.value["message"].get<std::string>().find("drive_status"), std::string::npos);
+  EXPECT_EQ(b.value, nlohmann::json::parse(R"({"online":false,"writable":false,"files":0,"bytes":0})"));
 }
 
 }  // namespace

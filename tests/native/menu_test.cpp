@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "support/fake_revealer.h"
 #include "support/fake_shell.h"
 
 namespace hv {
@@ -65,7 +66,8 @@ class MenuEventTest : public ::testing::Test {
 
   test::FakeShell shell;
   Runtime runtime;
-  App app{shell, runtime};
+  test::FakeRevealer revealer;
+  App app{shell, runtime, revealer};
 };
 
 TEST_F(MenuEventTest, EveryChosenIdGoesToAllWindowsAsMenu) {

@@ -4,6 +4,7 @@
 
 #include "lib/dispatcher.h"
 #include "lib/window_commands.h"
+#include "support/fake_revealer.h"
 #include "support/fake_shell.h"
 
 namespace hv {
@@ -81,7 +82,8 @@ class WindowCommandsTest : public ::testing::Test {
 
   test::FakeShell shell;
   Runtime runtime;
-  App app{shell, runtime};
+  test::FakeRevealer revealer;
+  App app{shell, runtime, revealer};
 };
 
 TEST_F(WindowCommandsTest, OpeningACaseTwiceFocusesTheFirstWindowAndHidesMainBothTimes) {
@@ -110,7 +112,7 @@ TEST_F(WindowCommandsTest, ArgumentsAndBuildErrorsRejectWithPlainTexts) {
   struct FailingShell : test::FakeShell {
     std::optional<std::string> build_window(const WindowSpec&) override { return "the display is gone"; }
   } failing;
-  App failing_app{failing, runtime};
+  App failing_app{failing, runtime, revealer};
   auto recorded = test::record_call("open_case", {{"matterId", "m1"}, {"title", "t"}});
   command_dispatcher(failing_app, std::move(recorded.call));
   const Reply reply = recorded.reply.get();

@@ -4,11 +4,13 @@
 #include <cstdlib>
 
 #include "lib/startup.h"
+#include "platform/linux/file_manager.h"
 #include "platform/linux/linux_shell.h"
 
 int main(int argc, char** argv) {
   auto builder = hv::linux_shell::make_builder(argc, argv);
-  hv::run(*builder, [](hv::AppConfig& config) {
+  hv::linux_shell::FileManagerRevealer revealer;
+  hv::run(*builder, revealer, [](hv::AppConfig& config) {
     const char* endpoint = std::getenv("HV_TEST_UPDATE_ENDPOINT");
     const char* pubkey = std::getenv("HV_TEST_UPDATE_PUBKEY");
     config.updater.endpoints = {endpoint ? endpoint : ""};

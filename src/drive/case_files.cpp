@@ -1,0 +1,84 @@
+#include "drive/case_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "drive/case_path.h"
+#include "drive/drive_errors.h"
+#include "drive/sha256.h"
+#include "drive/utf8.h"
+#include "lib/save_file.h"
+#include "lib/unique_fd.h"
+
+namespace hv::drive {
+namespace fs = std::filesystem;
+
+namespace {
+
+Result<std::string> read_to_end(int fd) {
+  std::string content;
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && info.st_size > 0) content.reserve(static_cast<std::size_t>(info.st_size));
+  char buffer[65536];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return fail(file_error(last_error()));
+    if (got == 0) return content;
+    content.append(buffer, static_cast<std::size_t>(got));
+  }
+}
+
+// Makes a finished rename last through a crash of the machine; folders that cannot be flushed (some
+// network disks) are left to the disk's own timing.
+void flush_folder(const fs::path& folder) {
+  UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd) ::fsync(fd.get());
+}
+
+}  // namespace
+
+Result<std::optional<std::string>> read_case_text(const fs::path& root, const fs::path& path) {
+  if (auto inside = inside_case_folder(root, path, code_file); !inside) return fail(inside.error());
+  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!fd && errno == ENOENT) return std::optional<std::string>();
+  if (!fd) return fail(file_error(last_error()));
+  auto content = read_to_end(fd.get());
+  if (!content) return fail(content.error());
+  if (!is_valid_utf8(*content)) return fail(invalid_utf8_error());
+  return std::optional<std::string>(std::move(*content));
+}
+
+fs::path partial_sibling(const fs::path& target) { return fs::path(target).replace_extension("partial"); }
+
+Status write_case_file(const fs::path& root, const fs::path& target, std::string_view text) {
+  if (auto inside = inside_case_folder(root, target, code_drive); !inside) return fail(inside.error());
+  std::error_code error;
+  fs::create_directories(target.parent_path(), error);
+  if (error) return fail(drive_error(error));
+
+  const fs::path partial = partial_sibling(target);
+  // Never through a link at the sibling's name: that could write outside the folder.
+  UniqueFd fd(::open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666));
+  if (!fd) return fail(drive_error(last_error()));
+  if (auto written = write_all(fd.get(), {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, code_drive);
+      !written) {
+    return written;
+  }
+  if (::fsync(fd.get()) != 0) return fail(drive_error(last_error()));
+  if (::close(fd.release()) != 0) return fail(drive_error(last_error()));
+  if (::rename(partial.c_str(), target.c_str()) != 0) return fail(drive_error(last_error()));
+  flush_folder(target.parent_path());
+  return {};
+}
+
+Result<std::string> fingerprint_case_file(const fs::path& root, const fs::path& path) {
+  if (auto inside = inside_case_folder(root, path, code_file); !inside) return fail(inside.error());
+  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!fd && errno == ENOENT) return fail(missing_error());
+  if (!fd) return fail(file_error(last_error()));
+  return sha256_hex(fd.get());
+}
+
+}  // namespace hv::drive

@@ -1,0 +1,29 @@
+// The blocking parts of `drive_read`, `drive_write` and `drive_fingerprint`. Each takes the case
+// folder's root and a path already resolved inside it, and checks on the disk that the path's real
+// location is inside the folder before it touches the file.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "lib/api_error.h"
+
+namespace hv::drive {
+
+// The whole file as UTF-8 text; nothing when there is no file. Content that is not UTF-8 is "file".
+Result<std::optional<std::string>> read_case_text(const std::filesystem::path& root, const std::filesystem::path& path);
+
+// The sibling that a write goes to first: the target with its extension replaced by "partial".
+std::filesystem::path partial_sibling(const std::filesystem::path& target);
+
+// Creates the target's folders, writes `text` into the partial sibling, flushes it to the disk and
+// renames it over the target, so the target holds the old text or the new one and never a mix.
+// Failures: "drive" with the system's text.
+Status write_case_file(const std::filesystem::path& root, const std::filesystem::path& target, std::string_view text);
+
+// `sha256_file_hex` of the file; "missing" (404) when there is none.
+Result<std::string> fingerprint_case_file(const std::filesystem::path& root, const std::filesystem::path& path);
+
+}  // namespace hv::drive

@@ -1,0 +1,29 @@
+// The codes and fixed texts of the case-folder commands' failures.
+#pragma once
+
+#include <string_view>
+#include <system_error>
+
+#include "lib/api_error.h"
+
+namespace hv::drive {
+
+inline constexpr std::string_view code_bad_path = "bad_path";
+inline constexpr std::string_view code_offline = "offline";
+inline constexpr std::string_view code_missing = "missing";
+inline constexpr std::string_view code_file = "file";
+inline constexpr std::string_view code_drive = "drive";
+
+inline ApiError outside_error() { return api_error(0, code_bad_path, "That path is outside the case folder."); }
+inline ApiError offline_error() { return api_error(0, code_offline, "The case folder isn't reachable."); }
+inline ApiError missing_error() { return api_error(404, code_missing, "The file isn't in the case folder any more."); }
+inline ApiError not_a_file_error() { return api_error(0, code_file, "That isn't a file."); }
+inline ApiError invalid_utf8_error() { return api_error(0, code_file, "stream did not contain valid UTF-8"); }
+
+inline ApiError file_error(std::error_code error) { return api_error_from_io(code_file, error); }
+inline ApiError drive_error(std::error_code error) { return api_error_from_io(code_drive, error); }
+
+// The error of the last failed system call.
+inline std::error_code last_error() { return {errno, std::generic_category()}; }
+
+}  // namespace hv::drive

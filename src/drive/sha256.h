@@ -1,0 +1,18 @@
+// SHA-256 of a file, streamed.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "lib/api_error.h"
+
+namespace hv::drive {
+
+// Reads the open file to its end in pieces of up to 1 MiB and answers its digest as 64 lower-case
+// hexadecimal characters. Failure: "file" with the system's (or the digest library's) text.
+Result<std::string> sha256_hex(int fd);
+
+// Opens the file and answers `sha256_hex` of it.
+Result<std::string> sha256_file_hex(const std::filesystem::path& path);
+
+}  // namespace hv::drive

@@ -1,0 +1,78 @@
+#include "drive/text_extraction.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <string_view>
+
+#include "drive/docx_reader.h"
+#include "drive/drive_errors.h"
+#include "drive/pdf_reader.h"
+#include "drive/utf8.h"
+#include "lib/unique_fd.h"
+
+namespace hv::drive {
+namespace {
+
+constexpr std::string_view plain_extensions[] = {"txt", "md", "csv", "json", "xml", "html", "htm", "eml"};
+
+// The longest UTF-8 character: reading this much beyond the limit settles where the cut falls.
+constexpr std::size_t longest_character = 4;
+
+// The front of a plain-text file, decoded. Only as much is read as the cut can keep, so a huge file
+// costs no more than a small one.
+Result<std::string> read_plain_text(const std::filesystem::path& path) {
+  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!fd) return fail(file_error(last_error()));
+  const std::size_t wanted = text_limit + longest_character;
+  std::string bytes(wanted, '\0');
+  std::size_t got = 0;
+  while (got < wanted) {
+    const ssize_t n = ::read(fd.get(), bytes.data() + got, wanted - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return fail(file_error(last_error()));
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  bytes.resize(got);
+  // Every byte decodes to at least one, so the decoded front is longer than the limit whenever the file
+  // is; a character that the read cut off is left to the cut.
+  return to_utf8_lossy(bytes, got == wanted);
+}
+
+}  // namespace
+
+TextKind text_kind(const std::filesystem::path& path) {
+  std::string extension = path.extension().string();
+  if (extension.size() < 2) return TextKind::none;
+  extension.erase(0, 1);
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+  if (extension == "pdf") return TextKind::pdf;
+  if (extension == "docx") return TextKind::docx;
+  if (std::find(std::begin(plain_extensions), std::end(plain_extensions), extension) != std::end(plain_extensions))
+    return TextKind::plain;
+  return TextKind::none;
+}
+
+Result<std::string> extract_text(const std::filesystem::path& path) {
+  Result<std::string> text;
+  switch (text_kind(path)) {
+    case TextKind::pdf:
+      text = read_pdf_text(path, text_limit);
+      break;
+    case TextKind::docx:
+      text = read_docx_text(path, text_limit);
+      break;
+    case TextKind::plain:
+      text = read_plain_text(path);
+      break;
+    case TextKind::none:
+      return std::string();
+  }
+  if (text) cut_at_char_boundary(*text, text_limit);
+  return text;
+}
+
+}  // namespace hv::drive
