@@ -12,3 +12,5 @@ pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 # Text extraction of the case folder: PDF through poppler (DOCX through libzip).
 pkg_check_modules(POPPLER_CPP REQUIRED IMPORTED_TARGET poppler-cpp)
+# PDFs made by the tests and benchmarks of text extraction.
+pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)

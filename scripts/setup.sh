@@ -18,6 +18,8 @@ packages=(
   fonts-dejavu-core fonts-liberation2 fonts-inter                          # the interface's font stacks
 )
 if ! command -v node >/dev/null; then packages+=(nodejs npm); fi
+# The fuzz build (fuzz/README.md), only when asked for: a clang with libFuzzer.
+if [[ -n "${HV_FUZZ:-}" ]]; then packages+=(clang-19 libclang-rt-19-dev); fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -7,10 +7,14 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "lib/unique_fd.h"
@@ -51,35 +55,88 @@ UniqueFd open_below(int root, const std::string& relative) {
   return UniqueFd();
 }
 
-void walk(int root, DriveStatus& status) {
-  std::vector<std::string> stack{"."};
-  while (!stack.empty()) {
-    const std::string relative = std::move(stack.back());
-    stack.pop_back();
-    UniqueFd fd = open_below(root, relative);
-    if (!fd) continue;
-    const int dir_fd = fd.get();
-    DirPtr dir(::fdopendir(dir_fd));
-    if (!dir) continue;
-    fd.release();  // the listing owns it now
-    while (const dirent* entry = ::readdir(dir.get())) {
-      const char* name = entry->d_name;
-      if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) continue;
-      bool is_dir = entry->d_type == DT_DIR;
-      struct stat info {};
-      if (entry->d_type == DT_UNKNOWN || !is_dir) {
-        if (::fstatat(dir_fd, name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
-        is_dir = S_ISDIR(info.st_mode);
-      }
-      if (is_dir) {
-        if (name[0] != '.') stack.push_back(relative == "." ? std::string(name) : relative + '/' + name);
-        continue;
-      }
-      status.files += 1;
-      status.bytes += static_cast<std::uint64_t>(info.st_size);
+struct Totals {
+  std::uint64_t files = 0;
+  std::uint64_t bytes = 0;
+};
+
+// Lists one directory: counts what is not a directory and answers the directories to walk next.
+// Directory entries say their own type on most file systems, so only files need a status.
+void list_directory(int root, const std::string& relative, Totals& totals, std::vector<std::string>& below) {
+  UniqueFd fd = open_below(root, relative);
+  if (!fd) return;
+  const int dir_fd = fd.get();
+  DirPtr dir(::fdopendir(dir_fd));
+  if (!dir) return;
+  fd.release();  // the listing owns it now
+  while (const dirent* entry = ::readdir(dir.get())) {
+    const char* name = entry->d_name;
+    if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) continue;
+    bool is_dir = entry->d_type == DT_DIR;
+    struct stat info {};
+    if (!is_dir) {
+      if (::fstatat(dir_fd, name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+      is_dir = S_ISDIR(info.st_mode);
     }
+    if (is_dir) {
+      if (name[0] != '.') below.push_back(relative == "." ? std::string(name) : relative + '/' + name);
+      continue;
+    }
+    totals.files += 1;
+    totals.bytes += static_cast<std::uint64_t>(info.st_size);
   }
 }
+
+// The walk: one explicit stack of directories, shared by a few threads, because taking the status of
+// every file is bound by the disk's latency (a network drive answers each one slowly) rather than by
+// the processor. It ends when the stack is empty and no thread is listing.
+class Walk {
+ public:
+  explicit Walk(int root) : root_(root), stack_{"."} {}
+
+  Totals run() {
+    const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, max_threads);
+    std::vector<Totals> totals(count);
+    {
+      std::vector<std::jthread> threads;
+      for (unsigned i = 0; i < count; ++i) threads.emplace_back([this, &mine = totals[i]] { work(mine); });
+    }
+    Totals sum;
+    for (const Totals& t : totals) {
+      sum.files += t.files;
+      sum.bytes += t.bytes;
+    }
+    return sum;
+  }
+
+ private:
+  static constexpr unsigned max_threads = 8;
+
+  void work(Totals& totals) {
+    std::vector<std::string> below;
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      changed_.wait(lock, [this] { return !stack_.empty() || listing_ == 0; });
+      if (stack_.empty()) break;  // and nobody is listing: nothing more can come
+      const std::string relative = std::move(stack_.back());
+      stack_.pop_back();
+      ++listing_;
+      lock.unlock();
+      below.clear();
+      list_directory(root_, relative, totals, below);
+      lock.lock();
+      --listing_;
+      for (auto& folder : below) stack_.push_back(std::move(folder));
+      changed_.notify_all();
+    }
+  }
+
+  int root_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::vector<std::string> stack_;
+  unsigned listing_ = 0;
+};
 
 }  // namespace
 
@@ -96,7 +153,9 @@ DriveStatus scan_case_folder(const std::filesystem::path& root) {
   UniqueFd fd(::open(root.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
   if (!fd) return status;
   status.writable = write_check(fd.get());
-  walk(fd.get(), status);
+  const Totals totals = Walk(fd.get()).run();
+  status.files = totals.files;
+  status.bytes = totals.bytes;
   return status;
 }
 

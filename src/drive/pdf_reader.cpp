@@ -17,7 +17,11 @@ namespace {
 // caused, so a failed load can say why.
 thread_local std::string last_complaint;
 
-void keep_complaint(const std::string& message, void*) { last_complaint = message; }
+// poppler puts "error: " or "error (offset): " before its text; the text alone reads better.
+void keep_complaint(const std::string& message, void*) {
+  const auto colon = message.find(": ");
+  last_complaint = message.starts_with("error") && colon != std::string::npos ? message.substr(colon + 2) : message;
+}
 
 void listen_to_poppler() {
   static std::once_flag once;

@@ -26,16 +26,16 @@ Result<std::string> read_plain_text(const std::filesystem::path& path) {
   UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (!fd) return fail(file_error(last_error()));
   const std::size_t wanted = text_limit + longest_character;
-  std::string bytes(wanted, '\0');
-  std::size_t got = 0;
-  while (got < wanted) {
-    const ssize_t n = ::read(fd.get(), bytes.data() + got, wanted - got);
+  std::string bytes;
+  char buffer[65536];
+  while (bytes.size() < wanted) {
+    const ssize_t n = ::read(fd.get(), buffer, std::min(sizeof buffer, wanted - bytes.size()));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return fail(file_error(last_error()));
     if (n == 0) break;
-    got += static_cast<std::size_t>(n);
+    bytes.append(buffer, static_cast<std::size_t>(n));
   }
-  bytes.resize(got);
+  const std::size_t got = bytes.size();
   // Every byte decodes to at least one, so the decoded front is longer than the limit whenever the file
   // is; a character that the read cut off is left to the cut.
   return to_utf8_lossy(bytes, got == wanted);

@@ -52,7 +52,7 @@ describe("the command bridge in the real window", () => {
       error: "Command Save_text_file not found",
     });
     const task = await session.executeAsync<{ ok: boolean; error: Record<string, unknown> }>(
-      settle(`window.halvanto.invoke("drive_status", { root: "/tmp" })`),
+      settle(`window.halvanto.invoke("drive_read", { root: "/tmp", relativePath: "../etc/hosts" })`),
     );
     expect(task.ok).toBe(false);
     expect(Object.keys(task.error).sort()).toEqual(["code", "message", "status"]);

@@ -34,7 +34,7 @@ void make_zip(const std::filesystem::path& path, const std::vector<ZipEntry>& en
       throw std::runtime_error(zip_strerror(archive.get()));
     }
     const auto at = static_cast<zip_uint64_t>(index);
-    if (zip_set_file_compression(archive.get(), at, entry.method, 0) != 0 ||
+    if (zip_set_file_compression(archive.get(), at, entry.method, 1) != 0 ||
         (entry.encrypted && zip_file_set_encryption(archive.get(), at, ZIP_EM_AES_256, "secret") != 0)) {
       throw std::runtime_error(zip_strerror(archive.get()));
     }
