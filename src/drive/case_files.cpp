@@ -53,6 +53,8 @@ Result<std::optional<std::string>> read_case_text(const fs::path& root, const fs
 fs::path partial_sibling(const fs::path& target) { return fs::path(target).replace_extension("partial"); }
 
 Status write_case_file(const fs::path& root, const fs::path& target, std::string_view text) {
+  struct stat root_info {};
+  if (::stat(root.c_str(), &root_info) != 0 || !S_ISDIR(root_info.st_mode)) return fail(offline_error());
   if (auto inside = inside_case_folder(root, target, code_drive); !inside) return fail(inside.error());
   std::error_code error;
   fs::create_directories(target.parent_path(), error);

@@ -14,6 +14,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -94,12 +95,17 @@ class Walk {
  public:
   explicit Walk(int root) : root_(root), stack_{"."} {}
 
+  // The calling thread walks too, so the walk goes on (more slowly) when no helper can be started.
   Totals run() {
     const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, max_threads);
     std::vector<Totals> totals(count);
     {
-      std::vector<std::jthread> threads;
-      for (unsigned i = 0; i < count; ++i) threads.emplace_back([this, &mine = totals[i]] { work(mine); });
+      std::vector<std::jthread> helpers;
+      try {
+        for (unsigned i = 1; i < count; ++i) helpers.emplace_back([this, &mine = totals[i]] { work(mine); });
+      } catch (const std::system_error&) {
+      }
+      work(totals[0]);
     }
     Totals sum;
     for (const Totals& t : totals) {

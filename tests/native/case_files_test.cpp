@@ -70,6 +70,15 @@ TEST_F(CaseFilesTest, WriteNeverReachesOutside) {
   EXPECT_FALSE(fs::exists(root / "draft.json"));
 }
 
+TEST_F(CaseFilesTest, WriteNeedsTheFolderToBeThere) {
+  const fs::path unplugged = dir / "mnt" / "case";  // the mount point is there, the drive is not
+  fs::create_directories(unplugged.parent_path());
+  const auto written = write_case_file(unplugged, unplugged / "Composer" / "d1.json", "draft");
+  ASSERT_FALSE(written);
+  EXPECT_EQ(written.error(), api_error(0, "offline", "The case folder isn't reachable."));
+  EXPECT_FALSE(fs::exists(unplugged));
+}
+
 TEST_F(CaseFilesTest, WriteFailuresAreDriveErrors) {
   fs::create_directories(root / "Composer" / "d2.json");  // a folder where the file should go
   const auto into_folder = write_case_file(root, root / "Composer" / "d2.json", "x");
