@@ -15,6 +15,9 @@ export default defineConfig({
           name: "unit",
           include: ["web/**/*.test.{ts,tsx}", "tests/web/**/*.test.{ts,tsx}"],
           environment: "node",
+          // Some files import whole modules under jsdom while the desktop and browser tests load the
+          // machine; the default 5 s is a time limit none of these tests is about.
+          testTimeout: 20_000,
         },
       },
       {
