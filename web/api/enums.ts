@@ -29,6 +29,10 @@ export const practiceAreas = [
 ] as const;
 export type PracticeArea = (typeof practiceAreas)[number];
 
+/** The user's place in a firm they may open matters in. */
+export const firmChoiceRoles = ["OWNER", "MEMBER"] as const;
+export type FirmChoiceRole = (typeof firmChoiceRoles)[number];
+
 export const serviceErrorCodes = [
   "bad_request",
   "invalid_grant",

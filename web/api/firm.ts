@@ -2,6 +2,7 @@ import { z } from "zod";
 import { ItemListSchema, dateTime, finiteNumber, integer, textMax, trimmed } from "./common";
 import {
   confidentialities,
+  firmChoiceRoles,
   firmPersonStatuses,
   integrationKeys,
   integrationStatuses,
@@ -9,6 +10,7 @@ import {
   mfaRequirements,
   officeActions,
   officeHosts,
+  practiceAreas,
   seats,
   userRoles,
 } from "./enums";
@@ -131,3 +133,18 @@ export const ScreenCreateSchema = z.strictObject({
   reason: trimmed(1, 1000),
 });
 export type ScreenCreate = z.infer<typeof ScreenCreateSchema>;
+
+/** A firm in which the user may open matters (GET "/api/v1/firms"). */
+export const FirmChoiceSchema = z.object({
+  id: z.string(),
+  name: z.string(),
+  role: z.enum(firmChoiceRoles).nullable(),
+  canOpenCases: z.boolean(),
+  empty: z.boolean(),
+  practiceAreas: z.array(z.enum(practiceAreas)),
+  litigation: z.boolean(),
+});
+export type FirmChoice = z.infer<typeof FirmChoiceSchema>;
+
+export const FirmChoiceListSchema = ItemListSchema(FirmChoiceSchema);
+export type FirmChoiceList = z.infer<typeof FirmChoiceListSchema>;

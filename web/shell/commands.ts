@@ -1,4 +1,5 @@
 import type { MatterSummary } from "../api/matters";
+import type { ApiMeta } from "../api/session";
 import { bridge } from "./desktop";
 import { desktopOnlyError } from "./errors";
 import { defaultServerAddress, serverAddress } from "./server";
@@ -44,10 +45,74 @@ export async function showCases(): Promise<void> {
   location.search = "";
 }
 
+/** Opens the preferences window, on a pane and for a matter when given. */
+export async function openPrefs(pane?: string | null, matterId?: string | null): Promise<void> {
+  if (bridge) return invoke("open_prefs", { pane: pane ?? null, matterId: matterId ?? null });
+  const query: Record<string, string> = { view: "prefs" };
+  if (pane != null) query.pane = pane;
+  if (matterId != null) query.matter = matterId;
+  window.open(pageQuery(query), "_blank");
+}
+
+export async function openNewCase(): Promise<void> {
+  if (bridge) return invoke("open_new_case");
+  location.search = pageQuery({ view: "newcase" });
+}
+
 export async function openItem(matterId: string, kind: string, id: string, title: string): Promise<void> {
   if (bridge) return invoke("open_item", { matterId, kind, id, title });
   window.open(pageQuery({ view: "item", matter: matterId, kind, id }), "_blank");
 }
+
+/** The service's public meta document, read before sign-in. */
+export const apiMeta = (server: string): Promise<ApiMeta> => invoke<ApiMeta>("api_meta", { server });
+
+/** The application's own version, as the window shell reports it. */
+export const appVersion = (): Promise<string> => service<string>("app", "version");
+
+/** Sets the document's title and, in the shell, the native window's; a shell that cannot is ignored. */
+export async function setWindowTitle(title: string): Promise<void> {
+  document.title = title;
+  if (!bridge) return;
+  try {
+    await service("window", "setTitle", { title });
+  } catch {
+    // the document title still names the window
+  }
+}
+
+/** The title the native side gave this window when it opened it; the document title in a browser. */
+export async function windowTitle(): Promise<string> {
+  if (!bridge) return document.title;
+  return service<string>("window", "title");
+}
+
+/** Closes this window (the window rules of the shell decide whether "main" only hides). */
+export async function closeWindow(): Promise<void> {
+  if (bridge) return service("window", "close");
+  window.close();
+}
+
+/** Lets the user move the window by a custom title bar; does nothing in a browser. */
+export async function startDragging(): Promise<void> {
+  if (bridge) return service("window", "startDragging");
+}
+
+/** An update the updater found: its version and release notes. */
+export interface FoundUpdate {
+  version: string;
+  notes: string | null;
+}
+
+export const updaterCommands = {
+  /** The newer release the manifest offers, or null. */
+  check: () => service<FoundUpdate | null>("updater", "check"),
+  /** Downloads, verifies and installs the release that the last check found. */
+  downloadAndInstall: (version: string) => service<void>("updater", "downloadAndInstall", { version }),
+};
+
+/** Restarts the program (after an update). */
+export const relaunch = (): Promise<void> => service<void>("process", "relaunch");
 
 /** Fetches a service file into the temporary folder and answers its asset address. */
 export async function fetchFileUrl(path: string): Promise<string> {

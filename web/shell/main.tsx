@@ -1,38 +1,44 @@
-import { StrictMode, useEffect, useState } from "react";
+import { QueryClientProvider } from "@tanstack/react-query";
+import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
-import { bridge, isDesktop } from "./desktop";
+import { queryParams } from "./environment";
+import { CaseWindow } from "./frame/CaseWindow";
+import { ItemWindow } from "./frame/ItemWindow";
+import { LaunchScreen } from "./launch/LaunchScreen";
+import { PendingWindow } from "./PendingWindow";
+import { queryClient } from "./queryClient";
+import { routeOf, type Route } from "./routes";
 import "./styles/index.css";
 import { initTheme } from "./theme";
+import { installWindowHandlers } from "./windowHandlers";
 
-type Probe = { state: "idle" } | { state: "ok"; value: unknown } | { state: "failed"; error: unknown };
+// The page entry of every window: the appearance, the window-wide handlers,
+// then the screen its address asks for, inside this window's query cache.
 
-// A first page that proves the path page -> bridge -> native command -> page.
-function BridgeProbe() {
-  const [probe, setProbe] = useState<Probe>({ state: "idle" });
-  useEffect(() => {
-    if (!bridge) return;
-    bridge.invoke("api_meta", { server: "https://localhost" }).then(
-      (value) => setProbe({ state: "ok", value }),
-      (error: unknown) => setProbe({ state: "failed", error }),
-    );
-  }, []);
-  return (
-    <main>
-      <h1>Brivan QOR</h1>
-      <p data-testid="shell">{isDesktop ? "Desktop shell" : "Browser"}</p>
-      {probe.state !== "idle" && (
-        <pre data-testid="reply">{JSON.stringify(probe.state === "ok" ? probe.value : probe.error)}</pre>
-      )}
-    </main>
-  );
+function Screen({ route }: { route: Route }) {
+  switch (route.screen) {
+    case "case":
+      return <CaseWindow matterId={route.matterId} />;
+    case "item":
+      return <ItemWindow matterId={route.matterId} kind={route.kind} id={route.id} />;
+    case "prefs":
+      return <PendingWindow title="Settings" text="Settings are not available yet." />;
+    case "newcase":
+      return <PendingWindow title="New Case" text="Opening a new case is not available yet." />;
+    case "launch":
+      return <LaunchScreen stage={route.stage} />;
+  }
 }
 
 initTheme();
+installWindowHandlers();
 const root = document.getElementById("root");
 if (root) {
   createRoot(root).render(
     <StrictMode>
-      <BridgeProbe />
+      <QueryClientProvider client={queryClient}>
+        <Screen route={routeOf(queryParams)} />
+      </QueryClientProvider>
     </StrictMode>,
   );
 }

@@ -2,6 +2,7 @@
 import { beforeEach, describe, expect, test } from "vitest";
 import { capabilities } from "../enums";
 import { MatterDetailSchema, MatterListSchema, type MatterSummary } from "../matters";
+import { FirmChoiceListSchema } from "../firm";
 import { MeSchema } from "../session";
 import {
   builtInMatters,
@@ -11,7 +12,7 @@ import {
   sampleMatterDetail,
   sampleMatterList,
 } from "./matters";
-import { sampleMe } from "./user";
+import { sampleFirmChoices, sampleMe } from "./user";
 
 const created: MatterSummary = {
   id: "sample-harbor-lease-m0abc",
@@ -28,9 +29,10 @@ const created: MatterSummary = {
 beforeEach(() => localStorage.clear());
 
 describe("sample answers follow the contract", () => {
-  test("the user, the list and every detail", () => {
+  test("the user, the firms, the list and every detail", () => {
     rememberSampleMatter(created);
     MeSchema.parse(sampleMe);
+    FirmChoiceListSchema.parse(sampleFirmChoices());
     MatterListSchema.parse({ matters: sampleMatterList() });
     for (const matter of sampleMatterList()) MatterDetailSchema.parse(sampleMatterDetail(matter.id));
   });

@@ -1,3 +1,4 @@
+import type { FirmChoiceList } from "../firm";
 import type { Me } from "../session";
 
 // The one fictitious firm and user of sample mode.
@@ -11,3 +12,19 @@ export const sampleMe: Me = {
   mfaEnabled: true,
   device: { id: "d-sample", deviceName: "This Mac", platform: "mac" },
 };
+
+/** The firm list of sample mode: the sample firm alone, in which cases may be opened. */
+export const sampleFirmChoices = (): FirmChoiceList => ({
+  items: [
+    {
+      id: sampleFirm.id,
+      name: sampleFirm.name,
+      role: "OWNER",
+      canOpenCases: true,
+      empty: false,
+      practiceAreas: ["LITIGATION", "COMMERCIAL_CONTRACTS"],
+      litigation: true,
+    },
+  ],
+  total: 1,
+});

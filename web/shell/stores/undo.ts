@@ -1,3 +1,4 @@
+import { isTextEntry } from "../typing";
 import { createStore } from "./store";
 import { errorText, toast } from "./toasts";
 
@@ -15,16 +16,6 @@ export const undoStack = createStore<Operation[]>([]);
 export const redoStack = createStore<Operation[]>([]);
 
 const lowerFirst = (text: string) => text.charAt(0).toLowerCase() + text.slice(1);
-
-/** True while typing: the document's own undo belongs to the field. */
-function typingInField(): boolean {
-  const el = document.activeElement as HTMLElement | null;
-  if (!el) return false;
-  if (el.isContentEditable || el.tagName === "TEXTAREA") return true;
-  if (el.tagName !== "INPUT") return false;
-  const type = (el as HTMLInputElement).type;
-  return ["text", "search", "email", "url", "tel", "password", "number"].includes(type);
-}
 
 export async function performOperation(operation: Operation): Promise<boolean> {
   try {
@@ -72,7 +63,7 @@ async function move(from: typeof undoStack, to: typeof undoStack, step: (op: Ope
 }
 
 export async function undo(): Promise<void> {
-  if (typingInField()) {
+  if (isTextEntry(document.activeElement)) {
     document.execCommand("undo");
     return;
   }
@@ -80,7 +71,7 @@ export async function undo(): Promise<void> {
 }
 
 export async function redo(): Promise<void> {
-  if (typingInField()) {
+  if (isTextEntry(document.activeElement)) {
     document.execCommand("redo");
     return;
   }

@@ -1,0 +1,14 @@
+import type { FirmChoice, FirmChoiceList } from "../api/firm";
+import { sampleFirmChoices } from "../api/sample/user";
+import { apiGet } from "./request";
+
+// The firms the user may open matters in (query ["firms"], shared by the case
+// list and the new-case window).
+
+export async function listFirms(): Promise<FirmChoice[]> {
+  return (await apiGet<FirmChoiceList>("/api/v1/firms", sampleFirmChoices)).items;
+}
+
+/** New cases may be opened when any firm allows it. */
+export const canOpenCasesIn = (firms: readonly FirmChoice[] | undefined): boolean =>
+  firms?.some((firm) => firm.canOpenCases) ?? false;

@@ -1,0 +1,136 @@
+import { useQuery, useQueryClient } from "@tanstack/react-query";
+import { Plus } from "lucide-react";
+import { useEffect, useState, type KeyboardEvent } from "react";
+import type { MatterSummary } from "../../api/matters";
+import { backend } from "../backend";
+import { listenShell, openCase, openNewCase } from "../commands";
+import { isDesktop } from "../desktop";
+import { isMac } from "../environment";
+import { canOpenCasesIn, listFirms } from "../firms";
+import { missing } from "../kit/format";
+import { Pill } from "../kit/bars";
+import { roleLabels } from "../kit/labels";
+import { queryKeys } from "../queryKeys";
+import { onStorageChange } from "../storage";
+import { storageKeys } from "../storageKeys";
+import { firmNames, listedMatters, selectedIn, stepSelection } from "./caseList";
+import { caseListTexts as t } from "./texts";
+
+/** The launch window's list of the user's matters. */
+export function CaseList({ signOut }: { signOut: () => void }) {
+  const client = useQueryClient();
+  const source = backend();
+  const matters = useQuery({ queryKey: queryKeys.matters(), queryFn: () => backend().matters() });
+  const firms = useQuery({ queryKey: queryKeys.firms(), queryFn: listFirms });
+  const [filter, setFilter] = useState("");
+  const [chosen, setChosen] = useState<string | null>(null);
+
+  useEffect(() => {
+    const reload = () => void client.invalidateQueries({ queryKey: queryKeys.matters() });
+    const stopStorage = onStorageChange(storageKeys.sampleOpened, reload);
+    const stopEvent = listenShell("matters-changed", reload);
+    return () => {
+      stopStorage();
+      stopEvent();
+    };
+  }, [client]);
+
+  const all = matters.data ?? [];
+  const rows = listedMatters(all, filter);
+  const selected = selectedIn(rows, chosen);
+  const mayOpen = canOpenCasesIn(firms.data);
+  const firmsListed = firmNames(all);
+  const byFirm = firmsListed.length > 1;
+  const open = (matter: MatterSummary | undefined) => {
+    if (matter) void openCase(matter);
+  };
+
+  const onKey = (event: KeyboardEvent) => {
+    if (event.key === "ArrowDown" || event.key === "ArrowUp") setChosen(stepSelection(rows, selected?.id ?? null, event.key === "ArrowDown" ? 1 : -1));
+    else if (event.key === "Enter") open(selected);
+    else return;
+    event.preventDefault();
+  };
+
+  return (
+    <div className="cases" onKeyDown={onKey}>
+      <div className={isMac ? "head" : "head plain"} data-drag-region>
+        <span className="title">{t.title}</span>
+        <span className="muted ellipsis">{source.kind === "sample" ? t.sample : firmsListed.join(", ")}</span>
+        <span className="grow" />
+        <label className="field" style={{ width: 220 }}>
+          <input autoFocus value={filter} placeholder={t.filter} spellCheck={false} onChange={(e) => setFilter(e.target.value)} />
+        </label>
+        {mayOpen && (
+          <button type="button" className="btn secondary" onClick={() => void openNewCase()}>
+            <Plus className="i" aria-hidden />
+            {t.newCase}
+          </button>
+        )}
+        <button type="button" className="btn" disabled={!selected} onClick={() => open(selected)}>
+          {t.open}
+        </button>
+        {isDesktop && (
+          <button type="button" className="btn secondary" onClick={signOut}>
+            {source.kind === "sample" ? t.signIn : t.signOut}
+          </button>
+        )}
+      </div>
+      <div className="list" role="grid" aria-label={t.grid}>
+        {rows.length > 0 && (
+          <div className="case-row hd" role="row">
+            <span role="columnheader">{t.columns.case}</span>
+            <span role="columnheader">{t.columns.number}</span>
+            <span role="columnheader">{t.columns.role}</span>
+            <span role="columnheader">{byFirm ? t.columns.firm : t.columns.court}</span>
+          </div>
+        )}
+        {rows.map((m) => (
+          <div
+            key={m.id}
+            role="row"
+            aria-selected={m.id === selected?.id}
+            className={m.id === selected?.id ? "case-row sel" : "case-row"}
+            onMouseDown={() => setChosen(m.id)}
+            onDoubleClick={() => open(m)}
+          >
+            <span role="gridcell" className="case-name">
+              <span className="name">
+                <span className="ellipsis">{m.name}</span>
+                {m.closedAt !== null && <Pill tone="amber">{t.closed}</Pill>}
+              </span>
+              <span className="caption ellipsis">{m.caption}</span>
+            </span>
+            <span role="gridcell" className={m.caseNumber ? "mono" : "muted"}>
+              {m.caseNumber ?? missing}
+            </span>
+            <span role="gridcell">{roleLabels[m.role]}</span>
+            <span role="gridcell" className="muted ellipsis">
+              {(byFirm ? m.firm.name : m.court) ?? missing}
+            </span>
+          </div>
+        ))}
+        {matters.isError && (
+          <div className="empty" style={{ height: 200 }}>
+            {t.failed}
+          </div>
+        )}
+        {matters.isSuccess && all.length === 0 && (
+          <div className="empty" style={{ height: 200 }}>
+            <div className="t">{t.none}</div>
+            {mayOpen && (
+              <button type="button" className="btn lg" onClick={() => void openNewCase()}>
+                {t.first}
+              </button>
+            )}
+          </div>
+        )}
+        {all.length > 0 && rows.length === 0 && (
+          <div className="empty" style={{ height: 200 }}>
+            {t.noMatches}
+          </div>
+        )}
+      </div>
+    </div>
+  );
+}

@@ -1,0 +1,39 @@
+import { useEffect, useState } from "react";
+import { backendKind, setBackendPreference } from "./backendChoice";
+import { authCommands } from "./commands";
+import { queryClient } from "./queryClient";
+import { onStorageChange } from "./storage";
+import { storageKeys } from "./storageKeys";
+
+// Ending the session, and how windows that stay open follow a sign-out made
+// in another window.
+
+/** Signs out of the live service (a failure is ignored) and forgets the data source. */
+export async function endSession(): Promise<void> {
+  if (backendKind() === "live") await authCommands.signOut().catch(() => {});
+  setBackendPreference(null);
+}
+
+/**
+ * Calls `onSignedOut` when another window leaves the live service while this
+ * one shows its data, after dropping every cached query, so no live case data
+ * stays on screen after a sign-out. Returns the function that stops watching.
+ */
+export function watchSignOut(onSignedOut: () => void): () => void {
+  let kind = backendKind();
+  return onStorageChange(storageKeys.backend, () => {
+    const now = backendKind();
+    if (kind === "live" && now !== "live") {
+      onSignedOut();
+      queryClient.clear();
+    }
+    kind = now;
+  });
+}
+
+/** True once this window has been signed out by another one. */
+export function useSignedOut(): boolean {
+  const [signedOut, setSignedOut] = useState(false);
+  useEffect(() => watchSignOut(() => setSignedOut(true)), []);
+  return signedOut;
+}

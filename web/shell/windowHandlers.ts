@@ -1,0 +1,26 @@
+import { startDragging } from "./commands";
+import { isDesktop } from "./desktop";
+
+// Window-wide handlers every page installs once: no browser context menu
+// outside text fields and selectable text, and moving the window by the
+// custom title bars (elements marked `data-drag-region`) in the shell.
+
+const interactive = "button, a, input, textarea, select, [role=button], [role=tab], [role=menuitem], [role=option]";
+
+/** True when the browser's own context menu may open for a press on this target. */
+export const keepsContextMenu = (target: EventTarget | null): boolean =>
+  target instanceof Element && target.closest("input, textarea, .selectable") !== null;
+
+/** True when a press on this target moves the window: inside a drag region, not on a control. */
+export const startsDrag = (target: EventTarget | null): boolean =>
+  target instanceof Element && target.closest("[data-drag-region]") !== null && target.closest(interactive) === null;
+
+export function installWindowHandlers(): void {
+  window.addEventListener("contextmenu", (event) => {
+    if (!keepsContextMenu(event.target)) event.preventDefault();
+  });
+  if (!isDesktop) return;
+  window.addEventListener("mousedown", (event) => {
+    if (event.button === 0 && event.detail === 1 && startsDrag(event.target)) void startDragging().catch(() => {});
+  });
+}
