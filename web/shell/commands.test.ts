@@ -1,5 +1,5 @@
 // @vitest-environment jsdom
-import { beforeEach, describe, expect, test } from "vitest";
+import { beforeEach, describe, expect, test, vi } from "vitest";
 import { fakeBridge, withBridge, type Recorded } from "../../tests/web/fakeBridge";
 
 const load = () => import("./commands");
@@ -82,6 +82,46 @@ describe("command wrappers in the desktop shell", () => {
   });
 });
 
+describe("window and shell wrappers", () => {
+  test("each sends its command or service with the exact argument object", async () => {
+    const bridge = fakeBridge((call) => (call.name === "app.version" ? "0.1.31" : call.name === "window.title" ? "E-12" : null));
+    const c = await withBridge(bridge, load);
+    await c.openPrefs(null, "m1");
+    await c.openPrefs("files");
+    await c.openNewCase();
+    await c.apiMeta("https://qor.example");
+    expect(await c.appVersion()).toBe("0.1.31");
+    await c.setWindowTitle("Meridian — Overview");
+    expect(document.title).toBe("Meridian — Overview");
+    expect(await c.windowTitle()).toBe("E-12");
+    await c.closeWindow();
+    await c.startDragging();
+    await c.updaterCommands.check();
+    await c.updaterCommands.downloadAndInstall("0.1.32");
+    await c.relaunch();
+    expect(bridge.calls.map(({ kind, name, args }) => [kind, name, args])).toEqual([
+      ["invoke", "open_prefs", { pane: null, matterId: "m1" }],
+      ["invoke", "open_prefs", { pane: "files", matterId: null }],
+      ["invoke", "open_new_case", undefined],
+      ["invoke", "api_meta", { server: "https://qor.example" }],
+      ["service", "app.version", undefined],
+      ["service", "window.setTitle", { title: "Meridian — Overview" }],
+      ["service", "window.title", undefined],
+      ["service", "window.close", undefined],
+      ["service", "window.startDragging", undefined],
+      ["service", "updater.check", undefined],
+      ["service", "updater.downloadAndInstall", { version: "0.1.32" }],
+      ["service", "process.relaunch", undefined],
+    ]);
+  });
+
+  test("a shell that cannot set the title still names the document", async () => {
+    const c = await withBridge(fakeBridge(() => Promise.reject("no such window")), load);
+    await expect(c.setWindowTitle("Cases")).resolves.toBeUndefined();
+    expect(document.title).toBe("Cases");
+  });
+});
+
 describe("command wrappers in a browser", () => {
   test("what a page can do itself, and nothing else", async () => {
     const c = await withBridge(null, load);
@@ -90,5 +130,10 @@ describe("command wrappers in a browser", () => {
     await expect(c.setDockBadge(4)).resolves.toBeUndefined();
     await expect(c.apiRequest("GET", "/api/v1/me")).rejects.toMatchObject({ code: "desktop_only" });
     await expect(c.authCommands.restore()).rejects.toMatchObject({ code: "desktop_only" });
+    const opened = vi.spyOn(window, "open").mockReturnValue(null);
+    await c.openPrefs("files", "a b/c");
+    expect(opened).toHaveBeenCalledWith("?view=prefs&pane=files&matter=a+b%2Fc", "_blank");
+    document.title = "Fact 7";
+    expect(await c.windowTitle()).toBe("Fact 7");
   });
 });
