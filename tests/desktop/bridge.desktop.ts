@@ -24,11 +24,15 @@ afterAll(async () => {
 
 describe("the command bridge in the real window", () => {
   test("the page finds the bridge and a command's answer comes back", async () => {
-    const shown = await waitFor(
-      () => session.execute<string | null>(`return document.querySelector('[data-testid=shell]')?.textContent ?? null`).then((t) => t ?? undefined),
-      "the page to render",
+    // Inside the shell the sign-in button works and the browser's sample button is absent.
+    const buttons = await waitFor(
+      () =>
+        session
+          .execute<string[]>(`return [...document.querySelectorAll(".launch .form button")].map((b) => b.textContent + (b.disabled ? " (off)" : ""))`)
+          .then((list) => (list.length ? list : undefined)),
+      "the launch screen",
     );
-    expect(shown).toBe("Desktop shell");
+    expect(buttons).toEqual(["Sign in with your browser"]);
     expect(await session.execute("return window.halvanto.label")).toBe("main");
 
     const folder = mkdtempSync(join(tmpdir(), "hv-bridge-"));

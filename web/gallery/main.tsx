@@ -7,6 +7,7 @@ import { queryParams } from "../shell/environment";
 import { queryClient } from "../shell/queryClient";
 import { Notices } from "../shell/stores/Notices";
 import { initTheme, setTheme, storedAppearance, type Appearance } from "../shell/theme";
+import { FrameDemo } from "./FrameDemo";
 import { GridDemo } from "./GridDemo";
 import { Buttons, Feedback, Fields, Formatters, Tokens } from "./Showcase";
 
@@ -57,6 +58,7 @@ function Gallery() {
         <Fields />
         <Formatters />
         <Feedback />
+        <FrameDemo />
         <section className="card wide grid-card">
           <GridDemo count={rows} />
         </section>

@@ -1,0 +1,162 @@
+import { afterAll, beforeAll, describe, expect, inject, test } from "vitest";
+import type { Browser, Page } from "playwright-core";
+import { launchBrowser, openPage, screenshotPath } from "./browser";
+
+let browser: Browser;
+beforeAll(async () => {
+  browser = await launchBrowser();
+});
+afterAll(async () => {
+  await browser?.close();
+});
+
+const caseWindow = (matter: string) => `${inject("baseUrl")}/index.html?view=case&matter=${matter}`;
+const tabs = (page: Page) => page.getByRole("tab").allTextContents();
+const active = (page: Page) => page.locator('[role="tab"][aria-selected="true"]').textContent();
+const navItem = (page: Page, label: string) => page.locator(".nav-item", { hasText: label });
+
+async function open(matter: string): Promise<Page> {
+  const page = await openPage(browser, caseWindow(matter));
+  await expect.poll(() => tabs(page)).toEqual(["Overview", "Evidence"]);
+  return page;
+}
+
+describe("the case window on the sample backend", () => {
+  test("tabs open from the navigator, close by mark, middle button and Ctrl+W, and follow the title", async () => {
+    const page = await open("meridian");
+    await navItem(page, "Counts").click();
+    await navItem(page, "Facts").click();
+    await navItem(page, "Counts").click();
+    expect(await tabs(page)).toEqual(["Overview", "Evidence", "Counts", "Facts"]);
+    expect(await active(page)).toBe("Counts");
+    await expect.poll(() => page.title()).toBe("Meridian Supply v. Castellan Foods — Counts");
+    expect(await page.getByRole("tabpanel", { name: "Counts" }).textContent()).toContain("This section is not available yet.Phase 2");
+
+    await page.getByRole("tab", { name: "Evidence" }).click({ button: "middle" });
+    expect(await tabs(page)).toEqual(["Overview", "Counts", "Facts"]);
+    await page.getByRole("button", { name: "Close Counts" }).click();
+    expect([await tabs(page), await active(page)]).toEqual([["Overview", "Facts"], "Facts"]);
+    await page.keyboard.press("Control+w");
+    expect([await tabs(page), await active(page)]).toEqual([["Overview"], "Overview"]);
+    await page.keyboard.press("Control+w");
+    await expect.poll(() => page.locator(".tabstrip").textContent()).toBe("No tabs open");
+    await expect.poll(() => page.title()).toBe("Meridian Supply v. Castellan Foods");
+    await page.close();
+  });
+
+  test("the rail chooses the group; a press on the open one folds the panel; badges show as counts and dots", async () => {
+    const page = await open("meridian");
+    const rail = (g: string) => page.getByRole("button", { name: g, exact: true });
+    expect(await rail("Case").getAttribute("aria-pressed")).toBe("true");
+    expect(await navItem(page, "Review queue").locator(".count").textContent()).toBe("6");
+    expect(await rail("Proof").locator(".rail-dot").count()).toBe(1);
+    await rail("Proof").click();
+    expect(await page.locator(".sect-panel .panel-head").textContent()).toBe("Proof");
+    expect(await navItem(page, "Evidence").locator(".count").textContent()).toBe("48");
+    expect(await rail("Proof").locator(".rail-dot").count()).toBe(0);
+    await rail("Proof").click();
+    expect(await page.locator(".sect-panel").count()).toBe(0);
+    await page.keyboard.press("Control+0");
+    expect(await page.locator(".sect-panel .panel-head").textContent()).toBe("Proof");
+    await navItem(page, "Case graph").click();
+    await rail("Case").click();
+    await page.getByRole("tab", { name: "Case graph" }).click();
+    expect(await page.locator(".sect-panel .panel-head").textContent()).toBe("Case");
+    await page.close();
+  });
+
+  test("the search palette goes to a section, or to another case", async () => {
+    const page = await open("meridian");
+    await page.keyboard.press("Control+k");
+    const palette = page.getByRole("dialog", { name: "Search this case" });
+    await expect.poll(() => palette.getByRole("option").count()).toBe(8);
+    expect(await palette.getByRole("group").evaluateAll((g) => g.map((e) => e.getAttribute("aria-label")))).toEqual(["Go to"]);
+    await page.screenshot({ path: screenshotPath("case-palette") });
+    await page.keyboard.type("s");
+    expect(await palette.getByRole("group", { name: "Go to" }).getByRole("option").count()).toBe(6);
+    await page.keyboard.press("Backspace");
+    await page.keyboard.type("tim");
+    expect(await palette.getByRole("option").allTextContents()).toEqual(["Timeline", "Time"]);
+    for (let i = 0; i < 3; i++) await page.keyboard.press("ArrowDown");
+    await page.keyboard.press("Enter");
+    expect(await palette.count()).toBe(0);
+    expect(await active(page)).toBe("Time");
+
+    await page.getByRole("button", { name: "Search this case" }).click();
+    await page.keyboard.type("zzz");
+    expect(await palette.textContent()).toContain("No matches");
+    await page.keyboard.press("Escape");
+    expect(await palette.count()).toBe(0);
+
+    await page.keyboard.press("Control+k");
+    await page.keyboard.type("larkspur");
+    await palette.getByRole("option", { name: /Larkspur Dental Group/ }).click();
+    await page.waitForURL(/matter=larkspur/);
+    await page.close();
+  });
+
+  test("the case switcher opens another matter; the avatar menu names the user and signs out", async () => {
+    const page = await open("meridian");
+    await page.getByRole("button", { name: "Switch case" }).click();
+    const switcher = page.getByRole("dialog", { name: "Switch Case" });
+    expect(await switcher.locator(".pick-row.on .name").textContent()).toBe("Estate of Ruth Ashdown");
+    await page.keyboard.type("castellan");
+    await page.keyboard.press("Enter");
+    expect(await switcher.count()).toBe(0);
+    expect(page.url()).toMatch(/matter=meridian/);
+
+    await page.getByRole("button", { name: "Dana Whitlock" }).click();
+    expect(await page.getByRole("menuitem").allTextContents()).toEqual(["Dana Whitlock · Lead attorney", "Settings…Ctrl+,", "Sign Out"]);
+    await page.getByRole("menuitem", { name: "Sign Out" }).click();
+    await page.waitForURL((url) => url.search === "");
+    await expect.poll(() => page.locator(".case-row").count()).toBeGreaterThan(4);
+    await page.close();
+  });
+
+  test("a closed matter shows the read-only banner and only the sections its grants allow", async () => {
+    const page = await open("kestrel");
+    expect(await page.locator(".banner").textContent()).toBe("Case closed · read-only");
+    expect(await page.getByRole("button", { name: "Ask AI" }).count()).toBe(0);
+    expect(await navItem(page, "Review queue").count()).toBe(0);
+    await page.getByRole("button", { name: "Work", exact: true }).click();
+    expect(await page.locator(".sect-panel .nav-item").allTextContents()).toEqual(["Authority"]);
+    await page.screenshot({ path: screenshotPath("case-readonly") });
+    await page.close();
+  });
+
+  test("switching the theme in one page changes another", async () => {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+    const frame = await context.newPage();
+    await frame.goto(caseWindow("meridian"));
+    await expect.poll(() => frame.getByRole("tab").count()).toBe(2);
+    const gallery = await context.newPage();
+    await gallery.goto(`${inject("baseUrl")}/gallery/index.html`);
+    await gallery.getByRole("button", { name: "Dark", exact: true }).click();
+    await expect.poll(() => frame.evaluate(() => document.documentElement.dataset.theme)).toBe("dark");
+    await frame.screenshot({ path: screenshotPath("case-window-dark") });
+    await gallery.getByRole("button", { name: "System", exact: true }).click();
+    await expect.poll(() => frame.evaluate(() => document.documentElement.dataset.theme ?? "system")).toBe("system");
+    await context.close();
+  });
+});
+
+describe("the quick look", () => {
+  test("Space closes it unless a text field has the focus; Escape closes it", async () => {
+    const page = await openPage(browser, `${inject("baseUrl")}/gallery/index.html`);
+    const look = page.getByRole("dialog", { name: "MSC-100101" });
+    await page.getByRole("button", { name: "Quick look" }).click();
+    expect(await look.textContent()).toContain("No preview");
+    await page.screenshot({ path: screenshotPath("case-quicklook") });
+    await page.keyboard.press(" ");
+    expect(await look.count()).toBe(0);
+
+    await page.getByRole("button", { name: "Quick look" }).click();
+    await page.getByLabel("Beside the quick look").focus();
+    await page.keyboard.press(" ");
+    expect(await look.count()).toBe(1);
+    expect(await page.getByLabel("Beside the quick look").inputValue()).toBe(" ");
+    await page.keyboard.press("Escape");
+    expect(await look.count()).toBe(0);
+    await page.close();
+  });
+});

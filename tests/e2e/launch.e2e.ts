@@ -1,0 +1,81 @@
+import { afterAll, beforeAll, describe, expect, inject, test } from "vitest";
+import type { Browser, Page } from "playwright-core";
+import { launchBrowser, openPage, screenshotPath } from "./browser";
+
+let browser: Browser;
+beforeAll(async () => {
+  browser = await launchBrowser();
+});
+afterAll(async () => {
+  await browser?.close();
+});
+
+const at = (query = "") => `${inject("baseUrl")}/index.html${query}`;
+const caseNames = (page: Page) => page.locator('[role="grid"][aria-label="Cases"] [role="row"]:not(.hd) .case-name .name .ellipsis').allTextContents();
+const selectedName = (page: Page) => page.locator('[role="row"][aria-selected="true"] .case-name .name .ellipsis').textContent();
+
+describe("the launch window in a browser", () => {
+  test("sign-in, the sample case list and a case window with its navigator", async () => {
+    const page = await openPage(browser, at("?stage=signin"));
+    await expect.poll(() => page.getByRole("heading", { name: "Sign in" }).count()).toBe(1);
+    expect(await page.getByRole("button", { name: "Sign in with your browser" }).isDisabled()).toBe(true);
+    expect(await page.getByRole("img", { name: "Brivan QOR" }).isVisible()).toBe(true);
+    await page.screenshot({ path: screenshotPath("launch-signin") });
+
+    await page.getByRole("button", { name: "Server…" }).click();
+    expect(await page.getByLabel("Server").inputValue()).toMatch(/^https:\/\//);
+
+    await page.getByRole("button", { name: "Open the sample case" }).click();
+    await expect.poll(() => caseNames(page)).toEqual([
+      "Estate of Ruth Ashdown",
+      "Larkspur Dental Group",
+      "Meridian Supply v. Castellan Foods",
+      "Kestrel Logistics Asset Purchase",
+    ]);
+    expect(await page.locator(".cases .head .muted").textContent()).toBe("Sample");
+    expect(await page.getByRole("columnheader").allTextContents()).toEqual(["Case", "Number", "Your role", "Court"]);
+    expect(await page.locator(".case-row", { hasText: "Kestrel" }).locator(".pill").textContent()).toBe("Closed");
+    await page.screenshot({ path: screenshotPath("launch-cases") });
+
+    // The filter has the focus; Up and Down stop at the ends; Enter opens.
+    expect(await selectedName(page)).toBe("Estate of Ruth Ashdown");
+    await page.keyboard.press("ArrowUp");
+    expect(await selectedName(page)).toBe("Estate of Ruth Ashdown");
+    for (let i = 0; i < 5; i++) await page.keyboard.press("ArrowDown");
+    expect(await selectedName(page)).toBe("Kestrel Logistics Asset Purchase");
+    await page.keyboard.type("24-CV");
+    await expect.poll(() => caseNames(page)).toEqual(["Meridian Supply v. Castellan Foods"]);
+    expect(await selectedName(page)).toBe("Meridian Supply v. Castellan Foods");
+    await page.keyboard.press("Enter");
+
+    await page.waitForURL(/view=case&matter=meridian/);
+    await expect.poll(() => page.title()).toBe("Meridian Supply v. Castellan Foods — Overview");
+    expect(await page.getByRole("navigation", { name: "Navigator" }).getByRole("button").count()).toBeGreaterThan(4);
+    expect(await page.getByRole("tab").allTextContents()).toEqual(["Overview", "Evidence"]);
+    expect(await page.locator(".statusbar").textContent()).toMatch(/Sample case.*Synced \d+ s ago.*Lead attorney/);
+    await page.screenshot({ path: screenshotPath("case-window") });
+    await page.close();
+  });
+
+  test("a plain address lists the sample cases at once; a filter that hides all says No matches", async () => {
+    const page = await openPage(browser, at());
+    await expect.poll(() => caseNames(page).then((n) => n.length)).toBe(4);
+    await page.getByPlaceholder("Filter").fill("nothing like it");
+    await expect.poll(() => page.locator(".cases .empty").textContent()).toBe("No matches");
+    expect(await page.getByRole("columnheader").count()).toBe(0);
+    expect(await page.getByRole("button", { name: "Open", exact: true }).isDisabled()).toBe(true);
+    await page.getByPlaceholder("Filter").fill("   ");
+    await expect.poll(() => caseNames(page).then((n) => n.length)).toBe(4);
+    await page.locator(".case-row", { hasText: "Larkspur" }).dblclick();
+    await page.waitForURL(/matter=larkspur/);
+    await page.close();
+  });
+
+  test("the update preview offers Restart to Update", async () => {
+    const page = await openPage(browser, at("?stage=update"));
+    await expect.poll(() => page.getByRole("heading", { name: "Update required" }).count()).toBe(1);
+    expect(await page.getByRole("button", { name: "Restart to Update" }).isVisible()).toBe(true);
+    await page.screenshot({ path: screenshotPath("launch-update") });
+    await page.close();
+  });
+});
