@@ -97,7 +97,7 @@ describe("window and shell wrappers", () => {
     await c.closeWindow();
     await c.startDragging();
     await c.updaterCommands.check();
-    await c.updaterCommands.downloadAndInstall("0.1.32");
+    await c.updaterCommands.downloadAndInstall();
     await c.relaunch();
     expect(bridge.calls.map(({ kind, name, args }) => [kind, name, args])).toEqual([
       ["invoke", "open_prefs", { pane: null, matterId: "m1" }],
@@ -110,7 +110,7 @@ describe("window and shell wrappers", () => {
       ["service", "window.close", undefined],
       ["service", "window.startDragging", undefined],
       ["service", "updater.check", undefined],
-      ["service", "updater.downloadAndInstall", { version: "0.1.32" }],
+      ["service", "updater.downloadAndInstall", undefined],
       ["service", "process.relaunch", undefined],
     ]);
   });

@@ -98,7 +98,7 @@ export async function startDragging(): Promise<void> {
   if (bridge) return service("window", "startDragging");
 }
 
-/** An update the updater found: its version and release notes. */
+/** An update the updater found: its version and release notes (and the release date, which the page does not show). */
 export interface FoundUpdate {
   version: string;
   notes: string | null;
@@ -107,8 +107,8 @@ export interface FoundUpdate {
 export const updaterCommands = {
   /** The newer release the manifest offers, or null. */
   check: () => service<FoundUpdate | null>("updater", "check"),
-  /** Downloads, verifies and installs the release that the last check found. */
-  downloadAndInstall: (version: string) => service<void>("updater", "downloadAndInstall", { version }),
+  /** Downloads, verifies and installs the newer release the manifest offers. */
+  downloadAndInstall: () => service<void>("updater", "downloadAndInstall"),
 };
 
 /** Restarts the program (after an update). */

@@ -68,7 +68,7 @@ describe("installing an update", () => {
     await updates.installUpdate();
     expect(bridge.calls.map((c) => [c.name, c.args])).toEqual([
       ["updater.check", undefined],
-      ["updater.downloadAndInstall", { version: "0.1.32" }],
+      ["updater.downloadAndInstall", undefined],
       ["process.relaunch", undefined],
     ]);
     expect(texts()).toEqual([["Downloading Brivan QOR 0.1.32…", "info", null]]);

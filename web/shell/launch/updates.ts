@@ -66,7 +66,7 @@ export async function installUpdate(): Promise<void> {
   }
   toast(updateTexts.downloading(update.version));
   try {
-    await updaterCommands.downloadAndInstall(update.version);
+    await updaterCommands.downloadAndInstall();
     await relaunch();
   } catch (error) {
     toast(errorText(error, updateTexts.failed), { tone: "error" });
