@@ -1,18 +1,44 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the program in a window.
+# Installs what is missing, builds, serves the browser build on this computer and prints its address,
+# then starts the program in a window. Ending the program stops the server too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 
+started=()
+trap 'for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done' EXIT
+
+# The browser build answers from the built-in sample backend, so it shows the sample cases even where
+# no service is reachable.
+HV_BROWSER_BUILD=1 node node_modules/vite/bin/vite.js build --logLevel warn
+served=$(mktemp /tmp/hv-browser-build.XXXXXX)
+HV_BROWSER_BUILD=1 node node_modules/vite/bin/vite.js preview --host 127.0.0.1 --port "${HV_BROWSER_PORT:-4173}" >"$served" 2>&1 &
+started+=($!)
+address=""
+for _ in $(seq 100); do
+  address=$(grep -oE 'http://127\.0\.0\.1:[0-9]+/' "$served" | head -n 1 || true)
+  [[ -n "$address" ]] && break
+  sleep 0.1
+done
+rm -f "$served"
+if [[ -n "$address" ]]; then
+  echo "The browser build is at ${address}index.html?stage=signin"
+  echo "  (\"Open the sample case\" there shows the sample case list; ${address} opens that list at once)."
+else
+  echo "The browser build could not be served." >&2
+fi
+
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
   display=$((100 + RANDOM % 400))
   Xvfb ":$display" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
+  started+=($!)
   export DISPLAY=":$display"
   echo "There is no display here, so the program runs on the virtual display $DISPLAY (Xvfb)."
   echo "Take a look with: DISPLAY=$DISPLAY import -window root screenshot.png"
 fi
 # The keychain needs a session bus; start one when the desktop has none.
 if [[ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]]; then
-  exec dbus-run-session -- ./build/native/halvanto "$@"
+  dbus-run-session -- ./build/native/halvanto "$@"
+else
+  ./build/native/halvanto "$@"
 fi
-exec ./build/native/halvanto "$@"

@@ -32,7 +32,7 @@ AppConfig build_config() {
           {"updater", {"check", "downloadAndInstall"}},
           {"webview", {"create"}},
           {"window",
-           {"close", "destroy", "hide", "show", "setFocus", "setTitle", "unminimize", "startDragging",
+           {"close", "destroy", "hide", "show", "setFocus", "setTitle", "title", "unminimize", "startDragging",
             "toggleMaximize", "requestUserAttention", "setBadgeCount", "holdClose", "isFocused"}},
       },
   };

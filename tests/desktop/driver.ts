@@ -50,7 +50,8 @@ export async function startDriver(extraEnv: Record<string, string> = {}): Promis
     pid: driver.pid ?? 0,
     stop: () => {
       driver.kill();
-      rmSync(home, { recursive: true, force: true });
+      // The program may still be writing its caches while it ends.
+      rmSync(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
     },
   };
 }

@@ -78,7 +78,7 @@ describe("windows opened by a page", () => {
     await session.execute(recordMenu);
 
     expect((await call("case-ab", `window.halvanto.invoke("open_new_case")`)).ok).toBe(true);
-    expect(await inWindow("newcase", "return [location.search, document.title]")).toEqual(["?view=newcase", "Brivan QOR"]);
+    expect(await inWindow("newcase", "return location.search")).toBe("?view=newcase");
     await session.execute(recordMenu);
 
     expect((await call("case-ab", `window.halvanto.invoke("open_prefs", { pane: "firm", matterId: null })`)).ok).toBe(true);
@@ -102,10 +102,11 @@ describe("windows opened by a page", () => {
   });
 
   test("the badge shows in the window title and a page can hold its close", async () => {
-    expect(await call("case-ab", `window.halvanto.service("window", "setBadgeCount", { count: 3 })`)).toEqual({ ok: true, value: null });
-    expect(xdotool("search", "--name", "^Case One \\(3\\)$").trim()).not.toBe("");
-    await call("case-ab", `window.halvanto.service("window", "setBadgeCount", { count: null })`);
-    expect(xdotool("search", "--name", "^Case One$").trim()).not.toBe("");
+    // The item window keeps the title it was opened with (a case window names itself after its matter).
+    expect(await call("item-m1-evidence-E-12", `window.halvanto.service("window", "setBadgeCount", { count: 3 })`)).toEqual({ ok: true, value: null });
+    expect(xdotool("search", "--name", "^E-12 \\(3\\)$").trim()).not.toBe("");
+    await call("item-m1-evidence-E-12", `window.halvanto.service("window", "setBadgeCount", { count: null })`);
+    expect(xdotool("search", "--name", "^E-12$").trim()).not.toBe("");
 
     await call("item-m1-evidence-E-12", `window.halvanto.service("window", "holdClose", { hold: true })`);
     await session.execute(`window.__asked = 0; window.halvanto.listen("close-requested", () => window.__asked++); return null;`);

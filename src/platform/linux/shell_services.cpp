@@ -41,6 +41,7 @@ Reply window_service(NativeWindow& window, std::string_view operation, const nlo
   if (operation == "setFocus") return shell.focus(window.label), ok();
   if (operation == "unminimize") return shell.unminimize(window.label), ok();
   if (operation == "isFocused") return ok(static_cast<bool>(gtk_window_is_active(gtk)));
+  if (operation == "title") return ok(window.title);  // as opened or last set, without the badge
   if (operation == "startDragging") return start_dragging(gtk), ok();
   if (operation == "requestUserAttention") return gtk_window_set_urgency_hint(gtk, TRUE), ok();
   if (operation == "toggleMaximize") {

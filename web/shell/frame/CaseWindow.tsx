@@ -98,7 +98,7 @@ function CaseFrame({ matterId }: { matterId: string }) {
     queryFn: () => backend().matter(matterId),
     refetchInterval: matterRefetchMs,
   });
-  if (matter.data) return <LoadedCase matter={matter.data} syncedAt={matter.dataUpdatedAt} offline={matter.isError} />;
+  if (matter.data) return <LoadedCase matterId={matterId} matter={matter.data} syncedAt={matter.dataUpdatedAt} offline={matter.isError} />;
   if (matter.isError) {
     const { title, detail } = unavailableText(matter.error);
     return <CaseUnavailable title={title} detail={detail} />;
@@ -116,8 +116,7 @@ function OpeningCase() {
   );
 }
 
-function LoadedCase({ matter, syncedAt, offline }: { matter: MatterDetail; syncedAt: number; offline: boolean }) {
-  const matterId = matter.id;
+function LoadedCase({ matterId, matter, syncedAt, offline }: { matterId: string; matter: MatterDetail; syncedAt: number; offline: boolean }) {
   const client = useQueryClient();
   const me = useQuery({ queryKey: queryKeys.me(), queryFn: () => backend().me() }).data;
   const matters = useQuery({ queryKey: queryKeys.matters(), queryFn: () => backend().matters() }).data ?? [];
