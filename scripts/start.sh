@@ -11,22 +11,28 @@ trap 'for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done' EXIT
 # The browser build answers from the built-in sample backend, so it shows the sample cases even where
 # no service is reachable.
 HV_BROWSER_BUILD=1 node node_modules/vite/bin/vite.js build --logLevel warn
+# HV_BROWSER_PORT (default 4173) when it is free, else a port the system chooses.
+port=$(node -e '
+  const net = require("net");
+  const listen = (port, next) => { const s = net.createServer().once("error", next).listen(port, "127.0.0.1", () => { const p = s.address().port; s.close(() => console.log(p)); }); };
+  listen(Number(process.argv[1]), () => listen(0, (e) => { throw e; }));' "${HV_BROWSER_PORT:-4173}")
 served=$(mktemp /tmp/hv-browser-build.XXXXXX)
-HV_BROWSER_BUILD=1 node node_modules/vite/bin/vite.js preview --host 127.0.0.1 --port "${HV_BROWSER_PORT:-4173}" >"$served" 2>&1 &
-started+=($!)
-address=""
+HV_BROWSER_BUILD=1 node node_modules/vite/bin/vite.js preview --host 127.0.0.1 --port "$port" --strictPort >"$served" 2>&1 &
+server=$!
+started+=("$server")
+address="http://127.0.0.1:$port/"
 for _ in $(seq 100); do
-  address=$(grep -oE 'http://127\.0\.0\.1:[0-9]+/' "$served" | head -n 1 || true)
-  [[ -n "$address" ]] && break
+  grep -qF "$address" "$served" && break
   sleep 0.1
 done
-rm -f "$served"
-if [[ -n "$address" ]]; then
+if grep -qF "$address" "$served" && kill -0 "$server" 2>/dev/null; then
   echo "The browser build is at ${address}index.html?stage=signin"
   echo "  (\"Open the sample case\" there shows the sample case list; ${address} opens that list at once)."
 else
-  echo "The browser build could not be served." >&2
+  echo "The browser build could not be served:" >&2
+  cat "$served" >&2
 fi
+rm -f "$served"
 
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
   display=$((100 + RANDOM % 400))
