@@ -35,7 +35,15 @@ export async function startDriver(extraEnv: Record<string, string> = {}): Promis
   const home = mkdtempSync(join(tmpdir(), "hv-desktop-home-"));
   const port = await freePort();
   const driver: ChildProcess = spawn("WebKitWebDriver", [`--port=${port}`], {
-    env: { ...process.env, HOME: home, XDG_DATA_HOME: join(home, "data"), XDG_CACHE_HOME: join(home, "cache"), ...extraEnv },
+    // No shader cache: the web processes of a closing program may still be writing it while the home goes.
+    env: {
+      ...process.env,
+      HOME: home,
+      XDG_DATA_HOME: join(home, "data"),
+      XDG_CACHE_HOME: join(home, "cache"),
+      MESA_SHADER_CACHE_DISABLE: "true",
+      ...extraEnv,
+    },
     stdio: "ignore",
   });
   const url = `http://127.0.0.1:${port}`;

@@ -79,17 +79,32 @@ function CaseUnavailable({ title, detail }: { title: string; detail?: string | n
   );
 }
 
-/** The menu ids a case window without its matter still follows. */
+const nothing = () => {};
+
+/** What a case window without its matter does on a menu id: close, sign out and the appearance; nothing else. */
+const withoutMatter: CaseWindowActions = {
+  openArea: nothing,
+  find: nothing,
+  undo: nothing,
+  redo: nothing,
+  reports: nothing,
+  exportCase: nothing,
+  readIn: nothing,
+  print: nothing,
+  closeTab: () => void closeWindow(),
+  closeWindow: () => void closeWindow(),
+  signOut: () => void signOutFromCase(),
+  audit: nothing,
+  cycleTab: nothing,
+  toggleAssistant: nothing,
+  toggleNavigator: nothing,
+  toggleInspector: nothing,
+  reload: nothing,
+  theme: setTheme,
+};
+
 function useBasicMenu() {
-  useMenuAction((menuId) => {
-    const basic: Partial<CaseWindowActions> = {
-      closeTab: () => void closeWindow(),
-      closeWindow: () => void closeWindow(),
-      signOut: () => void signOutFromCase(),
-      theme: setTheme,
-    };
-    caseMenu[menuId]?.(basic as CaseWindowActions);
-  });
+  useMenuAction((menuId) => caseMenu[menuId]?.(withoutMatter));
 }
 
 function CaseFrame({ matterId }: { matterId: string }) {
