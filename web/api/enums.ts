@@ -242,3 +242,52 @@ export const productionStatuses = [
   "LOGGED",
 ] as const;
 export type ProductionStatus = (typeof productionStatuses)[number];
+
+/** Support of an element; also a count's assessment. */
+export const elementStatuses = ["EVIDENCE_NEEDED", "PARTIALLY_SUPPORTED", "SUPPORTED", "CONTRADICTED", "ATTORNEY_REVIEW"] as const;
+export type ElementStatus = (typeof elementStatuses)[number];
+
+export const elementSources = ["PLEADING", "ATTORNEY", "AI_SUGGESTED"] as const;
+export type ElementSource = (typeof elementSources)[number];
+
+/** Status of a gap or an issue. */
+export const workStatuses = ["OPEN", "IN_PROGRESS", "RESOLVED", "WONT_FIX"] as const;
+export type WorkStatus = (typeof workStatuses)[number];
+
+export const gapKinds = [
+  "MISSING_EVIDENCE",
+  "MISSING_WITNESS_CONFIRMATION",
+  "MISSING_CONTACT_INFORMATION",
+  "UNSUPPORTED_ALLEGATION",
+  "UNAUTHENTICATED_EVIDENCE",
+  "MISSING_REFERENCED_DOCUMENT",
+  "UNDOCUMENTED_DAMAGES",
+  "IDENTITY_UNRESOLVED",
+  "MISSING_TRANSACTION_LINK",
+  "CONTRADICTION",
+  "OTHER",
+] as const;
+export type GapKind = (typeof gapKinds)[number];
+
+export const issueKinds = [
+  "POSSIBLE_PLEADING_ISSUE",
+  "PRIVILEGE",
+  "PERSONAL_DATA",
+  "MEDICAL",
+  "AUTHENTICATION",
+  "IDENTITY",
+  "DAMAGES",
+  "PRODUCTION",
+  "OTHER",
+] as const;
+export type IssueKind = (typeof issueKinds)[number];
+
+export const contradictionStatuses = ["OPEN", "EXPLAINED", "CONFIRMED", "DISMISSED"] as const;
+export type ContradictionStatus = (typeof contradictionStatuses)[number];
+
+/** Whether and how a witness is to be disclosed. */
+export const disclosureStatuses = ["NOT_EVALUATED", "DISCOVERABLE_INFORMATION_ONLY", "POTENTIAL_TRIAL_WITNESS", "BOTH", "EXCLUDED"] as const;
+export type DisclosureStatus = (typeof disclosureStatuses)[number];
+
+export const witnessStances = ["CLIENT", "FAVORABLE", "NEUTRAL", "ADVERSE", "EXPERT"] as const;
+export type WitnessStance = (typeof witnessStances)[number];

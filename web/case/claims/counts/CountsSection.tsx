@@ -1,0 +1,210 @@
+import { useEffect, useMemo, useState } from "react";
+import type { ElementStatus } from "../../../api/enums";
+import type { ListViewProps, ViewContext } from "../../../shell/frame/viewContext";
+import { modKey } from "../../../shell/environment";
+import type { MenuEntry } from "../../../shell/kit/ContextMenu";
+import { DataGrid } from "../../../shell/kit/DataGrid";
+import { ListToolbar } from "../../../shell/kit/bars";
+import { matchesFilter } from "../../../shell/kit/format";
+import { EmptyInspector, Inspector } from "../../../shell/kit/inspector";
+import { useClaimsActions } from "../data/actions";
+import type { CountSummaryView, ElementView } from "../data/model";
+import { countHeading, elementRef, toRoman } from "../data/numbering";
+import { useCount, useCounts, useElements } from "../data/reads";
+import { elementStatusLabels } from "../data/vocabulary";
+import { copyText } from "../pieces/copy";
+import { allowed } from "../pieces/permissions";
+import { claimsTexts, countTexts } from "../texts";
+import { CountEditSheet } from "./CountEditSheet";
+import { CountSummaryPanel } from "./CountSummaryPanel";
+import { ElementAssessSheet } from "./ElementAssessSheet";
+import { ElementPanel } from "./ElementPanel";
+import { countColumns, elementColumns, elementMenu } from "./columns";
+
+// The counts section: the matter's counts, or all their elements, with an
+// inspector, the count edit sheet and the element assessment sheet.
+
+type Mode = "counts" | "elements";
+
+/** What a count view may do in this window. */
+export function countPermissions(ctx: Pick<ViewContext, "can" | "readOnly">) {
+  return {
+    edit: allowed(ctx, "count.edit"),
+    assess: allowed(ctx, "element.edit"),
+    gaps: allowed(ctx, "gap.edit"),
+    ask: allowed(ctx, "assistant.panel"),
+  };
+}
+
+export const askAboutCount = (ctx: Pick<ViewContext, "askAi">, count: { number: number; title: string }) =>
+  ctx.askAi(countTexts.question(count.number, count.title), countTexts.focus(count.number, count.title));
+
+const openCount = (open: ViewContext["openItem"], number: number, title: string) => open("count", String(number), countHeading(number, title));
+
+export function CountsSection({ ctx }: ListViewProps) {
+  const may = countPermissions(ctx);
+  const counts = useCounts(ctx.matterId);
+  const elements = useElements(ctx.matterId);
+  const [mode, setMode] = useState<Mode>("counts");
+  const [filter, setFilter] = useState("");
+  const [countSelection, setCountSelection] = useState<string[]>([]);
+  const [elementSelection, setElementSelection] = useState<string[]>([]);
+  const [editing, setEditing] = useState<number | null>(null);
+  const [assessing, setAssessing] = useState<ElementView | null>(null);
+
+  const countRows = useMemo(() => counts.data?.items ?? [], [counts.data]);
+  const elementRows = useMemo(() => elements.data?.items ?? [], [elements.data]);
+  const shownCounts = useMemo(
+    () => countRows.filter((c) => matchesFilter(filter, toRoman(c.number), c.title, c.assertedAgainst.join(" "), c.claimText)),
+    [countRows, filter],
+  );
+  const shownElements = useMemo(
+    () => elementRows.filter((e) => matchesFilter(filter, e.title, e.statement, e.countTitle, elementRef(e.countNumber, e.ordinal))),
+    [elementRows, filter],
+  );
+
+  const selection = mode === "counts" ? countSelection : elementSelection;
+  const total = mode === "counts" ? (counts.data?.total ?? 0) : (elements.data?.total ?? 0);
+  const { setStatus } = ctx;
+  useEffect(() => {
+    setStatus(selection.length > 0 ? claimsTexts.selected(selection.length) : countTexts.total(total, mode));
+  }, [setStatus, selection.length, total, mode]);
+
+  const ask = (c: CountSummaryView) => askAboutCount(ctx, c);
+
+  const countMenu = (picked: CountSummaryView[]): MenuEntry[] => {
+    const one = picked.length === 1 ? picked[0]! : null;
+    const entries: MenuEntry[] = [];
+    if (one && may.edit) entries.push({ label: countTexts.editCount, onSelect: () => setEditing(one.number) });
+    if (one && may.ask) entries.push({ label: claimsTexts.askAiAbout, shortcut: `${modKey}J`, onSelect: () => ask(one) });
+    if (entries.length > 0) entries.push("sep");
+    entries.push({
+      label: countTexts.copyClaims(picked.length),
+      onSelect: () => copyText(picked.map((c) => `${countHeading(c.number, c.title)}: ${c.claimText}`).join("\n")),
+    });
+    return entries;
+  };
+
+  const empty = filter.trim() ? claimsTexts.noMatches : mode === "counts" ? countTexts.noCounts : countTexts.noElements;
+  const single = selection.length === 1 ? selection[0]! : null;
+  const selectedCount = mode === "counts" && single ? countRows.find((c) => String(c.number) === single) : undefined;
+  const selectedElement = mode === "elements" && single ? elementRows.find((e) => e.id === single) : undefined;
+
+  const seg = (value: Mode, label: string) => (
+    <button type="button" className={mode === value ? "btn" : "btn secondary"} aria-pressed={mode === value} onClick={() => setMode(value)}>
+      {label}
+    </button>
+  );
+
+  return (
+    <div className="claims-section">
+      <ListToolbar
+        title={mode === "counts" ? countTexts.counts : countTexts.allElements}
+        count={total}
+        extra={
+          <span className="claims-seg" role="group">
+            {seg("counts", countTexts.counts)}
+            {seg("elements", countTexts.allElements)}
+          </span>
+        }
+        filter={filter}
+        filterChange={setFilter}
+        inspector={ctx.inspector}
+        inspectorToggle={ctx.toggleInspector}
+      />
+      <div className="split">
+        {mode === "counts" ? (
+          <DataGrid
+            key="counts"
+            rows={shownCounts}
+            getId={(c) => String(c.number)}
+            selection={countSelection}
+            onSelection={setCountSelection}
+            columns={countColumns}
+            defaultSort={{ key: "number", dir: "asc" }}
+            label={countTexts.counts}
+            minWidth={820}
+            loading={counts.isPending}
+            empty={empty}
+            onOpen={(c) => openCount(ctx.openItem, c.number, c.title)}
+            onOpenWindow={(c) => openCount(ctx.openWindow, c.number, c.title)}
+            onQuickLook={(c) => openCount(ctx.quickLook, c.number, c.title)}
+            menu={countMenu}
+          />
+        ) : (
+          <DataGrid
+            key="elements"
+            rows={shownElements}
+            getId={(e) => e.id}
+            selection={elementSelection}
+            onSelection={setElementSelection}
+            columns={elementColumns}
+            defaultSort={{ key: "count", dir: "asc" }}
+            label={countTexts.allElements}
+            minWidth={900}
+            loading={elements.isPending}
+            empty={empty}
+            onOpen={(e) => openCount(ctx.openItem, e.countNumber, e.countTitle)}
+            onOpenWindow={(e) => openCount(ctx.openWindow, e.countNumber, e.countTitle)}
+            onQuickLook={(e) => openCount(ctx.quickLook, e.countNumber, e.countTitle)}
+            menu={(picked) => elementMenu(picked, may.assess ? setAssessing : null)}
+          />
+        )}
+        {ctx.inspector &&
+          (selectedCount ? (
+            <Inspector>
+              <CountSummaryPanel
+                count={selectedCount}
+                elements={elementRows.filter((e) => e.countNumber === selectedCount.number).sort((a, b) => a.ordinal - b.ordinal)}
+                onAsk={may.ask ? () => ask(selectedCount) : undefined}
+                onEdit={may.edit ? () => setEditing(selectedCount.number) : undefined}
+              />
+            </Inspector>
+          ) : selectedElement ? (
+            <ElementInspector ctx={ctx} element={selectedElement} assess={may.assess} onAssess={() => setAssessing(selectedElement)} />
+          ) : (
+            <EmptyInspector />
+          ))}
+      </div>
+      {editing !== null && <CountEditLoader matterId={ctx.matterId} number={editing} close={() => setEditing(null)} />}
+      {assessing && <ElementAssessLoader matterId={ctx.matterId} element={assessing} close={() => setAssessing(null)} />}
+    </div>
+  );
+}
+
+/** The inspector of an element: its detail and gaps as its count's detail gives them. */
+function ElementInspector({ ctx, element, assess, onAssess }: { ctx: ViewContext; element: ElementView; assess: boolean; onAssess: () => void }) {
+  const actions = useClaimsActions(ctx.matterId);
+  const count = useCount(ctx.matterId, String(element.countNumber));
+  const detail = count.data?.number === element.countNumber ? count.data : undefined;
+  const full = detail?.elements.find((e) => e.id === element.id);
+  if (!detail || !full) return <EmptyInspector />;
+  const ref = elementRef(full.countNumber, full.ordinal);
+  const setStatus = (status: ElementStatus) =>
+    void actions.updateElement(full, { status }, countTexts.setElementStatus(ref, elementStatusLabels[status].label));
+  return (
+    <Inspector>
+      <ElementPanel
+        ctx={ctx}
+        element={full}
+        gaps={detail.gaps.filter((g) => g.elementId === full.id)}
+        witnesses={detail.witnesses.filter((w) => w.elementIds.includes(full.id))}
+        onAssess={assess ? onAssess : undefined}
+        onStatus={assess ? setStatus : undefined}
+      />
+    </Inspector>
+  );
+}
+
+/** Opens the edit sheet once the count's detail (with theory and notes) is loaded. */
+function CountEditLoader({ matterId, number, close }: { matterId: string; number: number; close: () => void }) {
+  const count = useCount(matterId, String(number));
+  return count.data?.number === number ? <CountEditSheet matterId={matterId} count={count.data} close={close} /> : null;
+}
+
+/** Opens the assessment sheet once the element's detail (with its assessment) is loaded. */
+function ElementAssessLoader({ matterId, element, close }: { matterId: string; element: ElementView; close: () => void }) {
+  const count = useCount(matterId, String(element.countNumber));
+  const full = count.data?.number === element.countNumber ? count.data.elements.find((e) => e.id === element.id) : undefined;
+  return full ? <ElementAssessSheet matterId={matterId} element={full} close={close} /> : null;
+}

@@ -1,0 +1,292 @@
+import { useQueryClient, type QueryClient } from "@tanstack/react-query";
+import { useMemo } from "react";
+import type { ContradictionStatus, ElementStatus, FactStatus, IssueKind, Severity, WorkStatus } from "../../../api/enums";
+import { isApiError } from "../../../shell/errors";
+import { errorText, toast } from "../../../shell/stores/toasts";
+import { performOperation, runWithToast } from "../../../shell/stores/undo";
+import { claimsWrites, type EvidenceLinkInput, type WitnessLinkInput } from "./calls";
+import { isClaimsQueryOf } from "./keys";
+import type {
+  ContradictionDetailView,
+  ContradictionView,
+  CountSummaryView,
+  ElementView,
+  FactDetailView,
+  FactEvidenceLinkView,
+  FactWitnessRef,
+  IssueDetailView,
+  IssueView,
+} from "./model";
+
+// The claims operations: each write runs as an undoable operation (or, for
+// deleting a fact, with a toast only) and refreshes every claims query of
+// the matter. Undo entries keep the ids they need (link ids, created ids,
+// the fact's version) in their own closures.
+
+export interface NewFact {
+  statement: string;
+  status: FactStatus;
+  occurredAt: string | null;
+  attorneyNotes: string | null;
+  elementId: string | null;
+}
+
+export interface FactChanges {
+  statement?: string;
+  status?: FactStatus;
+  occurredAt?: string | null;
+  dateNote?: string | null;
+  attorneyNotes?: string | null;
+}
+
+export interface CountChanges {
+  title?: string;
+  claimText?: string;
+  theory?: string | null;
+  notes?: string | null;
+}
+
+export interface ElementChanges {
+  status?: ElementStatus;
+  attorneyAssessment?: string | null;
+}
+
+export interface NewIssue {
+  title: string;
+  note: string;
+  kind: IssueKind;
+  severity: Severity;
+}
+
+const factKeys: readonly (keyof FactChanges)[] = ["statement", "status", "occurredAt", "dateNote", "attorneyNotes"];
+const countKeys: readonly (keyof CountChanges)[] = ["title", "claimText", "theory", "notes"];
+const elementKeys: readonly (keyof ElementChanges)[] = ["status", "attorneyAssessment"];
+
+/**
+ * The given fields whose new value is defined and differs from the record's,
+ * and the record's values of those same fields (for undo); null when nothing changes.
+ */
+export function changeSet<C extends object>(
+  record: { readonly [K in keyof C]?: C[K] | null },
+  changes: Readonly<C>,
+  keys: readonly (keyof C)[],
+): { next: Partial<C>; back: Partial<C> } | null {
+  const next: Partial<C> = {};
+  const back: Partial<C> = {};
+  for (const key of keys) {
+    const value = changes[key];
+    if (value === undefined || value === record[key]) continue;
+    next[key] = value;
+    back[key] = (record[key] ?? null) as C[keyof C];
+  }
+  return Object.keys(next).length === 0 ? null : { next, back };
+}
+
+const day = (value: string | null | undefined): string | null => (value ? value.slice(0, 10) : null);
+
+/** A fact change as the service takes it: the date cut to its day. */
+function factBody(fields: FactChanges): FactChanges {
+  return "occurredAt" in fields ? { ...fields, occurredAt: day(fields.occurredAt) } : { ...fields };
+}
+
+export const conflictMessage = (what: string): string =>
+  `Someone else changed ${what} while you had it open. Their version is now on screen; make your change again if it is still needed.`;
+
+const issueVerb = (status: WorkStatus): string =>
+  status === "OPEN" ? "Reopened" : status === "WONT_FIX" ? "Closed" : status === "IN_PROGRESS" ? "Started" : "Resolved";
+
+const contradictionVerbs: Readonly<Record<ContradictionStatus, string>> = {
+  OPEN: "Reopened",
+  EXPLAINED: "Marked explained",
+  CONFIRMED: "Confirmed",
+  DISMISSED: "Dismissed",
+};
+
+type FactRef = Pick<FactDetailView, "id" | "number"> & Partial<Pick<FactDetailView, "version">>;
+
+export function claimsActions(matterId: string, queries: QueryClient) {
+  const writes = claimsWrites;
+  const refresh = () => void queries.invalidateQueries({ predicate: isClaimsQueryOf(matterId) });
+
+  /** Creates outside the undo stack; then pushes an operation that re-creates on redo and deletes the newest on undo. */
+  async function created<T extends { id: string }>(create: () => Promise<T>, remove: (id: string) => Promise<unknown>, label: (record: T) => string) {
+    let record: T;
+    try {
+      record = await create();
+    } catch (error) {
+      toast(errorText(error), { tone: "error" });
+      return null;
+    }
+    let current = record;
+    let first = true;
+    await performOperation({
+      label: label(record),
+      run: async () => {
+        if (first) {
+          first = false;
+          return;
+        }
+        current = await create();
+      },
+      undo: () => remove(current.id),
+      refresh,
+    });
+    return record;
+  }
+
+  return {
+    addFact: (fields: NewFact): Promise<FactDetailView | null> => {
+      const body = { statement: fields.statement, status: fields.status, occurredAt: day(fields.occurredAt), attorneyNotes: fields.attorneyNotes, elementId: fields.elementId };
+      return created(
+        () => writes.createFact(matterId, body),
+        (id) => writes.deleteFact(matterId, id),
+        (fact) => `Added Fact ${fact.number}`,
+      );
+    },
+
+    updateFact: async (fact: FactRef & { readonly [K in keyof FactChanges]?: FactChanges[K] | null }, changes: FactChanges): Promise<boolean> => {
+      const set = changeSet(fact, changes, factKeys);
+      if (!set) return true;
+      const box = { version: fact.version ?? null };
+      const change = async (fields: typeof set.next) => {
+        const body = { ...factBody(fields), ...(box.version !== null ? { ifVersion: box.version } : {}) };
+        try {
+          const answer = await writes.updateFact(matterId, fact.id, body);
+          box.version = answer.version;
+        } catch (error) {
+          if (isApiError(error) && error.status === 409) {
+            refresh();
+            throw { ...error, message: conflictMessage(`Fact ${fact.number}`) };
+          }
+          throw error;
+        }
+      };
+      return performOperation({ label: `Updated Fact ${fact.number}`, run: () => change(set.next), undo: () => change(set.back), refresh });
+    },
+
+    /** Not undoable. */
+    deleteFact: (fact: FactRef): Promise<boolean> => runWithToast(`Deleted Fact ${fact.number}`, () => writes.deleteFact(matterId, fact.id), refresh),
+
+    linkEvidence: (fact: FactRef, link: EvidenceLinkInput): Promise<boolean> => {
+      const box = { linkId: "" };
+      return performOperation({
+        label: `Linked ${link.code} to Fact ${fact.number}`,
+        run: async () => {
+          box.linkId = (await writes.linkEvidence(matterId, fact.id, link)).id;
+        },
+        undo: () => writes.unlinkEvidence(matterId, fact.id, box.linkId),
+        refresh,
+      });
+    },
+
+    unlinkEvidence: (fact: FactRef, link: Pick<FactEvidenceLinkView, "id" | "evidenceId" | "code" | "title" | "relation" | "pinCite">): Promise<boolean> => {
+      const box = { linkId: link.id };
+      return performOperation({
+        label: `Unlinked ${link.code} from Fact ${fact.number}`,
+        run: () => writes.unlinkEvidence(matterId, fact.id, box.linkId),
+        undo: async () => {
+          const again = { evidenceId: link.evidenceId, code: link.code, title: link.title, date: null, relation: link.relation, pinCite: link.pinCite };
+          box.linkId = (await writes.linkEvidence(matterId, fact.id, again)).id;
+        },
+        refresh,
+      });
+    },
+
+    linkWitness: (fact: FactRef, link: WitnessLinkInput): Promise<boolean> => {
+      const box = { linkId: "" };
+      return performOperation({
+        label: `Linked ${link.name} to Fact ${fact.number}`,
+        run: async () => {
+          box.linkId = (await writes.linkWitness(matterId, fact.id, link)).id;
+        },
+        undo: () => writes.unlinkWitness(matterId, fact.id, box.linkId),
+        refresh,
+      });
+    },
+
+    unlinkWitness: (fact: FactRef, witness: FactWitnessRef): Promise<boolean> => {
+      const box = { linkId: witness.linkId };
+      return performOperation({
+        label: `Unlinked ${witness.name} from Fact ${fact.number}`,
+        run: () => writes.unlinkWitness(matterId, fact.id, box.linkId),
+        undo: async () => {
+          const again = { personId: witness.id, name: witness.name, relation: witness.relation, basis: witness.basis };
+          box.linkId = (await writes.linkWitness(matterId, fact.id, again)).id;
+        },
+        refresh,
+      });
+    },
+
+    updateCount: async (count: Pick<CountSummaryView, "number"> & { readonly [K in keyof CountChanges]?: CountChanges[K] | null }, changes: CountChanges) => {
+      const set = changeSet(count, changes, countKeys);
+      if (!set) return true;
+      return performOperation({
+        label: `Updated Count ${count.number}`,
+        run: () => writes.updateCount(matterId, count.number, set.next),
+        undo: () => writes.updateCount(matterId, count.number, set.back),
+        refresh,
+      });
+    },
+
+    updateElement: async (element: Pick<ElementView, "id"> & { readonly [K in keyof ElementChanges]?: ElementChanges[K] | null }, changes: ElementChanges, label: string) => {
+      const set = changeSet(element, changes, elementKeys);
+      if (!set) return true;
+      return performOperation({
+        label,
+        run: () => writes.updateElement(matterId, element.id, set.next),
+        undo: () => writes.updateElement(matterId, element.id, set.back),
+        refresh,
+      });
+    },
+
+    setGapStatus: (gaps: readonly { id: string; status: WorkStatus }[], status: WorkStatus, label: string): Promise<boolean> =>
+      performOperation({
+        label,
+        run: () => Promise.all(gaps.map((g) => writes.updateGap(matterId, g.id, status))),
+        undo: () => Promise.all(gaps.map((g) => writes.updateGap(matterId, g.id, g.status))),
+        refresh,
+      }),
+
+    addIssue: (fields: NewIssue): Promise<IssueDetailView | null> =>
+      created(
+        () => writes.raiseIssue(matterId, fields),
+        (id) => writes.deleteIssue(matterId, id),
+        (issue) => (issue.code ? `Raised ${issue.code}` : issue.title),
+      ),
+
+    setIssueStatus: (
+      issues: readonly Pick<IssueView, "id" | "code" | "title" | "status">[],
+      change: { status: WorkStatus; resolution: string | null },
+      oldResolutions: Readonly<Record<string, string | null>>,
+    ): Promise<boolean> => {
+      const what = issues.length === 1 ? issues[0]!.code || issues[0]!.title : `${issues.length} issues`;
+      return performOperation({
+        label: `${issueVerb(change.status)} ${what}`,
+        run: () => Promise.all(issues.map((i) => writes.updateIssue(matterId, i.id, change))),
+        undo: () => Promise.all(issues.map((i) => writes.updateIssue(matterId, i.id, { status: i.status, resolution: oldResolutions[i.id] ?? null }))),
+        refresh,
+      });
+    },
+
+    setContradiction: (
+      contradiction: Pick<ContradictionView, "id" | "code" | "status"> & Partial<Pick<ContradictionDetailView, "attorneyNote">>,
+      change: { status: ContradictionStatus; attorneyNote: string | null },
+    ): Promise<boolean> =>
+      performOperation({
+        label: `${contradictionVerbs[change.status]} ${contradiction.code}`,
+        run: () => writes.decideContradiction(matterId, contradiction.id, change),
+        undo: () =>
+          writes.decideContradiction(matterId, contradiction.id, { status: contradiction.status, attorneyNote: contradiction.attorneyNote ?? null }),
+        refresh,
+      }),
+  };
+}
+
+export type ClaimsActions = ReturnType<typeof claimsActions>;
+
+export function useClaimsActions(matterId: string): ClaimsActions {
+  const queries = useQueryClient();
+  return useMemo(() => claimsActions(matterId, queries), [matterId, queries]);
+}
+
+export type { EvidenceLinkInput, WitnessLinkInput };

@@ -1,0 +1,97 @@
+import { useState } from "react";
+import type { FactStatus } from "../../../api/enums";
+import { DateInput, FormField, FormGrid, SelectInput, TextArea } from "../../../shell/kit/fields";
+import { Sheet } from "../../../shell/kit/Sheet";
+import { useClaimsActions } from "../data/actions";
+import type { FactDetailView } from "../data/model";
+import { elementRef } from "../data/numbering";
+import { useElements } from "../data/reads";
+import { factStatusLabels, optionsOf } from "../data/vocabulary";
+
+// Adding a fact, or editing one.
+
+const statusOptions = optionsOf(factStatusLabels);
+const day = (value: string | null | undefined) => (value ? value.slice(0, 10) : "");
+
+interface Props {
+  matterId: string;
+  /** The fact being edited; none when adding. */
+  fact: FactDetailView | null;
+  close: () => void;
+  onCreated?: (id: string) => void;
+}
+
+export function FactSheet({ matterId, fact, close, onCreated }: Props) {
+  const actions = useClaimsActions(matterId);
+  const elements = useElements(matterId);
+  const [statement, setStatement] = useState(fact?.statement ?? "");
+  const [date, setDate] = useState(day(fact?.occurredAt));
+  const [status, setStatus] = useState<FactStatus>(fact?.status ?? "ALLEGED");
+  const [elementId, setElementId] = useState("");
+  const [notes, setNotes] = useState(fact?.attorneyNotes ?? "");
+  const [busy, setBusy] = useState(false);
+
+  const save = async () => {
+    const fields = {
+      statement: statement.trim(),
+      status,
+      // an unchanged date passes the fact's own value, so it is not sent as a change
+      occurredAt: fact && date === day(fact.occurredAt) ? fact.occurredAt : date ? `${date}T00:00:00Z` : null,
+      attorneyNotes: notes.trim() || null,
+    };
+    setBusy(true);
+    if (fact) {
+      const ok = await actions.updateFact(fact, fields);
+      setBusy(false);
+      if (ok) close();
+      return;
+    }
+    const created = await actions.addFact({ ...fields, elementId: elementId || null });
+    setBusy(false);
+    if (created) {
+      onCreated?.(created.id);
+      close();
+    }
+  };
+
+  const elementOptions = [
+    { value: "", label: "None" },
+    ...(elements.data?.items ?? []).map((e) => ({ value: e.id, label: `${elementRef(e.countNumber, e.ordinal)} ${e.title}` })),
+  ];
+
+  return (
+    <Sheet
+      title={fact ? `Edit Fact ${fact.number}` : "Add fact"}
+      submitLabel={fact ? "Save" : "Add"}
+      width={600}
+      cancel={close}
+      submit={() => void save()}
+      busy={busy}
+      canSubmit={statement.trim() !== ""}
+    >
+      <FormGrid>
+        <FormField
+          label="Statement"
+          hint="One proposition that must be established. Support comes from linked evidence and testimony, never from a pleading."
+          wide
+        >
+          <TextArea value={statement} change={setStatement} rows={3} />
+        </FormField>
+        <FormField label="Date">
+          <DateInput value={date} change={setDate} />
+        </FormField>
+        <FormField label="Status" hint="The posture of the record, not whether it is true.">
+          <SelectInput value={status} change={(v) => setStatus(v as FactStatus)} options={statusOptions} />
+        </FormField>
+        {!fact && (
+          <FormField label="Element" wide>
+            <SelectInput value={elementId} change={setElementId} options={elementOptions} />
+          </FormField>
+        )}
+        <FormField label="Notes" hint="Work product." wide>
+          <TextArea value={notes} change={setNotes} rows={2} />
+        </FormField>
+      </FormGrid>
+    </Sheet>
+  );
+}

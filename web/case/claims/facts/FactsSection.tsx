@@ -1,0 +1,148 @@
+import { Plus } from "lucide-react";
+import { useEffect, useMemo, useState } from "react";
+import type { ListViewProps } from "../../../shell/frame/viewContext";
+import { modKey } from "../../../shell/environment";
+import type { MenuEntry } from "../../../shell/kit/ContextMenu";
+import type { Column } from "../../../shell/kit/DataGrid";
+import { DataGrid } from "../../../shell/kit/DataGrid";
+import { ListToolbar, Pill } from "../../../shell/kit/bars";
+import { formatDate, matchesFilter, missing } from "../../../shell/kit/format";
+import { EmptyInspector } from "../../../shell/kit/inspector";
+import type { FactSummaryView } from "../data/model";
+import { useFacts } from "../data/reads";
+import { factStatusLabels } from "../data/vocabulary";
+import { copyText } from "../pieces/copy";
+import { Chips, EvidenceChip } from "../pieces/EvidenceChip";
+import { LabelPill } from "../pieces/pills";
+import { allowed } from "../pieces/permissions";
+import { claimsTexts, factTexts } from "../texts";
+import { askAboutFact } from "./askAboutFact";
+import { countNumerals, type FactSheetState } from "./factDisplay";
+import { FactInspector } from "./FactInspector";
+import { FactSheets } from "./FactSheets";
+
+// The facts section: every fact of the matter with its status, date,
+// counts, evidence and witnesses; adding, editing, linking and deleting.
+
+export function FactsSection({ ctx }: ListViewProps) {
+  const facts = useFacts(ctx.matterId);
+  const [filter, setFilter] = useState("");
+  const [selection, setSelection] = useState<string[]>([]);
+  const [sheet, setSheet] = useState<FactSheetState>(null);
+  const edit = allowed(ctx, "fact.edit");
+  const ask = ctx.can("assistant.panel");
+
+  const rows = useMemo(() => facts.data?.items ?? [], [facts.data]);
+  const total = facts.data?.total ?? 0;
+  const shown = useMemo(
+    () =>
+      rows.filter((f) =>
+        matchesFilter(filter, `fact ${f.number}`, f.statement, factStatusLabels[f.status].label, ...f.evidence.map((e) => e.code), ...f.witnesses.map((w) => w.name)),
+      ),
+    [rows, filter],
+  );
+
+  // after each refresh the selection keeps only the facts that still exist
+  useEffect(() => {
+    if (!facts.data) return;
+    const ids = new Set(facts.data.items.map((f) => f.id));
+    setSelection((current) => (current.every((id) => ids.has(id)) ? current : current.filter((id) => ids.has(id))));
+  }, [facts.data]);
+
+  const { setStatus } = ctx;
+  useEffect(() => {
+    setStatus(selection.length > 0 ? claimsTexts.selected(selection.length) : factTexts.total(total));
+  }, [setStatus, selection.length, total]);
+
+  const title = (f: FactSummaryView) => factTexts.fact(f.number);
+  const columns: Column<FactSummaryView>[] = [
+    { key: "number", label: "Fact", width: "56px", className: "mono", render: (f) => f.number, sort: (f) => f.number },
+    { key: "statement", label: "Statement", width: "minmax(240px,1fr)", render: (f) => f.statement, sort: (f) => f.statement },
+    { key: "date", label: "Date", width: "100px", align: "right", className: "claims-num", render: (f) => (f.occurredAt ? formatDate(f.occurredAt) : missing), sort: (f) => f.occurredAt },
+    { key: "status", label: "Status", width: "112px", render: (f) => <LabelPill of={factStatusLabels[f.status]} />, sort: (f) => f.status },
+    { key: "counts", label: "Counts", width: "64px", className: "mono", render: (f) => countNumerals(f.counts), sort: (f) => f.counts[0] ?? 0 },
+    {
+      key: "evidence",
+      label: "Evidence",
+      width: "176px",
+      render: (f) =>
+        f.evidence.length === 0 ? (
+          <Pill tone="red">{factTexts.none}</Pill>
+        ) : (
+          <Chips>
+            {f.evidence.map((e) => (
+              <EvidenceChip key={e.linkId} ctx={ctx} code={e.code} id={e.id} relation={e.relation} />
+            ))}
+          </Chips>
+        ),
+      sort: (f) => f.evidence.length,
+    },
+    { key: "witnesses", label: "Witnesses", width: "76px", align: "right", render: (f) => (f.witnesses.length > 0 ? f.witnesses.length : missing), sort: (f) => f.witnesses.length },
+  ];
+
+  const menu = (picked: FactSummaryView[]): MenuEntry[] => {
+    const one = picked.length === 1 ? picked[0]! : null;
+    const entries: MenuEntry[] = [];
+    if (one && edit) {
+      entries.push(
+        { label: factTexts.editFact, onSelect: () => setSheet({ kind: "edit", id: one.id }) },
+        { label: factTexts.linkEvidence, onSelect: () => setSheet({ kind: "evidence", id: one.id }) },
+        { label: factTexts.linkWitness, onSelect: () => setSheet({ kind: "witness", id: one.id }) },
+      );
+    }
+    if (one && ask) entries.push({ label: claimsTexts.askAiAbout, shortcut: `${modKey}J`, onSelect: () => askAboutFact(ctx, one) });
+    if (one && edit) entries.push("sep", { label: factTexts.deleteFact, danger: true, onSelect: () => setSheet({ kind: "delete", id: one.id }) });
+    if (entries.length > 0) entries.push("sep");
+    entries.push({ label: factTexts.copyFacts(picked.length), onSelect: () => copyText(picked.map((f) => `Fact ${f.number}: ${f.statement}`).join("\n")) });
+    return entries;
+  };
+
+  const single = selection.length === 1 ? selection[0]! : null;
+
+  return (
+    <div className="claims-section">
+      <ListToolbar
+        title={factTexts.facts}
+        count={total}
+        extra={
+          edit && (
+            <button type="button" className="btn" onClick={() => setSheet({ kind: "add" })}>
+              <Plus className="i" aria-hidden />
+              {factTexts.addFact}
+            </button>
+          )
+        }
+        filter={filter}
+        filterChange={setFilter}
+        inspector={ctx.inspector}
+        inspectorToggle={ctx.toggleInspector}
+      />
+      <div className="split">
+        <DataGrid
+          rows={shown}
+          getId={(f) => f.id}
+          selection={selection}
+          onSelection={setSelection}
+          columns={columns}
+          defaultSort={{ key: "number", dir: "asc" }}
+          label={factTexts.facts}
+          minWidth={860}
+          loading={facts.isPending}
+          empty={filter.trim() ? claimsTexts.noMatches : factTexts.noFacts}
+          onOpen={(f) => ctx.openItem("fact", f.id, title(f))}
+          onOpenWindow={(f) => ctx.openWindow("fact", f.id, title(f))}
+          onQuickLook={(f) => ctx.quickLook("fact", f.id, title(f))}
+          menu={menu}
+        />
+        {ctx.inspector && (single ? <FactInspector ctx={ctx} id={single} openSheet={setSheet} /> : <EmptyInspector />)}
+      </div>
+      <FactSheets
+        ctx={ctx}
+        sheet={sheet}
+        onClose={() => setSheet(null)}
+        onCreated={(id) => setSelection([id])}
+        onDeleted={() => setSelection([])}
+      />
+    </div>
+  );
+}

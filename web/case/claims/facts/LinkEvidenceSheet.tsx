@@ -1,0 +1,111 @@
+import { FileText } from "lucide-react";
+import { useMemo, useState } from "react";
+import type { LinkRelation } from "../../../api/enums";
+import { FormField, FormGrid, SelectInput, TextInput } from "../../../shell/kit/fields";
+import { formatIsoDay, matchesFilter } from "../../../shell/kit/format";
+import { Sheet } from "../../../shell/kit/Sheet";
+import { useClaimsActions } from "../data/actions";
+import type { EvidencePickRow, FactDetailView } from "../data/model";
+import { useEvidencePick } from "../data/reads";
+import { optionsOf, relationLabels } from "../data/vocabulary";
+import { claimsTexts } from "../texts";
+
+// Linking a document of the matter to a fact.
+
+/** The picker lists at most this many documents. */
+export const pickLimit = 200;
+const relationOptions = optionsOf(relationLabels);
+
+/** The documents that match the text, at most 200. */
+export function matchingDocuments(rows: readonly EvidencePickRow[], text: string): EvidencePickRow[] {
+  const found: EvidencePickRow[] = [];
+  for (const row of rows) {
+    if (!matchesFilter(text, row.code, row.title, row.custodian)) continue;
+    found.push(row);
+    if (found.length === pickLimit) break;
+  }
+  return found;
+}
+
+export function LinkEvidenceSheet({ matterId, fact, close }: { matterId: string; fact: FactDetailView; close: () => void }) {
+  const actions = useClaimsActions(matterId);
+  const documents = useEvidencePick(matterId);
+  const [text, setText] = useState("");
+  const [chosenId, setChosenId] = useState<string | null>(null);
+  const [relation, setRelation] = useState<LinkRelation>("SUPPORTS");
+  const [pinCite, setPinCite] = useState("");
+  const [busy, setBusy] = useState(false);
+
+  const rows = useMemo(() => matchingDocuments(documents.data ?? [], text), [documents.data, text]);
+  const linked = (row: EvidencePickRow) => fact.evidenceLinks.some((l) => l.code === row.code && l.relation === relation);
+  const chosen = rows.find((r) => r.id === chosenId) ?? (rows.length === 1 ? rows[0] : undefined);
+  const canLink = chosen !== undefined && !linked(chosen);
+
+  const link = async () => {
+    if (!chosen) return;
+    setBusy(true);
+    const ok = await actions.linkEvidence(fact, {
+      evidenceId: chosen.id,
+      code: chosen.code,
+      title: chosen.title,
+      date: chosen.date ? chosen.date.slice(0, 10) : null,
+      relation,
+      pinCite: pinCite.trim() || null,
+    });
+    setBusy(false);
+    if (ok) close();
+  };
+
+  return (
+    <Sheet title={`Link evidence to Fact ${fact.number}`} submitLabel="Link" width={620} cancel={close} submit={() => void link()} busy={busy} canSubmit={canLink}>
+      <FormGrid>
+        <FormField label="Document" wide>
+          <TextInput
+            value={text}
+            placeholder="Code or title"
+            change={(value) => {
+              setText(value);
+              setChosenId(null);
+            }}
+          />
+        </FormField>
+        <div className="claims-pick wide" role="listbox" aria-label="Documents">
+          {documents.isPending ? (
+            <div className="claims-pick-state">Loading…</div>
+          ) : rows.length === 0 ? (
+            <div className="claims-pick-state">{claimsTexts.noMatches}</div>
+          ) : (
+            rows.map((row) => {
+              const isLinked = linked(row);
+              const isChosen = chosen?.id === row.id;
+              return (
+                <div
+                  key={row.id}
+                  role="option"
+                  aria-selected={isChosen}
+                  aria-disabled={isLinked}
+                  className={["claims-pick-row", isChosen && "on", isLinked && "off"].filter(Boolean).join(" ")}
+                  onMouseDown={(event) => {
+                    event.preventDefault();
+                    if (!isLinked) setChosenId(row.id);
+                  }}
+                >
+                  <FileText className="i" aria-hidden />
+                  <span className="mono">{row.code}</span>
+                  <span className="ellipsis grow">{row.title}</span>
+                  <span className="muted">{isLinked ? "Linked" : formatIsoDay(row.date)}</span>
+                </div>
+              );
+            })
+          )}
+        </div>
+        <FormField label="Relation">
+          <SelectInput value={relation} change={(v) => setRelation(v as LinkRelation)} options={relationOptions} />
+        </FormField>
+        <FormField label="Pin cite">
+          <TextInput value={pinCite} change={setPinCite} placeholder="p. 3" />
+        </FormField>
+      </FormGrid>
+    </Sheet>
+  );
+}

@@ -1,0 +1,54 @@
+import { useState } from "react";
+import type { KnowledgeBasis, LinkRelation } from "../../../api/enums";
+import { FormField, FormGrid, SelectInput } from "../../../shell/kit/fields";
+import { Sheet } from "../../../shell/kit/Sheet";
+import { useClaimsActions } from "../data/actions";
+import type { FactDetailView, PersonPickRow } from "../data/model";
+import { usePeoplePick } from "../data/reads";
+import { basisLabels, optionsOf, relationLabels } from "../data/vocabulary";
+
+// Linking a person of the matter to a fact as a witness.
+
+const relationOptions = optionsOf(relationLabels);
+const basisOptions = optionsOf(basisLabels);
+
+/** The people not yet linked to the fact with the relation. */
+export const linkablePeople = (people: readonly PersonPickRow[], fact: Pick<FactDetailView, "witnesses">, relation: LinkRelation) =>
+  people.filter((p) => !fact.witnesses.some((w) => w.id === p.id && w.relation === relation));
+
+export function LinkWitnessSheet({ matterId, fact, close }: { matterId: string; fact: FactDetailView; close: () => void }) {
+  const actions = useClaimsActions(matterId);
+  const people = usePeoplePick(matterId);
+  const [personId, setPersonId] = useState("");
+  const [relation, setRelation] = useState<LinkRelation>("SUPPORTS");
+  const [basis, setBasis] = useState<KnowledgeBasis>("DIRECT");
+  const [busy, setBusy] = useState(false);
+
+  const offered = linkablePeople(people.data ?? [], fact, relation);
+  const person = offered.find((p) => p.id === personId);
+  const options = [{ value: "", label: "Choose…" }, ...offered.map((p) => ({ value: p.id, label: p.role ? `${p.fullName} · ${p.role}` : p.fullName }))];
+
+  const link = async () => {
+    if (!person) return;
+    setBusy(true);
+    const ok = await actions.linkWitness(fact, { personId: person.id, name: person.fullName, relation, basis });
+    setBusy(false);
+    if (ok) close();
+  };
+
+  return (
+    <Sheet title={`Link witness to Fact ${fact.number}`} submitLabel="Link" cancel={close} submit={() => void link()} busy={busy} canSubmit={person !== undefined}>
+      <FormGrid>
+        <FormField label="Person" wide>
+          <SelectInput value={person ? personId : ""} change={setPersonId} options={options} />
+        </FormField>
+        <FormField label="Relation">
+          <SelectInput value={relation} change={(v) => setRelation(v as LinkRelation)} options={relationOptions} />
+        </FormField>
+        <FormField label="Knowledge" hint="How the witness knows it.">
+          <SelectInput value={basis} change={(v) => setBasis(v as KnowledgeBasis)} options={basisOptions} />
+        </FormField>
+      </FormGrid>
+    </Sheet>
+  );
+}

@@ -1,0 +1,50 @@
+import { useState } from "react";
+import type { IssueKind, Severity } from "../../../api/enums";
+import { FormField, FormGrid, SelectInput, TextArea, TextInput } from "../../../shell/kit/fields";
+import { Sheet } from "../../../shell/kit/Sheet";
+import { useClaimsActions } from "../data/actions";
+import { issueKindLabels, optionsOf, severityLabels } from "../data/vocabulary";
+import { newIssueFields } from "./issueDisplay";
+
+// Raising an issue about the matter.
+
+const kindOptions = optionsOf(issueKindLabels);
+const severityOptions = optionsOf(severityLabels);
+
+export function AddIssueSheet({ matterId, close, onCreated }: { matterId: string; close: () => void; onCreated: (id: string) => void }) {
+  const actions = useClaimsActions(matterId);
+  const [title, setTitle] = useState("");
+  const [kind, setKind] = useState<IssueKind>("OTHER");
+  const [severity, setSeverity] = useState<Severity>("MEDIUM");
+  const [note, setNote] = useState("");
+  const [busy, setBusy] = useState(false);
+
+  const add = async () => {
+    setBusy(true);
+    const issue = await actions.addIssue(newIssueFields({ title, note, kind, severity }));
+    setBusy(false);
+    if (issue) {
+      onCreated(issue.id);
+      close();
+    }
+  };
+
+  return (
+    <Sheet title="Add issue" submitLabel="Add" cancel={close} submit={() => void add()} busy={busy} canSubmit={title.trim() !== ""}>
+      <FormGrid>
+        <FormField label="Title" wide>
+          <TextInput value={title} change={setTitle} />
+        </FormField>
+        <FormField label="Kind">
+          <SelectInput value={kind} change={(v) => setKind(v as IssueKind)} options={kindOptions} />
+        </FormField>
+        <FormField label="Severity">
+          <SelectInput value={severity} change={(v) => setSeverity(v as Severity)} options={severityOptions} />
+        </FormField>
+        <FormField label="Note" wide>
+          <TextArea value={note} change={setNote} rows={3} />
+        </FormField>
+      </FormGrid>
+    </Sheet>
+  );
+}

@@ -1,0 +1,46 @@
+import { useState } from "react";
+import type { WorkStatus } from "../../../api/enums";
+import { FormField, FormGrid, SelectInput, TextArea } from "../../../shell/kit/fields";
+import { Sheet } from "../../../shell/kit/Sheet";
+import { useClaimsActions } from "../data/actions";
+import type { IssueView } from "../data/model";
+
+// Resolving or closing one or several issues.
+
+const outcomes = [
+  { value: "RESOLVED", label: "Resolved" },
+  { value: "WONT_FIX", label: "Won’t fix" },
+];
+
+type Resolvable = IssueView & { resolution?: string | null };
+
+export const resolveTitle = (issues: readonly Pick<IssueView, "code" | "title">[]): string =>
+  issues.length === 1 ? `Resolve ${issues[0]!.code || issues[0]!.title}` : `Resolve ${issues.length} issues`;
+
+export function ResolveIssuesSheet({ matterId, issues, close }: { matterId: string; issues: readonly Resolvable[]; close: () => void }) {
+  const actions = useClaimsActions(matterId);
+  const [status, setStatus] = useState<WorkStatus>("RESOLVED");
+  const [resolution, setResolution] = useState("");
+  const [busy, setBusy] = useState(false);
+
+  const resolve = async () => {
+    setBusy(true);
+    const old = Object.fromEntries(issues.map((i) => [i.id, i.resolution ?? null]));
+    const ok = await actions.setIssueStatus(issues, { status, resolution: resolution.trim() || null }, old);
+    setBusy(false);
+    if (ok) close();
+  };
+
+  return (
+    <Sheet title={resolveTitle(issues)} submitLabel="Resolve" width={480} cancel={close} submit={() => void resolve()} busy={busy}>
+      <FormGrid>
+        <FormField label="Outcome" wide>
+          <SelectInput value={status} change={(v) => setStatus(v as WorkStatus)} options={outcomes} />
+        </FormField>
+        <FormField label="Resolution" wide>
+          <TextArea value={resolution} change={setResolution} rows={3} />
+        </FormField>
+      </FormGrid>
+    </Sheet>
+  );
+}
