@@ -29,6 +29,11 @@ const registryTypesOnly = {
   message: "A case area registers by exporting `views` from its views.ts; importing the registry's values from an area makes an import cycle.",
 };
 
+const claimsSampleOnlyInCalls = {
+  group: ["**/api/sample/*"],
+  message: "The claims views reach data through data/reads and data/actions; only data/calls.ts pairs each service call with its sample builder.",
+};
+
 export default tseslint.config(
   { ignores: ["build/**", "node_modules/**"] },
   js.configs.recommended,
@@ -82,6 +87,25 @@ export default tseslint.config(
       "@typescript-eslint/no-restricted-imports": [
         "error",
         { patterns: [bridgeOnlyInShell, serviceThroughHelpers, schemasInTestsOnly, noZodOutsideContract, registryTypesOnly] },
+      ],
+    },
+  },
+  {
+    files: ["web/case/claims/**/*.{ts,tsx}"],
+    ignores: [...tests, "web/case/claims/data/calls.ts"],
+    rules: {
+      "@typescript-eslint/no-restricted-imports": [
+        "error",
+        {
+          patterns: [
+            bridgeOnlyInShell,
+            serviceThroughHelpers,
+            schemasInTestsOnly,
+            noZodOutsideContract,
+            registryTypesOnly,
+            claimsSampleOnlyInCalls,
+          ],
+        },
       ],
     },
   },

@@ -1,4 +1,4 @@
-import { AppWindow, Sparkles } from "lucide-react";
+import { Sparkles } from "lucide-react";
 import { useState } from "react";
 import type { ItemViewProps } from "../../../shell/frame/viewContext";
 import { Pill } from "../../../shell/kit/bars";
@@ -7,8 +7,9 @@ import { useContradiction } from "../data/reads";
 import { contradictionStatusLabels, severityLabels } from "../data/vocabulary";
 import { LabelPill } from "../pieces/pills";
 import { allowed } from "../pieces/permissions";
+import { OpenWindowButton } from "../pieces/OpenWindowButton";
 import { ItemState } from "../pieces/states";
-import { claimsTexts, contradictionTexts, factTexts } from "../texts";
+import { contradictionTexts, factTexts } from "../texts";
 import { contradictionWindowTitle, peopleNames } from "./contradictionDisplay";
 import { decidedText } from "./ContradictionInspector";
 import { DecideButtons } from "./DecideButtons";
@@ -36,15 +37,7 @@ function LoadedContradiction({ ctx, c, mode }: { ctx: ItemViewProps["ctx"]; c: C
           <h1>{names ? `${c.code} · ${names}` : c.code}</h1>
           {mode === "tab" && (
             <div className="claims-ph-actions">
-              <button
-                type="button"
-                className="icon-btn"
-                aria-label={claimsTexts.openInNewWindow}
-                title={claimsTexts.openInNewWindow}
-                onClick={() => ctx.openWindow("contradiction", c.id, contradictionWindowTitle(c))}
-              >
-                <AppWindow className="i" />
-              </button>
+              <OpenWindowButton open={() => ctx.openWindow("contradiction", c.id, contradictionWindowTitle(c))} />
             </div>
           )}
         </div>

@@ -1,17 +1,16 @@
-import { useEffect, useMemo, useState } from "react";
+import { useMemo, useState } from "react";
 import type { ContradictionStatus } from "../../../api/enums";
 import type { ListViewProps } from "../../../shell/frame/viewContext";
 import type { MenuEntry } from "../../../shell/kit/ContextMenu";
 import type { Column } from "../../../shell/kit/DataGrid";
 import { DataGrid } from "../../../shell/kit/DataGrid";
-import { ListToolbar } from "../../../shell/kit/bars";
 import { matchesFilter } from "../../../shell/kit/format";
-import { EmptyInspector } from "../../../shell/kit/inspector";
 import { useClaimsActions, type ClaimsActions } from "../data/actions";
 import type { ContradictionView } from "../data/model";
 import { useContradictions } from "../data/reads";
 import { contradictionStatusLabels, severityLabels, severityRank } from "../data/vocabulary";
 import { copyText } from "../pieces/copy";
+import { ListFrame, openers } from "../pieces/ListFrame";
 import { LabelPill } from "../pieces/pills";
 import { allowed } from "../pieces/permissions";
 import { claimsTexts, contradictionTexts } from "../texts";
@@ -69,24 +68,18 @@ export function ContradictionsSection({ ctx }: ListViewProps) {
     [rows, filter],
   );
 
-  const { setStatus } = ctx;
-  useEffect(() => {
-    setStatus(selection.length > 0 ? claimsTexts.selected(selection.length) : contradictionTexts.total(total));
-  }, [setStatus, selection.length, total]);
-
   const single = selection.length === 1 ? selection[0]! : null;
 
   return (
-    <div className="claims-section">
-      <ListToolbar
-        title={contradictionTexts.contradictions}
-        count={total}
-        filter={filter}
-        filterChange={setFilter}
-        inspector={ctx.inspector}
-        inspectorToggle={ctx.toggleInspector}
-      />
-      <div className="split">
+    <ListFrame
+      ctx={ctx}
+      title={contradictionTexts.contradictions}
+      total={total}
+      filter={filter}
+      onFilter={setFilter}
+      totalText={contradictionTexts.total(total)}
+      selected={selection.length}
+      grid={
         <DataGrid
           rows={shown}
           getId={(c) => c.id}
@@ -98,15 +91,13 @@ export function ContradictionsSection({ ctx }: ListViewProps) {
           minWidth={860}
           loading={list.isPending}
           empty={filter.trim() ? claimsTexts.noMatches : contradictionTexts.noneRecorded}
-          onOpen={(c) => ctx.openItem("contradiction", c.id, c.code)}
-          onOpenWindow={(c) => ctx.openWindow("contradiction", c.id, contradictionWindowTitle(c))}
-          onQuickLook={(c) => ctx.quickLook("contradiction", c.id, contradictionWindowTitle(c))}
+          {...openers(ctx, "contradiction", (c: ContradictionView) => c.id, (c) => c.code, contradictionWindowTitle)}
           menu={(picked) => contradictionMenu(picked, canDecide, (c, status) => setDeciding({ id: c.id, initial: status }), actions)}
         />
-        {ctx.inspector &&
-          (single ? <ContradictionInspector ctx={ctx} id={single} onDecide={(c) => setDeciding({ id: c.id, initial: null })} /> : <EmptyInspector />)}
-      </div>
+      }
+      inspector={single ? <ContradictionInspector ctx={ctx} id={single} onDecide={(c) => setDeciding({ id: c.id, initial: null })} /> : null}
+    >
       {deciding && <DecideLoader matterId={ctx.matterId} id={deciding.id} initial={deciding.initial} close={() => setDeciding(null)} />}
-    </div>
+    </ListFrame>
   );
 }

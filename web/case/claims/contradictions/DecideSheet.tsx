@@ -2,6 +2,7 @@ import { useState } from "react";
 import type { ContradictionStatus } from "../../../api/enums";
 import { FormField, FormGrid, SelectInput, TextArea } from "../../../shell/kit/fields";
 import { Sheet } from "../../../shell/kit/Sheet";
+import { useSheetSave } from "../pieces/useSheetSave";
 import { useClaimsActions } from "../data/actions";
 import type { ContradictionDetailView } from "../data/model";
 import { useContradiction } from "../data/reads";
@@ -29,17 +30,11 @@ export function DecideSheet({ matterId, contradiction, initial, close }: Props) 
   const actions = useClaimsActions(matterId);
   const [status, setStatus] = useState<ContradictionStatus>(initialDecision(contradiction.status, initial));
   const [note, setNote] = useState(contradiction.attorneyNote ?? "");
-  const [busy, setBusy] = useState(false);
-
-  const save = async () => {
-    setBusy(true);
-    const ok = await actions.setContradiction(contradiction, { status, attorneyNote: note.trim() || null });
-    setBusy(false);
-    if (ok) close();
-  };
+  const { busy, save } = useSheetSave(close);
+  const submit = () => save(() => actions.setContradiction(contradiction, { status, attorneyNote: note.trim() || null }));
 
   return (
-    <Sheet title={`Decide ${contradiction.code}`} width={520} cancel={close} submit={() => void save()} busy={busy} canSubmit={canDecide(status, note)}>
+    <Sheet title={`Decide ${contradiction.code}`} width={520} cancel={close} submit={() => void submit()} busy={busy} canSubmit={canDecide(status, note)}>
       <FormGrid>
         <FormField label="Status" wide>
           <SelectInput value={status} change={(v) => setStatus(v as ContradictionStatus)} options={statusOptions} />

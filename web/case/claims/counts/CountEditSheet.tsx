@@ -1,6 +1,7 @@
 import { useState } from "react";
 import { FormField, FormGrid, TextArea, TextInput } from "../../../shell/kit/fields";
 import { Sheet } from "../../../shell/kit/Sheet";
+import { useSheetSave } from "../pieces/useSheetSave";
 import { useClaimsActions } from "../data/actions";
 import type { CountDetailView } from "../data/model";
 
@@ -14,17 +15,11 @@ export function CountEditSheet({ matterId, count, close }: { matterId: string; c
   const [claim, setClaim] = useState(count.claimText);
   const [theory, setTheory] = useState(count.theory ?? "");
   const [notes, setNotes] = useState(count.notes ?? "");
-  const [busy, setBusy] = useState(false);
-
-  const save = async () => {
-    setBusy(true);
-    const ok = await actions.updateCount(count, { title: title.trim(), claimText: claim.trim(), theory: orNull(theory), notes: orNull(notes) });
-    setBusy(false);
-    if (ok) close();
-  };
+  const { busy, save } = useSheetSave(close);
+  const submit = () => save(() => actions.updateCount(count, { title: title.trim(), claimText: claim.trim(), theory: orNull(theory), notes: orNull(notes) }));
 
   return (
-    <Sheet title={`Edit Count ${count.number}`} width={620} cancel={close} submit={() => void save()} busy={busy} canSubmit={title.trim() !== "" && claim.trim() !== ""}>
+    <Sheet title={`Edit Count ${count.number}`} width={620} cancel={close} submit={() => void submit()} busy={busy} canSubmit={title.trim() !== "" && claim.trim() !== ""}>
       <FormGrid>
         <FormField label="Title" wide>
           <TextInput value={title} change={setTitle} />

@@ -1,4 +1,4 @@
-import { AppWindow, PanelRight, Sparkles } from "lucide-react";
+import { PanelRight, Sparkles } from "lucide-react";
 import { useState } from "react";
 import type { ElementStatus } from "../../../api/enums";
 import type { ItemViewProps } from "../../../shell/frame/viewContext";
@@ -10,6 +10,7 @@ import { countHeading, elementRef } from "../data/numbering";
 import { useCount } from "../data/reads";
 import { elementStatusLabels } from "../data/vocabulary";
 import { LabelPill } from "../pieces/pills";
+import { OpenWindowButton } from "../pieces/OpenWindowButton";
 import { ItemState } from "../pieces/states";
 import { claimsTexts, countTexts } from "../texts";
 import { CountEditSheet } from "./CountEditSheet";
@@ -93,15 +94,7 @@ function LoadedCount({ ctx, count, mode }: { ctx: ItemViewProps["ctx"]; count: C
               </button>
             )}
             {mode === "tab" && (
-              <button
-                type="button"
-                className="icon-btn"
-                aria-label={claimsTexts.openInNewWindow}
-                title={claimsTexts.openInNewWindow}
-                onClick={() => ctx.openWindow("count", String(count.number), heading)}
-              >
-                <AppWindow className="i" />
-              </button>
+              <OpenWindowButton open={() => ctx.openWindow("count", String(count.number), heading)} />
             )}
             <button
               type="button"

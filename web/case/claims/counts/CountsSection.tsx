@@ -1,10 +1,9 @@
-import { useEffect, useMemo, useState } from "react";
+import { useMemo, useState } from "react";
 import type { ElementStatus } from "../../../api/enums";
 import type { ListViewProps, ViewContext } from "../../../shell/frame/viewContext";
 import { modKey } from "../../../shell/environment";
 import type { MenuEntry } from "../../../shell/kit/ContextMenu";
 import { DataGrid } from "../../../shell/kit/DataGrid";
-import { ListToolbar } from "../../../shell/kit/bars";
 import { matchesFilter } from "../../../shell/kit/format";
 import { EmptyInspector, Inspector } from "../../../shell/kit/inspector";
 import { useClaimsActions } from "../data/actions";
@@ -13,6 +12,7 @@ import { countHeading, elementRef, toRoman } from "../data/numbering";
 import { useCount, useCounts, useElements } from "../data/reads";
 import { elementStatusLabels } from "../data/vocabulary";
 import { copyText } from "../pieces/copy";
+import { ListFrame, openers } from "../pieces/ListFrame";
 import { allowed } from "../pieces/permissions";
 import { claimsTexts, countTexts } from "../texts";
 import { CountEditSheet } from "./CountEditSheet";
@@ -39,8 +39,6 @@ export function countPermissions(ctx: Pick<ViewContext, "can" | "readOnly">) {
 export const askAboutCount = (ctx: Pick<ViewContext, "askAi">, count: { number: number; title: string }) =>
   ctx.askAi(countTexts.question(count.number, count.title), countTexts.focus(count.number, count.title));
 
-const openCount = (open: ViewContext["openItem"], number: number, title: string) => open("count", String(number), countHeading(number, title));
-
 export function CountsSection({ ctx }: ListViewProps) {
   const may = countPermissions(ctx);
   const counts = useCounts(ctx.matterId);
@@ -65,11 +63,6 @@ export function CountsSection({ ctx }: ListViewProps) {
 
   const selection = mode === "counts" ? countSelection : elementSelection;
   const total = mode === "counts" ? (counts.data?.total ?? 0) : (elements.data?.total ?? 0);
-  const { setStatus } = ctx;
-  useEffect(() => {
-    setStatus(selection.length > 0 ? claimsTexts.selected(selection.length) : countTexts.total(total, mode));
-  }, [setStatus, selection.length, total, mode]);
-
   const ask = (c: CountSummaryView) => askAboutCount(ctx, c);
 
   const countMenu = (picked: CountSummaryView[]): MenuEntry[] => {
@@ -97,23 +90,22 @@ export function CountsSection({ ctx }: ListViewProps) {
   );
 
   return (
-    <div className="claims-section">
-      <ListToolbar
-        title={mode === "counts" ? countTexts.counts : countTexts.allElements}
-        count={total}
-        extra={
-          <span className="claims-seg" role="group">
-            {seg("counts", countTexts.counts)}
-            {seg("elements", countTexts.allElements)}
-          </span>
-        }
-        filter={filter}
-        filterChange={setFilter}
-        inspector={ctx.inspector}
-        inspectorToggle={ctx.toggleInspector}
-      />
-      <div className="split">
-        {mode === "counts" ? (
+    <ListFrame
+      ctx={ctx}
+      title={mode === "counts" ? countTexts.counts : countTexts.allElements}
+      total={total}
+      extra={
+        <span className="claims-seg" role="group">
+          {seg("counts", countTexts.counts)}
+          {seg("elements", countTexts.allElements)}
+        </span>
+      }
+      filter={filter}
+      onFilter={setFilter}
+      totalText={countTexts.total(total, mode)}
+      selected={selection.length}
+      grid={
+        mode === "counts" ? (
           <DataGrid
             key="counts"
             rows={shownCounts}
@@ -126,9 +118,7 @@ export function CountsSection({ ctx }: ListViewProps) {
             minWidth={820}
             loading={counts.isPending}
             empty={empty}
-            onOpen={(c) => openCount(ctx.openItem, c.number, c.title)}
-            onOpenWindow={(c) => openCount(ctx.openWindow, c.number, c.title)}
-            onQuickLook={(c) => openCount(ctx.quickLook, c.number, c.title)}
+            {...openers(ctx, "count", (c: CountSummaryView) => String(c.number), (c) => countHeading(c.number, c.title))}
             menu={countMenu}
           />
         ) : (
@@ -144,31 +134,29 @@ export function CountsSection({ ctx }: ListViewProps) {
             minWidth={900}
             loading={elements.isPending}
             empty={empty}
-            onOpen={(e) => openCount(ctx.openItem, e.countNumber, e.countTitle)}
-            onOpenWindow={(e) => openCount(ctx.openWindow, e.countNumber, e.countTitle)}
-            onQuickLook={(e) => openCount(ctx.quickLook, e.countNumber, e.countTitle)}
+            {...openers(ctx, "count", (e: ElementView) => String(e.countNumber), (e) => countHeading(e.countNumber, e.countTitle))}
             menu={(picked) => elementMenu(picked, may.assess ? setAssessing : null)}
           />
-        )}
-        {ctx.inspector &&
-          (selectedCount ? (
-            <Inspector>
-              <CountSummaryPanel
-                count={selectedCount}
-                elements={elementRows.filter((e) => e.countNumber === selectedCount.number).sort((a, b) => a.ordinal - b.ordinal)}
-                onAsk={may.ask ? () => ask(selectedCount) : undefined}
-                onEdit={may.edit ? () => setEditing(selectedCount.number) : undefined}
-              />
-            </Inspector>
-          ) : selectedElement ? (
-            <ElementInspector ctx={ctx} element={selectedElement} assess={may.assess} onAssess={() => setAssessing(selectedElement)} />
-          ) : (
-            <EmptyInspector />
-          ))}
-      </div>
+        )
+      }
+      inspector={
+        selectedCount ? (
+          <Inspector>
+            <CountSummaryPanel
+              count={selectedCount}
+              elements={elementRows.filter((e) => e.countNumber === selectedCount.number).sort((a, b) => a.ordinal - b.ordinal)}
+              onAsk={may.ask ? () => ask(selectedCount) : undefined}
+              onEdit={may.edit ? () => setEditing(selectedCount.number) : undefined}
+            />
+          </Inspector>
+        ) : selectedElement ? (
+          <ElementInspector ctx={ctx} element={selectedElement} assess={may.assess} onAssess={() => setAssessing(selectedElement)} />
+        ) : null
+      }
+    >
       {editing !== null && <CountEditLoader matterId={ctx.matterId} number={editing} close={() => setEditing(null)} />}
       {assessing && <ElementAssessLoader matterId={ctx.matterId} element={assessing} close={() => setAssessing(null)} />}
-    </div>
+    </ListFrame>
   );
 }
 

@@ -2,6 +2,7 @@ import { useState } from "react";
 import type { ElementStatus } from "../../../api/enums";
 import { FormField, FormGrid, SelectInput, TextArea } from "../../../shell/kit/fields";
 import { Sheet } from "../../../shell/kit/Sheet";
+import { useSheetSave } from "../pieces/useSheetSave";
 import { useClaimsActions } from "../data/actions";
 import type { ElementDetailView } from "../data/model";
 import { elementRef } from "../data/numbering";
@@ -17,17 +18,11 @@ export function ElementAssessSheet({ matterId, element, close }: { matterId: str
   const ref = elementRef(element.countNumber, element.ordinal);
   const [status, setStatus] = useState<ElementStatus>(element.status);
   const [assessment, setAssessment] = useState(element.attorneyAssessment ?? "");
-  const [busy, setBusy] = useState(false);
-
-  const save = async () => {
-    setBusy(true);
-    const ok = await actions.updateElement(element, { status, attorneyAssessment: assessment.trim() || null }, countTexts.assessedElement(ref));
-    setBusy(false);
-    if (ok) close();
-  };
+  const { busy, save } = useSheetSave(close);
+  const submit = () => save(() => actions.updateElement(element, { status, attorneyAssessment: assessment.trim() || null }, countTexts.assessedElement(ref)));
 
   return (
-    <Sheet title={`Assess ${ref} ${element.title}`} width={560} cancel={close} submit={() => void save()} busy={busy}>
+    <Sheet title={`Assess ${ref} ${element.title}`} width={560} cancel={close} submit={() => void submit()} busy={busy}>
       <FormGrid>
         <FormField label="Assessment" wide>
           <SelectInput value={status} change={(v) => setStatus(v as ElementStatus)} options={statusOptions} />

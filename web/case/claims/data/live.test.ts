@@ -285,7 +285,7 @@ describe("operations", () => {
     expect(texts(live)).toEqual([
       "Someone else changed Fact 3 while you had it open. Their version is now on screen; make your change again if it is still needed.",
     ]);
-    const predicate = (live.invalidated.mock.calls[0]![0] as { predicate: (q: { queryKey: unknown[] }) => boolean }).predicate;
+    const predicate = (live.invalidated.mock.calls[0]![0] as unknown as { predicate: (q: { queryKey: unknown[] }) => boolean }).predicate;
     expect(predicate({ queryKey: ["claims", "facts", m] })).toBe(true);
     expect(predicate({ queryKey: ["claims", "facts", "other"] })).toBe(false);
     expect(predicate({ queryKey: ["evidence", m] })).toBe(false);

@@ -4,19 +4,17 @@ import { claimsReads } from "./calls";
 import { claimsKeys } from "./keys";
 import type { ClaimsList, CountSummaryView } from "./model";
 
-// The claims queries. Single records are read only with an id, and keep the
-// previous record on screen while the next one loads.
+// The claims queries.
+
+/** A single record: read only with an id; the previous record stays on screen while the next loads. */
+const useSingle = <T>(queryKey: readonly unknown[], id: string | null, read: (id: string) => Promise<T>) =>
+  useQuery({ queryKey, queryFn: () => read(id!), enabled: id !== null, placeholderData: keepPreviousData });
 
 export const useCounts = (matterId: string) =>
   useQuery({ queryKey: claimsKeys.counts(matterId), queryFn: () => claimsReads.counts(matterId) });
 
 export const useCount = (matterId: string, number: string | null) =>
-  useQuery({
-    queryKey: claimsKeys.count(matterId, number),
-    queryFn: () => claimsReads.count(matterId, number!),
-    enabled: number !== null,
-    placeholderData: keepPreviousData,
-  });
+  useSingle(claimsKeys.count(matterId, number), number, (value) => claimsReads.count(matterId, value));
 
 export const useElements = (matterId: string) =>
   useQuery({ queryKey: claimsKeys.elements(matterId), queryFn: () => claimsReads.elements(matterId) });
@@ -24,33 +22,18 @@ export const useElements = (matterId: string) =>
 export const useFacts = (matterId: string) => useQuery({ queryKey: claimsKeys.facts(matterId), queryFn: () => claimsReads.facts(matterId) });
 
 export const useFact = (matterId: string, id: string | null) =>
-  useQuery({
-    queryKey: claimsKeys.fact(matterId, id),
-    queryFn: () => claimsReads.fact(matterId, id!),
-    enabled: id !== null,
-    placeholderData: keepPreviousData,
-  });
+  useSingle(claimsKeys.fact(matterId, id), id, (value) => claimsReads.fact(matterId, value));
 
 export const useIssues = (matterId: string) => useQuery({ queryKey: claimsKeys.issues(matterId), queryFn: () => claimsReads.issues(matterId) });
 
 export const useIssue = (matterId: string, id: string | null) =>
-  useQuery({
-    queryKey: claimsKeys.issue(matterId, id),
-    queryFn: () => claimsReads.issue(matterId, id!),
-    enabled: id !== null,
-    placeholderData: keepPreviousData,
-  });
+  useSingle(claimsKeys.issue(matterId, id), id, (value) => claimsReads.issue(matterId, value));
 
 export const useContradictions = (matterId: string) =>
   useQuery({ queryKey: claimsKeys.contradictions(matterId), queryFn: () => claimsReads.contradictions(matterId) });
 
 export const useContradiction = (matterId: string, id: string | null) =>
-  useQuery({
-    queryKey: claimsKeys.contradiction(matterId, id),
-    queryFn: () => claimsReads.contradiction(matterId, id!),
-    enabled: id !== null,
-    placeholderData: keepPreviousData,
-  });
+  useSingle(claimsKeys.contradiction(matterId, id), id, (value) => claimsReads.contradiction(matterId, value));
 
 export const useEvidencePick = (matterId: string) =>
   useQuery({ queryKey: claimsKeys.evidencePick(matterId), queryFn: () => claimsReads.evidencePick(matterId) });

@@ -2,6 +2,7 @@ import { useState } from "react";
 import type { FactStatus } from "../../../api/enums";
 import { DateInput, FormField, FormGrid, SelectInput, TextArea } from "../../../shell/kit/fields";
 import { Sheet } from "../../../shell/kit/Sheet";
+import { useSheetSave } from "../pieces/useSheetSave";
 import { useClaimsActions } from "../data/actions";
 import type { FactDetailView } from "../data/model";
 import { elementRef } from "../data/numbering";
@@ -29,9 +30,9 @@ export function FactSheet({ matterId, fact, close, onCreated }: Props) {
   const [status, setStatus] = useState<FactStatus>(fact?.status ?? "ALLEGED");
   const [elementId, setElementId] = useState("");
   const [notes, setNotes] = useState(fact?.attorneyNotes ?? "");
-  const [busy, setBusy] = useState(false);
+  const { busy, save } = useSheetSave(close);
 
-  const save = async () => {
+  const submit = async () => {
     const fields = {
       statement: statement.trim(),
       status,
@@ -39,19 +40,12 @@ export function FactSheet({ matterId, fact, close, onCreated }: Props) {
       occurredAt: fact && date === day(fact.occurredAt) ? fact.occurredAt : date ? `${date}T00:00:00Z` : null,
       attorneyNotes: notes.trim() || null,
     };
-    setBusy(true);
     if (fact) {
-      const ok = await actions.updateFact(fact, fields);
-      setBusy(false);
-      if (ok) close();
+      await save(() => actions.updateFact(fact, fields));
       return;
     }
-    const created = await actions.addFact({ ...fields, elementId: elementId || null });
-    setBusy(false);
-    if (created) {
-      onCreated?.(created.id);
-      close();
-    }
+    const created = await save(() => actions.addFact({ ...fields, elementId: elementId || null }));
+    if (created) onCreated?.(created.id);
   };
 
   const elementOptions = [
@@ -65,7 +59,7 @@ export function FactSheet({ matterId, fact, close, onCreated }: Props) {
       submitLabel={fact ? "Save" : "Add"}
       width={600}
       cancel={close}
-      submit={() => void save()}
+      submit={() => void submit()}
       busy={busy}
       canSubmit={statement.trim() !== ""}
     >

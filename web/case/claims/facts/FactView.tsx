@@ -1,4 +1,4 @@
-import { AppWindow, Scale, Sparkles, Trash2, TriangleExclamationPoint, User } from "lucide-react";
+import { Scale, Sparkles, Trash2, TriangleExclamationPoint, User } from "lucide-react";
 import { useState } from "react";
 import type { ItemViewProps } from "../../../shell/frame/viewContext";
 import { Pill } from "../../../shell/kit/bars";
@@ -12,6 +12,7 @@ import { basisLabels, factStatusLabels, relationTone, relationLabels, severityLa
 import { EvidenceChip } from "../pieces/EvidenceChip";
 import { LabelPill } from "../pieces/pills";
 import { allowed } from "../pieces/permissions";
+import { OpenWindowButton } from "../pieces/OpenWindowButton";
 import { ItemState } from "../pieces/states";
 import { claimsTexts, factTexts } from "../texts";
 import { askAboutFact } from "./askAboutFact";
@@ -55,9 +56,7 @@ function LoadedFact({ ctx, fact, mode }: { ctx: ItemViewProps["ctx"]; fact: Fact
                 </button>
               )}
               {mode === "tab" && (
-                <button type="button" className="icon-btn" aria-label={claimsTexts.openInNewWindow} title={claimsTexts.openInNewWindow} onClick={() => ctx.openWindow("fact", fact.id, title)}>
-                  <AppWindow className="i" />
-                </button>
+                <OpenWindowButton open={() => ctx.openWindow("fact", fact.id, title)} />
               )}
               {edit && (
                 <button type="button" className="btn" onClick={() => setSheet({ kind: "edit", id: fact.id })}>

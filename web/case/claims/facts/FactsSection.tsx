@@ -5,14 +5,14 @@ import { modKey } from "../../../shell/environment";
 import type { MenuEntry } from "../../../shell/kit/ContextMenu";
 import type { Column } from "../../../shell/kit/DataGrid";
 import { DataGrid } from "../../../shell/kit/DataGrid";
-import { ListToolbar, Pill } from "../../../shell/kit/bars";
+import { Pill } from "../../../shell/kit/bars";
 import { formatDate, matchesFilter, missing } from "../../../shell/kit/format";
-import { EmptyInspector } from "../../../shell/kit/inspector";
 import type { FactSummaryView } from "../data/model";
 import { useFacts } from "../data/reads";
 import { factStatusLabels } from "../data/vocabulary";
 import { copyText } from "../pieces/copy";
 import { Chips, EvidenceChip } from "../pieces/EvidenceChip";
+import { ListFrame, openers } from "../pieces/ListFrame";
 import { LabelPill } from "../pieces/pills";
 import { allowed } from "../pieces/permissions";
 import { claimsTexts, factTexts } from "../texts";
@@ -49,12 +49,6 @@ export function FactsSection({ ctx }: ListViewProps) {
     setSelection((current) => (current.every((id) => ids.has(id)) ? current : current.filter((id) => ids.has(id))));
   }, [facts.data]);
 
-  const { setStatus } = ctx;
-  useEffect(() => {
-    setStatus(selection.length > 0 ? claimsTexts.selected(selection.length) : factTexts.total(total));
-  }, [setStatus, selection.length, total]);
-
-  const title = (f: FactSummaryView) => factTexts.fact(f.number);
   const columns: Column<FactSummaryView>[] = [
     { key: "number", label: "Fact", width: "56px", className: "mono", render: (f) => f.number, sort: (f) => f.number },
     { key: "statement", label: "Statement", width: "minmax(240px,1fr)", render: (f) => f.statement, sort: (f) => f.statement },
@@ -100,24 +94,23 @@ export function FactsSection({ ctx }: ListViewProps) {
   const single = selection.length === 1 ? selection[0]! : null;
 
   return (
-    <div className="claims-section">
-      <ListToolbar
-        title={factTexts.facts}
-        count={total}
-        extra={
-          edit && (
-            <button type="button" className="btn" onClick={() => setSheet({ kind: "add" })}>
-              <Plus className="i" aria-hidden />
-              {factTexts.addFact}
-            </button>
-          )
-        }
-        filter={filter}
-        filterChange={setFilter}
-        inspector={ctx.inspector}
-        inspectorToggle={ctx.toggleInspector}
-      />
-      <div className="split">
+    <ListFrame
+      ctx={ctx}
+      title={factTexts.facts}
+      total={total}
+      extra={
+        edit && (
+          <button type="button" className="btn" onClick={() => setSheet({ kind: "add" })}>
+            <Plus className="i" aria-hidden />
+            {factTexts.addFact}
+          </button>
+        )
+      }
+      filter={filter}
+      onFilter={setFilter}
+      totalText={factTexts.total(total)}
+      selected={selection.length}
+      grid={
         <DataGrid
           rows={shown}
           getId={(f) => f.id}
@@ -129,20 +122,13 @@ export function FactsSection({ ctx }: ListViewProps) {
           minWidth={860}
           loading={facts.isPending}
           empty={filter.trim() ? claimsTexts.noMatches : factTexts.noFacts}
-          onOpen={(f) => ctx.openItem("fact", f.id, title(f))}
-          onOpenWindow={(f) => ctx.openWindow("fact", f.id, title(f))}
-          onQuickLook={(f) => ctx.quickLook("fact", f.id, title(f))}
+          {...openers(ctx, "fact", (f: FactSummaryView) => f.id, (f) => factTexts.fact(f.number))}
           menu={menu}
         />
-        {ctx.inspector && (single ? <FactInspector ctx={ctx} id={single} openSheet={setSheet} /> : <EmptyInspector />)}
-      </div>
-      <FactSheets
-        ctx={ctx}
-        sheet={sheet}
-        onClose={() => setSheet(null)}
-        onCreated={(id) => setSelection([id])}
-        onDeleted={() => setSelection([])}
-      />
-    </div>
+      }
+      inspector={single ? <FactInspector ctx={ctx} id={single} openSheet={setSheet} /> : null}
+    >
+      <FactSheets ctx={ctx} sheet={sheet} onClose={() => setSheet(null)} onCreated={(id) => setSelection([id])} onDeleted={() => setSelection([])} />
+    </ListFrame>
   );
 }

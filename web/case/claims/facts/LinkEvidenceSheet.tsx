@@ -4,6 +4,7 @@ import type { LinkRelation } from "../../../api/enums";
 import { FormField, FormGrid, SelectInput, TextInput } from "../../../shell/kit/fields";
 import { formatIsoDay, matchesFilter } from "../../../shell/kit/format";
 import { Sheet } from "../../../shell/kit/Sheet";
+import { useSheetSave } from "../pieces/useSheetSave";
 import { useClaimsActions } from "../data/actions";
 import type { EvidencePickRow, FactDetailView } from "../data/model";
 import { useEvidencePick } from "../data/reads";
@@ -34,30 +35,27 @@ export function LinkEvidenceSheet({ matterId, fact, close }: { matterId: string;
   const [chosenId, setChosenId] = useState<string | null>(null);
   const [relation, setRelation] = useState<LinkRelation>("SUPPORTS");
   const [pinCite, setPinCite] = useState("");
-  const [busy, setBusy] = useState(false);
+  const { busy, save } = useSheetSave(close);
 
   const rows = useMemo(() => matchingDocuments(documents.data ?? [], text), [documents.data, text]);
   const linked = (row: EvidencePickRow) => fact.evidenceLinks.some((l) => l.code === row.code && l.relation === relation);
   const chosen = rows.find((r) => r.id === chosenId) ?? (rows.length === 1 ? rows[0] : undefined);
   const canLink = chosen !== undefined && !linked(chosen);
 
-  const link = async () => {
-    if (!chosen) return;
-    setBusy(true);
-    const ok = await actions.linkEvidence(fact, {
-      evidenceId: chosen.id,
-      code: chosen.code,
-      title: chosen.title,
-      date: chosen.date ? chosen.date.slice(0, 10) : null,
-      relation,
-      pinCite: pinCite.trim() || null,
-    });
-    setBusy(false);
-    if (ok) close();
-  };
+  const link = (document: EvidencePickRow) =>
+    save(() =>
+      actions.linkEvidence(fact, {
+        evidenceId: document.id,
+        code: document.code,
+        title: document.title,
+        date: document.date ? document.date.slice(0, 10) : null,
+        relation,
+        pinCite: pinCite.trim() || null,
+      }),
+    );
 
   return (
-    <Sheet title={`Link evidence to Fact ${fact.number}`} submitLabel="Link" width={620} cancel={close} submit={() => void link()} busy={busy} canSubmit={canLink}>
+    <Sheet title={`Link evidence to Fact ${fact.number}`} submitLabel="Link" width={620} cancel={close} submit={() => chosen && void link(chosen)} busy={busy} canSubmit={canLink}>
       <FormGrid>
         <FormField label="Document" wide>
           <TextInput

@@ -2,6 +2,7 @@ import { useState } from "react";
 import type { KnowledgeBasis, LinkRelation } from "../../../api/enums";
 import { FormField, FormGrid, SelectInput } from "../../../shell/kit/fields";
 import { Sheet } from "../../../shell/kit/Sheet";
+import { useSheetSave } from "../pieces/useSheetSave";
 import { useClaimsActions } from "../data/actions";
 import type { FactDetailView, PersonPickRow } from "../data/model";
 import { usePeoplePick } from "../data/reads";
@@ -22,22 +23,16 @@ export function LinkWitnessSheet({ matterId, fact, close }: { matterId: string; 
   const [personId, setPersonId] = useState("");
   const [relation, setRelation] = useState<LinkRelation>("SUPPORTS");
   const [basis, setBasis] = useState<KnowledgeBasis>("DIRECT");
-  const [busy, setBusy] = useState(false);
+  const { busy, save } = useSheetSave(close);
 
   const offered = linkablePeople(people.data ?? [], fact, relation);
   const person = offered.find((p) => p.id === personId);
   const options = [{ value: "", label: "Choose…" }, ...offered.map((p) => ({ value: p.id, label: p.role ? `${p.fullName} · ${p.role}` : p.fullName }))];
 
-  const link = async () => {
-    if (!person) return;
-    setBusy(true);
-    const ok = await actions.linkWitness(fact, { personId: person.id, name: person.fullName, relation, basis });
-    setBusy(false);
-    if (ok) close();
-  };
+  const link = (chosen: PersonPickRow) => save(() => actions.linkWitness(fact, { personId: chosen.id, name: chosen.fullName, relation, basis }));
 
   return (
-    <Sheet title={`Link witness to Fact ${fact.number}`} submitLabel="Link" cancel={close} submit={() => void link()} busy={busy} canSubmit={person !== undefined}>
+    <Sheet title={`Link witness to Fact ${fact.number}`} submitLabel="Link" cancel={close} submit={() => person && void link(person)} busy={busy} canSubmit={person !== undefined}>
       <FormGrid>
         <FormField label="Person" wide>
           <SelectInput value={person ? personId : ""} change={setPersonId} options={options} />

@@ -2,6 +2,7 @@ import { useState } from "react";
 import type { IssueKind, Severity } from "../../../api/enums";
 import { FormField, FormGrid, SelectInput, TextArea, TextInput } from "../../../shell/kit/fields";
 import { Sheet } from "../../../shell/kit/Sheet";
+import { useSheetSave } from "../pieces/useSheetSave";
 import { useClaimsActions } from "../data/actions";
 import { issueKindLabels, optionsOf, severityLabels } from "../data/vocabulary";
 import { newIssueFields } from "./issueDisplay";
@@ -17,16 +18,11 @@ export function AddIssueSheet({ matterId, close, onCreated }: { matterId: string
   const [kind, setKind] = useState<IssueKind>("OTHER");
   const [severity, setSeverity] = useState<Severity>("MEDIUM");
   const [note, setNote] = useState("");
-  const [busy, setBusy] = useState(false);
+  const { busy, save } = useSheetSave(close);
 
   const add = async () => {
-    setBusy(true);
-    const issue = await actions.addIssue(newIssueFields({ title, note, kind, severity }));
-    setBusy(false);
-    if (issue) {
-      onCreated(issue.id);
-      close();
-    }
+    const issue = await save(() => actions.addIssue(newIssueFields({ title, note, kind, severity })));
+    if (issue) onCreated(issue.id);
   };
 
   return (

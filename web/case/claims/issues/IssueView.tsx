@@ -1,4 +1,4 @@
-import { AppWindow, TriangleExclamationPoint } from "lucide-react";
+import { TriangleExclamationPoint } from "lucide-react";
 import { useState } from "react";
 import type { ItemViewProps } from "../../../shell/frame/viewContext";
 import { Pill } from "../../../shell/kit/bars";
@@ -9,8 +9,9 @@ import { useIssue } from "../data/reads";
 import { issueKindLabels, severityLabels, workStatusLabels } from "../data/vocabulary";
 import { LabelPill } from "../pieces/pills";
 import { allowed } from "../pieces/permissions";
+import { OpenWindowButton } from "../pieces/OpenWindowButton";
 import { ItemState } from "../pieces/states";
-import { claimsTexts, issueTexts } from "../texts";
+import { issueTexts } from "../texts";
 import { resolvedText } from "./IssueInspector";
 import { concerningTarget, isOpenIssue, issueWindowTitle } from "./issueDisplay";
 import { IssueStatusButton } from "./IssueStatusButton";
@@ -37,15 +38,7 @@ function LoadedIssue({ ctx, issue, mode }: { ctx: ItemViewProps["ctx"]; issue: I
           <h1>{issue.title}</h1>
           <div className="claims-ph-actions">
             {mode === "tab" && (
-              <button
-                type="button"
-                className="icon-btn"
-                aria-label={claimsTexts.openInNewWindow}
-                title={claimsTexts.openInNewWindow}
-                onClick={() => ctx.openWindow("issue", issue.id, issueWindowTitle(issue))}
-              >
-                <AppWindow className="i" />
-              </button>
+              <OpenWindowButton open={() => ctx.openWindow("issue", issue.id, issueWindowTitle(issue))} />
             )}
             {canResolve && <IssueStatusButton matterId={ctx.matterId} issue={issue} onResolve={() => setResolving(true)} />}
           </div>

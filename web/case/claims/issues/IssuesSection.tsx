@@ -1,17 +1,16 @@
 import { Plus } from "lucide-react";
-import { useEffect, useMemo, useState } from "react";
+import { useMemo, useState } from "react";
 import type { ListViewProps } from "../../../shell/frame/viewContext";
 import type { MenuEntry } from "../../../shell/kit/ContextMenu";
 import type { Column } from "../../../shell/kit/DataGrid";
 import { DataGrid } from "../../../shell/kit/DataGrid";
-import { ListToolbar } from "../../../shell/kit/bars";
 import { formatDate, matchesFilter, missing } from "../../../shell/kit/format";
-import { EmptyInspector } from "../../../shell/kit/inspector";
 import { useClaimsActions } from "../data/actions";
 import type { IssueView } from "../data/model";
 import { useIssues } from "../data/reads";
 import { issueKindLabels, severityLabels, severityRank, workStatusLabels } from "../data/vocabulary";
 import { copyText } from "../pieces/copy";
+import { ListFrame, openers } from "../pieces/ListFrame";
 import { LabelPill } from "../pieces/pills";
 import { allowed } from "../pieces/permissions";
 import { claimsTexts, issueTexts } from "../texts";
@@ -70,33 +69,27 @@ export function IssuesSection({ ctx }: ListViewProps) {
     [rows, filter],
   );
 
-  const { setStatus } = ctx;
-  useEffect(() => {
-    setStatus(selection.length > 0 ? claimsTexts.selected(selection.length) : issueTexts.total(total));
-  }, [setStatus, selection.length, total]);
-
   const reopen = (picked: IssueView[]) => void actions.setIssueStatus(picked, { status: "OPEN", resolution: null }, {});
   const single = selection.length === 1 ? selection[0]! : null;
 
   return (
-    <div className="claims-section">
-      <ListToolbar
-        title={issueTexts.issues}
-        count={total}
-        extra={
-          canRaise && (
-            <button type="button" className="btn" onClick={() => setAdding(true)}>
-              <Plus className="i" aria-hidden />
-              {issueTexts.addIssue}
-            </button>
-          )
-        }
-        filter={filter}
-        filterChange={setFilter}
-        inspector={ctx.inspector}
-        inspectorToggle={ctx.toggleInspector}
-      />
-      <div className="split">
+    <ListFrame
+      ctx={ctx}
+      title={issueTexts.issues}
+      total={total}
+      extra={
+        canRaise && (
+          <button type="button" className="btn" onClick={() => setAdding(true)}>
+            <Plus className="i" aria-hidden />
+            {issueTexts.addIssue}
+          </button>
+        )
+      }
+      filter={filter}
+      onFilter={setFilter}
+      totalText={issueTexts.total(total)}
+      selected={selection.length}
+      grid={
         <DataGrid
           rows={shown}
           getId={(i) => i.id}
@@ -108,15 +101,14 @@ export function IssuesSection({ ctx }: ListViewProps) {
           minWidth={860}
           loading={issues.isPending}
           empty={filter.trim() ? claimsTexts.noMatches : issueTexts.noIssues}
-          onOpen={(i) => ctx.openItem("issue", i.id, issueTabTitle(i))}
-          onOpenWindow={(i) => ctx.openWindow("issue", i.id, issueWindowTitle(i))}
-          onQuickLook={(i) => ctx.quickLook("issue", i.id, issueWindowTitle(i))}
+          {...openers(ctx, "issue", (i: IssueView) => i.id, issueTabTitle, issueWindowTitle)}
           menu={(picked) => issueMenu(picked, canResolve, setResolving, reopen)}
         />
-        {ctx.inspector && (single ? <IssueInspector ctx={ctx} id={single} onResolve={(i) => setResolving([i])} /> : <EmptyInspector />)}
-      </div>
+      }
+      inspector={single ? <IssueInspector ctx={ctx} id={single} onResolve={(i) => setResolving([i])} /> : null}
+    >
       {adding && <AddIssueSheet matterId={ctx.matterId} close={() => setAdding(false)} onCreated={(id) => setSelection([id])} />}
       {resolving && <ResolveIssuesSheet matterId={ctx.matterId} issues={resolving} close={() => setResolving(null)} />}
-    </div>
+    </ListFrame>
   );
 }

@@ -2,6 +2,7 @@ import { useState } from "react";
 import type { WorkStatus } from "../../../api/enums";
 import { FormField, FormGrid, SelectInput, TextArea } from "../../../shell/kit/fields";
 import { Sheet } from "../../../shell/kit/Sheet";
+import { useSheetSave } from "../pieces/useSheetSave";
 import { useClaimsActions } from "../data/actions";
 import type { IssueView } from "../data/model";
 
@@ -21,15 +22,9 @@ export function ResolveIssuesSheet({ matterId, issues, close }: { matterId: stri
   const actions = useClaimsActions(matterId);
   const [status, setStatus] = useState<WorkStatus>("RESOLVED");
   const [resolution, setResolution] = useState("");
-  const [busy, setBusy] = useState(false);
-
-  const resolve = async () => {
-    setBusy(true);
-    const old = Object.fromEntries(issues.map((i) => [i.id, i.resolution ?? null]));
-    const ok = await actions.setIssueStatus(issues, { status, resolution: resolution.trim() || null }, old);
-    setBusy(false);
-    if (ok) close();
-  };
+  const { busy, save } = useSheetSave(close);
+  const old = Object.fromEntries(issues.map((i) => [i.id, i.resolution ?? null]));
+  const resolve = () => save(() => actions.setIssueStatus(issues, { status, resolution: resolution.trim() || null }, old));
 
   return (
     <Sheet title={resolveTitle(issues)} submitLabel="Resolve" width={480} cancel={close} submit={() => void resolve()} busy={busy}>
