@@ -5,7 +5,7 @@ import type { MenuEntry } from "../../../shell/kit/ContextMenu";
 import type { Column } from "../../../shell/kit/DataGrid";
 import { DataGrid } from "../../../shell/kit/DataGrid";
 import { matchesFilter } from "../../../shell/kit/format";
-import { useClaimsActions, type ClaimsActions } from "../data/actions";
+import { useReopenActions } from "../data/actions";
 import type { ContradictionView } from "../data/model";
 import { useContradictions } from "../data/reads";
 import { contradictionStatusLabels, severityLabels, severityRank } from "../data/vocabulary";
@@ -40,13 +40,13 @@ export function contradictionMenu(
   picked: readonly ContradictionView[],
   canDecide: boolean,
   decide: (c: ContradictionView, status: ContradictionStatus) => void,
-  actions: Pick<ClaimsActions, "setContradiction">,
+  reopen: (c: ContradictionView) => void,
 ): MenuEntry[] {
   const one = picked.length === 1 ? picked[0]! : null;
   const entries: MenuEntry[] = [];
   if (canDecide && one) {
     for (const d of decisions) entries.push({ label: d.label, disabled: one.status === d.status, onSelect: () => decide(one, d.status) });
-    if (one.status !== "OPEN") entries.push({ label: contradictionTexts.reopen, onSelect: () => void actions.setContradiction(one, { status: "OPEN", attorneyNote: null }) });
+    if (one.status !== "OPEN") entries.push({ label: contradictionTexts.reopen, onSelect: () => reopen(one) });
     entries.push("sep");
   }
   entries.push({ label: "Copy Statements", onSelect: () => copyText(copyStatements(picked)) });
@@ -55,7 +55,7 @@ export function contradictionMenu(
 
 export function ContradictionsSection({ ctx }: ListViewProps) {
   const list = useContradictions(ctx.matterId);
-  const actions = useClaimsActions(ctx.matterId);
+  const reopening = useReopenActions(ctx.matterId);
   const [filter, setFilter] = useState("");
   const [selection, setSelection] = useState<string[]>([]);
   const [deciding, setDeciding] = useState<{ id: string; initial: ContradictionStatus | null } | null>(null);
@@ -92,7 +92,7 @@ export function ContradictionsSection({ ctx }: ListViewProps) {
           loading={list.isPending}
           empty={filter.trim() ? claimsTexts.noMatches : contradictionTexts.noneRecorded}
           {...openers(ctx, "contradiction", (c: ContradictionView) => c.id, (c) => c.code, contradictionWindowTitle)}
-          menu={(picked) => contradictionMenu(picked, canDecide, (c, status) => setDeciding({ id: c.id, initial: status }), actions)}
+          menu={(picked) => contradictionMenu(picked, canDecide, (c, status) => setDeciding({ id: c.id, initial: status }), (c) => void reopening.reopenContradiction(c))}
         />
       }
       inspector={single ? <ContradictionInspector ctx={ctx} id={single} onDecide={(c) => setDeciding({ id: c.id, initial: null })} /> : null}

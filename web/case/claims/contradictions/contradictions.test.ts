@@ -38,10 +38,10 @@ describe("contradictions", () => {
     expect(contradictionWindowTitle(c("C-5", "OPEN"))).toBe("C-5 · Contradiction");
   });
 
-  test("the menu: decisions off for the current status, reopen when not open; reopen sends no note", () => {
-    const actions = { setContradiction: vi.fn(() => Promise.resolve(true)) };
+  test("the menu: decisions off for the current status, reopen when not open", () => {
+    const reopen = vi.fn();
     const decide = vi.fn();
-    const entries = contradictionMenu([c("C-2", "CONFIRMED")], true, decide, actions);
+    const entries = contradictionMenu([c("C-2", "CONFIRMED")], true, decide, reopen);
     expect(entries.map((e) => (e === "sep" ? "sep" : `${e.label}${e.disabled ? " (off)" : ""}`))).toEqual([
       "Mark Explained…",
       "Mark Confirmed… (off)",
@@ -51,7 +51,7 @@ describe("contradictions", () => {
       "Copy Statements",
     ]);
     (entries[3] as { onSelect: () => void }).onSelect();
-    expect(actions.setContradiction).toHaveBeenCalledWith(expect.objectContaining({ id: "c-2" }), { status: "OPEN", attorneyNote: null });
-    expect(contradictionMenu([c("C-1", "OPEN"), c("C-2", "OPEN")], true, decide, actions).map((e) => (e === "sep" ? "sep" : e.label))).toEqual(["Copy Statements"]);
+    expect(reopen).toHaveBeenCalledWith(expect.objectContaining({ id: "c-2" }));
+    expect(contradictionMenu([c("C-1", "OPEN"), c("C-2", "OPEN")], true, decide, reopen).map((e) => (e === "sep" ? "sep" : e.label))).toEqual(["Copy Statements"]);
   });
 });

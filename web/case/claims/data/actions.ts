@@ -4,8 +4,8 @@ import type { ContradictionStatus, ElementStatus, FactStatus, IssueKind, Severit
 import { isApiError } from "../../../shell/errors";
 import { errorText, toast } from "../../../shell/stores/toasts";
 import { performOperation, runWithToast } from "../../../shell/stores/undo";
-import { claimsWrites, type EvidenceLinkInput, type WitnessLinkInput } from "./calls";
-import { isClaimsQueryOf } from "./keys";
+import { claimsReads, claimsWrites, type EvidenceLinkInput, type WitnessLinkInput } from "./calls";
+import { claimsKeys, isClaimsQueryOf } from "./keys";
 import type {
   ContradictionDetailView,
   ContradictionView,
@@ -179,13 +179,17 @@ export function claimsActions(matterId: string, queries: QueryClient) {
       });
     },
 
-    unlinkEvidence: (fact: FactRef, link: Pick<FactEvidenceLinkView, "id" | "evidenceId" | "code" | "title" | "relation" | "pinCite">): Promise<boolean> => {
+    unlinkEvidence: (
+      fact: FactRef,
+      link: Pick<FactEvidenceLinkView, "id" | "evidenceId" | "code" | "title" | "relation" | "pinCite"> & Partial<Pick<FactEvidenceLinkView, "note">>,
+    ): Promise<boolean> => {
       const box = { linkId: link.id };
       return performOperation({
         label: `Unlinked ${link.code} from Fact ${fact.number}`,
         run: () => writes.unlinkEvidence(matterId, fact.id, box.linkId),
         undo: async () => {
-          const again = { evidenceId: link.evidenceId, code: link.code, title: link.title, date: null, relation: link.relation, pinCite: link.pinCite };
+          // made again as it was, its note too, so that undo loses nothing the link held
+          const again = { evidenceId: link.evidenceId, code: link.code, title: link.title, date: null, relation: link.relation, pinCite: link.pinCite, note: link.note ?? null };
           box.linkId = (await writes.linkEvidence(matterId, fact.id, again)).id;
         },
         refresh,
@@ -283,6 +287,43 @@ export function claimsActions(matterId: string, queries: QueryClient) {
 }
 
 export type ClaimsActions = ReturnType<typeof claimsActions>;
+
+/**
+ * Reopening from a list: the list's rows lack the resolution or note that
+ * reopening clears, so the current records are read first and undo puts them
+ * back; a record that cannot be read reopens nothing.
+ */
+export function reopenActions(matterId: string, queries: QueryClient, actions: Pick<ClaimsActions, "setIssueStatus" | "setContradiction">) {
+  const issue = (id: string) => queries.fetchQuery({ queryKey: claimsKeys.issue(matterId, id), queryFn: () => claimsReads.issue(matterId, id) });
+  const contradiction = (id: string) =>
+    queries.fetchQuery({ queryKey: claimsKeys.contradiction(matterId, id), queryFn: () => claimsReads.contradiction(matterId, id) });
+  const read = async <T>(load: () => Promise<T>): Promise<T | null> => {
+    try {
+      return await load();
+    } catch (error) {
+      toast(errorText(error, "Couldn’t read it again to reopen it."), { tone: "error" });
+      return null;
+    }
+  };
+  return {
+    reopenIssues: async (issues: readonly Pick<IssueView, "id" | "code" | "title" | "status">[]): Promise<boolean> => {
+      const details = await read(() => Promise.all(issues.map((i) => issue(i.id))));
+      if (!details) return false;
+      const old = Object.fromEntries(details.map((d) => [d.id, d.resolution]));
+      return actions.setIssueStatus(issues, { status: "OPEN", resolution: null }, old);
+    },
+    reopenContradiction: async (row: Pick<ContradictionView, "id">): Promise<boolean> => {
+      const detail = await read(() => contradiction(row.id));
+      return detail ? actions.setContradiction(detail, { status: "OPEN", attorneyNote: null }) : false;
+    },
+  };
+}
+
+export function useReopenActions(matterId: string) {
+  const queries = useQueryClient();
+  const actions = useClaimsActions(matterId);
+  return useMemo(() => reopenActions(matterId, queries, actions), [matterId, queries, actions]);
+}
 
 export function useClaimsActions(matterId: string): ClaimsActions {
   const queries = useQueryClient();

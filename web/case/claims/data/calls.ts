@@ -164,6 +164,8 @@ export interface EvidenceLinkInput {
   date: string | null;
   relation: LinkRelation;
   pinCite: string | null;
+  /** Only when a link is made again by undo and had a note. */
+  note?: string | null;
 }
 
 export interface WitnessLinkInput {
@@ -184,7 +186,7 @@ export const claimsWrites = {
     apiWrite("DELETE", matterPath(matterId, `/facts/${at(id)}`), {}, () => sampleDeleteFact(matterId, id)),
 
   linkEvidence: async (matterId: string, factId: string, link: EvidenceLinkInput): Promise<FactEvidenceLinkView> => {
-    const body = { evidenceId: link.evidenceId, relation: link.relation, pinCite: link.pinCite };
+    const body = { evidenceId: link.evidenceId, relation: link.relation, pinCite: link.pinCite, ...(link.note ? { note: link.note } : {}) };
     const answer = await apiWrite<EvidenceLink>("POST", matterPath(matterId, `/facts/${at(factId)}/evidence`), body, () =>
       sampleLinkEvidence(matterId, factId, link),
     );

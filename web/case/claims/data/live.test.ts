@@ -70,9 +70,11 @@ function serve(call: Recorded): unknown {
   if (method === "DELETE") return null;
   if (/^PATCH \/gaps\//.test(key)) return sampleGap(sample, "cg-1");
   if (key === "GET /issues") return sampleIssueList(sample, (params.get("status") ?? undefined) as never);
-  if (key === "POST /issues" || /^(GET|PATCH) \/issues\//.test(key)) return sampleIssueDetail(sample, "iss-4");
+  if (/^GET \/issues\//.test(key)) return sampleIssueDetail(sample, decodeURIComponent(route!.split("/")[2]!)) ?? sampleIssueDetail(sample, "iss-4");
+  if (key === "POST /issues" || /^PATCH \/issues\//.test(key)) return sampleIssueDetail(sample, "iss-4");
   if (key === "GET /contradictions") return sampleContradictionList(sample);
-  if (/^(GET|PATCH) \/contradictions\//.test(key)) return sampleContradictionDetail(sample, "c-1");
+  if (/^GET \/contradictions\//.test(key)) return sampleContradictionDetail(sample, decodeURIComponent(route!.split("/")[2]!)) ?? sampleContradictionDetail(sample, "c-1");
+  if (/^PATCH \/contradictions\//.test(key)) return sampleContradictionDetail(sample, "c-1");
   if (key === "GET /people") return { ...samplePeoplePicks(sample), parties: [] };
   if (key === "GET /evidence") return { items: [{ id: "msc-000101", code: "MSC-000101", title: "Agreement", custodian: null, dateCreated: null }], nextCursor: null, total: 1 };
   throw new Error(`no answer for ${key}`);
@@ -87,7 +89,8 @@ async function loadLive(answer: (call: Recorded) => unknown = serve) {
   const [calls, actions, toasts, undo] = modules;
   const queries = new QueryClient();
   const invalidated = vi.spyOn(queries, "invalidateQueries");
-  return { bridge, calls, actions: actions.claimsActions(m, queries), toasts, undo, invalidated };
+  const claims = actions.claimsActions(m, queries);
+  return { bridge, calls, actions: claims, reopen: actions.reopenActions(m, queries, claims), toasts, undo, invalidated };
 }
 
 type Live = Awaited<ReturnType<typeof loadLive>>;
@@ -322,6 +325,45 @@ describe("operations", () => {
       "DELETE /facts/f3/evidence/link-1",
     ]);
     expect(sent[1]!.body).toEqual({ evidenceId: link.id, relation: link.relation, pinCite: link.pinCite });
+  });
+
+  test("undoing the unlink of a link with a note makes it again with its note", async () => {
+    const live = await loadLive();
+    await live.actions.unlinkEvidence(fact(), { id: "l1", evidenceId: "msc-000301", code: "MSC-000301", title: "Email", relation: "CONTRADICTS", pinCite: null, note: "Moisture figure on p. 2." });
+    await live.undo.undo();
+    expect(requests(live.bridge)[1]!.body).toEqual({ evidenceId: "msc-000301", relation: "CONTRADICTS", pinCite: null, note: "Moisture figure on p. 2." });
+    expect(EvidenceLinkCreateSchema.safeParse(requests(live.bridge)[1]!.body).success).toBe(true);
+  });
+
+  test("reopening issues from the list reads them first, so undo restores the resolutions reopening cleared", async () => {
+    const live = await loadLive();
+    const rows = [
+      { id: "iss-5", code: "ISS-05", title: "Two drivers", status: "RESOLVED" as const },
+      { id: "iss-6", code: "ISS-06", title: "Interest rate", status: "WONT_FIX" as const },
+    ];
+    expect(await live.reopen.reopenIssues(rows)).toBe(true);
+    await live.undo.undo();
+    const sent = requests(live.bridge);
+    expect(sent.slice(0, 2).map((r) => `${r.method} ${r.path.slice(base.length)}`)).toEqual(["GET /issues/iss-5", "GET /issues/iss-6"]);
+    expect(sent.slice(-2).map((r) => r.body)).toEqual([
+      { status: "RESOLVED", resolution: "Northgate confirmed that Karim Haddad drove route 14 on March 21." },
+      { status: "WONT_FIX", resolution: "The statutory rate applies; no amendment needed." },
+    ]);
+  });
+
+  test("reopening a contradiction from the list keeps its note for undo; one that cannot be read is left as it is", async () => {
+    const live = await loadLive();
+    expect(await live.reopen.reopenContradiction({ id: "c-2" })).toBe(true);
+    await live.undo.undo();
+    expect(requests(live.bridge).at(-1)!.body).toEqual({
+      status: "CONFIRMED",
+      attorneyNote: "The email predates the statement; treat it as an objection to Invoice 114 only.",
+    });
+
+    const offline = await loadLive(() => Promise.reject({ status: 0, code: "network", message: "The service is not reachable." }));
+    expect(await offline.reopen.reopenContradiction({ id: "c-2" })).toBe(false);
+    expect(requests(offline.bridge).map((r) => r.method)).toEqual(["GET"]);
+    expect(texts(offline)).toEqual(["The service is not reachable."]);
   });
 
   test("a witness unlink is undone with the same person, relation and basis", async () => {

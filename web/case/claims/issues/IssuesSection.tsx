@@ -5,7 +5,7 @@ import type { MenuEntry } from "../../../shell/kit/ContextMenu";
 import type { Column } from "../../../shell/kit/DataGrid";
 import { DataGrid } from "../../../shell/kit/DataGrid";
 import { formatDate, matchesFilter, missing } from "../../../shell/kit/format";
-import { useClaimsActions } from "../data/actions";
+import { useReopenActions } from "../data/actions";
 import type { IssueView } from "../data/model";
 import { useIssues } from "../data/reads";
 import { issueKindLabels, severityLabels, severityRank, workStatusLabels } from "../data/vocabulary";
@@ -51,7 +51,7 @@ export function issueMenu(picked: readonly IssueView[], canResolve: boolean, res
 
 export function IssuesSection({ ctx }: ListViewProps) {
   const issues = useIssues(ctx.matterId);
-  const actions = useClaimsActions(ctx.matterId);
+  const reopening = useReopenActions(ctx.matterId);
   const [filter, setFilter] = useState("");
   const [selection, setSelection] = useState<string[]>([]);
   const [adding, setAdding] = useState(false);
@@ -69,7 +69,7 @@ export function IssuesSection({ ctx }: ListViewProps) {
     [rows, filter],
   );
 
-  const reopen = (picked: IssueView[]) => void actions.setIssueStatus(picked, { status: "OPEN", resolution: null }, {});
+  const reopen = (picked: IssueView[]) => void reopening.reopenIssues(picked);
   const single = selection.length === 1 ? selection[0]! : null;
 
   return (
