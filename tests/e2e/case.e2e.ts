@@ -30,7 +30,7 @@ describe("the case window on the sample backend", () => {
     expect(await tabs(page)).toEqual(["Overview", "Evidence", "Counts", "Facts"]);
     expect(await active(page)).toBe("Counts");
     await expect.poll(() => page.title()).toBe("Meridian Supply v. Castellan Foods — Counts");
-    expect(await page.getByRole("tabpanel", { name: "Counts" }).textContent()).toContain("This section is not available yet.Phase 2");
+    expect(await page.getByRole("tabpanel", { name: "Counts" }).getByRole("grid", { name: "Counts" }).count()).toBe(1);
 
     await page.getByRole("tab", { name: "Evidence" }).click({ button: "middle" });
     expect(await tabs(page)).toEqual(["Overview", "Counts", "Facts"]);

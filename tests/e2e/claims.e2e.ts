@@ -2,8 +2,9 @@ import { afterAll, beforeAll, describe, expect, inject, test } from "vitest";
 import type { Browser, Locator, Page } from "playwright-core";
 import { launchBrowser, openPage, screenshotPath } from "./browser";
 
-// The claims sections on the sample backend, in the gallery's stand-in case
-// window: each list, inspector, sheet and item view, with undo.
+// The claims sections on the sample backend, in the case window of the
+// sample matter and in item windows: each list, inspector, sheet and item
+// view, with undo.
 
 let browser: Browser;
 beforeAll(async () => {
@@ -13,28 +14,45 @@ afterAll(async () => {
   await browser?.close();
 });
 
-const stage = (query: string) => `${inject("baseUrl")}/gallery/index.html?claims=1&${query}`;
-const open = (query: string) => openPage(browser, stage(query));
-const grid = (page: Page, name: string) => page.getByRole("grid", { name, exact: true });
-const rows = (scope: Page | Locator) => scope.locator('.grid-rows [role="row"]');
+const sections = { counts: "Counts", facts: "Facts", issues: "Issues", contradictions: "Contradictions" } as const;
+
+/** The case window of a matter with the section's tab open. */
+async function open(section: keyof typeof sections, matter = "meridian"): Promise<Page> {
+  const page = await openPage(browser, `${inject("baseUrl")}/index.html?view=case&matter=${matter}`);
+  await page.locator(".nav-item", { hasText: sections[section] }).first().click();
+  await expect.poll(() => activeTab(page)).toBe(sections[section]);
+  return page;
+}
+
+/** An item window, as "Open in New Window" makes it. */
+const openWindow = (kind: string, id: string) => openPage(browser, `${inject("baseUrl")}/index.html?view=item&matter=meridian&kind=${kind}&id=${id}`);
+
+/** The tab on screen (other tabs stay mounted, hidden). */
+const view = (page: Page) => page.locator('.tab-body:not([hidden])');
+const activeTab = (page: Page) => page.locator('.tabstrip [role="tab"][aria-selected="true"]').textContent();
+const grid = (page: Page, name: string) => view(page).getByRole("grid", { name, exact: true });
+const rows = (scope: Page | Locator) => ("goto" in scope ? view(scope) : scope).locator('.grid-rows [role="row"]');
 const row = (scope: Page | Locator, text: string) => rows(scope).filter({ hasText: text }).first();
 const cells = (scope: Page | Locator, column: number) => rows(scope).locator(`[role="gridcell"]:nth-child(${column})`).allTextContents();
-const inspector = (page: Page) => page.locator("aside.inspector");
-const sheet = (page: Page) => page.getByRole("dialog");
+const inspector = (page: Page) => view(page).locator("aside.inspector");
+const sheet = (page: Page) => page.locator('.sheet[role="dialog"]');
 const toasts = (page: Page) => page.locator(".notice .text").allTextContents();
-const status = (page: Page) => page.getByTestId("stage-status").textContent();
-const opened = (page: Page) => page.getByTestId("stage-opened").textContent();
+const status = (page: Page) => page.locator(".statusbar .tab-status").textContent();
 const menuItems = (page: Page) => page.getByRole("menu").getByRole("menuitem").allTextContents();
+const filter = (page: Page) => view(page).locator(".toolbar .field input");
 /** A panel of an item view by its heading. */
-const panel = (page: Page, heading: string) => page.locator(`.panel:has(> .ph:text-is("${heading}"))`);
+const panel = (scope: Page | Locator, heading: string) => ("goto" in scope ? view(scope) : scope).locator(`.panel:has(> .ph:text-is("${heading}"))`);
+const itemHead = (page: Page) => view(page).locator(".item-head");
 const shot = (page: Page, name: string) => page.screenshot({ path: screenshotPath(`claims-${name}`) });
 
 describe("counts and elements", () => {
   test("the counts list, its inspector, the elements list and the element inspector with its status select and undo", async () => {
-    const page = await open("section=counts");
+    const page = await open("counts");
     await expect.poll(() => cells(page, 1)).toEqual(["I", "II", "III"]);
     expect(await cells(page, 5)).toEqual(["2 of 4 supported", "2 of 3 supported", "1 of 3 supported"]);
-    expect(await status(page)).toBe("3 counts");
+    await expect.poll(() => status(page)).toBe("3 counts");
+    // the navigator lists the counts from the same query
+    await expect.poll(() => page.locator(".nav-item.sub").allTextContents()).toEqual(["IBreach of Contract", "IIAccount Stated", "IIIUnjust Enrichment"]);
     await shot(page, "counts");
 
     await row(page, "Breach of Contract").click();
@@ -47,14 +65,16 @@ describe("counts and elements", () => {
       "4. Damages",
     ]);
     await shot(page, "count-inspector");
+    await inspector(page).getByRole("button", { name: "Ask AI" }).click();
+    await expect.poll(() => toasts(page)).toContain("Ask AI is not available yet.");
 
-    await page.getByRole("button", { name: "All elements" }).click();
+    await view(page).getByRole("button", { name: "All elements" }).click();
     await expect.poll(() => status(page)).toBe("10 elements");
-    await page.locator(".toolbar .field input").fill("xiv");
-    await expect.poll(() => page.locator(".grid-state").textContent()).toBe("No matches");
-    await page.locator(".toolbar .field input").fill("III.2");
+    await filter(page).fill("xiv");
+    await expect.poll(() => view(page).locator(".grid-state").textContent()).toBe("No matches");
+    await filter(page).fill("III.2");
     await expect.poll(() => cells(page, 3)).toEqual(["Appreciation and retention"]);
-    await page.locator(".toolbar .field input").fill("");
+    await filter(page).fill("");
     await row(page, "Plaintiff's performance").click();
     const select = inspector(page).locator(".claims-inline-select select");
     await expect.poll(() => select.inputValue()).toBe("PARTIALLY_SUPPORTED");
@@ -62,7 +82,7 @@ describe("counts and elements", () => {
     await select.selectOption("CONTRADICTED");
     await expect.poll(() => toasts(page)).toContain("Set I.2 to contradicted");
     await expect.poll(() => row(page, "Plaintiff's performance").textContent()).toContain("Contradicted");
-    await page.locator("body").click({ position: { x: 5, y: 780 } });
+    await row(page, "Plaintiff's performance").click();
     await page.keyboard.press("Control+z");
     await expect.poll(() => toasts(page)).toContain("Undid set I.2 to contradicted");
     await expect.poll(() => row(page, "Plaintiff's performance").textContent()).toContain("Partially supported");
@@ -70,7 +90,7 @@ describe("counts and elements", () => {
   });
 
   test("editing a count and assessing an element through their sheets", async () => {
-    const page = await open("section=counts");
+    const page = await open("counts");
     await row(page, "Account Stated").click({ button: "right" });
     await expect.poll(() => menuItems(page)).toEqual(["Open↵", "Open in New WindowCtrl+↵", "Quick LookSpace", "Edit Count…", "Ask AI About ThisCtrl+J", "Copy Claim"]);
     await page.getByRole("menuitem", { name: "Edit Count…" }).click();
@@ -83,8 +103,9 @@ describe("counts and elements", () => {
     await sheet(page).getByRole("button", { name: "Save" }).click();
     await expect.poll(() => toasts(page)).toContain("Updated Count 2");
     await expect.poll(() => cells(page, 2)).toContain("Account Stated (amended)");
+    await expect.poll(() => page.locator(".nav-item.sub").allTextContents()).toContain("IIAccount Stated (amended)");
 
-    await page.getByRole("button", { name: "All elements" }).click();
+    await view(page).getByRole("button", { name: "All elements" }).click();
     await row(page, "Damages").click({ button: "right" });
     await page.getByRole("menuitem", { name: "Assess Element…" }).click();
     await expect.poll(() => sheet(page).getAttribute("aria-label")).toBe("Assess I.4 Damages");
@@ -98,29 +119,39 @@ describe("counts and elements", () => {
   });
 
   test("the count's item view: sub-tabs, the element matrix with pleaded and proof, gaps changed only where needed", async () => {
-    const page = await open("section=counts");
+    const page = await open("counts");
     await row(page, "Breach of Contract").dblclick();
-    await expect.poll(() => opened(page)).toBe("tab count 1 Count I · Breach of Contract");
-    await expect.poll(() => page.locator(".item-head h1").textContent()).toBe("Count I · Breach of Contract");
-    expect(await page.locator(".item-head .meta .pill").allTextContents()).toEqual([
+    await expect.poll(() => activeTab(page)).toBe("Count I · Breach of Contract");
+    await expect.poll(() => itemHead(page).locator("h1").textContent()).toBe("Count I · Breach of Contract");
+    expect(await itemHead(page).locator(".meta .pill").allTextContents()).toEqual([
       "Partially supported",
       "2 of 4 supported",
       "Against Castellan Foods, LLC",
       "Complaint ¶¶ 31–37",
       "3 open gaps",
     ]);
-    expect(await page.getByRole("tab").allTextContents()).toEqual(
-      expect.arrayContaining(["Overview", "Elements4", "Gaps3", "Damages", "Timeline", "Notes"]),
-    );
+    expect(await view(page).getByRole("tab").allTextContents()).toEqual([
+      "Overview",
+      "Elements4",
+      "Allegations20",
+      "Evidence13",
+      "Witnesses6",
+      "Damages",
+      "Gaps3",
+      "Timeline",
+      "Notes",
+    ]);
     await shot(page, "count-view-overview");
 
-    await page.locator(".claims-overview-el", { hasText: "Plaintiff's performance" }).click();
-    await expect.poll(() => page.locator(".claims-el-ref").textContent()).toBe("I.2 · Plaintiff's performance");
-    const proof = page.locator(".panel", { hasText: "Proof" });
-    expect(await proof.locator(".claims-row .mono").allTextContents()).toEqual(["F3", "F4", "F5", "F6", "F20"]);
+    await view(page).locator(".claims-overview-el", { hasText: "Plaintiff's performance" }).click();
+    await expect.poll(() => view(page).locator(".claims-el-ref").textContent()).toBe("I.2 · Plaintiff's performance");
+    expect(await panel(page, "Proof").locator(".claims-row .mono").allTextContents()).toEqual(["F3", "F4", "F5", "F6", "F20"]);
+    expect(await inspector(page).locator("h2").textContent()).toBe("Plaintiff's performance");
+    // the item view's inspector lists only the element's open gaps (the resolved one is left out)
+    expect(await inspector(page).locator(".section", { hasText: "Gaps" }).locator(".link-row").count()).toBe(2);
     await shot(page, "count-view-elements");
 
-    await page.getByRole("tab", { name: /^Gaps/ }).click();
+    await view(page).getByRole("tab", { name: /^Gaps/ }).click();
     const gaps = grid(page, "Gaps");
     await row(gaps, "Driver has not confirmed").click();
     await row(gaps, "Cold-store invoices").click({ modifiers: ["Control"] });
@@ -130,34 +161,43 @@ describe("counts and elements", () => {
     await page.getByRole("menuitem", { name: "Mark Resolved" }).click();
     await expect.poll(() => toasts(page)).toContain("Resolved “Cold-store invoices for the held lot”");
     await expect.poll(() => row(gaps, "Cold-store invoices").textContent()).toContain("Resolved");
-    await expect.poll(() => page.locator(".item-head .meta").textContent()).toContain("2 open gaps");
+    await expect.poll(() => itemHead(page).locator(".meta").textContent()).toContain("2 open gaps");
 
-    await page.getByRole("tab", { name: "Notes" }).click();
+    await view(page).getByRole("tab", { name: "Notes" }).click();
     await expect.poll(() => panel(page, "Attorney notes").textContent()).toContain("Settlement floor");
-    await page.getByRole("tab", { name: "Damages" }).click();
-    await page.getByRole("button", { name: "Open Damages" }).click();
-    await expect.poll(() => toasts(page)).toContain("Opened the damages section");
+    await view(page).getByRole("tab", { name: "Damages" }).click();
+    await view(page).getByRole("button", { name: "Open Damages" }).click();
+    await expect.poll(() => activeTab(page)).toBe("Damages");
     await page.close();
   });
 
   test("the quick look shows the elements only, without edit buttons; the item window shows the whole count", async () => {
-    const page = await open("section=counts");
+    const page = await open("counts");
     await row(page, "Account Stated").click();
     await page.keyboard.press("Space");
     const look = page.getByRole("dialog", { name: "Count II · Account Stated" });
-    await expect.poll(() => rows(look).count()).toBe(3);
-    expect(await look.getByRole("button", { name: /Edit|Assess|Ask AI/ }).count()).toBe(0);
+    await expect.poll(() => look.locator('.grid-rows [role="row"]').count()).toBe(3);
+    expect(await look.locator(".ql-body").getByRole("button", { name: /Edit|Assess|Ask AI/ }).count()).toBe(0);
     expect(await look.getByRole("tab").count()).toBe(0);
     await shot(page, "count-quicklook");
+    await page.keyboard.press("Escape");
+
+    const popup = page.waitForEvent("popup");
+    await row(page, "Unjust Enrichment").click();
+    await page.keyboard.press("Control+Enter");
+    const opened = await popup;
+    expect(new URL(opened.url()).search).toBe("?view=item&matter=meridian&kind=count&id=3");
+    await opened.close();
     await page.close();
 
-    const window = await open("kind=count&id=3");
-    await expect.poll(() => window.locator(".item-head h1").textContent()).toBe("Count III · Unjust Enrichment");
+    const window = await openWindow("count", "3");
+    await expect.poll(() => itemHead(window).locator("h1").textContent()).toBe("Count III · Unjust Enrichment");
     expect(await window.getByRole("button", { name: "Open in New Window" }).count()).toBe(0);
+    expect(await itemHead(window).getByRole("button", { name: "Edit" }).count()).toBe(1);
     await shot(window, "count-window");
     await window.close();
 
-    const missing = await open("kind=count&id=9");
+    const missing = await openWindow("count", "9");
     await expect.poll(() => missing.locator(".claims-state").textContent(), { timeout: 10_000 }).toBe("Not found");
     await missing.close();
   });
@@ -165,7 +205,7 @@ describe("counts and elements", () => {
 
 describe("facts", () => {
   test("the list, the inspector, adding a fact that becomes the selection, and undo", async () => {
-    const page = await open("section=facts");
+    const page = await open("facts");
     await expect.poll(() => status(page)).toBe("20 facts");
     expect(await row(page, "Castellan used goods").locator(".pill.red").textContent()).toBe("None");
     await shot(page, "facts");
@@ -175,7 +215,7 @@ describe("facts", () => {
     expect(await inspector(page).locator(".link-row .mono").allTextContents()).toEqual(["MSC-000230", "MSC-000301"]);
     await shot(page, "fact-inspector");
 
-    await page.getByRole("button", { name: "Add fact" }).click();
+    await view(page).getByRole("button", { name: "Add fact" }).click();
     await expect.poll(() => sheet(page).getAttribute("aria-label")).toBe("Add fact");
     expect(await sheet(page).getByRole("button", { name: "Add" }).isDisabled()).toBe(true);
     await sheet(page).locator("textarea").first().fill("  Castellan paid an earlier invoice late without objection.  ");
@@ -196,7 +236,7 @@ describe("facts", () => {
   });
 
   test("linking evidence and a witness, unlinking, and the delete confirmation", async () => {
-    const page = await open("section=facts");
+    const page = await open("facts");
     await row(page, "Castellan used goods").click({ button: "right" });
     await expect.poll(() => menuItems(page)).toEqual([
       "Open↵",
@@ -212,14 +252,15 @@ describe("facts", () => {
     await page.getByRole("menuitem", { name: "Link Evidence…" }).click();
     await expect.poll(() => sheet(page).getAttribute("aria-label")).toBe("Link evidence to Fact 14");
     await sheet(page).locator("input").first().fill("cold-store");
-    await expect.poll(() => sheet(page).getByRole("listbox").getByRole("option").allTextContents()).toEqual(["MSC-000320Cold-store temperature log, April 20242024-04-30"]);
+    await expect.poll(() => sheet(page).getByRole("listbox").getByRole("option").allTextContents()).toEqual([
+      "MSC-000320Cold-store temperature log, April 20242024-04-30",
+    ]);
     await sheet(page).locator("input").nth(1).fill("p. 4");
     await shot(page, "fact-link-evidence");
     await sheet(page).getByRole("button", { name: "Link" }).click();
     await expect.poll(() => toasts(page)).toContain("Linked MSC-000320 to Fact 14");
-    await expect.poll(() => row(page, "Castellan used goods").locator(".claims-chip").allTextContents()).toEqual(["MSC-000320"]);
-
     await row(page, "Castellan used goods").click();
+    await expect.poll(() => inspector(page).locator(".link-row .mono").allTextContents()).toEqual(["MSC-000320"]);
     await inspector(page).getByRole("button", { name: "Link witness" }).click();
     await expect.poll(() => sheet(page).getAttribute("aria-label")).toBe("Link witness to Fact 14");
     const person = sheet(page).locator("select").first();
@@ -251,25 +292,26 @@ describe("facts", () => {
   });
 
   test("the fact's item view, editing it from there, and its item window", async () => {
-    const page = await open("section=facts");
+    const page = await open("facts");
     await row(page, "Lot 22 met the Schedule B").dblclick();
-    await expect.poll(() => page.locator(".item-head h1").textContent()).toBe("Fact 4");
-    expect(await page.locator(".item-head .meta .pill").allTextContents()).toEqual(["Disputed", expect.stringMatching(/2024/), "Count I"]);
+    await expect.poll(() => activeTab(page)).toBe("Fact 4");
+    await expect.poll(() => itemHead(page).locator("h1").textContent()).toBe("Fact 4");
+    expect(await itemHead(page).locator(".meta .pill").allTextContents()).toEqual(["Disputed", expect.stringMatching(/2024/), "Count I"]);
     expect(await panel(page, "Contradictions").locator(".link-row").allTextContents()).toEqual(["C-1"]);
     await shot(page, "fact-view");
-    await page.locator(".item-head").getByRole("button", { name: "Edit" }).click();
+    await itemHead(page).getByRole("button", { name: "Edit" }).click();
     await expect.poll(() => sheet(page).getAttribute("aria-label")).toBe("Edit Fact 4");
     await sheet(page).locator("select").first().selectOption("UNRESOLVED");
     await sheet(page).getByRole("button", { name: "Save" }).click();
     await expect.poll(() => toasts(page)).toContain("Updated Fact 4");
-    await expect.poll(() => page.locator(".item-head .meta .pill").first().textContent()).toBe("Unresolved");
-    await page.locator(".claims-chip", { hasText: "MSC-000301" }).click();
-    await expect.poll(() => opened(page)).toBe("tab evidence msc-000301 MSC-000301");
+    await expect.poll(() => itemHead(page).locator(".meta .pill").first().textContent()).toBe("Unresolved");
+    await view(page).locator(".claims-chip", { hasText: "MSC-000301" }).click();
+    await expect.poll(() => activeTab(page)).toBe("MSC-000301");
     await page.close();
 
-    const window = await open("kind=fact&id=f14");
-    await expect.poll(() => window.locator(".item-head h1").textContent()).toBe("Fact 14");
-    expect(await window.locator(".panel", { hasText: "Evidence" }).locator(".pill.red").textContent()).toBe("No evidence");
+    const window = await openWindow("fact", "f14");
+    await expect.poll(() => itemHead(window).locator("h1").textContent()).toBe("Fact 14");
+    expect(await view(window).locator(".panel", { hasText: "Evidence" }).locator(".pill.red").textContent()).toBe("No evidence");
     await shot(window, "fact-window");
     await window.close();
   });
@@ -277,18 +319,19 @@ describe("facts", () => {
 
 describe("issues", () => {
   test("the list sorted by severity, the inspector, adding an issue, resolving two and reopening with undo", async () => {
-    const page = await open("section=issues");
+    const page = await open("issues");
     await expect.poll(() => cells(page, 2).then((s) => s.slice(0, 2))).toEqual(["Critical", "High"]);
-    expect(await status(page)).toBe("9 issues");
+    await expect.poll(() => status(page)).toBe("9 issues");
     await shot(page, "issues");
 
     await row(page, "Volume 2 leaves out").click();
     await expect.poll(() => inspector(page).locator("h2").textContent()).toBe("Volume 2 leaves out the April bills of lading");
-    await inspector(page).getByRole("button", { name: "Production set" }).click();
-    await expect.poll(() => toasts(page)).toContain("Opened the productions section");
     await shot(page, "issue-inspector");
+    await inspector(page).getByRole("button", { name: "Production set" }).click();
+    await expect.poll(() => activeTab(page)).toBe("Productions");
+    await page.getByRole("tab", { name: "Issues" }).click();
 
-    await page.getByRole("button", { name: "Add issue" }).click();
+    await view(page).getByRole("button", { name: "Add issue" }).click();
     await sheet(page).locator("input").first().fill("Confirm the expert's engagement letter is privileged");
     await sheet(page).locator("select").first().selectOption("PRIVILEGE");
     await shot(page, "issue-add");
@@ -315,24 +358,33 @@ describe("issues", () => {
     await expect.poll(() => row(page, "Certificate of analysis needs").textContent()).toContain("Won’t fix");
     await page.keyboard.press("Control+z");
     await expect.poll(() => row(page, "Certificate of analysis needs").textContent()).toContain("Open");
+
+    // reopening from the list, then undoing, brings the old resolution back
+    await row(page, "Two drivers named").click({ button: "right" });
+    await page.getByRole("menuitem", { name: "Reopen" }).click();
+    await expect.poll(() => toasts(page)).toContain("Reopened ISS-05");
+    await page.keyboard.press("Control+z");
+    await expect.poll(() => row(page, "Two drivers named").textContent()).toContain("Resolved");
+    await row(page, "Two drivers named").click();
+    await expect.poll(() => inspector(page).locator(".section", { hasText: "Resolution" }).textContent()).toContain("Northgate confirmed");
     await page.close();
   });
 
   test("the issue's item view with its status button, and its item window", async () => {
-    const page = await open("section=issues");
+    const page = await open("issues");
     await row(page, "Two drivers named").dblclick();
-    await expect.poll(() => opened(page)).toBe("tab issue iss-5 ISS-05");
-    await expect.poll(() => page.locator(".item-head .meta .pill").allTextContents()).toEqual(["ISS-05", "Low", "Resolved", "Identity"]);
+    await expect.poll(() => activeTab(page)).toBe("ISS-05");
+    await expect.poll(() => itemHead(page).locator(".meta .pill").allTextContents()).toEqual(["ISS-05", "Low", "Resolved", "Identity"]);
     await shot(page, "issue-view");
-    await page.locator(".item-head").getByRole("button", { name: "Reopen" }).click();
+    await itemHead(page).getByRole("button", { name: "Reopen" }).click();
     await expect.poll(() => toasts(page)).toContain("Reopened ISS-05");
-    await expect.poll(() => page.locator(".item-head .meta .pill").nth(2).textContent()).toBe("Open");
+    await expect.poll(() => itemHead(page).locator(".meta .pill").nth(2).textContent()).toBe("Open");
     await page.keyboard.press("Control+z");
     await expect.poll(() => panel(page, "Record").textContent()).toContain("Northgate confirmed");
     await page.close();
 
-    const window = await open("kind=issue&id=iss-9");
-    await expect.poll(() => window.locator(".item-head h1").textContent()).toBe("Confirm the mediation date with opposing counsel");
+    const window = await openWindow("issue", "iss-9");
+    await expect.poll(() => itemHead(window).locator("h1").textContent()).toBe("Confirm the mediation date with opposing counsel");
     expect(await panel(window, "Concerning").locator(".pr").textContent()).toBe("—");
     await shot(window, "issue-window");
     await window.close();
@@ -341,7 +393,7 @@ describe("issues", () => {
 
 describe("contradictions", () => {
   test("the list, the inspector, deciding through the sheet and reopening from the menu", async () => {
-    const page = await open("section=contradictions");
+    const page = await open("contradictions");
     await expect.poll(() => cells(page, 1)).toEqual(["C-1", "C-2", "C-3", "C-4", "C-5"]);
     await shot(page, "contradictions");
     await row(page, "Lot 22 met").click();
@@ -367,31 +419,36 @@ describe("contradictions", () => {
     await page.getByRole("menuitem", { name: "Reopen" }).click();
     await expect.poll(() => toasts(page)).toContain("Reopened C-1");
     await expect.poll(() => row(page, "Lot 22 met").textContent()).toContain("Open");
+    // undo brings back the decision and its note
+    await page.keyboard.press("Control+z");
+    await expect.poll(() => inspector(page).locator(".kv").textContent()).toContain("The QA sample was taken on arrival.");
     await page.close();
   });
 
   test("the contradiction's item view and its item window", async () => {
-    const page = await open("section=contradictions");
+    const page = await open("contradictions");
     await row(page, "Invoice 121 was sent").dblclick();
-    await expect.poll(() => page.locator(".item-head h1").textContent()).toBe("C-5");
+    await expect.poll(() => itemHead(page).locator("h1").textContent()).toBe("C-5");
     expect(await panel(page, "Statement B").locator(".pill.red").textContent()).toBe("No source");
     await shot(page, "contradiction-view");
     await page.close();
 
-    const window = await open("kind=contradiction&id=c-1");
-    await expect.poll(() => window.locator(".item-head h1").textContent()).toBe("C-1 · Renata Okafor, Simone Delacroix");
-    await window.getByRole("button", { name: "Fact 4" }).click();
-    await expect.poll(() => window.getByTestId("stage-opened").textContent()).toBe("tab fact f4 Fact 4");
+    const window = await openWindow("contradiction", "c-1");
+    await expect.poll(() => itemHead(window).locator("h1").textContent()).toBe("C-1 · Renata Okafor, Simone Delacroix");
     await shot(window, "contradiction-window");
+    // an item window opens what it links to in another item window
+    const popup = window.waitForEvent("popup");
+    await itemHead(window).getByRole("button", { name: "Fact 4" }).click();
+    expect(new URL((await popup).url()).search).toBe("?view=item&matter=meridian&kind=fact&id=f4");
     await window.close();
   });
 });
 
 describe("a closed matter", () => {
   test("offers no editing: no add, edit, link or decide buttons", async () => {
-    const page = await open("section=facts&matter=kestrel");
-    await expect.poll(() => page.locator(".grid-state").textContent()).toBe("No facts yet");
-    expect(await page.getByRole("button", { name: "Add fact" }).count()).toBe(0);
+    const page = await open("facts", "kestrel");
+    await expect.poll(() => view(page).locator(".grid-state").textContent()).toBe("No facts yet");
+    expect(await view(page).getByRole("button", { name: "Add fact" }).count()).toBe(0);
     await page.close();
   });
 });

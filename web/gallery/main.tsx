@@ -7,7 +7,6 @@ import { queryParams } from "../shell/environment";
 import { queryClient } from "../shell/queryClient";
 import { Notices } from "../shell/stores/Notices";
 import { initTheme, setTheme, storedAppearance, type Appearance } from "../shell/theme";
-import { ClaimsStage } from "./ClaimsStage";
 import { FrameDemo } from "./FrameDemo";
 import { GridDemo } from "./GridDemo";
 import { Buttons, Feedback, Fields, Formatters, Tokens } from "./Showcase";
@@ -73,18 +72,7 @@ const root = document.getElementById("root");
 if (root) {
   createRoot(root).render(
     <StrictMode>
-      <QueryClientProvider client={queryClient}>
-        {queryParams.claims ? (
-          <>
-            <ClaimsStage />
-            <Notices />
-          </>
-        ) : queryParams.bench ? (
-          <BenchGrid />
-        ) : (
-          <Gallery />
-        )}
-      </QueryClientProvider>
+      <QueryClientProvider client={queryClient}>{queryParams.bench ? <BenchGrid /> : <Gallery />}</QueryClientProvider>
     </StrictMode>,
   );
 }

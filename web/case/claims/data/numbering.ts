@@ -1,28 +1,9 @@
 // How counts, elements, facts and pleading paragraphs are numbered on screen.
 
-const romanPairs: readonly [number, string][] = [
-  [10, "X"],
-  [9, "IX"],
-  [5, "V"],
-  [4, "IV"],
-  [1, "I"],
-];
+import { toRoman } from "../../../shell/frame/roman";
 
-/** Roman numerals from the pairs X, IX, V, IV and I only: 14 is XIV and 40 is XXXX. */
-export function toRoman(n: number): string {
-  let rest = Math.max(0, Math.floor(n));
-  let out = "";
-  for (const [value, letters] of romanPairs) {
-    while (rest >= value) {
-      out += letters;
-      rest -= value;
-    }
-  }
-  return out;
-}
-
-/** "Count II · Account Stated" */
-export const countHeading = (number: number, title: string): string => `Count ${toRoman(number)} · ${title}`;
+// Roman numerals and count headings are the case window's own (its navigator lists the counts).
+export { countHeading, toRoman } from "../../../shell/frame/roman";
 
 /** An element by its count and ordinal: element 3 of count 2 is "II.3". */
 export const elementRef = (countNumber: number, ordinal: number): string => `${toRoman(countNumber)}.${ordinal}`;
