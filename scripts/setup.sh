@@ -11,7 +11,7 @@ packages=(
   libgtk-3-dev libwebkit2gtk-4.1-dev                                       # window shell
   libcurl4-openssl-dev libssl-dev nlohmann-json3-dev libsecret-1-dev       # service connection
   libbrotli-dev libpoppler-cpp-dev libzip-dev libpugixml-dev               # assets, text extraction
-  libgtest-dev googletest libcpp-httplib-dev                               # native tests
+  libgtest-dev googletest libcpp-httplib-dev libsecret-tools               # native tests
   xvfb xauth dbus dbus-x11 gnome-keyring webkit2gtk-driver                 # the real window under test
   xdotool python3-gi gir1.2-gtk-3.0                                        # keys, menu clicks, file drops
   chromium imagemagick poppler-utils libcairo2-dev                         # browser tests, screenshots, fixtures

@@ -1,5 +1,5 @@
-// What every command handler reaches: the platform's window shell and the runtime. Areas add the
-// state they own (the session, the service client) as members.
+// What every command handler reaches: the platform's window shell, the runtime, the session and the
+// services that reach beyond the process (the service's HTTP client, the keychain, the browser).
 #pragma once
 
 #include "lib/platform.h"
@@ -8,10 +8,17 @@
 
 namespace hv {
 
+class AuthState;   // src/server/auth_state.h
+class HttpClient;  // src/server/http_client.h
+
 struct App {
   WindowShell& shell;
   Runtime& runtime;
   Revealer& revealer;  // the file manager, for `drive_reveal`
+  AuthState& auth;  // the one sign-in session, shared by every service command
+  HttpClient& http;
+  Keychain& keychain;
+  Opener& opener;
   PrefsRebuild prefs{};  // the preferences window waiting for its old one to go
 };
 

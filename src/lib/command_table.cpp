@@ -7,6 +7,10 @@
 #include "drive/drive_commands.h"
 #include "lib/file_commands.h"
 #include "lib/window_commands.h"
+#include "server/api_commands.h"
+#include "server/auth_commands.h"
+#include "server/downloads.h"
+#include "server/open_web.h"
 
 namespace hv {
 namespace {
@@ -18,8 +22,8 @@ void not_built(App&, Call call) {
 }
 
 constexpr Command table[] = {
-    {"api_meta", Runs::task, not_built},
-    {"open_web", Runs::task, not_built},
+    {"api_meta", Runs::task, api_meta},
+    {"open_web", Runs::task, open_web},
     {"open_case", Runs::dispatcher, open_case},
     {"open_item", Runs::dispatcher, open_item},
     {"drive_add", Runs::task, drive::drive_add},
@@ -30,19 +34,19 @@ constexpr Command table[] = {
     {"drive_text", Runs::task, drive::drive_text},
     {"drive_read", Runs::task, drive::drive_read},
     {"open_prefs", Runs::dispatcher, open_prefs},
-    {"api_request", Runs::task, not_built},
+    {"api_request", Runs::task, api_request},
     {"drive_allow", Runs::dispatcher, drive::drive_allow},
     {"drive_write", Runs::task, drive::drive_write},
-    {"auth_restore", Runs::task, not_built},
-    {"auth_sign_in", Runs::task, not_built},
+    {"auth_restore", Runs::task, auth_restore},
+    {"auth_sign_in", Runs::task, auth_sign_in},
     {"drive_status", Runs::task, drive::drive_status},
     {"drive_reveal", Runs::dispatcher, drive::drive_reveal},
     {"print_window", Runs::dispatcher, print_window},
-    {"auth_sign_out", Runs::task, not_built},
-    {"api_save_file", Runs::task, not_built},
+    {"auth_sign_out", Runs::task, auth_sign_out},
+    {"api_save_file", Runs::task, api_save_file},
     {"open_new_case", Runs::dispatcher, open_new_case},
     {"api_multipart", Runs::task, not_built},
-    {"api_fetch_file", Runs::task, not_built},
+    {"api_fetch_file", Runs::task, api_fetch_file},
     {"save_text_file", Runs::dispatcher, save_text_file},
     {"save_bytes_file", Runs::dispatcher, save_bytes_file},
     {"drive_fingerprint", Runs::task, drive::drive_fingerprint},

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <expected>
 #include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -69,6 +70,38 @@ class Revealer {
   virtual ~Revealer() = default;
   virtual std::optional<std::string> reveal(const std::filesystem::path& folder,
                                             const std::optional<std::filesystem::path>& select) = 0;
+};
+
+// The desktop's store of secrets (the Secret Service on Linux): one generic item per (service, account).
+// Every member may be called from any thread and must not prompt the user: a locked or missing store
+// is a failure with a text that says so. Failures are the store's own texts.
+class Keychain {
+ public:
+  virtual ~Keychain() = default;
+  // The secret of the item, or nothing when there is no such item.
+  virtual std::expected<std::optional<std::string>, std::string> find(std::string_view service,
+                                                                       std::string_view account) = 0;
+  // Adds the item, or replaces the secret of the one that exists.
+  virtual std::expected<void, std::string> store(std::string_view service, std::string_view account,
+                                                 std::string_view secret) = 0;
+  // Deletes the item; a missing item is a success.
+  virtual std::expected<void, std::string> remove(std::string_view service, std::string_view account) = 0;
+};
+
+// Hands an address to the desktop's default handler for it (the browser for web addresses). Returns
+// once the handler is started, without waiting for it to end. Callable from any thread.
+class Opener {
+ public:
+  virtual ~Opener() = default;
+  // Nothing, or the failure's text when no handler could be started.
+  virtual std::optional<std::string> open(std::string_view address) = 0;
+};
+
+// The desktop services that commands use outside the windows, made by the platform layer.
+struct DesktopServices {
+  Revealer& revealer;
+  Keychain& keychain;
+  Opener& opener;
 };
 
 enum class WindowEventKind { close_requested, destroyed, focused, unfocused };

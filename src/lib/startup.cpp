@@ -10,6 +10,9 @@
 #include "lib/dispatcher.h"
 #include "lib/menu.h"
 #include "lib/window_commands.h"
+#include "server/auth_state.h"
+#include "server/curl_http_client.h"
+#include "server/root_certificates.h"
 #include "server/temp_folder.h"
 
 namespace hv {
@@ -58,13 +61,15 @@ void on_run_event(RunEvent event) {
   if (event == RunEvent::exit) clear_app_temp_dir();
 }
 
-void run(ShellBuilder& builder, Revealer& revealer, const std::function<void(AppConfig&)>& adjust) {
+void run(ShellBuilder& builder, DesktopServices desktop, const std::function<void(AppConfig&)>& adjust) {
   builder.register_service(PlatformService::dialogs);
   builder.register_service(PlatformService::notifications);
   builder.register_service(PlatformService::updater);
   builder.register_service(PlatformService::process);
 
   Runtime runtime;
+  AuthState auth;  // signed out: no server, no token
+  CurlHttpClient http(root_certificates());
   std::optional<App> app;  // bound once the shell exists; the hooks run only after that
   AppConfig config;
 
@@ -79,7 +84,7 @@ void run(ShellBuilder& builder, Revealer& revealer, const std::function<void(App
   if (adjust) adjust(config);
   auto shell = builder.build(config);
   if (!shell) stop("error while running Brivan QOR: " + shell.error());
-  app.emplace(App{**shell, runtime, revealer});
+  app.emplace(App{**shell, runtime, desktop.revealer, auth, http, desktop.keychain, desktop.opener});
   const int code = (*shell)->run_loop();
   // Tasks may still be running (a sign-in wait, a stream): end without unwinding what they use.
   std::fflush(nullptr);

@@ -11,9 +11,10 @@ namespace hv {
 
 // Registers the platform services, puts the session state under management, installs the hooks,
 // builds the configuration on its own thread, builds the shell and runs its event loop. Never returns:
-// the process ends when the loop ends. `revealer` is the platform's file manager.
+// the process ends when the loop ends. `desktop` holds the platform's file manager, keychain and opener.
 // `adjust` may change the built configuration before the shell is built; only test programs pass one.
-[[noreturn]] void run(ShellBuilder& builder, Revealer& revealer, const std::function<void(AppConfig&)>& adjust = {});
+[[noreturn]] void run(ShellBuilder& builder, DesktopServices desktop,
+                      const std::function<void(AppConfig&)>& adjust = {});
 
 // The event loop's callback: at exit it deletes the per-process temporary folder; nothing else.
 void on_run_event(RunEvent event);

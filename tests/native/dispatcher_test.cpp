@@ -6,9 +6,8 @@
 #include <iterator>
 
 #include "lib/command_table.h"
-#include "support/fake_revealer.h"
-#include "support/fake_shell.h"
 #include "support/temp_dir.h"
+#include "support/test_app.h"
 
 namespace hv {
 namespace {
@@ -23,10 +22,8 @@ class DispatcherTest : public ::testing::Test {
     return recorded.reply.get();
   }
 
-  test::FakeShell shell;
-  Runtime runtime;
-  test::FakeRevealer revealer;
-  App app{shell, runtime, revealer};
+  test::TestApp parts;
+  App& app = parts.app;
   test::TempDir dir{"dispatch"};
 };
 
@@ -77,13 +74,13 @@ TEST_F(DispatcherTest, SaveCommands) {
 }
 
 TEST_F(DispatcherTest, TaskCommandsAnswerTheirOwnCalls) {
-  auto first = test::record_call("api_meta", {{"server", "https://a.example"}});
+  auto first = test::record_call("api_meta", {{"server", "not an address"}});
   auto second = test::record_call("drive_status", {{"root", (dir / "no-case").string()}});
   ASSERT_TRUE(command_dispatcher(app, std::move(first.call)));
   ASSERT_TRUE(command_dispatcher(app, std::move(second.call)));
   const Reply a = first.reply.get();
   const Reply b = second.reply.get();
-  EXPECT_NE(a.value["message"].get<std::string>().find("api_meta"), std::string::npos);
+  EXPECT_EQ(a.value["code"], "bad_server");
   EXPECT_EQ(b.value, nlohmann::json::parse(R"({"online":false,"writable":false,"files":0,"bytes":0})"));
 }
 

@@ -6,6 +6,7 @@
 #include "lib/dispatcher.h"
 #include "support/fake_revealer.h"
 #include "support/fake_shell.h"
+#include "support/test_app.h"
 #include "support/files.h"
 #include "support/make_files.h"
 #include "support/temp_dir.h"
@@ -49,9 +50,10 @@ class DriveCommandsTest : public ::testing::Test {
   test::TempDir dir{"drive-commands"};
   fs::path root = dir / "case";
   test::FakeShell shell;
+  test::SessionParts session;
   Runtime runtime;
   test::FakeRevealer revealer;
-  App app{shell, runtime, revealer};
+  App app{shell, runtime, revealer, session.auth, session.http, session.memory_keychain, session.browser};
 };
 
 TEST_F(DriveCommandsTest, ArgumentsAreReadBeforeAnyWork) {

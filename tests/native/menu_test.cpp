@@ -6,6 +6,7 @@
 
 #include "support/fake_revealer.h"
 #include "support/fake_shell.h"
+#include "support/test_app.h"
 
 namespace hv {
 namespace {
@@ -65,9 +66,10 @@ class MenuEventTest : public ::testing::Test {
   void choose(std::string_view id) { shell.menu_chosen(id); }
 
   test::FakeShell shell;
+  test::SessionParts session;
   Runtime runtime;
   test::FakeRevealer revealer;
-  App app{shell, runtime, revealer};
+  App app{shell, runtime, revealer, session.auth, session.http, session.memory_keychain, session.browser};
 };
 
 TEST_F(MenuEventTest, EveryChosenIdGoesToAllWindowsAsMenu) {

@@ -6,6 +6,7 @@
 #include "lib/window_commands.h"
 #include "support/fake_revealer.h"
 #include "support/fake_shell.h"
+#include "support/test_app.h"
 
 namespace hv {
 namespace {
@@ -81,9 +82,10 @@ class WindowCommandsTest : public ::testing::Test {
   }
 
   test::FakeShell shell;
+  test::SessionParts session;
   Runtime runtime;
   test::FakeRevealer revealer;
-  App app{shell, runtime, revealer};
+  App app{shell, runtime, revealer, session.auth, session.http, session.memory_keychain, session.browser};
 };
 
 TEST_F(WindowCommandsTest, OpeningACaseTwiceFocusesTheFirstWindowAndHidesMainBothTimes) {
@@ -112,7 +114,7 @@ TEST_F(WindowCommandsTest, ArgumentsAndBuildErrorsRejectWithPlainTexts) {
   struct FailingShell : test::FakeShell {
     std::optional<std::string> build_window(const WindowSpec&) override { return "the display is gone"; }
   } failing;
-  App failing_app{failing, runtime, revealer};
+  App failing_app{failing, runtime, revealer, session.auth, session.http, session.memory_keychain, session.browser};
   auto recorded = test::record_call("open_case", {{"matterId", "m1"}, {"title", "t"}});
   command_dispatcher(failing_app, std::move(recorded.call));
   const Reply reply = recorded.reply.get();

@@ -5,12 +5,16 @@
 
 #include "lib/startup.h"
 #include "platform/linux/file_manager.h"
+#include "platform/linux/gio_opener.h"
 #include "platform/linux/linux_shell.h"
+#include "platform/linux/secret_keychain.h"
 
 int main(int argc, char** argv) {
   auto builder = hv::linux_shell::make_builder(argc, argv);
   hv::linux_shell::FileManagerRevealer revealer;
-  hv::run(*builder, revealer, [](hv::AppConfig& config) {
+  hv::linux_shell::SecretKeychain keychain;
+  hv::linux_shell::GioOpener opener;
+  hv::run(*builder, {revealer, keychain, opener}, [](hv::AppConfig& config) {
     const char* endpoint = std::getenv("HV_TEST_UPDATE_ENDPOINT");
     const char* pubkey = std::getenv("HV_TEST_UPDATE_PUBKEY");
     config.updater.endpoints = {endpoint ? endpoint : ""};

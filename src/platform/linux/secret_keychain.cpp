@@ -1,0 +1,138 @@
+#include "platform/linux/secret_keychain.h"
+
+#include <libsecret/secret.h>
+
+#include "lib/text.h"
+#include "platform/linux/glib_ptr.h"
+
+namespace hv::linux_shell {
+namespace {
+
+const SecretSchema schema = {
+    "org.freedesktop.Secret.Generic",
+    SECRET_SCHEMA_NONE,
+    {{"service", SECRET_SCHEMA_ATTRIBUTE_STRING}, {"account", SECRET_SCHEMA_ATTRIBUTE_STRING}, {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
+    0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+
+constexpr std::string_view locked_text = "The keychain is locked. Unlock it and try again.";
+
+struct HashTableUnref {
+  void operator()(GHashTable* table) const { g_hash_table_unref(table); }
+};
+using Attributes = std::unique_ptr<GHashTable, HashTableUnref>;
+
+struct SecretValueUnref {
+  void operator()(SecretValue* value) const { secret_value_unref(value); }
+};
+using SecretValuePtr = std::unique_ptr<SecretValue, SecretValueUnref>;
+
+struct ItemListFree {
+  void operator()(GList* items) const { g_list_free_full(items, g_object_unref); }
+};
+using ItemList = std::unique_ptr<GList, ItemListFree>;
+
+// The one adapter from libsecret's GErrors to the texts that the keychain reports.
+std::string error_text(GErrorPtr error, std::string_view fallback) {
+  return error && error->message ? std::string(error->message) : std::string(fallback);
+}
+
+std::unexpected<std::string> failure(GError* error, std::string_view fallback) {
+  return std::unexpected(error_text(GErrorPtr(error), fallback));
+}
+
+std::expected<GObjectPtr<SecretService>, std::string> connect() {
+  GError* error = nullptr;
+  SecretService* service = secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, nullptr, &error);
+  if (!service) {
+    return std::unexpected(concat("The keychain is not available: ", error_text(GErrorPtr(error), "no Secret Service")));
+  }
+  return GObjectPtr<SecretService>(service);
+}
+
+Attributes attributes(std::string_view service, std::string_view account) {
+  const std::string service_text(service);
+  const std::string account_text(account);
+  return Attributes(secret_attributes_build(&schema, "service", service_text.c_str(), "account", account_text.c_str(), nullptr));
+}
+
+// Every item of the entry, locked or not; with their secrets when `secrets` is set (unlocked only).
+std::expected<ItemList, std::string> search(SecretService* service, GHashTable* wanted, bool secrets) {
+  GError* error = nullptr;
+  const auto flags = static_cast<SecretSearchFlags>(SECRET_SEARCH_ALL | (secrets ? SECRET_SEARCH_LOAD_SECRETS : 0));
+  GList* items = secret_service_search_sync(service, &schema, wanted, flags, nullptr, &error);
+  if (error) return failure(error, "the keychain search failed");
+  return ItemList(items);
+}
+
+}  // namespace
+
+std::expected<std::optional<std::string>, std::string> SecretKeychain::find(std::string_view service,
+                                                                            std::string_view account) {
+  std::lock_guard lock(mutex_);
+  auto secrets = connect();
+  if (!secrets) return std::unexpected(secrets.error());
+  const Attributes wanted = attributes(service, account);
+  auto items = search(secrets->get(), wanted.get(), true);
+  if (!items) return std::unexpected(items.error());
+  bool locked = false;
+  for (GList* node = items->get(); node; node = node->next) {
+    auto* item = static_cast<SecretItem*>(node->data);
+    if (secret_item_get_locked(item)) {
+      locked = true;
+      continue;
+    }
+    const SecretValuePtr value(secret_item_get_secret(item));
+    if (!value) continue;
+    gsize length = 0;
+    const gchar* bytes = secret_value_get(value.get(), &length);
+    return std::optional<std::string>(std::string(bytes, length));
+  }
+  if (locked) return std::unexpected(std::string(locked_text));
+  return std::optional<std::string>();
+}
+
+std::expected<void, std::string> SecretKeychain::store(std::string_view service, std::string_view account,
+                                                       std::string_view secret) {
+  std::lock_guard lock(mutex_);
+  auto secrets = connect();
+  if (!secrets) return std::unexpected(secrets.error());
+  GError* error = nullptr;
+  GObjectPtr<SecretCollection> collection(secret_collection_for_alias_sync(
+      secrets->get(), SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE, nullptr, &error));
+  if (error) return failure(error, "the default keyring could not be read");
+  if (!collection) return std::unexpected(std::string("The keychain has no default keyring."));
+  // Storing into a locked keyring would make the service ask the user for its password.
+  if (secret_collection_get_locked(collection.get())) return std::unexpected(std::string(locked_text));
+
+  const Attributes wanted = attributes(service, account);
+  const SecretValuePtr value(secret_value_new(secret.data(), static_cast<gssize>(secret.size()), "text/plain"));
+  const std::string label = concat("Brivan QOR (", account, ")");
+  if (!secret_service_store_sync(secrets->get(), &schema, wanted.get(), SECRET_COLLECTION_DEFAULT, label.c_str(),
+                                 value.get(), nullptr, &error)) {
+    return failure(error, "the keychain did not store the item");
+  }
+  return {};
+}
+
+std::expected<void, std::string> SecretKeychain::remove(std::string_view service, std::string_view account) {
+  std::lock_guard lock(mutex_);
+  auto secrets = connect();
+  if (!secrets) return std::unexpected(secrets.error());
+  const Attributes wanted = attributes(service, account);
+  auto items = search(secrets->get(), wanted.get(), false);
+  if (!items) return std::unexpected(items.error());
+  bool locked = false;
+  for (GList* node = items->get(); node; node = node->next) {
+    auto* item = static_cast<SecretItem*>(node->data);
+    if (secret_item_get_locked(item)) {
+      locked = true;
+      continue;
+    }
+    GError* error = nullptr;
+    if (!secret_item_delete_sync(item, nullptr, &error)) return failure(error, "the keychain did not delete the item");
+  }
+  if (locked) return std::unexpected(std::string(locked_text));
+  return {};
+}
+
+}  // namespace hv::linux_shell

@@ -1,0 +1,150 @@
+#include "server/curl_http_client.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "lib/text.h"
+
+namespace hv {
+namespace {
+
+// What the callbacks of one transfer collect.
+struct Transfer {
+  HttpResponse response;
+  std::size_t max_body = 0;
+  bool head_complete = false;  // the final answer's head has ended: its status and headers are known
+};
+
+std::string lower(std::string_view text) {
+  std::string out(text);
+  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return out;
+}
+
+std::string_view trim(std::string_view text) {
+  constexpr std::string_view blanks = " \t\r\n";
+  const auto first = text.find_first_not_of(blanks);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+std::size_t on_header(char* data, std::size_t size, std::size_t count, void* user) {
+  auto& transfer = *static_cast<Transfer*>(user);
+  const std::string_view line(data, size * count);
+  if (line.starts_with("HTTP/")) {  // a new answer's status line: interim answers are forgotten
+    transfer.response.headers.clear();
+    transfer.head_complete = false;
+  } else if (line == "\r\n" || line == "\n") {
+    transfer.head_complete = true;
+  } else if (const auto colon = line.find(':'); colon != std::string_view::npos) {
+    transfer.response.headers.push_back({lower(trim(line.substr(0, colon))), std::string(trim(line.substr(colon + 1)))});
+  }
+  return size * count;
+}
+
+std::size_t on_body(char* data, std::size_t size, std::size_t count, void* user) {
+  auto& transfer = *static_cast<Transfer*>(user);
+  const std::size_t length = size * count;
+  if (transfer.response.body.size() + length > transfer.max_body) {
+    transfer.response.too_large = true;
+    return CURL_WRITEFUNC_ERROR;
+  }
+  transfer.response.body.append(data, length);
+  return length;
+}
+
+CurlShare new_share() {
+  curl_global_init(CURL_GLOBAL_DEFAULT);  // counted: every client may ask
+  return CurlShare(curl_share_init());
+}
+
+}  // namespace
+
+CurlHttpClient::CurlHttpClient(std::string_view roots) : roots_(roots), share_(new_share()) {
+  if (!share_) return;  // without a share every request opens its own connection
+  curl_share_setopt(share_.get(), CURLSHOPT_LOCKFUNC, &CurlHttpClient::lock_share);
+  curl_share_setopt(share_.get(), CURLSHOPT_UNLOCKFUNC, &CurlHttpClient::unlock_share);
+  curl_share_setopt(share_.get(), CURLSHOPT_USERDATA, this);
+  curl_share_setopt(share_.get(), CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
+  curl_share_setopt(share_.get(), CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
+  curl_share_setopt(share_.get(), CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+}
+
+void CurlHttpClient::lock_share(CURL*, curl_lock_data data, curl_lock_access, void* self) {
+  static_cast<CurlHttpClient*>(self)->share_locks_.at(static_cast<std::size_t>(data)).lock();
+}
+
+void CurlHttpClient::unlock_share(CURL*, curl_lock_data data, void* self) {
+  static_cast<CurlHttpClient*>(self)->share_locks_.at(static_cast<std::size_t>(data)).unlock();
+}
+
+std::expected<HttpResponse, std::string> CurlHttpClient::send(const HttpRequest& request) {
+  CurlEasy easy(curl_easy_init());
+  if (!easy) return std::unexpected(std::string("the HTTP client could not be created"));
+  CURL* handle = easy.get();
+  char detail[CURL_ERROR_SIZE] = {};
+  Transfer transfer;
+  transfer.max_body = request.max_body;
+
+  // Only the built-in roots: the blob replaces the system's bundle, and no certificate folder is read.
+  curl_blob roots{const_cast<char*>(roots_.data()), roots_.size(), CURL_BLOB_NOCOPY};
+  curl_easy_setopt(handle, CURLOPT_CAINFO_BLOB, &roots);
+  curl_easy_setopt(handle, CURLOPT_CAPATH, nullptr);
+  curl_easy_setopt(handle, CURLOPT_CAINFO, nullptr);
+
+  curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
+  curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(handle, CURLOPT_USERAGENT, user_agent().c_str());
+  curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
+  curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, detail);
+  curl_easy_setopt(handle, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+  if (share_) curl_easy_setopt(handle, CURLOPT_SHARE, share_.get());
+
+  if (request.method == "HEAD") {
+    curl_easy_setopt(handle, CURLOPT_NOBODY, 1L);
+  } else if (request.method != "GET" || request.body) {
+    curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+  }
+  if (request.body) {
+    curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body->size()));
+    curl_easy_setopt(handle, CURLOPT_POSTFIELDS, request.body->data());
+  }
+
+  CurlSlist headers;
+  const auto add_header = [&headers](const std::string& line) {
+    curl_slist* longer = curl_slist_append(headers.get(), line.c_str());
+    if (longer) {
+      (void)headers.release();
+      headers.reset(longer);
+    }
+    return longer != nullptr;
+  };
+  // No "Expect: 100-continue" pause before larger bodies.
+  bool headers_complete = add_header("Expect:");
+  for (const auto& header : request.headers) headers_complete = headers_complete && add_header(concat(header.name, ": ", header.value));
+  if (!headers_complete) return std::unexpected(std::string("out of memory while building the request"));
+  curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers.get());
+
+  curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, &on_header);
+  curl_easy_setopt(handle, CURLOPT_HEADERDATA, &transfer);
+  curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &on_body);
+  curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
+
+  const CURLcode result = curl_easy_perform(handle);
+  long status = 0;
+  curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+  const bool answered = transfer.head_complete && status >= 200 && status <= 999;
+  if (!answered) {
+    return std::unexpected(curl_error_text(result == CURLE_OK ? CURLE_RECV_ERROR : result, detail));
+  }
+  transfer.response.status = static_cast<std::uint16_t>(status);
+  if (transfer.response.too_large) {
+    transfer.response.body_error = concat("the answer is larger than ", request.max_body >> 20, " MiB");
+  } else if (result != CURLE_OK) {
+    transfer.response.body_error = curl_error_text(result, detail);
+  }
+  return std::move(transfer.response);
+}
+
+}  // namespace hv

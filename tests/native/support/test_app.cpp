@@ -1,0 +1,43 @@
+#include "support/test_app.h"
+
+#include "lib/dispatcher.h"
+#include "server/root_certificates.h"
+
+namespace hv::test {
+
+FaultyHttpClient::FaultyHttpClient(std::string_view roots) : real_(roots) {}
+
+void FaultyHttpClient::fail_requests(std::string url_part, std::string text) {
+  std::lock_guard lock(mutex_);
+  fault_.emplace(std::move(url_part), std::move(text));
+}
+
+void FaultyHttpClient::heal() {
+  std::lock_guard lock(mutex_);
+  fault_.reset();
+}
+
+std::expected<HttpResponse, std::string> FaultyHttpClient::send(const HttpRequest& request) {
+  {
+    std::lock_guard lock(mutex_);
+    if (fault_ && request.url.find(fault_->first) != std::string::npos) return std::unexpected(fault_->second);
+  }
+  return real_.send(request);
+}
+
+SessionParts::SessionParts() : http(root_certificates()) {}
+
+TestApp::TestApp(Keychain* keychain)
+    : app{shell, runtime, revealer, auth, http, keychain ? *keychain : memory_keychain, browser} {}
+
+Reply TestApp::dispatch(std::string command, nlohmann::json args) {
+  auto recorded = record_call(std::move(command), std::move(args));
+  if (!command_dispatcher(app, std::move(recorded.call))) return Reply{false, "not handled"};
+  return recorded.reply.get();
+}
+
+nlohmann::json api_error_json(std::uint16_t status, std::string_view code, std::string_view message) {
+  return {{"status", status}, {"code", code}, {"message", message}};
+}
+
+}  // namespace hv::test

@@ -1,0 +1,308 @@
+#include "support/test_service.h"
+
+#include <openssl/evp.h>
+
+#include <nlohmann/json.hpp>
+#include <random>
+#include <regex>
+
+namespace hv::test {
+namespace {
+
+using nlohmann::json;
+
+std::string error_body(std::string_view code, std::string_view message) {
+  return json{{"error", {{"code", code}, {"message", message}}}}.dump();
+}
+
+void answer_json(httplib::Response& response, int status, const std::string& body) {
+  response.status = status;
+  response.set_content(body, "application/json");
+}
+
+// The S256 challenge, computed here on its own so that the client's computation is really checked.
+std::string s256(const std::string& verifier) {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int length = 0;
+  EVP_Digest(verifier.data(), verifier.size(), digest, &length, EVP_sha256(), nullptr);
+  unsigned char encoded[64];
+  const int written = EVP_EncodeBlock(encoded, digest, static_cast<int>(length));
+  std::string out(reinterpret_cast<char*>(encoded), static_cast<std::size_t>(written));
+  for (char& c : out) c = c == '+' ? '-' : c == '/' ? '_' : c;
+  while (!out.empty() && out.back() == '=') out.pop_back();
+  return out;
+}
+
+std::string random_text(std::size_t length) {
+  static constexpr char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::random_device random;
+  std::string out;
+  for (std::size_t i = 0; i < length; ++i) out += alphabet[random() % 62];
+  return out;
+}
+
+bool text_between(const json& body, const char* key, std::size_t low, std::size_t high) {
+  const auto it = body.find(key);
+  return it != body.end() && it->is_string() && it->get<std::string>().size() >= low &&
+         it->get<std::string>().size() <= high;
+}
+
+}  // namespace
+
+TestService::TestService() : server_(std::make_unique<httplib::Server>()) { start(); }
+
+TestService::TestService(const std::string& certificate_file, const std::string& key_file)
+    : server_(std::make_unique<httplib::SSLServer>(certificate_file.c_str(), key_file.c_str())), tls_(true) {
+  start();
+}
+
+void TestService::start() {
+  server_->new_task_queue = [] { return new httplib::ThreadPool(32); };
+  server_->set_keep_alive_max_count(100000);
+  server_->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response&) {
+    remember(request);
+    return httplib::Server::HandlerResponse::Unhandled;
+  });
+  add_session_routes();
+  add_resource_routes();
+  port_ = server_->bind_to_any_port("127.0.0.1");
+  thread_ = std::thread([this] { server_->listen_after_bind(); });
+}
+
+TestService::~TestService() {
+  server_->stop();
+  thread_.join();
+}
+
+std::string TestService::origin() const {
+  return std::string(tls_ ? "https" : "http") + "://127.0.0.1:" + std::to_string(port_);
+}
+
+void TestService::remember(const httplib::Request& request) {
+  SeenRequest seen{request.method, request.path, "", request.get_header_value("Authorization"),
+                   request.get_header_value("Content-Type"), request.get_header_value("User-Agent"), request.body};
+  const auto mark = request.target.find('?');
+  if (mark != std::string::npos) seen.query = request.target.substr(mark + 1);
+  std::lock_guard lock(mutex_);
+  seen_.push_back(std::move(seen));
+}
+
+std::string TestService::issue_tokens() {
+  const std::uint64_t lifetime = lifetimes_.empty() ? 3600 : lifetimes_.front();
+  if (!lifetimes_.empty()) lifetimes_.pop_front();
+  ++serial_;
+  const std::string access = "at" + std::to_string(serial_) + "." + random_text(24);
+  const std::string refresh = "rt" + std::to_string(serial_) + "." + random_text(32);
+  access_tokens_.insert(access);
+  all_access_tokens_.insert(access);
+  refresh_tokens_.insert(refresh);
+  return json{{"tokenType", "Bearer"},
+              {"accessToken", access},
+              {"accessTokenExpiresAt", "2030-01-01T00:00:00Z"},
+              {"expiresIn", lifetime},
+              {"refreshToken", refresh},
+              {"refreshTokenExpiresAt", "2030-02-01T00:00:00Z"},
+              {"deviceSessionId", "ds" + std::to_string(serial_)}}
+      .dump();
+}
+
+void TestService::add_session_routes() {
+  server_->Get("/desktop/authorize", [this](const httplib::Request& request, httplib::Response& response) {
+    const auto param = [&](const char* name) { return request.get_param_value(name); };
+    static const std::regex loopback(R"(http://127\.0\.0\.1:\d+/callback)");
+    const bool valid = param("response_type") == "code" && param("client_id") == "halvanto-desktop" &&
+                       param("code_challenge_method") == "S256" && param("code_challenge").size() == 43 &&
+                       std::regex_match(param("redirect_uri"), loopback) && !param("state").empty() &&
+                       request.has_param("device_name") && param("platform") == "macos";
+    if (!valid) return answer_json(response, 400, error_body("invalid_request", "Bad authorize request."));
+    std::string back = param("redirect_uri") + "?";
+    std::lock_guard lock(mutex_);
+    switch (authorize_answer_) {
+      case AuthorizeAnswer::code: {
+        const std::string code = random_text(40);
+        codes_[code] = Grant{param("code_challenge"), param("redirect_uri")};
+        back += "code=" + code + "&state=" + param("state");
+        break;
+      }
+      case AuthorizeAnswer::denied:
+        back += "error=access_denied&state=" + param("state");
+        break;
+      case AuthorizeAnswer::no_code:
+        back += "state=" + param("state");
+        break;
+      case AuthorizeAnswer::empty_error:
+        back += "state=" + param("state") + "&error=";
+        break;
+    }
+    response.set_redirect(back);
+  });
+
+  server_->Post("/api/v1/auth/token", [this](const httplib::Request& request, httplib::Response& response) {
+    const json body = json::parse(request.body, nullptr, false);
+    static const std::regex verifier_rule("^[A-Za-z0-9._~-]{43,128}$");
+    if (!body.is_object() || !text_between(body, "code", 16, 200) || !text_between(body, "redirectUri", 1, 200) ||
+        !body.contains("codeVerifier") || !body["codeVerifier"].is_string() ||
+        !std::regex_match(body["codeVerifier"].get<std::string>(), verifier_rule) ||
+        body.value("grantType", "") != "authorization_code") {
+      return answer_json(response, 400, error_body("invalid_request", "Bad token request."));
+    }
+    std::lock_guard lock(mutex_);
+    const auto grant = codes_.find(body["code"].get<std::string>());
+    if (grant == codes_.end() || grant->second.redirect != body["redirectUri"] ||
+        grant->second.challenge != s256(body["codeVerifier"].get<std::string>())) {
+      return answer_json(response, 400, error_body("invalid_grant", "That sign-in code is not valid."));
+    }
+    codes_.erase(grant);  // a code works once
+    answer_json(response, 200, issue_tokens());
+  });
+
+  server_->Post("/api/v1/auth/refresh", [this](const httplib::Request& request, httplib::Response& response) {
+    std::chrono::milliseconds delay;
+    {
+      std::lock_guard lock(mutex_);
+      delay = refresh_delay_;
+    }
+    std::this_thread::sleep_for(delay);
+    const json body = json::parse(request.body, nullptr, false);
+    std::lock_guard lock(mutex_);
+    if (!scripted_refreshes_.empty()) {
+      auto [status, text] = scripted_refreshes_.front();
+      scripted_refreshes_.pop_front();
+      return answer_json(response, status, text);
+    }
+    if (!body.is_object() || !text_between(body, "refreshToken", 16, 200)) {
+      return answer_json(response, 400, error_body("invalid_request", "Bad refresh request."));
+    }
+    // Refresh tokens rotate: the one presented is used up.
+    if (refresh_tokens_.erase(body["refreshToken"].get<std::string>()) == 0) {
+      return answer_json(response, 401, error_body("invalid_token", "That refresh token is not valid."));
+    }
+    answer_json(response, 200, issue_tokens());
+  });
+
+  server_->Post("/api/v1/auth/revoke", [this](const httplib::Request& request, httplib::Response& response) {
+    const json body = json::parse(request.body, nullptr, false);
+    const bool token = body.is_object() && text_between(body, "token", 16, 200);
+    const bool refresh = body.is_object() && text_between(body, "refreshToken", 16, 200);
+    if (!token && !refresh) return answer_json(response, 400, error_body("invalid_request", "Send the token to revoke."));
+    std::lock_guard lock(mutex_);
+    if (refresh) {
+      revoked_.push_back(body["refreshToken"].get<std::string>());
+      refresh_tokens_.erase(body["refreshToken"].get<std::string>());
+    }
+    response.status = 204;
+  });
+
+  server_->Get("/api/v1/meta", [](const httplib::Request&, httplib::Response& response) {
+    answer_json(response, 200, json{{"apiVersion", 1}, {"minDesktopVersion", "0.1.0"}}.dump());
+  });
+}
+
+bool TestService::authorized(const httplib::Request& request, httplib::Response& response) {
+  const std::string header = request.get_header_value("Authorization");
+  std::lock_guard lock(mutex_);
+  if (header.starts_with("Bearer ") && access_tokens_.contains(header.substr(7))) return true;
+  answer_json(response, 401, error_body("unauthorized", "The access token is not valid."));
+  return false;
+}
+
+void TestService::add_resource_routes() {
+  // Says what arrived: method, JSON body (null when none) and content type.
+  const auto echo = [this](const httplib::Request& request, httplib::Response& response) {
+    if (!authorized(request, response)) return;
+    json out{{"method", request.method}, {"path", request.path}, {"body", nullptr}, {"contentType", nullptr}};
+    if (!request.body.empty()) out["body"] = json::parse(request.body, nullptr, false);
+    if (request.has_header("Content-Type")) out["contentType"] = request.get_header_value("Content-Type");
+    answer_json(response, 200, out.dump());
+  };
+  const std::string echo_paths = R"(/api/v1/echo.*)";
+  server_->Get(echo_paths, echo);
+  server_->Post(echo_paths, echo);
+  server_->Put(echo_paths, echo);
+  server_->Patch(echo_paths, echo);
+  server_->Delete(echo_paths, echo);
+  server_->Options(echo_paths, echo);
+
+  // Answers with the status of the path and the "body" and "type" of the query, exactly as given
+  // ("type" absent: no content-type header at all).
+  server_->Get(R"(/api/v1/answer/(\d+))", [this](const httplib::Request& request, httplib::Response& response) {
+    if (!authorized(request, response)) return;
+    response.status = std::stoi(request.matches[1]);
+    response.body = request.get_param_value("body");
+    if (request.has_param("type")) response.set_header("Content-Type", request.get_param_value("type"));
+  });
+
+  // A body of that many bytes.
+  server_->Get(R"(/api/v1/big/(\d+))", [this](const httplib::Request& request, httplib::Response& response) {
+    if (!authorized(request, response)) return;
+    response.set_content(std::string(std::stoull(request.matches[1]), 'x'), "application/json");
+  });
+
+  // JSON arrays nested that deep.
+  server_->Get(R"(/api/v1/deep/(\d+))", [this](const httplib::Request& request, httplib::Response& response) {
+    if (!authorized(request, response)) return;
+    const std::size_t depth = std::stoull(request.matches[1]);
+    response.set_content(std::string(depth, '[') + std::string(depth, ']'), "application/json");
+  });
+}
+
+std::string TestService::new_refresh_token() {
+  std::lock_guard lock(mutex_);
+  ++serial_;
+  const std::string token = "rt" + std::to_string(serial_) + "." + random_text(32);
+  refresh_tokens_.insert(token);
+  return token;
+}
+
+void TestService::set_authorize_answer(AuthorizeAnswer answer) {
+  std::lock_guard lock(mutex_);
+  authorize_answer_ = answer;
+}
+
+void TestService::set_lifetimes(std::deque<std::uint64_t> seconds) {
+  std::lock_guard lock(mutex_);
+  lifetimes_ = std::move(seconds);
+}
+
+void TestService::script_refreshes(std::deque<std::pair<int, std::string>> answers) {
+  std::lock_guard lock(mutex_);
+  scripted_refreshes_ = std::move(answers);
+}
+
+void TestService::set_refresh_delay(std::chrono::milliseconds delay) {
+  std::lock_guard lock(mutex_);
+  refresh_delay_ = delay;
+}
+
+void TestService::expire_access_tokens() {
+  std::lock_guard lock(mutex_);
+  access_tokens_.clear();
+}
+
+std::vector<SeenRequest> TestService::requests() const {
+  std::lock_guard lock(mutex_);
+  return seen_;
+}
+
+std::vector<SeenRequest> TestService::requests_to(std::string_view path) const {
+  std::lock_guard lock(mutex_);
+  std::vector<SeenRequest> out;
+  for (const auto& seen : seen_) {
+    if (seen.path == path) out.push_back(seen);
+  }
+  return out;
+}
+
+std::size_t TestService::count(std::string_view path) const { return requests_to(path).size(); }
+
+std::vector<std::string> TestService::revoked_refresh_tokens() const {
+  std::lock_guard lock(mutex_);
+  return revoked_;
+}
+
+std::set<std::string> TestService::access_tokens_given() const {
+  std::lock_guard lock(mutex_);
+  return all_access_tokens_;
+}
+
+}  // namespace hv::test
