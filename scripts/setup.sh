@@ -9,7 +9,7 @@ export NPM_CONFIG_UPDATE_NOTIFIER=false
 packages=(
   build-essential cmake pkg-config git ca-certificates                     # toolchain
   libgtk-3-dev libwebkit2gtk-4.1-dev                                       # window shell
-  libcurl4-openssl-dev libssl-dev nlohmann-json3-dev libsecret-1-dev       # service connection
+  libcurl4-openssl-dev libssl-dev nlohmann-json3-dev libsecret-1-dev libidn2-dev  # service connection
   libbrotli-dev libpoppler-cpp-dev libzip-dev libpugixml-dev               # assets, text extraction
   libgtest-dev googletest libcpp-httplib-dev libsecret-tools               # native tests
   xvfb xauth dbus dbus-x11 gnome-keyring webkit2gtk-driver                 # the real window under test

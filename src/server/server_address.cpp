@@ -1,6 +1,9 @@
 #include "server/server_address.h"
 
+#include <idn2.h>
+
 #include <algorithm>
+#include <memory>
 
 #include "lib/text.h"
 #include "server/curl_handles.h"
@@ -43,6 +46,21 @@ std::string_view host_and_port(std::string_view after_scheme) {
   return authority;
 }
 
+// The host in lower case, an international name in its ASCII (punycode) form as browsers write it.
+std::optional<std::string> ascii_host(std::string_view host) {
+  if (host.empty()) return std::nullopt;
+  if (std::all_of(host.begin(), host.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    return lowered(host);
+  }
+  char* converted = nullptr;
+  const std::string text(host);
+  if (idn2_to_ascii_8z(text.c_str(), &converted, IDN2_NFC_INPUT | IDN2_NONTRANSITIONAL) != IDN2_OK) {
+    return std::nullopt;
+  }
+  const std::unique_ptr<char, decltype(&idn2_free)> owner(converted, &idn2_free);
+  return lowered(converted);
+}
+
 }  // namespace
 
 Result<std::string> check_server_address(std::string_view address) {
@@ -57,22 +75,22 @@ Result<std::string> check_server_address(std::string_view address) {
 
   const std::string_view authority = host_and_port(address.substr(scheme->size() + 1));
   if (authority.empty()) return fail(not_valid());
-  // libcurl checks the host and the port and normalises them (IPv4 forms, IPv6, punycode, default port).
+  // libcurl checks the host and the port and normalises them (IPv4 forms, IPv6, the default port).
   CurlUrl url(curl_url());
   if (!url) return fail(not_valid());
   const std::string candidate = concat(*scheme, "://", authority, "/");
   if (curl_url_set(url.get(), CURLUPART_URL, candidate.c_str(), 0) != CURLUE_OK) return fail(not_valid());
   char* host_text = nullptr;
-  if (curl_url_get(url.get(), CURLUPART_HOST, &host_text, CURLU_PUNYCODE) != CURLUE_OK) return fail(not_valid());
+  if (curl_url_get(url.get(), CURLUPART_HOST, &host_text, 0) != CURLUE_OK) return fail(not_valid());
   const CurlText host_owner(host_text);
   char* port_text = nullptr;
   const CURLUcode port_found = curl_url_get(url.get(), CURLUPART_PORT, &port_text, CURLU_NO_DEFAULT_PORT);
   const CurlText port_owner(port_text);
 
-  const std::string host = lowered(host_text);
-  if (host.empty()) return fail(not_valid());
-  if (*scheme == "http" && host != "localhost" && host != "127.0.0.1") return fail(not_https());
-  std::string origin = concat(*scheme, "://", host);
+  const auto host = ascii_host(host_text);
+  if (!host) return fail(not_valid());
+  if (*scheme == "http" && *host != "localhost" && *host != "127.0.0.1") return fail(not_https());
+  std::string origin = concat(*scheme, "://", *host);
   if (port_found == CURLUE_OK && port_text) origin += concat(":", std::string_view(port_text));
   return origin;
 }

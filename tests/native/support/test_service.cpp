@@ -11,6 +11,8 @@ namespace {
 
 using nlohmann::json;
 
+constexpr const char* methods[] = {"GET", "POST", "PUT", "PATCH", "DELETE", "OPTIONS"};
+
 std::string error_body(std::string_view code, std::string_view message) {
   return json{{"error", {{"code", code}, {"message", message}}}}.dump();
 }
@@ -59,12 +61,12 @@ TestService::TestService(const std::string& certificate_file, const std::string&
 void TestService::start() {
   server_->new_task_queue = [] { return new httplib::ThreadPool(32); };
   server_->set_keep_alive_max_count(100000);
-  server_->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response&) {
-    remember(request);
-    return httplib::Server::HandlerResponse::Unhandled;
-  });
   add_session_routes();
   add_resource_routes();
+  // Anything else is remembered too, and not found.
+  for (const char* method : methods) {
+    route(method, ".*", [](const httplib::Request&, httplib::Response& response) { response.status = 404; });
+  }
   port_ = server_->bind_to_any_port("127.0.0.1");
   thread_ = std::thread([this] { server_->listen_after_bind(); });
 }
@@ -76,6 +78,19 @@ TestService::~TestService() {
 
 std::string TestService::origin() const {
   return std::string(tls_ ? "https" : "http") + "://127.0.0.1:" + std::to_string(port_);
+}
+
+void TestService::route(std::string_view method, const std::string& pattern, httplib::Server::Handler handler) {
+  auto remembered = [this, handler = std::move(handler)](const httplib::Request& request, httplib::Response& response) {
+    remember(request);
+    handler(request, response);
+  };
+  if (method == "GET") server_->Get(pattern, remembered);
+  if (method == "POST") server_->Post(pattern, remembered);
+  if (method == "PUT") server_->Put(pattern, remembered);
+  if (method == "PATCH") server_->Patch(pattern, remembered);
+  if (method == "DELETE") server_->Delete(pattern, remembered);
+  if (method == "OPTIONS") server_->Options(pattern, remembered);
 }
 
 void TestService::remember(const httplib::Request& request) {
@@ -107,7 +122,7 @@ std::string TestService::issue_tokens() {
 }
 
 void TestService::add_session_routes() {
-  server_->Get("/desktop/authorize", [this](const httplib::Request& request, httplib::Response& response) {
+  route("GET", "/desktop/authorize", [this](const httplib::Request& request, httplib::Response& response) {
     const auto param = [&](const char* name) { return request.get_param_value(name); };
     static const std::regex loopback(R"(http://127\.0\.0\.1:\d+/callback)");
     const bool valid = param("response_type") == "code" && param("client_id") == "halvanto-desktop" &&
@@ -137,7 +152,7 @@ void TestService::add_session_routes() {
     response.set_redirect(back);
   });
 
-  server_->Post("/api/v1/auth/token", [this](const httplib::Request& request, httplib::Response& response) {
+  route("POST", "/api/v1/auth/token", [this](const httplib::Request& request, httplib::Response& response) {
     const json body = json::parse(request.body, nullptr, false);
     static const std::regex verifier_rule("^[A-Za-z0-9._~-]{43,128}$");
     if (!body.is_object() || !text_between(body, "code", 16, 200) || !text_between(body, "redirectUri", 1, 200) ||
@@ -156,7 +171,7 @@ void TestService::add_session_routes() {
     answer_json(response, 200, issue_tokens());
   });
 
-  server_->Post("/api/v1/auth/refresh", [this](const httplib::Request& request, httplib::Response& response) {
+  route("POST", "/api/v1/auth/refresh", [this](const httplib::Request& request, httplib::Response& response) {
     std::chrono::milliseconds delay;
     {
       std::lock_guard lock(mutex_);
@@ -180,7 +195,7 @@ void TestService::add_session_routes() {
     answer_json(response, 200, issue_tokens());
   });
 
-  server_->Post("/api/v1/auth/revoke", [this](const httplib::Request& request, httplib::Response& response) {
+  route("POST", "/api/v1/auth/revoke", [this](const httplib::Request& request, httplib::Response& response) {
     const json body = json::parse(request.body, nullptr, false);
     const bool token = body.is_object() && text_between(body, "token", 16, 200);
     const bool refresh = body.is_object() && text_between(body, "refreshToken", 16, 200);
@@ -193,7 +208,7 @@ void TestService::add_session_routes() {
     response.status = 204;
   });
 
-  server_->Get("/api/v1/meta", [](const httplib::Request&, httplib::Response& response) {
+  route("GET", "/api/v1/meta", [](const httplib::Request&, httplib::Response& response) {
     answer_json(response, 200, json{{"apiVersion", 1}, {"minDesktopVersion", "0.1.0"}}.dump());
   });
 }
@@ -215,17 +230,11 @@ void TestService::add_resource_routes() {
     if (request.has_header("Content-Type")) out["contentType"] = request.get_header_value("Content-Type");
     answer_json(response, 200, out.dump());
   };
-  const std::string echo_paths = R"(/api/v1/echo.*)";
-  server_->Get(echo_paths, echo);
-  server_->Post(echo_paths, echo);
-  server_->Put(echo_paths, echo);
-  server_->Patch(echo_paths, echo);
-  server_->Delete(echo_paths, echo);
-  server_->Options(echo_paths, echo);
+  for (const char* method : methods) route(method, R"(/api/v1/echo.*)", echo);
 
   // Answers with the status of the path and the "body" and "type" of the query, exactly as given
   // ("type" absent: no content-type header at all).
-  server_->Get(R"(/api/v1/answer/(\d+))", [this](const httplib::Request& request, httplib::Response& response) {
+  route("GET", R"(/api/v1/answer/(\d+))", [this](const httplib::Request& request, httplib::Response& response) {
     if (!authorized(request, response)) return;
     response.status = std::stoi(request.matches[1]);
     response.body = request.get_param_value("body");
@@ -233,13 +242,13 @@ void TestService::add_resource_routes() {
   });
 
   // A body of that many bytes.
-  server_->Get(R"(/api/v1/big/(\d+))", [this](const httplib::Request& request, httplib::Response& response) {
+  route("GET", R"(/api/v1/big/(\d+))", [this](const httplib::Request& request, httplib::Response& response) {
     if (!authorized(request, response)) return;
     response.set_content(std::string(std::stoull(request.matches[1]), 'x'), "application/json");
   });
 
   // JSON arrays nested that deep.
-  server_->Get(R"(/api/v1/deep/(\d+))", [this](const httplib::Request& request, httplib::Response& response) {
+  route("GET", R"(/api/v1/deep/(\d+))", [this](const httplib::Request& request, httplib::Response& response) {
     if (!authorized(request, response)) return;
     const std::size_t depth = std::stoull(request.matches[1]);
     response.set_content(std::string(depth, '[') + std::string(depth, ']'), "application/json");

@@ -61,6 +61,8 @@ class TestService {
 
  private:
   void start();
+  // Every route remembers its requests (with their bodies) before it answers.
+  void route(std::string_view method, const std::string& pattern, httplib::Server::Handler handler);
   void add_session_routes();
   void add_resource_routes();
   // Streams and uploads add their routes beside these two.
