@@ -9,7 +9,12 @@ FaultyHttpClient::FaultyHttpClient(std::string_view roots) : real_(roots) {}
 
 void FaultyHttpClient::fail_requests(std::string url_part, std::string text) {
   std::lock_guard lock(mutex_);
-  fault_.emplace(std::move(url_part), std::move(text));
+  fault_ = Fault{std::move(url_part), std::move(text), false};
+}
+
+void FaultyHttpClient::fail_bodies(std::string url_part, std::string text) {
+  std::lock_guard lock(mutex_);
+  fault_ = Fault{std::move(url_part), std::move(text), true};
 }
 
 void FaultyHttpClient::heal() {
@@ -18,11 +23,18 @@ void FaultyHttpClient::heal() {
 }
 
 std::expected<HttpResponse, std::string> FaultyHttpClient::send(const HttpRequest& request) {
+  std::optional<Fault> fault;
   {
     std::lock_guard lock(mutex_);
-    if (fault_ && request.url.find(fault_->first) != std::string::npos) return std::unexpected(fault_->second);
+    if (fault_ && request.url.find(fault_->url_part) != std::string::npos) fault = fault_;
   }
-  return real_.send(request);
+  if (fault && !fault->after_head) return std::unexpected(fault->text);
+  auto response = real_.send(request);
+  if (fault && response) {
+    response->body.resize(response->body.size() / 2);
+    response->body_error = fault->text;
+  }
+  return response;
 }
 
 SessionParts::SessionParts() : http(root_certificates()) {}

@@ -23,6 +23,8 @@ class FaultyHttpClient final : public HttpClient {
   explicit FaultyHttpClient(std::string_view roots);
   // While set, every request whose address contains `url_part` fails with `text` before it is sent.
   void fail_requests(std::string url_part, std::string text);
+  // While set, answers to such requests arrive, but their body breaks off with `text`.
+  void fail_bodies(std::string url_part, std::string text);
   void heal();
 
   std::expected<HttpResponse, std::string> send(const HttpRequest& request) override;
@@ -30,7 +32,12 @@ class FaultyHttpClient final : public HttpClient {
  private:
   CurlHttpClient real_;
   std::mutex mutex_;
-  std::optional<std::pair<std::string, std::string>> fault_;
+  struct Fault {
+    std::string url_part;
+    std::string text;
+    bool after_head = false;
+  };
+  std::optional<Fault> fault_;
 };
 
 // The session's parts of an App, also for tests that build their App around a shell of their own:

@@ -95,7 +95,8 @@ void TestService::route(std::string_view method, const std::string& pattern, htt
 
 void TestService::remember(const httplib::Request& request) {
   SeenRequest seen{request.method, request.path, "", request.get_header_value("Authorization"),
-                   request.get_header_value("Content-Type"), request.get_header_value("User-Agent"), request.body};
+                   request.get_header_value("Content-Type"), request.get_header_value("User-Agent"), request.body,
+                   request.remote_port};
   const auto mark = request.target.find('?');
   if (mark != std::string::npos) seen.query = request.target.substr(mark + 1);
   std::lock_guard lock(mutex_);
@@ -239,6 +240,22 @@ void TestService::add_resource_routes() {
     response.status = std::stoi(request.matches[1]);
     response.body = request.get_param_value("body");
     if (request.has_param("type")) response.set_header("Content-Type", request.get_param_value("type"));
+  });
+
+  // Outside the API and open to anyone: slow answers, for the client's own limits.
+  route("GET", R"(/test/slow/(\d+))", [](const httplib::Request& request, httplib::Response& response) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(request.matches[1])));
+    response.set_content("{}", "application/json");
+  });
+  route("GET", R"(/test/slow-body/(\d+))", [](const httplib::Request& request, httplib::Response& response) {
+    const auto pause = std::chrono::milliseconds(std::stoi(request.matches[1]));
+    response.set_chunked_content_provider("application/json", [pause](std::size_t offset, httplib::DataSink& sink) {
+      if (offset == 0) return sink.write("[1,", 3);
+      std::this_thread::sleep_for(pause);
+      sink.write("2]", 2);
+      sink.done();
+      return true;
+    });
   });
 
   // A body of that many bytes.

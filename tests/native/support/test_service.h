@@ -25,6 +25,7 @@ struct SeenRequest {
   std::string content_type;
   std::string user_agent;
   std::string body;
+  int remote_port = 0;  // the client's end of the connection: the same on a reused connection
 };
 
 // How the authorize page sends the browser back.
