@@ -33,6 +33,7 @@ using ItemList = std::unique_ptr<GList, ItemListFree>;
 
 // The one adapter from libsecret's GErrors to the texts that the keychain reports.
 std::string error_text(GErrorPtr error, std::string_view fallback) {
+  if (error && error->domain == SECRET_ERROR && error->code == SECRET_ERROR_IS_LOCKED) return std::string(locked_text);
   return error && error->message ? std::string(error->message) : std::string(fallback);
 }
 
@@ -55,7 +56,8 @@ Attributes attributes(std::string_view service, std::string_view account) {
   return Attributes(secret_attributes_build(&schema, "service", service_text.c_str(), "account", account_text.c_str(), nullptr));
 }
 
-// Every item of the entry, locked or not; with their secrets when `secrets` is set (unlocked only).
+// Every item of the entry, locked or not; with their secrets when `secrets` is set (unlocked ones only:
+// nothing here unlocks, since that would make the service ask the user).
 std::expected<ItemList, std::string> search(SecretService* service, GHashTable* wanted, bool secrets) {
   GError* error = nullptr;
   const auto flags = static_cast<SecretSearchFlags>(SECRET_SEARCH_ALL | (secrets ? SECRET_SEARCH_LOAD_SECRETS : 0));
@@ -74,20 +76,16 @@ std::expected<std::optional<std::string>, std::string> SecretKeychain::find(std:
   const Attributes wanted = attributes(service, account);
   auto items = search(secrets->get(), wanted.get(), true);
   if (!items) return std::unexpected(items.error());
-  bool locked = false;
+  // The search loads the secrets of unlocked items only; an item without its secret is locked (its own
+  // "locked" flag may be older than the keyring's state).
   for (GList* node = items->get(); node; node = node->next) {
-    auto* item = static_cast<SecretItem*>(node->data);
-    if (secret_item_get_locked(item)) {
-      locked = true;
-      continue;
-    }
-    const SecretValuePtr value(secret_item_get_secret(item));
+    const SecretValuePtr value(secret_item_get_secret(static_cast<SecretItem*>(node->data)));
     if (!value) continue;
     gsize length = 0;
     const gchar* bytes = secret_value_get(value.get(), &length);
     return std::optional<std::string>(std::string(bytes, length));
   }
-  if (locked) return std::unexpected(std::string(locked_text));
+  if (items->get()) return std::unexpected(std::string(locked_text));
   return std::optional<std::string>();
 }
 
@@ -121,17 +119,12 @@ std::expected<void, std::string> SecretKeychain::remove(std::string_view service
   const Attributes wanted = attributes(service, account);
   auto items = search(secrets->get(), wanted.get(), false);
   if (!items) return std::unexpected(items.error());
-  bool locked = false;
   for (GList* node = items->get(); node; node = node->next) {
-    auto* item = static_cast<SecretItem*>(node->data);
-    if (secret_item_get_locked(item)) {
-      locked = true;
-      continue;
-    }
     GError* error = nullptr;
-    if (!secret_item_delete_sync(item, nullptr, &error)) return failure(error, "the keychain did not delete the item");
+    if (!secret_item_delete_sync(static_cast<SecretItem*>(node->data), nullptr, &error)) {
+      return failure(error, "the keychain did not delete the item");
+    }
   }
-  if (locked) return std::unexpected(std::string(locked_text));
   return {};
 }
 
