@@ -53,6 +53,11 @@ std::size_t on_body(char* data, std::size_t size, std::size_t count, void* user)
   return length;
 }
 
+bool is_plain_http(std::string_view url) {
+  constexpr std::string_view scheme = "http://";
+  return url.size() >= scheme.size() && lower(url.substr(0, scheme.size())) == scheme;
+}
+
 CurlShare new_share() {
   curl_global_init(CURL_GLOBAL_DEFAULT);  // counted: every client may ask
   return CurlShare(curl_share_init());
@@ -78,8 +83,27 @@ void CurlHttpClient::unlock_share(CURL*, curl_lock_data data, void* self) {
   static_cast<CurlHttpClient*>(self)->share_locks_.at(static_cast<std::size_t>(data)).unlock();
 }
 
+CurlEasy CurlHttpClient::take_handle() {
+  {
+    std::lock_guard lock(idle_mutex_);
+    if (!idle_.empty()) {
+      CurlEasy handle = std::move(idle_.back());
+      idle_.pop_back();
+      curl_easy_reset(handle.get());
+      return handle;
+    }
+  }
+  return CurlEasy(curl_easy_init());
+}
+
+void CurlHttpClient::give_back(CurlEasy handle) {
+  constexpr std::size_t most_kept = 8;
+  std::lock_guard lock(idle_mutex_);
+  if (idle_.size() < most_kept) idle_.push_back(std::move(handle));
+}
+
 std::expected<HttpResponse, std::string> CurlHttpClient::send(const HttpRequest& request) {
-  CurlEasy easy(curl_easy_init());
+  CurlEasy easy = take_handle();
   if (!easy) return std::unexpected(std::string("the HTTP client could not be created"));
   CURL* handle = easy.get();
   char detail[CURL_ERROR_SIZE] = {};
@@ -87,10 +111,11 @@ std::expected<HttpResponse, std::string> CurlHttpClient::send(const HttpRequest&
   transfer.max_body = request.max_body;
 
   // Only the built-in roots: the blob replaces the system's bundle, and no certificate folder is read.
-  curl_blob roots{const_cast<char*>(roots_.data()), roots_.size(), CURL_BLOB_NOCOPY};
-  curl_easy_setopt(handle, CURLOPT_CAINFO_BLOB, &roots);
+  // libcurl copies the blob into every transfer, so plain http (loopback services) goes without it.
   curl_easy_setopt(handle, CURLOPT_CAPATH, nullptr);
   curl_easy_setopt(handle, CURLOPT_CAINFO, nullptr);
+  curl_blob roots{const_cast<char*>(roots_.data()), roots_.size(), CURL_BLOB_NOCOPY};
+  if (!is_plain_http(request.url)) curl_easy_setopt(handle, CURLOPT_CAINFO_BLOB, &roots);
 
   curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
   curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -134,6 +159,7 @@ std::expected<HttpResponse, std::string> CurlHttpClient::send(const HttpRequest&
   const CURLcode result = curl_easy_perform(handle);
   long status = 0;
   curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+  give_back(std::move(easy));
   const bool answered = transfer.head_complete && status >= 200 && status <= 999;
   if (!answered) {
     return std::unexpected(curl_error_text(result == CURLE_OK ? CURLE_RECV_ERROR : result, detail));

@@ -1,11 +1,13 @@
 // The program's HTTP client: libcurl, trusting only the given root certificates, following the proxy
 // environment variables (https_proxy, http_proxy, all_proxy, no_proxy), and sharing one connection
-// cache between requests so that calls to the same service reuse their connections.
+// cache between requests so that calls to the same service reuse their connections. Every request
+// starts from a handle reset to libcurl's defaults, so nothing of one request carries over to the next.
 #pragma once
 
 #include <array>
 #include <mutex>
 #include <string_view>
+#include <vector>
 
 #include "server/curl_handles.h"
 #include "server/http_client.h"
@@ -25,9 +27,14 @@ class CurlHttpClient final : public HttpClient {
   static void lock_share(CURL*, curl_lock_data data, curl_lock_access, void* self);
   static void unlock_share(CURL*, curl_lock_data data, void* self);
 
+  CurlEasy take_handle();
+  void give_back(CurlEasy handle);
+
   std::string_view roots_;
   std::array<std::mutex, CURL_LOCK_DATA_LAST> share_locks_;
   CurlShare share_;
+  std::mutex idle_mutex_;
+  std::vector<CurlEasy> idle_;  // handles of finished requests, kept to save their set-up
 };
 
 }  // namespace hv

@@ -61,6 +61,7 @@ TestService::TestService(const std::string& certificate_file, const std::string&
 void TestService::start() {
   server_->new_task_queue = [] { return new httplib::ThreadPool(32); };
   server_->set_keep_alive_max_count(100000);
+  server_->set_tcp_nodelay(true);  // answers go out at once, not after the peer's delayed acknowledgement
   add_session_routes();
   add_resource_routes();
   // Anything else is remembered too, and not found.

@@ -1,0 +1,148 @@
+// Round trips of `api_request` against the loopback stand-in service, through the dispatcher as a page
+// calls it, compared with the same requests made by the curl command line in one process. The service
+// runs in a child process, so that each side's own processor time can be measured apart from it.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "support/test_app.h"
+#include "support/test_service.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double millis(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+double cpu_millis(int who) {
+  rusage usage{};
+  getrusage(who, &usage);
+  const auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// Per-request figures of the rounds; their medians are reported.
+struct Figures {
+  std::vector<double> wall;  // milliseconds per request
+  std::vector<double> cpu;   // processor milliseconds per request, of the client side only
+  void add(double w, double c, int count) {
+    wall.push_back(w / count);
+    cpu.push_back(c / count);
+  }
+};
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+// Runs curl over `count` URLs in one process, its options given on standard input (so the token is in
+// no file and on no command line).
+std::pair<double, double> run_curl(const std::string& url, const std::string& token, int count) {
+  const double cpu_before = cpu_millis(RUSAGE_CHILDREN);
+  const auto start = Clock::now();
+  FILE* curl = popen("curl --silent --no-progress-meter --parallel --parallel-max 1 --config -", "w");
+  if (!curl) return {0, 0};
+  std::fprintf(curl, "header = \"authorization: Bearer %s\"\n", token.c_str());
+  for (int i = 0; i < count; ++i) std::fprintf(curl, "url = \"%s\"\noutput = \"/dev/null\"\n", url.c_str());
+  pclose(curl);
+  return {millis(Clock::now() - start), cpu_millis(RUSAGE_CHILDREN) - cpu_before};
+}
+
+// The stand-in service in a child process; it ends when the parent closes the pipe.
+int start_service(pid_t& child) {
+  int port_pipe[2], stop_pipe[2];
+  if (pipe(port_pipe) != 0 || pipe(stop_pipe) != 0) return 0;
+  child = fork();
+  if (child == 0) {
+    close(port_pipe[0]);
+    close(stop_pipe[1]);
+    hv::test::TestService service;
+    const int port = service.port();
+    (void)!write(port_pipe[1], &port, sizeof port);
+    char byte;
+    while (read(stop_pipe[0], &byte, 1) > 0) {
+    }
+    _exit(0);
+  }
+  close(port_pipe[1]);
+  close(stop_pipe[0]);
+  int port = 0;
+  (void)!read(port_pipe[0], &port, sizeof port);
+  return port;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int count = argc > 1 ? std::stoi(argv[1]) : 1000;
+  pid_t child = 0;
+  const int port = start_service(child);
+  if (port == 0) return 1;
+  const std::string origin = "http://127.0.0.1:" + std::to_string(port);
+
+  hv::test::TestApp t;
+  if (!t.dispatch("auth_sign_in", {{"server", origin}}).ok) {
+    std::fputs("could not sign in\n", stderr);
+    return 1;
+  }
+  const nlohmann::json args = {{"method", "GET"}, {"path", "/api/v1/echo"}, {"body", nullptr}};
+  for (int i = 0; i < 50; ++i) t.dispatch("api_request", args);  // warm up: connection, threads
+  std::string token;
+  {
+    auto locked = t.auth.lock();
+    token = locked->token->value;
+  }
+  const std::string url = origin + "/api/v1/echo";
+
+  // The machine may be busy with other work: every figure is the median of several rounds. curl runs
+  // five times as many requests once more with a single one, and the difference is its per-request cost.
+  constexpr int rounds = 7;
+  const int curl_count = 5 * count;
+  Figures ours, client, curl;
+  hv::HttpRequest direct;
+  direct.url = url;
+  direct.headers.push_back({"authorization", "Bearer " + token});
+  double curl_start = 1e300;
+  for (int round = 0; round < rounds; ++round) {
+    const double cpu_before = cpu_millis(RUSAGE_SELF);
+    const auto start = Clock::now();
+    for (int i = 0; i < count; ++i) {
+      if (!t.dispatch("api_request", args).ok) {
+        std::fputs("a request failed\n", stderr);
+        return 1;
+      }
+    }
+    ours.add(millis(Clock::now() - start), cpu_millis(RUSAGE_SELF) - cpu_before, count);
+    const double client_cpu_before = cpu_millis(RUSAGE_SELF);
+    const auto client_start = Clock::now();
+    for (int i = 0; i < count; ++i) (void)t.http.send(direct);
+    client.add(millis(Clock::now() - client_start), cpu_millis(RUSAGE_SELF) - client_cpu_before, count);
+    const auto [wall_one, cpu_one] = run_curl(url, token, 1);
+    const auto [wall_all, cpu_all] = run_curl(url, token, curl_count + 1);
+    curl.add(wall_all - wall_one, cpu_all - cpu_one, curl_count);
+    curl_start = std::min(curl_start, wall_one);
+  }
+
+  std::printf("Sequential GETs of a small JSON answer over one kept-alive loopback connection: %d through\n"
+              "api_request, %d by the curl command line; medians of %d rounds\n",
+              count, curl_count, rounds);
+  std::printf("                                       wall time            processor time (client side)\n");
+  std::printf("  api_request through the dispatcher   %7.3f ms each        %7.3f ms each\n", median(ours.wall),
+              median(ours.cpu));
+  std::printf("  the HTTP client alone (no dispatch) %7.3f ms each        %7.3f ms each\n", median(client.wall),
+              median(client.cpu));
+  std::printf("  curl command line, one process       %7.3f ms each        %7.3f ms each   (start-up: %.0f ms)\n",
+              median(curl.wall), median(curl.cpu), curl_start);
+  std::printf("  ratio                                %7.2f                %7.2f          (goal: at most 1.20)\n",
+              median(ours.wall) / median(curl.wall), median(ours.cpu) / median(curl.cpu));
+  kill(child, SIGTERM);
+  waitpid(child, nullptr, 0);
+  return 0;
+}
