@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <random>
 #include <regex>
+#include <stdexcept>
 
 namespace hv::test {
 namespace {
@@ -69,7 +70,10 @@ void TestService::start() {
     route(method, ".*", [](const httplib::Request&, httplib::Response& response) { response.status = 404; });
   }
   port_ = server_->bind_to_any_port("127.0.0.1");
+  if (port_ <= 0) throw std::runtime_error("the test service could not listen on 127.0.0.1");
   thread_ = std::thread([this] { server_->listen_after_bind(); });
+  // Until the accept loop runs, stop() would not end it.
+  while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 TestService::~TestService() {
