@@ -62,6 +62,7 @@ TestService::TestService(const std::string& certificate_file, const std::string&
 void TestService::start() {
   server_->new_task_queue = [] { return new httplib::ThreadPool(32); };
   server_->set_keep_alive_max_count(100000);
+  server_->set_keep_alive_timeout(1);  // idle connections go quickly, so stopping is quick
   server_->set_tcp_nodelay(true);  // answers go out at once, not after the peer's delayed acknowledgement
   add_session_routes();
   add_resource_routes();
