@@ -3,35 +3,17 @@
 
 #include <curl/curl.h>
 
-#include <memory>
 #include <string>
+
+#include "lib/c_handle.h"
 
 namespace hv {
 
-struct CurlEasyCleanup {
-  void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
-};
-using CurlEasy = std::unique_ptr<CURL, CurlEasyCleanup>;
-
-struct CurlShareCleanup {
-  void operator()(CURLSH* handle) const { curl_share_cleanup(handle); }
-};
-using CurlShare = std::unique_ptr<CURLSH, CurlShareCleanup>;
-
-struct CurlSlistFree {
-  void operator()(curl_slist* list) const { curl_slist_free_all(list); }
-};
-using CurlSlist = std::unique_ptr<curl_slist, CurlSlistFree>;
-
-struct CurlUrlCleanup {
-  void operator()(CURLU* url) const { curl_url_cleanup(url); }
-};
-using CurlUrl = std::unique_ptr<CURLU, CurlUrlCleanup>;
-
-struct CurlFree {
-  void operator()(char* text) const { curl_free(text); }
-};
-using CurlText = std::unique_ptr<char, CurlFree>;
+using CurlEasy = CHandle<CURL, curl_easy_cleanup>;
+using CurlShare = CHandle<CURLSH, curl_share_cleanup>;
+using CurlSlist = CHandle<curl_slist, curl_slist_free_all>;
+using CurlUrl = CHandle<CURLU, curl_url_cleanup>;
+using CurlText = CHandle<char, curl_free>;
 
 // The transfer's own detail when libcurl wrote one, else libcurl's text for the code.
 inline std::string curl_error_text(CURLcode code, const char* detail) {

@@ -2,6 +2,7 @@
 
 #include <libsecret/secret.h>
 
+#include "lib/c_handle.h"
 #include "lib/text.h"
 #include "platform/linux/glib_ptr.h"
 
@@ -16,20 +17,11 @@ const SecretSchema schema = {
 
 constexpr std::string_view locked_text = "The keychain is locked. Unlock it and try again.";
 
-struct HashTableUnref {
-  void operator()(GHashTable* table) const { g_hash_table_unref(table); }
-};
-using Attributes = std::unique_ptr<GHashTable, HashTableUnref>;
+void free_items(GList* items) { g_list_free_full(items, g_object_unref); }
 
-struct SecretValueUnref {
-  void operator()(SecretValue* value) const { secret_value_unref(value); }
-};
-using SecretValuePtr = std::unique_ptr<SecretValue, SecretValueUnref>;
-
-struct ItemListFree {
-  void operator()(GList* items) const { g_list_free_full(items, g_object_unref); }
-};
-using ItemList = std::unique_ptr<GList, ItemListFree>;
+using Attributes = CHandle<GHashTable, g_hash_table_unref>;
+using SecretValuePtr = CHandle<SecretValue, secret_value_unref>;
+using ItemList = CHandle<GList, free_items>;
 
 // The one adapter from libsecret's GErrors to the texts that the keychain reports.
 std::string error_text(GErrorPtr error, std::string_view fallback) {
@@ -58,10 +50,13 @@ Attributes attributes(std::string_view service, std::string_view account) {
 
 // Every item of the entry, locked or not; with their secrets when `secrets` is set (unlocked ones only:
 // nothing here unlocks, since that would make the service ask the user).
-std::expected<ItemList, std::string> search(SecretService* service, GHashTable* wanted, bool secrets) {
+std::expected<ItemList, std::string> entry_items(std::string_view service, std::string_view account, bool secrets) {
+  auto connection = connect();
+  if (!connection) return std::unexpected(connection.error());
+  const Attributes wanted = attributes(service, account);
   GError* error = nullptr;
   const auto flags = static_cast<SecretSearchFlags>(SECRET_SEARCH_ALL | (secrets ? SECRET_SEARCH_LOAD_SECRETS : 0));
-  GList* items = secret_service_search_sync(service, &schema, wanted, flags, nullptr, &error);
+  GList* items = secret_service_search_sync(connection->get(), &schema, wanted.get(), flags, nullptr, &error);
   if (error) return failure(error, "the keychain search failed");
   return ItemList(items);
 }
@@ -71,10 +66,7 @@ std::expected<ItemList, std::string> search(SecretService* service, GHashTable* 
 std::expected<std::optional<std::string>, std::string> SecretKeychain::find(std::string_view service,
                                                                             std::string_view account) {
   std::lock_guard lock(mutex_);
-  auto secrets = connect();
-  if (!secrets) return std::unexpected(secrets.error());
-  const Attributes wanted = attributes(service, account);
-  auto items = search(secrets->get(), wanted.get(), true);
+  auto items = entry_items(service, account, true);
   if (!items) return std::unexpected(items.error());
   // The search loads the secrets of unlocked items only; an item without its secret is locked (its own
   // "locked" flag may be older than the keyring's state).
@@ -114,10 +106,7 @@ std::expected<void, std::string> SecretKeychain::store(std::string_view service,
 
 std::expected<void, std::string> SecretKeychain::remove(std::string_view service, std::string_view account) {
   std::lock_guard lock(mutex_);
-  auto secrets = connect();
-  if (!secrets) return std::unexpected(secrets.error());
-  const Attributes wanted = attributes(service, account);
-  auto items = search(secrets->get(), wanted.get(), false);
+  auto items = entry_items(service, account, false);
   if (!items) return std::unexpected(items.error());
   for (GList* node = items->get(); node; node = node->next) {
     GError* error = nullptr;

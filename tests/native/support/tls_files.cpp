@@ -7,21 +7,17 @@
 
 #include <fstream>
 #include <functional>
-#include <memory>
 #include <stdexcept>
+
+#include "lib/c_handle.h"
 
 namespace hv::test {
 namespace {
 
-template <auto Free>
-struct Deleter {
-  template <class T>
-  void operator()(T* p) const { Free(p); }
-};
-using Key = std::unique_ptr<EVP_PKEY, Deleter<EVP_PKEY_free>>;
-using Certificate = std::unique_ptr<X509, Deleter<X509_free>>;
-using Extension = std::unique_ptr<X509_EXTENSION, Deleter<X509_EXTENSION_free>>;
-using Bio = std::unique_ptr<BIO, Deleter<BIO_free_all>>;
+using Key = CHandle<EVP_PKEY, EVP_PKEY_free>;
+using Certificate = CHandle<X509, X509_free>;
+using Extension = CHandle<X509_EXTENSION, X509_EXTENSION_free>;
+using Bio = CHandle<BIO, BIO_free_all>;
 
 void require(bool ok, const char* what) {
   if (!ok) throw std::runtime_error(std::string("making the test certificate failed: ") + what);
