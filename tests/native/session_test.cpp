@@ -4,6 +4,7 @@
 
 #include <future>
 
+#include "server/service_call.h"
 #include "server/session.h"
 #include "service_fixture.h"
 
@@ -137,6 +138,20 @@ TEST_F(SessionTest, AHugeLifetimeIsCapped) {
 TEST_F(SessionTest, SignedOutCallsSendNothing) {
   EXPECT_EQ(request("GET", "/api/v1/echo").value, api_error_json(401, "signed_out", "Signed out."));
   EXPECT_TRUE(service.requests().empty());
+}
+
+// What the transfers build on: the session's server and token on an unsent request.
+TEST_F(SessionTest, AnAuthorizedRequestCarriesTheSession) {
+  EXPECT_EQ(authorized_request(t.app, "POST", "/api/v1/uploads").error(), signed_out());
+  restore_session();
+  const auto request = authorized_request(t.app, "POST", "/api/v1/uploads");
+  ASSERT_TRUE(request);
+  EXPECT_EQ(request->method, "POST");
+  EXPECT_EQ(request->url, service.origin() + "/api/v1/uploads");
+  ASSERT_EQ(request->headers.size(), 1u);
+  EXPECT_EQ(request->headers[0].name, "authorization");
+  EXPECT_EQ(request->headers[0].value, "Bearer " + access_token());
+  EXPECT_FALSE(request->body);
 }
 
 TEST(TokenResponse, ReadsTheThreeKeysAndIgnoresTheRest) {
