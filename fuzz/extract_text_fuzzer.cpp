@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "drive/text_extraction.h"
-#include "drive/utf8.h"
+#include "lib/utf8.h"
 #include "fuzz/extract_text_input.h"
 
 namespace {
@@ -29,9 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return -1;
   const auto file = hv::fuzz::write_extract_text_input(scratch_folder(), {data, size});
   const auto text = hv::drive::extract_text(file);
-  if (text && (text->size() > hv::drive::text_limit || !hv::drive::is_valid_utf8(*text))) {
+  if (text && (text->size() > hv::drive::text_limit || !hv::is_valid_utf8(*text))) {
     std::fprintf(stderr, "extract_text answered %zu bytes of %s text\n", text->size(),
-                 hv::drive::is_valid_utf8(*text) ? "valid" : "invalid");
+                 hv::is_valid_utf8(*text) ? "valid" : "invalid");
     std::abort();
   }
   return 0;

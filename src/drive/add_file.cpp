@@ -8,7 +8,7 @@
 #include "drive/drive_errors.h"
 #include "drive/file_copy.h"
 #include "drive/sha256.h"
-#include "drive/utf8.h"
+#include "lib/utf8.h"
 #include "lib/asset_scope.h"
 #include "lib/text.h"
 #include "lib/unique_fd.h"

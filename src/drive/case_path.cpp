@@ -1,7 +1,7 @@
 #include "drive/case_path.h"
 
 #include "drive/drive_errors.h"
-#include "drive/utf8.h"
+#include "lib/utf8.h"
 #include "lib/asset_scope.h"
 
 namespace hv::drive {

@@ -6,7 +6,7 @@
 
 #include "drive/docx_body.h"
 #include "drive/drive_errors.h"
-#include "drive/utf8.h"
+#include "lib/utf8.h"
 
 namespace hv::drive {
 namespace {

@@ -13,7 +13,7 @@
 #include "drive/drive_errors.h"
 #include "drive/drive_status.h"
 #include "drive/text_extraction.h"
-#include "drive/utf8.h"
+#include "lib/utf8.h"
 #include "lib/args.h"
 
 namespace hv::drive {

@@ -8,7 +8,7 @@
 #include <mutex>
 
 #include "drive/drive_errors.h"
-#include "drive/utf8.h"
+#include "lib/utf8.h"
 
 namespace hv::drive {
 namespace {

@@ -9,7 +9,7 @@
 #include "drive/docx_reader.h"
 #include "drive/drive_errors.h"
 #include "drive/pdf_reader.h"
-#include "drive/utf8.h"
+#include "lib/utf8.h"
 #include "lib/unique_fd.h"
 
 namespace hv::drive {

@@ -53,7 +53,7 @@ std::string request_target(int connection) {
   do {
     n = ::recv(connection, buffer, sizeof buffer, 0);
   } while (n < 0 && errno == EINTR);
-  const std::string text = utf8_lossy(std::string_view(buffer, n > 0 ? static_cast<std::size_t>(n) : 0));
+  const std::string text = to_utf8_lossy(std::string_view(buffer, n > 0 ? static_cast<std::size_t>(n) : 0));
   constexpr std::string_view blanks = " \t\r\n\f\v";
   const auto first_end = text.find_first_of(blanks, text.find_first_not_of(blanks));
   const auto second = first_end == std::string::npos ? std::string::npos : text.find_first_not_of(blanks, first_end);

@@ -66,7 +66,7 @@ std::string form_decode(std::string_view text) {
   for (char& c : spaced) {
     if (c == '+') c = ' ';
   }
-  return utf8_lossy(percent_decode(spaced));
+  return to_utf8_lossy(percent_decode(spaced));
 }
 
 std::optional<std::string> query_param(std::string_view url, std::string_view name) {

@@ -23,7 +23,7 @@ std::string device_name(std::string_view host) {
 std::string host_name() {
   utsname info{};
   if (::uname(&info) != 0) return {};
-  return utf8_lossy(info.nodename);
+  return to_utf8_lossy(info.nodename);
 }
 
 std::string authorize_address(std::string_view origin, std::string_view challenge, std::string_view redirect,

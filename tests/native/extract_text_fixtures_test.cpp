@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "drive/text_extraction.h"
-#include "drive/utf8.h"
+#include "lib/utf8.h"
 #include "fuzz/extract_text_input.h"
 #include "support/files.h"
 #include "support/temp_dir.h"

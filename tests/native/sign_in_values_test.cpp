@@ -58,7 +58,7 @@ TEST(SignInValues, DeviceNameDropsOneLocalSuffix) {
       {"studio.local", "studio"}, {"studio.local.local", "studio.local"}, {"studio", "studio"}, {".local", ""},
       {"studio.LOCAL", "studio.LOCAL"}, {"", ""}};
   for (const auto& [host, device] : cases) EXPECT_EQ(device_name(host), device) << host;
-  EXPECT_EQ(host_name(), utf8_lossy(host_name()));
+  EXPECT_EQ(host_name(), to_utf8_lossy(host_name()));
 }
 
 TEST(SignInValues, QueryParameters) {
@@ -77,23 +77,6 @@ TEST(SignInValues, QueryParameters) {
 TEST(SignInValues, FormEncoding) {
   EXPECT_EQ(form_encode("aZ09*-._ ~/:?&=+%é"), "aZ09*-._+%7E%2F%3A%3F%26%3D%2B%25%C3%A9");
   EXPECT_EQ(form_decode(form_encode("aZ09*-._ ~/:?&=+%é")), "aZ09*-._ ~/:?&=+%é");
-}
-
-TEST(Utf8, InvalidSequencesAreReplaced) {
-  const std::pair<std::string_view, std::string_view> cases[] = {
-      {"plain", "plain"},
-      {"gr\xC3\xBC\xC3\x9F", "gr\xC3\xBC\xC3\x9F"},
-      {"a\xFF" "b", "a\xEF\xBF\xBD" "b"},
-      {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},               // overlong
-      {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // a surrogate
-      {"\xE2\x82", "\xEF\xBF\xBD"},                          // cut short: one replacement
-      {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
-      {"\xF4\x90\x80\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // above U+10FFFF
-  };
-  for (const auto& [bytes, text] : cases) {
-    EXPECT_EQ(utf8_lossy(bytes), text);
-    EXPECT_EQ(is_valid_utf8(bytes), bytes == text);
-  }
 }
 
 }  // namespace

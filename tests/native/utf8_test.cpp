@@ -1,4 +1,4 @@
-#include "drive/utf8.h"
+#include "lib/utf8.h"
 
 #include <gtest/gtest.h>
 
