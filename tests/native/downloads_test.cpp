@@ -11,6 +11,7 @@
 #include "server/form_urlencoded.h"
 #include "server/temp_folder.h"
 #include "service_fixture.h"
+#include "support/temp_dir.h"
 
 namespace hv {
 namespace {
@@ -89,7 +90,8 @@ TEST_F(DownloadsTest, FetchRetriesAfterA401AndSaveDoesNot) {
   EXPECT_EQ(service.count("/api/v1/auth/refresh"), 2u);
 
   service.expire_access_tokens();
-  const fs::path dest = fs::temp_directory_path() / ("hv-save-" + std::to_string(::getpid()));
+  const test::TempDir folder("save");
+  const fs::path dest = folder / "report.csv";
   EXPECT_EQ(t.dispatch("api_save_file", {{"path", file_path("x", std::nullopt)}, {"dest", dest.string()}}).value,
             api_error_json(401, "unauthorized", "The access token is not valid."));
   EXPECT_EQ(service.count("/api/v1/auth/refresh"), 2u);
@@ -98,7 +100,8 @@ TEST_F(DownloadsTest, FetchRetriesAfterA401AndSaveDoesNot) {
 
 TEST_F(DownloadsTest, SaveWritesTheWholeAnswer) {
   restore_session();
-  const fs::path dest = fs::temp_directory_path() / ("hv-save-" + std::to_string(::getpid()) + ".docx");
+  const test::TempDir folder("save");
+  const fs::path dest = folder / "brief.docx";
   {
     std::ofstream(dest) << "the old file";
   }
@@ -113,7 +116,6 @@ TEST_F(DownloadsTest, SaveWritesTheWholeAnswer) {
             api_error_json(0, "network", "Can't reach Brivan QOR: Operation timed out after 120000 milliseconds with 5 bytes received"));
   EXPECT_EQ(read(dest), "new content");
   t.http.heal();
-  fs::remove(dest);
 
   EXPECT_EQ(t.dispatch("api_save_file", {{"path", file_path("x", std::nullopt)}, {"dest", "/nonexistent-folder/x.pdf"}}).value,
             api_error_json(0, "file", "No such file or directory"));
@@ -133,8 +135,8 @@ TEST_F(DownloadsTest, ABrokenBodyIsANetworkFailureForDownloadsAndABadAnswerForJs
 
 TEST_F(DownloadsTest, ATemporaryFolderThatIsNotOursIsRefused) {
   restore_session();
-  const fs::path elsewhere = fs::temp_directory_path() / ("hv-elsewhere-" + std::to_string(::getpid()));
-  fs::create_directories(elsewhere);
+  const test::TempDir elsewhere_folder("elsewhere");
+  const fs::path& elsewhere = elsewhere_folder.path();
   const std::string refused = "The temporary folder " + app_temp_dir().string() + " belongs to someone else.";
 
   fs::create_directory_symlink(elsewhere, app_temp_dir());
@@ -158,7 +160,6 @@ TEST_F(DownloadsTest, ATemporaryFolderThatIsNotOursIsRefused) {
     EXPECT_TRUE(fs::exists(app_temp_dir() / "theirs"));
   }
   fs::remove_all(app_temp_dir());
-  fs::remove_all(elsewhere);
 }
 
 TEST_F(DownloadsTest, AnExistingFolderOfOursGetsPrivateModes) {

@@ -7,6 +7,7 @@
 #include "server/curl_http_client.h"
 #include "server/root_certificates.h"
 #include "service_fixture.h"
+#include "support/temp_dir.h"
 #include "support/tls_files.h"
 
 namespace hv {
@@ -47,9 +48,8 @@ class ScopedEnv {
 };
 
 TEST(HttpClient, TrustsOnlyItsRootCertificates) {
-  const fs::path folder = fs::temp_directory_path() / ("hv-tls-" + std::to_string(::getpid()));
-  fs::create_directories(folder);
-  const test::TlsFiles files = test::make_self_signed(folder);
+  const test::TempDir folder("tls");
+  const test::TlsFiles files = test::make_self_signed(folder.path());
   test::TestService service(files.certificate_file.string(), files.key_file.string());
   ASSERT_TRUE(service.origin().starts_with("https://127.0.0.1:"));
 
@@ -64,7 +64,6 @@ TEST(HttpClient, TrustsOnlyItsRootCertificates) {
   ASSERT_TRUE(answered) << answered.error();
   EXPECT_EQ(answered->status, 200);
   EXPECT_EQ(service.count("/api/v1/meta"), 1u);
-  fs::remove_all(folder);
 
   EXPECT_NE(root_certificates().find("-----BEGIN CERTIFICATE-----"), std::string_view::npos);
 }
