@@ -105,7 +105,8 @@ int main(int argc, char** argv) {
   // five times as many requests once more with a single one, and the difference is its per-request cost.
   constexpr int rounds = 7;
   const int curl_count = 5 * count;
-  Figures ours, client, curl;
+  Figures ours, client, dispatch, curl;
+  const nlohmann::json refused = {{"method", "GET"}, {"path", "/elsewhere"}, {"body", nullptr}};
   hv::HttpRequest direct;
   direct.url = url;
   direct.headers.push_back({"authorization", "Bearer " + token});
@@ -124,6 +125,11 @@ int main(int argc, char** argv) {
     const auto client_start = Clock::now();
     for (int i = 0; i < count; ++i) (void)t.http.send(direct);
     client.add(millis(Clock::now() - client_start), cpu_millis(RUSAGE_SELF) - client_cpu_before, count);
+    // The dispatcher's own part: a call that its task refuses before any request.
+    const double dispatch_cpu_before = cpu_millis(RUSAGE_SELF);
+    const auto dispatch_start = Clock::now();
+    for (int i = 0; i < count; ++i) (void)t.dispatch("api_request", refused);
+    dispatch.add(millis(Clock::now() - dispatch_start), cpu_millis(RUSAGE_SELF) - dispatch_cpu_before, count);
     const auto [wall_one, cpu_one] = run_curl(url, token, 1);
     const auto [wall_all, cpu_all] = run_curl(url, token, curl_count + 1);
     curl.add(wall_all - wall_one, cpu_all - cpu_one, curl_count);
@@ -138,6 +144,8 @@ int main(int argc, char** argv) {
               median(ours.cpu));
   std::printf("  the HTTP client alone (no dispatch) %7.3f ms each        %7.3f ms each\n", median(client.wall),
               median(client.cpu));
+  std::printf("  dispatch alone (a refused call)      %7.3f ms each        %7.3f ms each\n", median(dispatch.wall),
+              median(dispatch.cpu));
   std::printf("  curl command line, one process       %7.3f ms each        %7.3f ms each   (start-up: %.0f ms)\n",
               median(curl.wall), median(curl.cpu), curl_start);
   std::printf("  ratio                                %7.2f                %7.2f          (goal: at most 1.20)\n",
