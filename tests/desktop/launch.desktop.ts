@@ -1,9 +1,10 @@
 import { afterAll, beforeAll, describe, expect, inject, test } from "vitest";
-import { execFileSync } from "node:child_process";
+import { execFileSync, spawnSync } from "node:child_process";
 import { newSession, screenshotDisplay, waitFor, type Session } from "./webdriver";
 
-// The launch window and a case window of the real program. No service is reachable here, so the
-// session commands answer that they are not available; the sample backend answers the data calls.
+// The launch window and a case window of the real program. No service is reachable here: a session
+// stored in the keychain for the default address cannot be restored, and says so; the sample backend
+// answers the data calls.
 
 const xdotool = (...args: string[]) => execFileSync("xdotool", args, { encoding: "utf8" });
 
@@ -34,7 +35,11 @@ beforeAll(async () => {
   await waitFor(() => value<string>("return window.halvanto && window.halvanto.label"), "the bridge");
 });
 
+// A refresh token in the test run's keychain for the default service address, as an earlier run leaves it.
+const storedSession = ["service", "com.brivan.qor.desktop", "account", "https://app.brivan-qor.example"];
+
 afterAll(async () => {
+  spawnSync("secret-tool", ["clear", ...storedSession]);
   await session?.execute(`localStorage.removeItem("hv.backend"); return null;`).catch(() => undefined);
   await session?.close();
 });
@@ -47,9 +52,10 @@ describe("the launch window", () => {
     expect(await session.execute("return document.querySelector('.launch .err')?.textContent ?? null")).toBeNull();
     expect(await session.execute("return document.title")).toBe("Brivan QOR");
 
+    execFileSync("secret-tool", ["store", "--label=Brivan QOR (test)", ...storedSession], { input: "rt-from-an-earlier-run" });
     await launchWith("live");
     const error = await waitFor(() => value<string>(`return document.querySelector(".launch .err")?.textContent`), "the restore's answer");
-    expect(error).toBe("auth_restore is not available in this build yet.");
+    expect(error).toBe("Can't reach Brivan QOR: Could not resolve host: app.brivan-qor.example");
     await screenshotDisplay(session, "desktop-launch-signin");
     await launchWith(null);
   });
