@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "lib/form_urlencoded.h"
 #include "lib/text.h"
 
 namespace hv {
@@ -21,27 +22,9 @@ std::string sanitize_label(std::string_view text) {
   return label;
 }
 
-std::string form_urlencode(std::string_view text) {
-  static constexpr char hex[] = "0123456789ABCDEF";
-  std::string out;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (is_ascii_alnum(c) || c == '*' || c == '-' || c == '.' || c == '_') {
-      out += c;
-    } else if (c == ' ') {
-      out += '+';
-    } else {
-      out += '%';
-      out += hex[byte >> 4];
-      out += hex[byte & 0x0F];
-    }
-  }
-  return out;
-}
-
 WindowSpec case_window(std::string_view matter_id, std::string_view title) {
   return {concat(case_label_prefix, sanitize_label(matter_id)),
-          concat("index.html?view=case&matter=", form_urlencode(matter_id)),
+          concat("index.html?view=case&matter=", form_encode(matter_id)),
           std::string(title),
           1440,
           900,
@@ -51,8 +34,8 @@ WindowSpec case_window(std::string_view matter_id, std::string_view title) {
 
 WindowSpec item_window(std::string_view matter_id, std::string_view kind, std::string_view id, std::string_view title) {
   return {concat("item-", sanitize_label(matter_id), "-", sanitize_label(kind), "-", sanitize_label(id)),
-          concat("index.html?view=item&matter=", form_urlencode(matter_id), "&kind=", form_urlencode(kind),
-                 "&id=", form_urlencode(id)),
+          concat("index.html?view=item&matter=", form_encode(matter_id), "&kind=", form_encode(kind),
+                 "&id=", form_encode(id)),
           std::string(title),
           1180,
           820,
@@ -64,8 +47,8 @@ WindowSpec new_case_window() { return {"newcase", "index.html?view=newcase", "Ne
 
 WindowSpec prefs_window(const std::optional<std::string>& pane, const std::optional<std::string>& matter_id) {
   std::string url = "index.html?view=prefs";
-  if (pane) url += concat("&pane=", form_urlencode(*pane));
-  if (matter_id) url += concat("&matter=", form_urlencode(*matter_id));
+  if (pane) url += concat("&pane=", form_encode(*pane));
+  if (matter_id) url += concat("&matter=", form_encode(*matter_id));
   return {std::string(prefs_label), std::move(url), "Settings", 860, 620, 760, 520};
 }
 

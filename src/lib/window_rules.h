@@ -19,8 +19,6 @@ inline constexpr std::string_view prefs_label = "prefs";
 
 // The characters of `text` that are ASCII letters, digits, "-" or "_", in their order.
 std::string sanitize_label(std::string_view text);
-// The application/x-www-form-urlencoded form of the text's bytes.
-std::string form_urlencode(std::string_view text);
 
 WindowSpec case_window(std::string_view matter_id, std::string_view title);
 WindowSpec item_window(std::string_view matter_id, std::string_view kind, std::string_view id, std::string_view title);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "server/form_urlencoded.h"
+#include "lib/form_urlencoded.h"
 
 namespace hv {
 namespace {

@@ -7,7 +7,7 @@
 #include "lib/text.h"
 #include "lib/utf8.h"
 #include "server/callback_listener.h"
-#include "server/form_urlencoded.h"
+#include "lib/form_urlencoded.h"
 #include "server/random_token.h"
 #include "server/server_address.h"
 #include "server/session.h"

@@ -8,7 +8,7 @@
 #include <future>
 
 #include "lib/unique_fd.h"
-#include "server/form_urlencoded.h"
+#include "lib/form_urlencoded.h"
 #include "service_fixture.h"
 
 namespace hv {

@@ -8,7 +8,7 @@
 #include <regex>
 
 #include "server/downloads.h"
-#include "server/form_urlencoded.h"
+#include "lib/form_urlencoded.h"
 #include "server/temp_folder.h"
 #include "service_fixture.h"
 #include "support/temp_dir.h"

@@ -5,7 +5,7 @@
 #include <future>
 #include <regex>
 
-#include "server/form_urlencoded.h"
+#include "lib/form_urlencoded.h"
 #include "server/sign_in.h"
 #include "server/temp_folder.h"
 #include "service_fixture.h"

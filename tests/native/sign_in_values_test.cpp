@@ -5,7 +5,7 @@
 #include <set>
 
 #include "lib/utf8.h"
-#include "server/form_urlencoded.h"
+#include "lib/form_urlencoded.h"
 #include "server/random_token.h"
 #include "server/sign_in.h"
 

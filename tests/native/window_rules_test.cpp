@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "lib/dispatcher.h"
+#include "lib/form_urlencoded.h"
 #include "lib/window_commands.h"
 #include "support/fake_revealer.h"
 #include "support/fake_shell.h"
@@ -24,7 +25,7 @@ TEST(WindowAddresses, LabelsKeepOnlyLetterDigitDashUnderscoreAndValuesAreFormEnc
   };
   for (const auto& c : cases) {
     EXPECT_EQ(sanitize_label(c.text), c.label) << c.text;
-    EXPECT_EQ(form_urlencode(c.text), c.encoded) << c.text;
+    EXPECT_EQ(form_encode(c.text), c.encoded) << c.text;
   }
 }
 

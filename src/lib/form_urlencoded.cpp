@@ -1,4 +1,4 @@
-#include "server/form_urlencoded.h"
+#include "lib/form_urlencoded.h"
 
 #include "lib/utf8.h"
 
