@@ -34,6 +34,7 @@ export function fakeBridge(answer: Answer = () => null): FakeBridge {
     calls: [],
     answer,
     label: "main",
+    mediaBase: "http://asset.localhost/test-token/",
     invoke: ((command: string, args?: Record<string, unknown>) =>
       settle({ kind: "invoke", name: command, args })) as HalvantoBridge["invoke"],
     service: ((area: string, operation: string, args?: Record<string, unknown>) =>

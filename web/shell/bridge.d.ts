@@ -11,6 +11,8 @@ export interface HalvantoBridge {
   emit(event: string, payload?: unknown): Promise<void>;
   /** The label of the window this page runs in. */
   readonly label: string;
+  /** Where local audio and video are addressed (the media player cannot load the local-file scheme). */
+  readonly mediaBase: string;
 }
 
 declare global {

@@ -7,6 +7,14 @@ const load = () => import("./commands");
 beforeEach(() => localStorage.clear());
 
 describe("command wrappers in the desktop shell", () => {
+  test("local media is addressed through the media base, other local files through the local-file scheme", async () => {
+    const c = await withBridge(fakeBridge(() => null), load);
+    expect(c.mediaUrl("/case/Evidence/Dock camera.mov")).toBe(
+      "http://asset.localhost/test-token/%2Fcase%2FEvidence%2FDock%20camera.mov",
+    );
+    expect(c.assetUrl("/case/a.pdf")).toBe("asset://localhost/%2Fcase%2Fa.pdf");
+  });
+
   test("each sends its command with the exact argument object", async () => {
     const bridge = fakeBridge((call: Recorded) => {
       if (call.name === "dialog.save") return "/home/u/out.docx";

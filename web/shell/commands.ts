@@ -22,6 +22,10 @@ function service<T>(area: string, operation: string, args?: Record<string, unkno
 /** The web view's address of a local file. */
 export const assetUrl = (path: string): string => `asset://localhost/${encodeURIComponent(path)}`;
 
+/** The address of a local audio or video file: media players load only http, never the local-file scheme. */
+export const mediaUrl = (path: string): string =>
+  bridge?.mediaBase ? `${bridge.mediaBase}${encodeURIComponent(path)}` : assetUrl(path);
+
 /** A form-encoded page address relative to the current page. */
 const pageQuery = (values: Record<string, string>): string => `?${new URLSearchParams(values).toString()}`;
 

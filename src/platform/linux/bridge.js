@@ -41,6 +41,7 @@
 
   const bridge = Object.freeze({
     label: shell.label,
+    mediaBase: shell.mediaBase,
     invoke: (command, args) => send({ kind: "command", command, args: args ?? {} }),
     service: (area, operation, args) => send({ kind: "service", area, operation, args: args ?? {} }),
     listen,

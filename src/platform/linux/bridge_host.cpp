@@ -83,9 +83,9 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMess
 
 }  // namespace
 
-void attach_bridge(GtkShell&, NativeWindow& window) {
-  const std::string source = std::string(embedded::bridge_script) + "(window, " +
-                             nlohmann::json{{"label", window.label}, {"nonce", window.nonce}}.dump() + ");";
+void attach_bridge(GtkShell& shell, NativeWindow& window) {
+  const nlohmann::json init = {{"label", window.label}, {"nonce", window.nonce}, {"mediaBase", shell.media_base()}};
+  const std::string source = std::string(embedded::bridge_script) + "(window, " + init.dump() + ");";
   const char* pages[] = {"halvanto://localhost/*", nullptr};
   WebKitUserScript* script = webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                                                     WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, pages, nullptr);

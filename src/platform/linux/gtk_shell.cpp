@@ -12,6 +12,7 @@
 #include "platform/linux/bridge_host.h"
 #include "platform/linux/file_drop.h"
 #include "platform/linux/first_paint.h"
+#include "platform/linux/media_server.h"
 #include "platform/linux/uri_schemes.h"
 #include "server/temp_folder.h"
 
@@ -32,12 +33,20 @@ std::string new_nonce() {
 }
 
 // Website data (local storage above all) lives in one persistent folder shared by every window, so
-// the windows see each other's settings and "storage" events.
-GObjectPtr<WebKitWebContext> make_context(const AppConfig& config) {
+// the windows see each other's settings and "storage" events. Plain http from the web views goes to
+// the media server, the only http they have any business with (pages reach the service through
+// commands), so media elements can play local files.
+GObjectPtr<WebKitWebContext> make_context(const AppConfig& config, const MediaServer* media) {
   const std::string data = std::string(g_get_user_data_dir()) + "/" + config.identity.identifier;
   const std::string cache = std::string(g_get_user_cache_dir()) + "/" + config.identity.identifier;
   GObjectPtr<WebKitWebsiteDataManager> manager(webkit_website_data_manager_new(
       "base-data-directory", data.c_str(), "base-cache-directory", cache.c_str(), nullptr));
+  if (media) {
+    WebKitNetworkProxySettings* proxy = webkit_network_proxy_settings_new(nullptr, nullptr);
+    webkit_network_proxy_settings_add_proxy_for_scheme(proxy, "http", media->proxy_address().c_str());
+    webkit_website_data_manager_set_network_proxy_settings(manager.get(), WEBKIT_NETWORK_PROXY_MODE_CUSTOM, proxy);
+    webkit_network_proxy_settings_free(proxy);
+  }
   return GObjectPtr<WebKitWebContext>(webkit_web_context_new_with_website_data_manager(manager.get()));
 }
 
@@ -77,7 +86,8 @@ GtkShell::GtkShell(AppConfig config, ShellHooks hooks, std::set<PlatformService>
       services_(std::move(services)),
       automation_(automation),
       scope_(app_temp_dir().parent_path()),
-      context_(make_context(config_)),
+      media_(MediaServer::start(scope_)),
+      context_(make_context(config_, media_.get())),
       launch_(std::move(launch)) {
   register_schemes(*this, context_.get());
   if (automation_) {

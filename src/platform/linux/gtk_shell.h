@@ -17,6 +17,7 @@
 #include "lib/asset_scope.h"
 #include "lib/shell_builder.h"
 #include "platform/linux/glib_ptr.h"
+#include "platform/linux/media_server.h"
 #include "platform/linux/menu_bar.h"
 
 namespace hv::linux_shell {
@@ -77,6 +78,8 @@ class GtkShell final : public Shell {
   const AppConfig& config() const { return config_; }
   const ShellHooks& hooks() const { return hooks_; }
   const AssetScope& scope() const { return scope_; }
+  // Where pages address local media files; empty when the media server could not start.
+  std::string media_base() const { return media_ ? media_->media_base() : std::string(); }
   WebKitWebContext* context() const { return context_.get(); }
   bool has_service(PlatformService service) const { return services_.contains(service); }
   NativeWindow* find(std::string_view label) const;
@@ -103,6 +106,7 @@ class GtkShell final : public Shell {
   std::set<PlatformService> services_;
   bool automation_;
   AssetScope scope_;
+  std::unique_ptr<MediaServer> media_;
   GObjectPtr<WebKitWebContext> context_;
   std::map<std::string, std::unique_ptr<NativeWindow>, std::less<>> windows_;
   bool main_handed_to_automation_ = false;

@@ -1,0 +1,149 @@
+#include "platform/linux/media_server.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <random>
+
+#include "lib/byte_range.h"
+#include "lib/media_request.h"
+#include "lib/text.h"
+#include "lib/unique_fd.h"
+
+namespace hv::linux_shell {
+namespace {
+
+constexpr std::size_t max_head = 16 * 1024;
+constexpr guint idle_seconds = 30;
+constexpr int max_connections = 16;
+
+std::string new_token() {
+  std::random_device random;
+  std::string token;
+  for (int i = 0; i < 4; ++i) {
+    char part[9];
+    std::snprintf(part, sizeof part, "%08x", random());
+    token += part;
+  }
+  return token;
+}
+
+bool write_all(GOutputStream* out, const void* data, std::size_t size) {
+  gsize written = 0;
+  return g_output_stream_write_all(out, data, size, &written, nullptr, nullptr) && written == size;
+}
+
+// The request head, up to the blank line; nothing when the peer closes, stalls or sends too much.
+std::optional<std::string> read_head(GInputStream* in) {
+  std::string head;
+  char buffer[2048];
+  while (head.find("\r\n\r\n") == std::string::npos) {
+    if (head.size() > max_head) return std::nullopt;
+    const gssize got = g_input_stream_read(in, buffer, sizeof buffer, nullptr, nullptr);
+    if (got <= 0) return std::nullopt;
+    head.append(buffer, static_cast<std::size_t>(got));
+  }
+  return head.substr(0, head.find("\r\n\r\n"));
+}
+
+void answer_empty(GOutputStream* out, int status, std::string_view reason,
+                  std::vector<std::pair<std::string, std::string>> headers = {}) {
+  headers.emplace_back("Content-Length", "0");
+  const std::string head = media_response_head(status, reason, headers);
+  write_all(out, head.data(), head.size());
+}
+
+std::string mime_type_of(const std::string& path) {
+  gboolean uncertain = FALSE;
+  GCharPtr type(g_content_type_guess(path.c_str(), nullptr, 0, &uncertain));
+  GCharPtr mime(g_content_type_get_mime_type(type.get()));
+  return mime ? mime.get() : "application/octet-stream";
+}
+
+}  // namespace
+
+std::unique_ptr<MediaServer> MediaServer::start(const AssetScope& scope) {
+  GObjectPtr<GSocketService> service(g_threaded_socket_service_new(max_connections));
+  GObjectPtr<GInetAddress> loopback(g_inet_address_new_loopback(G_SOCKET_FAMILY_IPV4));
+  GObjectPtr<GSocketAddress> address(g_inet_socket_address_new(loopback.get(), 0));
+  GSocketAddress* bound = nullptr;
+  GError* raw_error = nullptr;
+  if (!g_socket_listener_add_address(G_SOCKET_LISTENER(service.get()), address.get(), G_SOCKET_TYPE_STREAM,
+                                     G_SOCKET_PROTOCOL_TCP, nullptr, &bound, &raw_error)) {
+    GErrorPtr error(raw_error);
+    std::fprintf(stderr, "media server: %s\n", error->message);
+    return nullptr;
+  }
+  GObjectPtr<GSocketAddress> owned_bound(bound);
+  const guint16 port = g_inet_socket_address_get_port(G_INET_SOCKET_ADDRESS(bound));
+  std::unique_ptr<MediaServer> server(new MediaServer(scope, new_token(), port, std::move(service)));
+  g_signal_connect(server->service_.get(), "run", G_CALLBACK(on_run), server.get());
+  g_socket_service_start(server->service_.get());
+  return server;
+}
+
+MediaServer::MediaServer(const AssetScope& scope, std::string token, guint16 port, GObjectPtr<GSocketService> service)
+    : scope_(scope), token_(std::move(token)), port_(port), service_(std::move(service)) {}
+
+MediaServer::~MediaServer() {
+  g_socket_service_stop(service_.get());
+  g_socket_listener_close(G_SOCKET_LISTENER(service_.get()));
+  g_signal_handlers_disconnect_by_data(service_.get(), this);
+}
+
+std::string MediaServer::proxy_address() const { return concat("http://127.0.0.1:", port_); }
+
+std::string MediaServer::media_base() const { return concat("http://", media_host, "/", token_, "/"); }
+
+gboolean MediaServer::on_run(GThreadedSocketService*, GSocketConnection* connection, GObject*, gpointer data) {
+  static_cast<const MediaServer*>(data)->serve(connection);
+  return TRUE;
+}
+
+void MediaServer::serve(GSocketConnection* connection) const {
+  g_socket_set_timeout(g_socket_connection_get_socket(connection), idle_seconds);
+  GInputStream* in = g_io_stream_get_input_stream(G_IO_STREAM(connection));
+  GOutputStream* out = g_io_stream_get_output_stream(G_IO_STREAM(connection));
+  const auto head = read_head(in);
+  if (!head) return;
+  const auto request = parse_media_request(*head, token_);
+  if (!request) return answer_empty(out, request.error().status, request.error().reason);
+
+  const auto real = scope_.resolve(request->path);
+  if (!real) return answer_empty(out, 404, "Not Found");
+  UniqueFd fd(::open(real->c_str(), O_RDONLY | O_CLOEXEC));
+  struct stat info {};
+  if (!fd || ::fstat(fd.get(), &info) != 0) return answer_empty(out, 404, "Not Found");
+  const auto size = static_cast<std::uint64_t>(info.st_size);
+
+  std::vector<std::pair<std::string, std::string>> headers = {{"Content-Type", mime_type_of(*real)},
+                                                              {"Accept-Ranges", "bytes"}};
+  ByteRange span{0, size == 0 ? 0 : size - 1};
+  int status = 200;
+  std::string_view reason = "OK";
+  if (request->range) {
+    const auto range = parse_byte_range(*request->range, size);
+    if (!range) return answer_empty(out, 416, "Range Not Satisfiable", {{"Content-Range", concat("bytes */", size)}});
+    span = *range;
+    status = 206;
+    reason = "Partial Content";
+    headers.emplace_back("Content-Range", concat("bytes ", span.start, "-", span.end, "/", size));
+  }
+  const std::uint64_t length = size == 0 ? 0 : span.end - span.start + 1;
+  headers.emplace_back("Content-Length", concat(length));
+  const std::string response = media_response_head(status, reason, headers);
+  if (!write_all(out, response.data(), response.size()) || request->head_only) return;
+
+  std::vector<char> buffer(64 * 1024);
+  for (std::uint64_t offset = span.start, left = length; left > 0;) {
+    const ssize_t got = ::pread(fd.get(), buffer.data(), std::min<std::uint64_t>(left, buffer.size()),
+                                static_cast<off_t>(offset));
+    if (got <= 0 || !write_all(out, buffer.data(), static_cast<std::size_t>(got))) return;
+    offset += static_cast<std::uint64_t>(got);
+    left -= static_cast<std::uint64_t>(got);
+  }
+}
+
+}  // namespace hv::linux_shell

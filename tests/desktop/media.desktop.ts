@@ -1,0 +1,65 @@
+import { afterAll, beforeAll, expect, inject, test } from "vitest";
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { newSession, waitFor, type Session } from "./webdriver";
+
+// Local audio and video reach the web engine's media player through the media server (the player
+// cannot load the local-file scheme). Files are served only inside the allowed folders.
+let session: Session;
+let folder: string;
+let outside: string;
+
+beforeAll(async () => {
+  folder = mkdtempSync(join(tmpdir(), "hv-media-case-"));
+  outside = mkdtempSync(join(tmpdir(), "hv-media-outside-"));
+  const gst = (...args: string[]) => execFileSync("gst-launch-1.0", ["-q", ...args]);
+  gst("audiotestsrc", "num-buffers=90", "!", "audioconvert", "!", "wavenc", "!", "filesink", `location=${join(folder, "Dispatch call.wav")}`);
+  gst("videotestsrc", "num-buffers=30", "!", "video/x-raw,width=160,height=120,framerate=15/1", "!", "jpegenc", "!",
+      "qtmux", "!", "filesink", `location=${join(folder, "Dock camera.mov")}`);
+  gst("audiotestsrc", "num-buffers=30", "!", "audioconvert", "!", "wavenc", "!", "filesink", `location=${join(outside, "other.wav")}`);
+  session = await newSession(inject("driverUrl"), inject("programPath"));
+  await waitFor(() => session.execute<string | undefined>("return window.halvanto && window.halvanto.mediaBase || undefined"), "the bridge");
+  await session.executeAsync(`const done = arguments[arguments.length - 1];
+    window.halvanto.invoke("drive_allow", { root: arguments[0] }).then(done, done);`, folder);
+});
+
+afterAll(async () => {
+  await session?.close();
+  rmSync(folder, { recursive: true, force: true });
+  rmSync(outside, { recursive: true, force: true });
+});
+
+// Loads the file into a new media element, seeks to its middle and plays on from there.
+const playScript = `
+  const [tag, path, done] = arguments;
+  const media = document.createElement(tag);
+  media.muted = true;
+  media.src = window.halvanto.mediaBase + encodeURIComponent(path);
+  document.body.appendChild(media);
+  const fail = () => done({ ok: false, error: media.error ? media.error.code : "none" });
+  media.addEventListener("error", fail);
+  setTimeout(() => done({ ok: false, error: "timeout at readyState " + media.readyState }), 20000);
+  media.addEventListener("loadedmetadata", () => {
+    media.addEventListener("seeked", () => {
+      const from = media.currentTime;
+      media.addEventListener("timeupdate", () => media.currentTime > from && done({ ok: true, duration: media.duration }));
+      media.play().catch(fail);
+    }, { once: true });
+    media.currentTime = media.duration / 2;
+  }, { once: true });`;
+
+test.each([
+  ["audio", "Dispatch call.wav"],
+  ["video", "Dock camera.mov"],
+])("%s from an allowed folder plays and seeks", async (tag, name) => {
+  const played = await session.executeAsync<{ ok: boolean; duration?: number; error?: unknown }>(playScript, tag, join(folder, name));
+  expect(played.ok, JSON.stringify(played)).toBe(true);
+  expect(played.duration).toBeGreaterThan(1);
+});
+
+test("a file outside the allowed folders is not served", async () => {
+  const played = await session.executeAsync<{ ok: boolean }>(playScript, "audio", join(outside, "other.wav"));
+  expect(played.ok).toBe(false);
+});
