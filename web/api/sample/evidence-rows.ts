@@ -1,0 +1,245 @@
+import type { EvidenceType, Privilege, ProductionStatus, Significance } from "../enums";
+import type { EvidenceDetail, EvidenceRow } from "../evidence";
+
+// The 48 evidence rows of the full sample case: twenty listed documents of
+// the client's own files, kept under the firm's Bates prefix, and 28 rows of
+// the defendants' production, generated under theirs. Each row's detail is
+// built from it, and one listed row carries a fuller detail.
+
+/** The firm's prefix of the listed rows (four digits after a hyphen). */
+export const firmPrefix = "MSC-";
+/** The defendants' production prefix of the generated rows (six digits, no separator). */
+export const productionPrefix = "CF";
+
+export const mime = {
+  pdf: "application/pdf",
+  docx: "application/vnd.openxmlformats-officedocument.wordprocessingml.document",
+  xlsx: "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet",
+  eml: "message/rfc822",
+  csv: "text/csv",
+  mp3: "audio/mpeg",
+  jpg: "image/jpeg",
+  png: "image/png",
+} as const;
+
+/** When every sample file was put into the case. */
+export const sampleUploadedAt = "2024-06-20T15:42:00Z";
+const sampleReceivedAt = "2024-06-18T00:00:00Z";
+/** Who put them in. */
+export const sampleUploader = "Priya Nand";
+
+interface Listed {
+  code: string;
+  title: string;
+  date: string | null;
+  custodian: string | null;
+  type: EvidenceType;
+  mimeType: string;
+  firmDrive: boolean;
+  status: ProductionStatus;
+  privilege: Privilege;
+  /** How many facts cite it (0 to 9); above 0 it also supports one count. */
+  weight: number;
+}
+
+const listed = (
+  code: string,
+  title: string,
+  date: string | null,
+  custodian: string | null,
+  type: EvidenceType,
+  mimeType: string,
+  firmDrive: boolean,
+  status: ProductionStatus,
+  privilege: Privilege,
+  weight: number,
+): Listed => ({ code, title, date, custodian, type, mimeType, firmDrive, status, privilege, weight });
+
+const marsh = "Elena Marsh";
+const reyes = "Tomas Reyes";
+
+const listedRows: readonly Listed[] = [
+  listed("MSC-0001", "Master Supply Agreement", "2021-03-15", marsh, "CONTRACT", mime.pdf, true, "ATTORNEY_APPROVED", "NON_PRIVILEGED", 9),
+  listed("MSC-0014", "Amendment No. 1 to the Supply Agreement", "2022-01-10", marsh, "AGREEMENT", mime.pdf, true, "ATTORNEY_APPROVED", "NON_PRIVILEGED", 4),
+  listed("MSC-0019", "Q3 delivery schedule confirmed", "2023-06-02", reyes, "EMAIL", mime.eml, false, "PRODUCED", "NON_PRIVILEGED", 3),
+  listed("MSC-0023", "Invoice INV-22817", "2023-07-31", "Accounts Receivable", "INVOICE", mime.pdf, false, "PRODUCED", "NON_PRIVILEGED", 5),
+  listed("MSC-0027", "Invoice INV-22904", "2023-08-31", "Accounts Receivable", "INVOICE", mime.pdf, false, "BATES_ASSIGNED", "NON_PRIVILEGED", 2),
+  listed("MSC-0031", "Accounts receivable aging, December 2023", "2023-12-31", marsh, "ACCOUNTING_RECORD", mime.xlsx, true, "REVIEWED", "NON_PRIVILEGED", 3),
+  listed("MSC-0038", "Certificate of analysis, lot 4471", "2023-07-28", "Quality Lab", "CORPORATE_DOCUMENT", mime.pdf, false, "RELEVANT", "NON_PRIVILEGED", 2),
+  listed("MSC-0042", "Complaint about lot 4471", "2023-08-14", reyes, "EMAIL", mime.eml, false, "POTENTIALLY_RESPONSIVE", "NON_PRIVILEGED", 6),
+  listed("MSC-0047", "Notice of nonconformity", "2023-09-05", marsh, "CORRESPONDENCE", mime.pdf, false, "PRODUCED", "NON_PRIVILEGED", 4),
+  listed("MSC-0051", "Demand for the unpaid balance", "2024-01-22", marsh, "CORRESPONDENCE", mime.docx, true, "ATTORNEY_APPROVED", "NON_PRIVILEGED", 3),
+  listed("MSC-0055", "Call recording: account review", "2023-10-03", reyes, "AUDIO", mime.mp3, true, "REVIEWED", "NON_PRIVILEGED", 2),
+  listed("MSC-0058", "Warehouse dispatch log", "2023-08-01", "Warehouse team", "SPREADSHEET", mime.csv, true, "INGESTED", "NON_PRIVILEGED", 1),
+  listed("MSC-0060", "Photograph of the returned pallets", "2023-08-12", reyes, "PHOTOGRAPH", mime.jpg, false, "RELEVANT", "NON_PRIVILEGED", 1),
+  listed("MSC-0063", "Operating account statement, September 2023", "2023-09-30", marsh, "BANK_STATEMENT", mime.pdf, false, "REVIEWED", "NON_PRIVILEGED", 1),
+  listed("MSC-0066", "Memo on settlement posture", "2024-02-12", "Dana Whitlock", "NOTE", mime.docx, true, "WITHHELD", "ATTORNEY_WORK_PRODUCT", 0),
+  listed("MSC-0069", "Email to counsel about the termination notice", "2024-01-05", marsh, "EMAIL", mime.eml, true, "PRIVILEGE_REVIEW", "ATTORNEY_CLIENT", 1),
+  listed("MSC-0072", "Board minutes, November 2023", "2023-11-16", "Corporate Secretary", "CORPORATE_DOCUMENT", mime.pdf, false, "POTENTIALLY_RESPONSIVE", "POTENTIALLY_PRIVILEGED", 0),
+  listed("MSC-0075", "Text messages with the Castellan buyer", "2023-08-15", reyes, "TEXT_MESSAGE", mime.pdf, false, "REVIEWED", "NON_PRIVILEGED", 2),
+  listed("MSC-0078", "Specification sheet, FB-20 conveyor belting", "2021-02-01", "Quality Lab", "CORPORATE_DOCUMENT", mime.pdf, false, "COLLECTED", "NON_PRIVILEGED", 1),
+  listed("MSC-0080", "Handwritten delivery note", null, null, "OTHER", mime.png, false, "COLLECTED", "ATTORNEY_REVIEW_REQUIRED", 0),
+];
+
+const generatedTitles = [
+  "Castellan purchasing email",
+  "Letter from Castellan accounts payable",
+  "Castellan quality team email",
+  "Castellan receiving spreadsheet",
+  "Castellan procurement email",
+  "Invoice as received by Castellan",
+  "Castellan internal note",
+] as const;
+
+const generatedKinds: readonly [EvidenceType, string][] = [
+  ["EMAIL", mime.eml],
+  ["CORRESPONDENCE", mime.pdf],
+  ["EMAIL", mime.eml],
+  ["SPREADSHEET", mime.xlsx],
+  ["EMAIL", mime.eml],
+  ["INVOICE", mime.pdf],
+  ["NOTE", mime.docx],
+];
+
+const two = (n: number) => String(n).padStart(2, "0");
+
+function generated(t: number): Listed {
+  const [type, mimeType] = generatedKinds[t % 7]!;
+  return {
+    code: `${productionPrefix}${String(101 + 7 * t).padStart(6, "0")}`,
+    title: generatedTitles[t % 7]!,
+    date: `2024-${two(8 + Math.floor(t / 10))}-${two(1 + (t % 27))}`,
+    custodian: "Ruth Okafor",
+    type,
+    mimeType,
+    firmDrive: false,
+    status: t % 5 === 0 ? "POTENTIALLY_RESPONSIVE" : "INGESTED",
+    privilege: "NON_PRIVILEGED",
+    weight: t % 3 === 0 ? 1 : 0,
+  };
+}
+
+const isWord = (mimeType: string) => mimeType === mime.docx || mimeType === "application/msword";
+const isSheet = (mimeType: string) => mimeType === mime.xlsx || mimeType === "application/vnd.ms-excel";
+
+/** The extension a firm-drive file of this MIME type carries in the sample case folder. */
+export function sampleExtension(mimeType: string): string {
+  if (mimeType === mime.eml) return "eml";
+  if (isWord(mimeType)) return "docx";
+  if (isSheet(mimeType)) return "xlsx";
+  if (mimeType === mime.csv) return "csv";
+  if (mimeType.startsWith("audio/")) return "mp3";
+  return "pdf";
+}
+
+const significanceOf = (weight: number): Significance | null => (weight >= 3 ? "CRITICAL" : weight >= 1 ? "IMPORTANT" : null);
+
+function buildRow(entry: Listed, d: number, bates: boolean): EvidenceRow {
+  const paged = entry.mimeType === mime.pdf || isWord(entry.mimeType);
+  return {
+    id: entry.code.toLowerCase(),
+    code: entry.code,
+    title: entry.title,
+    custodian: entry.custodian,
+    evidenceType: entry.type,
+    privilege: entry.privilege,
+    confidentiality: entry.privilege === "NON_PRIVILEGED" ? "CONFIDENTIAL" : "HIGHLY_CONFIDENTIAL",
+    productionStatus: entry.status,
+    significance: significanceOf(entry.weight),
+    mimeType: entry.mimeType,
+    byteSize: 140_000 + 23_117 * d,
+    pageCount: paged ? 2 + (d % 5) : null,
+    dateCreated: entry.date ? `${entry.date}T00:00:00Z` : null,
+    uploadedAt: sampleUploadedAt,
+    batesBegin: bates ? entry.code : null,
+    batesEnd: bates ? entry.code : null,
+    linkCounts: { facts: entry.weight, counts: entry.weight > 0 ? 1 : 0 },
+    location: entry.firmDrive ? "FIRM_DRIVE" : "HALVANTO",
+    path: entry.firmDrive ? `Evidence/${entry.code} ${entry.title}.${sampleExtension(entry.mimeType)}` : null,
+  };
+}
+
+function buildSampleEvidenceRows(): EvidenceRow[] {
+  const rows = listedRows.map((entry, d) => buildRow(entry, d, false));
+  for (let t = 0; t < 28; t++) rows.push(buildRow(generated(t), rows.length, true));
+  return rows;
+}
+
+/** The rows of the full sample case, listed ones first; sample-mode additions are appended. */
+export const sampleEvidence: EvidenceRow[] = buildSampleEvidenceRows();
+
+const filler = "3c9e5a1f0b7d2e8a6c4f1e9b3d7a5c2e0f8b6d4a2c0e9f7b5d";
+
+/** A placeholder fingerprint: an 8-digit hash of the code, a fixed filler, the hash again, cut to 64. */
+export function sampleFingerprint(code: string): string {
+  let hash = 7;
+  for (const ch of code) hash = (Math.imul(hash, 31) + ch.charCodeAt(0)) >>> 0;
+  const digits = hash.toString(16).padStart(8, "0");
+  return `${digits}${filler}${digits}`.slice(0, 64);
+}
+
+const officeTypes: readonly string[] = [mime.docx, mime.xlsx, "application/msword", "application/vnd.ms-excel"];
+
+/** The detail of a row, before any sample edit. */
+export function buildSampleDetail(row: EvidenceRow): EvidenceDetail {
+  const detail: EvidenceDetail = {
+    ...row,
+    description: null,
+    originalFilename: `${row.code} ${row.title}`,
+    sha256: sampleFingerprint(row.code),
+    source: row.custodian,
+    dateReceived: sampleReceivedAt,
+    dateNote: null,
+    notes: null,
+    significanceNote: null,
+    flagged: null,
+    uploadedBy: sampleUploader,
+    integrityOk: true,
+    ingestState: "DONE",
+    textAvailable: true,
+    downloadable: true,
+    previewable: officeTypes.includes(row.mimeType) || row.mimeType === mime.eml,
+    family: { parent: null, members: [] },
+    links: { counts: [], facts: [], people: [] },
+    version: "1",
+    authenticationNote: null,
+    annotations: [],
+  };
+  return row.code === "MSC-0001" ? { ...detail, ...fullerDetail } : detail;
+}
+
+/** The agreement the case turns on carries the whole of a detail. */
+const fullerDetail: Partial<EvidenceDetail> = {
+  description:
+    "Three-year agreement under which Meridian supplies FB-20 conveyor belting to Castellan's two plants at fixed unit prices, with net-30 payment and a 10-day window to reject nonconforming lots.",
+  significanceNote: "Sets the net-30 terms and the 10-day rejection window that Castellan missed.",
+  links: {
+    counts: [{ id: "count-1", number: 1, title: "Breach of contract" }],
+    facts: [
+      { id: "f1", code: "Fact 1", relation: "SUPPORTS", confirmed: true },
+      { id: "f4", code: "Fact 4", relation: "CONTEXT", confirmed: false },
+    ],
+    people: [
+      { id: "p-marsh", fullName: "Elena Marsh" },
+      { id: "p-okafor", fullName: "Ruth Okafor" },
+    ],
+  },
+  annotations: [
+    {
+      id: "an-1",
+      layer: "ATTORNEY",
+      page: 4,
+      text: "§ 7.2: rejection must be in writing within 10 days of delivery. Castellan's first written notice came 22 days after lot 4471 arrived.",
+      createdAt: "2024-06-24T10:05:00Z",
+      createdBy: "Dana Whitlock",
+    },
+    {
+      id: "an-2",
+      layer: "AI",
+      page: null,
+      text: "The agreement names Ruth Okafor as Castellan's contact for purchase orders.",
+      createdAt: "2024-06-21T08:30:00Z",
+      createdBy: null,
+    },
+  ],
+};
