@@ -6,6 +6,7 @@ export const evidenceTexts = {
   unreachable: "The file isn’t reachable on this computer",
   noMatches: "No matches",
   noEvidence: "No evidence yet",
+  cantLoad: "Can’t load the evidence.",
   addFiles: "Add files",
   readInPleading: "Read In a Pleading",
   firmDrive: "Firm drive",

@@ -9,6 +9,13 @@ export function requestReadIn(evidenceId: string, title: string): void {
   readInRequest.set({ evidenceId, title });
 }
 
+/** Counts the requests to open the read-in dialog without a document, so that the user chooses one. */
+export const readInChooserRequests = createStore(0);
+
+export function requestReadInChooser(): void {
+  readInChooserRequests.set((n) => n + 1);
+}
+
 const pleadingTypes = new Set([
   "application/pdf",
   "application/msword",
