@@ -157,6 +157,30 @@ describe("evidence list", () => {
   });
 });
 
+describe("adding files", () => {
+  test("in a browser the chosen files go to the service and land in the list as new items", async () => {
+    const page = await open();
+    await page.getByRole("button", { name: "Add files" }).click();
+    await page.getByTestId("evidence-file-input").setInputFiles([
+      { name: "Receiving report.pdf", mimeType: "application/pdf", buffer: Buffer.from("%PDF-1.4") },
+      { name: "Dock photo.jpg", mimeType: "image/jpeg", buffer: Buffer.from("jpg") },
+    ]);
+    const sheet = page.getByRole("dialog", { name: "Add 2 files to evidence" });
+    await sheet.locator("input").first().fill("Tomas Reyes");
+    await sheet.getByRole("button", { name: "Add" }).click();
+    await expect.poll(() => page.locator(".statusbar .status-btn").textContent(), { timeout: 15_000 }).toBe("2 added");
+    await expect.poll(() => status(page)).toBe("50 items");
+    // undated, so last by date: filter them into view
+    await page.getByPlaceholder("Filter").fill("MSC-008");
+    expect(await codes(page)).toEqual(["MSC-0080", "MSC-0081", "MSC-0082"]);
+    expect(await row(page, "MSC-0081").textContent()).toContain("Receiving report");
+    expect(await row(page, "MSC-0082").textContent()).toContain("Tomas Reyes");
+    await page.locator(".statusbar .status-btn").click();
+    expect(await page.locator(".up-row .state").allTextContents()).toEqual(["MSC-0081", "MSC-0082"]);
+    await page.close();
+  });
+});
+
 describe("evidence viewer", () => {
   test("pages and zoom stay within their bounds; thumbnails follow the page", async () => {
     const page = await open();
