@@ -173,10 +173,12 @@ describe("adding files", () => {
     // undated, so last by date: filter them into view
     await page.getByPlaceholder("Filter").fill("MSC-008");
     expect(await codes(page)).toEqual(["MSC-0080", "MSC-0081", "MSC-0082"]);
-    expect(await row(page, "MSC-0081").textContent()).toContain("Receiving report");
+    // the two transfers run side by side, so either may take the first new code
+    const titles = await page.locator('.grid-rows [role="row"] [role="gridcell"]:nth-child(2)').allTextContents();
+    expect(titles.slice(1).sort()).toEqual(["Dock photo", "Receiving report"]);
     expect(await row(page, "MSC-0082").textContent()).toContain("Tomas Reyes");
     await page.locator(".statusbar .status-btn").click();
-    expect(await page.locator(".up-row .state").allTextContents()).toEqual(["MSC-0081", "MSC-0082"]);
+    expect((await page.locator(".up-row .state").allTextContents()).sort()).toEqual(["MSC-0081", "MSC-0082"]);
     await page.close();
   });
 });
