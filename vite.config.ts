@@ -7,7 +7,7 @@ import { resolve } from "node:path";
 // into its own folder, so browser-only pages never reach the program file.
 const root = resolve(import.meta.dirname, "web");
 const browserPages: Record<string, string> = process.env.HV_BROWSER_BUILD
-  ? { gallery: resolve(root, "gallery/index.html"), caseEvidence: resolve(root, "gallery/case-evidence.html") }
+  ? { gallery: resolve(root, "gallery/index.html") }
   : {};
 
 export default defineConfig({

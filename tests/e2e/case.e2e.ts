@@ -143,9 +143,10 @@ describe("the case window on the sample backend", () => {
 describe("the quick look", () => {
   test("Space closes it unless a text field has the focus; Escape closes it", async () => {
     const page = await openPage(browser, `${inject("baseUrl")}/gallery/index.html`);
-    const look = page.getByRole("dialog", { name: "MSC-100101" });
+    const look = page.getByRole("dialog", { name: "MSC-0042 · Complaint about lot 4471" });
     await page.getByRole("button", { name: "Quick look" }).click();
-    expect(await look.textContent()).toContain("No preview");
+    // the evidence viewer, compact: the sample e-mail without thumbnails or details
+    await expect.poll(() => look.locator(".mailhead").textContent()).toContain("Lot 4471");
     await page.screenshot({ path: screenshotPath("case-quicklook") });
     await page.keyboard.press(" ");
     expect(await look.count()).toBe(0);

@@ -2,8 +2,8 @@ import { afterAll, beforeAll, describe, expect, inject, test } from "vitest";
 import type { Browser, Page } from "playwright-core";
 import { launchBrowser, openPage, screenshotPath } from "./browser";
 
-// The evidence section on the sample backend, in the browser build's
-// stand-in for the case window.
+// The evidence section on the sample backend, in the case window of the
+// sample case.
 
 let browser: Browser;
 beforeAll(async () => {
@@ -13,16 +13,17 @@ afterAll(async () => {
   await browser?.close();
 });
 
-const standIn = () => `${inject("baseUrl")}/gallery/case-evidence.html?matter=meridian`;
+const caseWindow = () => `${inject("baseUrl")}/index.html?view=case&matter=meridian`;
 const rows = (page: Page) => page.locator('.grid-rows [role="row"]');
 const row = (page: Page, code: string) => rows(page).filter({ hasText: code });
 const codes = (page: Page) => page.locator('.grid-rows [role="row"] [role="gridcell"]:first-child').allTextContents();
-const status = (page: Page) => page.getByTestId("status").textContent();
+const status = async (page: Page) => ((await page.locator(".statusbar .tab-status").count()) ? page.locator(".statusbar .tab-status").textContent() : "");
 const toasts = (page: Page) => page.locator(".notice .text").allTextContents();
 const menuItems = (page: Page) => page.getByRole("menu").getByRole("menuitem");
 
 async function open(): Promise<Page> {
-  const page = await openPage(browser, standIn());
+  const page = await openPage(browser, caseWindow());
+  await page.getByRole("tab", { name: "Evidence" }).click();
   await expect.poll(() => status(page)).toBe("48 items");
   return page;
 }
@@ -208,8 +209,12 @@ describe("evidence viewer", () => {
     await viewer.getByRole("button", { name: "Page 1" }).click();
     await page.screenshot({ path: screenshotPath("evidence-viewer") });
 
-    await viewer.getByRole("button", { name: "Open in New Window" }).click();
-    expect(await page.getByTestId("opened").textContent()).toBe("window evidence msc-0047 MSC-0047 · Notice of nonconformity");
+    const [itemWindow] = await Promise.all([page.waitForEvent("popup"), viewer.getByRole("button", { name: "Open in New Window" }).click()]);
+    expect(new URL(itemWindow.url()).search).toBe("?view=item&matter=meridian&kind=evidence&id=msc-0047");
+    const inWindow = itemWindow.locator(".ev-viewer");
+    await expect.poll(() => inWindow.locator(".ev-pager .num").textContent()).toBe("1 of 5");
+    // an item window offers no further window of its own
+    expect(await inWindow.getByRole("button", { name: "Open in New Window" }).count()).toBe(0);
     await page.close();
   });
 

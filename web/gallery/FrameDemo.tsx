@@ -8,7 +8,7 @@ import { Card } from "./Showcase";
 
 // The case window frame's overlays on their own, for people and the browser tests.
 
-const target: ItemTarget = { kind: "evidence", id: "msc-100101", title: "MSC-100101" };
+const target: ItemTarget = { kind: "evidence", id: "msc-0042", title: "MSC-0042 · Complaint about lot 4471" };
 
 const say = (what: string) => () => void toast(what);
 const galleryContext: ViewContext = {

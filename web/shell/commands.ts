@@ -187,15 +187,6 @@ export async function pickFolder(): Promise<string | null> {
   return path ? path : null;
 }
 
-/** Opens the preferences, on a pane and for a matter when given. */
-export async function openPrefs(pane?: string, matterId?: string): Promise<void> {
-  if (bridge) return invoke("open_prefs", { pane: pane ?? null, matterId: matterId ?? null });
-  let address = "?view=prefs";
-  if (pane) address += `&pane=${encodeURIComponent(pane)}`;
-  if (matterId) address += `&matter=${encodeURIComponent(matterId)}`;
-  window.open(address, "_blank");
-}
-
 /** Opens one of the service's web pages in the system browser. */
 export async function openWeb(path: string): Promise<void> {
   if (bridge) return invoke("open_web", { path });

@@ -9,11 +9,11 @@ export function requestReadIn(evidenceId: string, title: string): void {
   readInRequest.set({ evidenceId, title });
 }
 
-/** Counts the requests to open the read-in dialog without a document, so that the user chooses one. */
-export const readInChooserRequests = createStore(0);
+/** True when a section asked for the read-in dialog without a document, for the user to choose one. */
+export const readInChooserRequest = createStore(false);
 
 export function requestReadInChooser(): void {
-  readInChooserRequests.set((n) => n + 1);
+  readInChooserRequest.set(true);
 }
 
 const pleadingTypes = new Set([
