@@ -1,0 +1,180 @@
+import { afterAll, beforeAll, describe, expect, test } from "vitest";
+import { execFileSync } from "node:child_process";
+import { appendFileSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { createHash } from "node:crypto";
+import { tmpdir } from "node:os";
+import { join, resolve } from "node:path";
+import { startDriver, type Driver } from "./driver";
+import { newSession, screenshotDisplay, waitFor, type Session } from "./webdriver";
+
+// The evidence section in the program's own case window, on the sample backend (nobody is signed in)
+// and a real case folder: a file is added onto the firm drive through "Add files" (both dialogs are
+// answered from a file, HV_DIALOG_ANSWERS), it is registered as evidence, opens in the viewer from
+// the case folder after its fingerprint check, and, once it changes on disk, shows the warning.
+
+const program = resolve(import.meta.dirname, "../../build/native/halvanto");
+const work = mkdtempSync(join(tmpdir(), "hv-evidence-window-"));
+const answers = join(work, "dialog-answers.json");
+const root = join(work, "Meridian case folder");
+const lease = join(work, "incoming", "Warehouse lease.pdf");
+const xdotool = (...args: string[]) => execFileSync("xdotool", args, { encoding: "utf8" });
+
+let driver: Driver;
+let session: Session;
+
+const value = <T>(body: string, ...args: unknown[]) => session.execute<T | null>(body, ...args).then((v) => v ?? undefined);
+const until = <T>(body: string, what: string, ...args: unknown[]) => waitFor(() => value<T>(body, ...args), what);
+const answer = (open: unknown) => writeFileSync(answers, JSON.stringify({ open }));
+
+/** Presses and clicks the button or tab whose text is given, among the elements the selector finds (tabs act on the press). */
+const click = (selector: string, text: string) =>
+  until<boolean>(
+    `const found = [...document.querySelectorAll(arguments[0])].find((e) => e.textContent.trim() === arguments[1]);
+     if (!found || found.disabled) return null;
+     found.dispatchEvent(new MouseEvent("mousedown", { bubbles: true, button: 0 }));
+     found.click();
+     return true;`,
+    `${text} to click`,
+    selector,
+    text,
+  );
+
+async function windowOf(label: string): Promise<string> {
+  return waitFor(async () => {
+    for (const handle of await session.windowHandles()) {
+      await session.switchTo(handle);
+      if ((await value<string>("return window.halvanto ? window.halvanto.label : null")) === label) return handle;
+    }
+    return undefined;
+  }, `the window ${label}`);
+}
+
+/** A one-page PDF with a line of text, written by hand. */
+function writePdf(path: string, line: string): void {
+  const stream = `BT /F1 24 Tf 72 700 Td (${line}) Tj ET`;
+  const objects = [
+    "<< /Type /Catalog /Pages 2 0 R >>",
+    "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+    "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> >> >>",
+    `<< /Length ${stream.length} >>\nstream\n${stream}\nendstream`,
+    "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
+  ];
+  let body = "%PDF-1.4\n";
+  const offsets: number[] = [];
+  objects.forEach((object, i) => {
+    offsets.push(body.length);
+    body += `${i + 1} 0 obj\n${object}\nendobj\n`;
+  });
+  const xref = body.length;
+  body += `xref\n0 ${objects.length + 1}\n0000000000 65535 f \n${offsets.map((o) => `${String(o).padStart(10, "0")} 00000 n \n`).join("")}`;
+  body += `trailer\n<< /Size ${objects.length + 1} /Root 1 0 R >>\nstartxref\n${xref}\n%%EOF\n`;
+  mkdirSync(join(path, ".."), { recursive: true });
+  writeFileSync(path, body);
+}
+
+/** Runs `work` inside the viewer's frame and the web view's PDF viewer within it, then comes back. */
+async function inViewerFrame<T>(work: () => Promise<T>): Promise<T> {
+  const frame = await session.execute<Record<string, string>>(`return document.querySelector(".tab-body:not([hidden]) iframe.ev-frame")`);
+  const call = (body: unknown) =>
+    fetch(`${driver.url}/session/${session.id}/frame`, { method: "POST", headers: { "content-type": "application/json" }, body: JSON.stringify(body) }).then((r) => r.json());
+  await call({ id: frame });
+  try {
+    if (await session.execute<boolean>("return window.frames.length > 0")) await call({ id: 0 });
+    return await work();
+  } finally {
+    await call({ id: null });
+  }
+}
+
+beforeAll(async () => {
+  mkdirSync(root, { recursive: true });
+  writePdf(lease, "Lease of the Wenlow warehouse");
+  answer(null);
+  driver = await startDriver({ HV_DIALOG_ANSWERS: answers });
+  session = await newSession(driver.url, program);
+  await until("return window.halvanto && window.halvanto.label", "the bridge");
+  await session.executeAsync(`const done = arguments[0];
+    window.halvanto.invoke("open_case", { matterId: "meridian", title: "Meridian Supply v. Castellan Foods" }).then(done, done);`);
+  await session.switchTo(await windowOf("case-meridian"));
+  await session.execute(`window.__refused = []; document.addEventListener("securitypolicyviolation", (e) => window.__refused.push(e.violatedDirective + " " + e.blockedURI)); return null;`);
+});
+
+afterAll(async () => {
+  await session?.close();
+  // the web process may still be writing its caches into the throw-away home for a moment
+  for (let attempt = 0; ; attempt++) {
+    try {
+      driver?.stop();
+      break;
+    } catch (error) {
+      if (attempt > 20) throw error;
+      await new Promise((r) => setTimeout(r, 250));
+    }
+  }
+  rmSync(work, { recursive: true, force: true });
+});
+
+describe("evidence in the program's case window", () => {
+  test("the list shows the sample case's 48 items", async () => {
+    await click('[role="tab"]', "Evidence");
+    await until<boolean>(`return document.querySelector(".statusbar .tab-status")?.textContent === "48 items" || null`, "the list");
+    expect(await value<number>(`return document.querySelectorAll('.tab-body:not([hidden]) [role="columnheader"]').length`)).toBe(7);
+  });
+
+  test("Add files puts a file onto the firm drive: the folder chosen in the sheet, the copy registered", async () => {
+    answer([lease]);
+    await click(".tab-body:not([hidden]) .toolbar .btn", "Add files");
+    const sheet = `[role="dialog"][aria-label="Add 1 file to evidence"]`;
+    await until<boolean>(`return document.querySelector(arguments[0]) ? true : null`, "the add-files sheet", sheet);
+    // the sample settings keep new files on the firm drive, and this computer has no folder yet
+    expect(await value<boolean>(`return document.querySelector(arguments[0] + ' input[type="radio"]').checked`, sheet)).toBe(true);
+    expect(await value<string>(`return document.querySelector(arguments[0]).textContent`, sheet)).toContain("Not set on this computer");
+    await screenshotDisplay(session, "desktop-evidence-add-files");
+    answer(root);
+    await click(`${sheet} button`, "Choose…");
+    await until<boolean>(`return localStorage.getItem("hv.drive.meridian") === arguments[0] || null`, "the case folder", root);
+    await click(`${sheet} button`, "Add");
+    await until<boolean>(`return document.querySelector(".statusbar .status-btn")?.textContent === "1 added" || null`, "the added file");
+    await until<boolean>(`return document.querySelector(".statusbar .tab-status")?.textContent === "49 items" || null`, "the new item");
+
+    const copy = join(root, "Evidence", "Warehouse lease.pdf");
+    expect(createHash("sha256").update(readFileSync(copy)).digest("hex")).toBe(createHash("sha256").update(readFileSync(lease)).digest("hex"));
+    const requests = readFileSync(`${answers}.requests`, "utf8").trim().split("\n").map((l) => JSON.parse(l) as Record<string, unknown>);
+    expect(requests).toMatchObject([
+      { operation: "open", multiple: true, directory: false },
+      { operation: "open", multiple: false, directory: true },
+    ]);
+  });
+
+  test("the new item opens in the viewer from the case folder: the PDF in a frame under the content security policy", async () => {
+    await session.execute(`
+      const input = document.querySelector('.tab-body:not([hidden]) .toolbar input[placeholder="Filter"]');
+      Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value").set.call(input, "MSC-0081");
+      input.dispatchEvent(new Event("input", { bubbles: true }));
+      return null;`);
+    const row = `.tab-body:not([hidden]) .grid-rows [role="row"]`;
+    await until<boolean>(`return document.querySelectorAll(arguments[0]).length === 1 || null`, "the filtered row", row);
+    expect(await value<string>(`return document.querySelector(arguments[0]).textContent`, row)).toMatch(/^MSC-0081Warehouse lease.*Firm drive/);
+    await session.execute(`document.querySelector(arguments[0]).dispatchEvent(new MouseEvent("dblclick", { bubbles: true })); return null;`, row);
+    await until<boolean>(`return document.querySelector(".tab-body:not([hidden]) iframe.ev-frame") ? true : null`, "the viewer's frame");
+    const src = await value<string>(`return document.querySelector(".tab-body:not([hidden]) iframe.ev-frame").getAttribute("src")`);
+    expect(src).toBe(`asset://localhost/${encodeURIComponent(join(root, "Evidence", "Warehouse lease.pdf"))}#page=1&zoom=100`);
+    const text = await inViewerFrame(() =>
+      until<string>(`const layer = document.querySelector(".textLayer"); return layer && layer.textContent.trim() ? layer.textContent.trim() : null;`, "the PDF's text"),
+    );
+    expect(text).toBe("Lease of the Wenlow warehouse");
+    expect(await value<string>(`return document.querySelector(".tab-body:not([hidden]) .drive-warn")?.textContent`)).toBeUndefined();
+    await screenshotDisplay(session, "desktop-evidence-viewer");
+    expect(await session.execute<string[]>("return window.__refused")).toEqual([]);
+  });
+
+  test("after the file changes on disk, the next check shows the fingerprint warning", async () => {
+    appendFileSync(join(root, "Evidence", "Warehouse lease.pdf"), "\n% signed copy scanned over it\n");
+    await session.execute(`window.halvanto.service("window", "setFocus"); return null;`);
+    await until<boolean>("return document.hasFocus() || null", "the case window's focus");
+    xdotool("key", "--clearmodifiers", "ctrl+r");
+    const warning = await until<string>(`return document.querySelector(".tab-body:not([hidden]) .drive-warn")?.textContent`, "the warning");
+    expect(warning).toMatch(/^Fingerprint doesn’t match the original added on \S.*\d{4}$/);
+    await screenshotDisplay(session, "desktop-evidence-changed");
+  });
+});
