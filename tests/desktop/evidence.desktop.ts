@@ -132,7 +132,7 @@ async function openItem(title: string): Promise<void> {
   );
   const row = `.tab-body:not([hidden]) .grid-rows [role="row"]`;
   await until<boolean>(`return document.querySelectorAll(arguments[0]).length === 1 || null`, `the row of ${title}`, row);
-  expect(await value<string>(`return document.querySelector(arguments[0]).textContent`, row)).toMatch(new RegExp(`^MSC-008[1-3]${title}.*Firm drive`));
+  expect(await value<string>(`return document.querySelector(arguments[0]).textContent`, row)).toMatch(new RegExp(`^MSC-00036[1-3]${title}.*Firm drive`));
   await session.execute(`document.querySelector(arguments[0]).dispatchEvent(new MouseEvent("dblclick", { bubbles: true })); return null;`, row);
   await until<boolean>(`return document.querySelector(".tab-body:not([hidden]) .ev-viewer .ev-title")?.textContent === arguments[0] || null`, `the viewer of ${title}`, title);
 }

@@ -14,35 +14,34 @@ export interface SampleDocumentText {
 }
 
 export const sampleDocumentTexts: Readonly<Record<string, SampleDocumentText>> = {
-  "MSC-0001": {
+  "MSC-000101": {
     paragraphs: [
-      "MASTER SUPPLY AGREEMENT",
-      "This Master Supply Agreement is made on March 15, 2021 between Meridian Industrial Supply, Inc. (“Supplier”) and Castellan Foods, LLC (“Buyer”).",
-      "1. Supply. Supplier shall supply FB-20 food-grade conveyor belting to Buyer’s plants at Alder Falls and Wenlow in the quantities of each purchase order, at the unit prices of Schedule A, for a term of three years.",
-      "5. Payment. Buyer shall pay each invoice in full within thirty (30) days of its date. Amounts unpaid when due bear interest at one percent per month.",
-      "7.2 Rejection. Buyer may reject a nonconforming lot only by written notice given within ten (10) days of delivery, stating the nonconformity. A lot not so rejected is accepted.",
+      "SUPPLY AGREEMENT",
+      "This Supply Agreement is made on March 2, 2021 between Meridian Industrial Supply, Inc. (“Supplier”) and Castellan Foods, LLC (“Buyer”).",
+      "1. Supply. Supplier shall deliver the goods of each purchase order to Buyer’s Alder warehouse, meeting the specifications of Schedule B, for a term of three years.",
+      "4.2 Payment. Buyer shall pay each invoice in full within thirty (30) days of its date. Amounts unpaid when due bear interest at one percent per month.",
+      "7. Rejection. Buyer may reject a lot that does not meet Schedule B only by written notice stating the nonconformity. A lot not so rejected is accepted.",
     ],
   },
-  "MSC-0042": {
+  "MSC-000301": {
     mail: {
-      from: "Ruth Okafor <rokafor@castellanfoods.example>",
-      to: "Tomas Reyes <treyes@meridiansupply.example>",
-      subject: "Lot 4471 — belting issues at Wenlow",
+      from: "Simone Delacroix <sdelacroix@castellanfoods.example>",
+      to: "Renata Okafor <rokafor@meridiansupply.example>",
+      subject: "Lot 22 — out-of-spec readings",
     },
     paragraphs: [
-      "Tomas,",
-      "Our Wenlow line crew says the FB-20 belting from lot 4471 is tracking off centre and fraying at the edges after a week in service. We have pulled two rolls off the line.",
-      "Please send someone to look at it. Until we know more we are holding payment on the August invoice.",
-      "Ruth",
+      "Renata,",
+      "Our incoming checks on lot 22 came back outside the Schedule B range on two of the five samples. We have put the lot on hold while we run them again.",
+      "I will send the full readings once the retest is done. Until then please hold further shipments from that batch.",
+      "Simone",
     ],
   },
-  "MSC-0047": {
+  "MSC-000310": {
     paragraphs: [
-      "September 5, 2023",
-      "Re: Notice of nonconformity, lot 4471",
-      "Castellan Foods, LLC gives notice that the FB-20 belting delivered as lot 4471 on July 31, 2023 does not conform to the specification sheet incorporated in the Master Supply Agreement.",
-      "Castellan rejects the lot and withholds payment of invoice INV-22904 pending replacement.",
+      "June 20, 2024",
+      "Re: Invoices 114, 118 and 121",
+      "Meridian Industrial Supply, Inc. demands payment of the balance of $142,650.00 due under the Supply Agreement of March 2, 2021, which requires payment within thirty days of each invoice.",
+      "Unless payment is received within ten days, Meridian will pursue its remedies without further notice.",
     ],
   },
 };
-

@@ -1,15 +1,15 @@
 import type { EvidenceType, Privilege, ProductionStatus, Significance } from "../enums";
 import type { EvidenceDetail, EvidenceRow } from "../evidence";
 
-// The 48 evidence rows of the full sample case: twenty listed documents of
-// the client's own files, kept under the firm's Bates prefix, and 28 rows of
-// the defendants' production, generated under theirs. Each row's detail is
+// The 48 evidence rows of the full sample case: twenty listed documents
+// (among them every document the sample facts cite) and 28 rows of the
+// defendants' production, generated under their prefix. Each row's detail is
 // built from it, and one listed row carries a fuller detail.
 
-/** The firm's prefix of the listed rows (four digits after a hyphen). */
+/** The firm's prefix of its own documents; new sample items continue its series. */
 export const firmPrefix = "MSC-";
-/** The defendants' production prefix of the generated rows (six digits, no separator). */
-export const productionPrefix = "CF";
+/** The defendants' production prefix of the generated rows. */
+export const productionPrefix = "CFL-";
 
 export const mime = {
   pdf: "application/pdf",
@@ -55,30 +55,31 @@ const listed = (
   weight: number,
 ): Listed => ({ code, title, date, custodian, type, mimeType, firmDrive, status, privilege, weight });
 
-const marsh = "Elena Marsh";
-const reyes = "Tomas Reyes";
+const okafor = "Renata Okafor";
+const marsh = "Lena Marsh";
 
+// The documents the sample facts cite come first, under their codes, titles and dates.
 const listedRows: readonly Listed[] = [
-  listed("MSC-0001", "Master Supply Agreement", "2021-03-15", marsh, "CONTRACT", mime.pdf, true, "ATTORNEY_APPROVED", "NON_PRIVILEGED", 9),
-  listed("MSC-0014", "Amendment No. 1 to the Supply Agreement", "2022-01-10", marsh, "AGREEMENT", mime.pdf, true, "ATTORNEY_APPROVED", "NON_PRIVILEGED", 4),
-  listed("MSC-0019", "Q3 delivery schedule confirmed", "2023-06-02", reyes, "EMAIL", mime.eml, false, "PRODUCED", "NON_PRIVILEGED", 3),
-  listed("MSC-0023", "Invoice INV-22817", "2023-07-31", "Accounts Receivable", "INVOICE", mime.pdf, false, "PRODUCED", "NON_PRIVILEGED", 5),
-  listed("MSC-0027", "Invoice INV-22904", "2023-08-31", "Accounts Receivable", "INVOICE", mime.pdf, false, "BATES_ASSIGNED", "NON_PRIVILEGED", 2),
-  listed("MSC-0031", "Accounts receivable aging, December 2023", "2023-12-31", marsh, "ACCOUNTING_RECORD", mime.xlsx, true, "REVIEWED", "NON_PRIVILEGED", 3),
-  listed("MSC-0038", "Certificate of analysis, lot 4471", "2023-07-28", "Quality Lab", "CORPORATE_DOCUMENT", mime.pdf, false, "RELEVANT", "NON_PRIVILEGED", 2),
-  listed("MSC-0042", "Complaint about lot 4471", "2023-08-14", reyes, "EMAIL", mime.eml, false, "POTENTIALLY_RESPONSIVE", "NON_PRIVILEGED", 6),
-  listed("MSC-0047", "Notice of nonconformity", "2023-09-05", marsh, "CORRESPONDENCE", mime.pdf, false, "PRODUCED", "NON_PRIVILEGED", 4),
-  listed("MSC-0051", "Demand for the unpaid balance", "2024-01-22", marsh, "CORRESPONDENCE", mime.docx, true, "ATTORNEY_APPROVED", "NON_PRIVILEGED", 3),
-  listed("MSC-0055", "Call recording: account review", "2023-10-03", reyes, "AUDIO", mime.mp3, true, "REVIEWED", "NON_PRIVILEGED", 2),
-  listed("MSC-0058", "Warehouse dispatch log", "2023-08-01", "Warehouse team", "SPREADSHEET", mime.csv, true, "INGESTED", "NON_PRIVILEGED", 1),
-  listed("MSC-0060", "Photograph of the returned pallets", "2023-08-12", reyes, "PHOTOGRAPH", mime.jpg, false, "RELEVANT", "NON_PRIVILEGED", 1),
-  listed("MSC-0063", "Operating account statement, September 2023", "2023-09-30", marsh, "BANK_STATEMENT", mime.pdf, false, "REVIEWED", "NON_PRIVILEGED", 1),
-  listed("MSC-0066", "Memo on settlement posture", "2024-02-12", "Dana Whitlock", "NOTE", mime.docx, true, "WITHHELD", "ATTORNEY_WORK_PRODUCT", 0),
-  listed("MSC-0069", "Email to counsel about the termination notice", "2024-01-05", marsh, "EMAIL", mime.eml, true, "PRIVILEGE_REVIEW", "ATTORNEY_CLIENT", 1),
-  listed("MSC-0072", "Board minutes, November 2023", "2023-11-16", "Corporate Secretary", "CORPORATE_DOCUMENT", mime.pdf, false, "POTENTIALLY_RESPONSIVE", "POTENTIALLY_PRIVILEGED", 0),
-  listed("MSC-0075", "Text messages with the Castellan buyer", "2023-08-15", reyes, "TEXT_MESSAGE", mime.pdf, false, "REVIEWED", "NON_PRIVILEGED", 2),
-  listed("MSC-0078", "Specification sheet, FB-20 conveyor belting", "2021-02-01", "Quality Lab", "CORPORATE_DOCUMENT", mime.pdf, false, "COLLECTED", "NON_PRIVILEGED", 1),
-  listed("MSC-0080", "Handwritten delivery note", null, null, "OTHER", mime.png, false, "COLLECTED", "ATTORNEY_REVIEW_REQUIRED", 0),
+  listed("MSC-000101", "Supply Agreement, executed", "2021-03-02", okafor, "CONTRACT", mime.pdf, true, "ATTORNEY_APPROVED", "NON_PRIVILEGED", 9),
+  listed("MSC-000117", "Amendment No. 1 to the Supply Agreement", "2022-01-10", okafor, "AGREEMENT", mime.pdf, true, "ATTORNEY_APPROVED", "NON_PRIVILEGED", 4),
+  listed("MSC-000201", "Invoice 114 — March deliveries", "2024-03-29", marsh, "INVOICE", mime.pdf, false, "PRODUCED", "NON_PRIVILEGED", 5),
+  listed("MSC-000202", "Invoice 118 — April deliveries", "2024-04-30", marsh, "INVOICE", mime.pdf, false, "PRODUCED", "NON_PRIVILEGED", 3),
+  listed("MSC-000203", "Invoice 121 — May deliveries", "2024-05-31", marsh, "INVOICE", mime.pdf, false, "BATES_ASSIGNED", "NON_PRIVILEGED", 3),
+  listed("MSC-000210", "Statement of account, June 2024", "2024-06-05", marsh, "ACCOUNTING_RECORD", mime.xlsx, true, "REVIEWED", "NON_PRIVILEGED", 2),
+  listed("MSC-000220", "Bills of lading, March–May 2024", "2024-05-31", "Karim Haddad", "TRANSACTION_RECORD", mime.pdf, false, "RELEVANT", "NON_PRIVILEGED", 2),
+  listed("MSC-000230", "Certificate of analysis, lot 22", "2024-03-18", "Quality Lab", "CORPORATE_DOCUMENT", mime.pdf, false, "RELEVANT", "NON_PRIVILEGED", 3),
+  listed("MSC-000300", "Email: Iverson to Marsh re payment timing", "2024-06-12", marsh, "EMAIL", mime.eml, false, "POTENTIALLY_RESPONSIVE", "NON_PRIVILEGED", 4),
+  listed("MSC-000301", "Email: Delacroix re out-of-spec batch", "2024-04-09", okafor, "EMAIL", mime.eml, false, "PRODUCED", "NON_PRIVILEGED", 6),
+  listed("MSC-000310", "Demand letter to Castellan Foods", "2024-06-20", "Dana Whitlock", "CORRESPONDENCE", mime.docx, true, "ATTORNEY_APPROVED", "NON_PRIVILEGED", 3),
+  listed("MSC-000320", "Cold-store temperature log, April 2024", "2024-04-30", okafor, "SPREADSHEET", mime.csv, true, "INGESTED", "NON_PRIVILEGED", 2),
+  listed("CFL-000412", "Castellan receiving log, lot 22", "2024-03-21", "Paul Iverson", "SPREADSHEET", mime.xlsx, false, "INGESTED", "NON_PRIVILEGED", 1),
+  listed("CFL-000455", "Castellan QA hold notice", "2024-04-10", "Simone Delacroix", "CORPORATE_DOCUMENT", mime.pdf, false, "INGESTED", "NON_PRIVILEGED", 1),
+  listed("MSC-000240", "Call with Castellan purchasing", "2024-04-15", marsh, "AUDIO", mime.mp3, true, "REVIEWED", "NON_PRIVILEGED", 1),
+  listed("MSC-000250", "Photograph of the returned pallets", "2024-04-12", "Karim Haddad", "PHOTOGRAPH", mime.jpg, false, "RELEVANT", "NON_PRIVILEGED", 1),
+  listed("MSC-000330", "Memo on settlement posture", "2024-07-08", "Dana Whitlock", "NOTE", mime.docx, true, "WITHHELD", "ATTORNEY_WORK_PRODUCT", 0),
+  listed("MSC-000340", "Email to counsel about the hold on payment", "2024-06-14", marsh, "EMAIL", mime.eml, true, "PRIVILEGE_REVIEW", "ATTORNEY_CLIENT", 1),
+  listed("MSC-000350", "Board minutes, May 2024", "2024-05-16", "Corporate Secretary", "CORPORATE_DOCUMENT", mime.pdf, false, "POTENTIALLY_RESPONSIVE", "POTENTIALLY_PRIVILEGED", 0),
+  listed("MSC-000360", "Handwritten delivery note", null, null, "OTHER", mime.png, false, "COLLECTED", "ATTORNEY_REVIEW_REQUIRED", 0),
 ];
 
 const generatedTitles = [
@@ -109,7 +110,7 @@ function generated(t: number): Listed {
     code: `${productionPrefix}${String(101 + 7 * t).padStart(6, "0")}`,
     title: generatedTitles[t % 7]!,
     date: `2024-${two(8 + Math.floor(t / 10))}-${two(1 + (t % 27))}`,
-    custodian: "Ruth Okafor",
+    custodian: "Paul Iverson",
     type,
     mimeType,
     firmDrive: false,
@@ -205,31 +206,31 @@ export function buildSampleDetail(row: EvidenceRow): EvidenceDetail {
     authenticationNote: null,
     annotations: [],
   };
-  return row.code === "MSC-0001" ? { ...detail, ...fullerDetail } : detail;
+  return row.code === "MSC-000101" ? { ...detail, ...fullerDetail } : detail;
 }
 
 /** The agreement the case turns on carries the whole of a detail. */
 const fullerDetail: Partial<EvidenceDetail> = {
   description:
-    "Three-year agreement under which Meridian supplies FB-20 conveyor belting to Castellan's two plants at fixed unit prices, with net-30 payment and a 10-day window to reject nonconforming lots.",
-  significanceNote: "Sets the net-30 terms and the 10-day rejection window that Castellan missed.",
+    "Three-year agreement under which Meridian supplies Castellan's Alder warehouse to the Schedule B specifications, with payment due within thirty days of each invoice and a written notice required to reject a lot.",
+  significanceNote: "Sets the thirty-day payment term (§ 4.2) and the Schedule B specifications that Castellan says lot 22 missed.",
   links: {
-    counts: [{ id: "count-1", number: 1, title: "Breach of contract" }],
+    counts: [{ id: "1", number: 1, title: "Breach of Contract" }],
     facts: [
       { id: "f1", code: "Fact 1", relation: "SUPPORTS", confirmed: true },
-      { id: "f4", code: "Fact 4", relation: "CONTEXT", confirmed: false },
+      { id: "f2", code: "Fact 2", relation: "SUPPORTS", confirmed: true },
     ],
     people: [
-      { id: "p-marsh", fullName: "Elena Marsh" },
-      { id: "p-okafor", fullName: "Ruth Okafor" },
+      { id: "p-okafor", fullName: "Renata Okafor" },
+      { id: "p-iverson", fullName: "Paul Iverson" },
     ],
   },
   annotations: [
     {
       id: "an-1",
       layer: "ATTORNEY",
-      page: 4,
-      text: "§ 7.2: rejection must be in writing within 10 days of delivery. Castellan's first written notice came 22 days after lot 4471 arrived.",
+      page: 9,
+      text: "§ 4.2: payment within thirty days of each invoice. Invoices 114, 118 and 121 are all past that.",
       createdAt: "2024-06-24T10:05:00Z",
       createdBy: "Dana Whitlock",
     },
@@ -237,7 +238,7 @@ const fullerDetail: Partial<EvidenceDetail> = {
       id: "an-2",
       layer: "AI",
       page: null,
-      text: "The agreement names Ruth Okafor as Castellan's contact for purchase orders.",
+      text: "The agreement names Paul Iverson as Castellan's contact for purchase orders.",
       createdAt: "2024-06-21T08:30:00Z",
       createdBy: null,
     },

@@ -92,7 +92,7 @@ export function sampleRemoveAnnotation(matterId: string, id: string, annotationI
 /** The next code of the firm's series: one above the highest listed number. */
 function nextSampleCode(): string {
   const numbers = sampleEvidence.filter((row) => row.code.startsWith(firmPrefix)).map((row) => Number(row.code.slice(firmPrefix.length)));
-  return `${firmPrefix}${String(Math.max(0, ...numbers) + 1).padStart(4, "0")}`;
+  return `${firmPrefix}${String(Math.max(0, ...numbers) + 1).padStart(6, "0")}`;
 }
 
 const withoutExtension = (name: string) => (name.lastIndexOf(".") > 0 ? name.slice(0, name.lastIndexOf(".")) : name);

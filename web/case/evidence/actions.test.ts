@@ -17,8 +17,8 @@ const load = async (bridge: FakeBridge | null) =>
   }));
 
 const detail = (over: Record<string, unknown> = {}): EvidenceRecord => ({
-  id: "msc-0001",
-  code: "MSC-0001",
+  id: "msc-000101",
+  code: "MSC-000101",
   title: "Master Supply Agreement",
   custodian: "Elena Marsh",
   evidenceType: "CONTRACT",
@@ -86,40 +86,40 @@ describe("update: what changes is sent", () => {
   test("a changed significance note alone posts the flag with both and sends no PATCH", async () => {
     const { bridge, ops } = await live();
     expect(await ops.update(detail(), { significanceNote: "  Sets net-30 and the rejection window.  " })).toBe(true);
-    expect(writes(bridge)).toEqual([["POST", "/evidence/msc-0001/flag", { significance: "SUPPORTING", note: "Sets net-30 and the rejection window." }]]);
+    expect(writes(bridge)).toEqual([["POST", "/evidence/msc-000101/flag", { significance: "SUPPORTING", note: "Sets net-30 and the rejection window." }]]);
   });
 
   test("fields the live service does not edit are dropped; a new date goes by its day", async () => {
     const { bridge, ops } = await live();
     await ops.update(detail(), { notes: "Sample only", dateCreated: "2024-03-05T00:00:00Z", custodian: null });
-    expect(writes(bridge)).toEqual([["PATCH", "/evidence/msc-0001", { custodian: null, dateCreated: "2024-03-05", ifVersion: "4" }]]);
+    expect(writes(bridge)).toEqual([["PATCH", "/evidence/msc-000101", { custodian: null, dateCreated: "2024-03-05", ifVersion: "4" }]]);
   });
 
   test("clearing the significance deletes the flag after the PATCH, without a version", async () => {
     const { bridge, ops } = await live();
     await ops.update(detail(), { title: "  MSA  ".trim(), significance: null, significanceNote: null });
     expect(writes(bridge)).toEqual([
-      ["PATCH", "/evidence/msc-0001", { title: "MSA", ifVersion: "4" }],
-      ["DELETE", "/evidence/msc-0001/flag", {}],
+      ["PATCH", "/evidence/msc-000101", { title: "MSA", ifVersion: "4" }],
+      ["DELETE", "/evidence/msc-000101/flag", {}],
     ]);
   });
 
   test("the version box carries each answer's version into the undo and the redo", async () => {
     const { bridge, ops, undo } = await live();
-    await ops.update(detail(), { title: "MSA" }, "Renamed MSC-0001");
+    await ops.update(detail(), { title: "MSA" }, "Renamed MSC-000101");
     await undo.undo();
     await undo.redo();
     expect(writes(bridge)).toEqual([
-      ["PATCH", "/evidence/msc-0001", { title: "MSA", ifVersion: "4" }],
-      ["PATCH", "/evidence/msc-0001", { title: "Master Supply Agreement", ifVersion: "5" }],
-      ["PATCH", "/evidence/msc-0001", { title: "MSA", ifVersion: "6" }],
+      ["PATCH", "/evidence/msc-000101", { title: "MSA", ifVersion: "4" }],
+      ["PATCH", "/evidence/msc-000101", { title: "Master Supply Agreement", ifVersion: "5" }],
+      ["PATCH", "/evidence/msc-000101", { title: "MSA", ifVersion: "6" }],
     ]);
   });
 
   test("without a known version no ifVersion is sent", async () => {
     const { bridge, ops } = await live();
     await ops.update(detail({ version: null }), { title: "MSA" });
-    expect(writes(bridge)).toEqual([["PATCH", "/evidence/msc-0001", { title: "MSA" }]]);
+    expect(writes(bridge)).toEqual([["PATCH", "/evidence/msc-000101", { title: "MSA" }]]);
   });
 
   test("a 409 becomes the conflict message and reads the evidence again; other failures pass unchanged", async () => {
@@ -183,28 +183,28 @@ describe("privilege, flags and notes", () => {
   ])("flagging an item of significance %s saves %j; undo restores the earlier pair", async (significance, significanceNote, posted) => {
     const { bridge, ops, undo } = await live((call) => {
       const { method, path } = (call.args ?? {}) as { method?: string; path?: string };
-      if (method === "GET" && path?.endsWith("/msc-0042")) return { ...sampleDetail("msc-0042"), significance, significanceNote };
+      if (method === "GET" && path?.endsWith("/msc-000301")) return { ...sampleDetail("msc-000301"), significance, significanceNote };
       return undefined;
     });
-    await ops.flag({ id: "msc-0042", code: "MSC-0042" }, true);
+    await ops.flag({ id: "msc-000301", code: "MSC-000301" }, true);
     await undo.undo();
     expect(writes(bridge)).toEqual([
-      ["GET", "/evidence/msc-0042", null],
-      ["POST", "/evidence/msc-0042/flag", posted],
-      significance ? ["POST", "/evidence/msc-0042/flag", posted] : ["DELETE", "/evidence/msc-0042/flag", {}],
+      ["GET", "/evidence/msc-000301", null],
+      ["POST", "/evidence/msc-000301/flag", posted],
+      significance ? ["POST", "/evidence/msc-000301/flag", posted] : ["DELETE", "/evidence/msc-000301/flag", {}],
     ]);
-    expect(undo.redoStack.get().map((o) => o.label)).toEqual(["Flagged MSC-0042"]);
+    expect(undo.redoStack.get().map((o) => o.label)).toEqual(["Flagged MSC-000301"]);
   });
 
   test("a note is posted with its page; undo deletes the id the service gave it", async () => {
     const { bridge, ops, undo } = await live();
-    await ops.addNote({ id: "msc-0001", code: "MSC-0001" }, "Check § 7.2", 4);
+    await ops.addNote({ id: "msc-000101", code: "MSC-000101" }, "Check § 7.2", 4);
     await undo.undo();
     expect(writes(bridge)).toEqual([
-      ["POST", "/evidence/msc-0001/annotations", { text: "Check § 7.2", page: 4 }],
-      ["DELETE", "/evidence/msc-0001/annotations/an-77", {}],
+      ["POST", "/evidence/msc-000101/annotations", { text: "Check § 7.2", page: 4 }],
+      ["DELETE", "/evidence/msc-000101/annotations/an-77", {}],
     ]);
-    expect(undo.redoStack.get()[0]!.label).toBe("Added a note to MSC-0001");
+    expect(undo.redoStack.get()[0]!.label).toBe("Added a note to MSC-000101");
   });
 });
 
@@ -221,29 +221,29 @@ describe("on the sample backend", () => {
 
   test("edits save the sample fields, including notes and significance, and undo puts them back", async () => {
     const { ops, sample: records, settle, undo } = await sample();
-    const row = records.sampleEvidenceItem("meridian", "msc-0060")!;
+    const row = records.sampleEvidenceItem("meridian", "msc-000250")!;
     expect(row.significance).toBe("IMPORTANT");
     expect(await settle(ops.update(row, { notes: "Taken at the Wenlow dock", significance: "CRITICAL", authenticationNote: "live only" }))).toBe(true);
-    expect(records.sampleEvidenceItem("meridian", "msc-0060")).toMatchObject({ notes: "Taken at the Wenlow dock", significance: "CRITICAL", authenticationNote: null });
-    expect(records.sampleEvidenceList("meridian").items.find((r) => r.id === "msc-0060")!.significance).toBe("CRITICAL");
+    expect(records.sampleEvidenceItem("meridian", "msc-000250")).toMatchObject({ notes: "Taken at the Wenlow dock", significance: "CRITICAL", authenticationNote: null });
+    expect(records.sampleEvidenceList("meridian").items.find((r) => r.id === "msc-000250")!.significance).toBe("CRITICAL");
     await settle(undo.undo());
-    expect(records.sampleEvidenceItem("meridian", "msc-0060")).toMatchObject({ notes: null, significance: "IMPORTANT" });
+    expect(records.sampleEvidenceItem("meridian", "msc-000250")).toMatchObject({ notes: null, significance: "IMPORTANT" });
   });
 
   test("a flag marks the item flagged by the sample user; its undo clears it", async () => {
     const { ops, sample: records, settle, undo } = await sample();
-    await settle(ops.flag({ id: "msc-0019", code: "MSC-0019" }, true));
-    expect(records.sampleEvidenceItem("meridian", "msc-0019")!.flagged).toMatchObject({ by: "Dana Whitlock" });
+    await settle(ops.flag({ id: "msc-000300", code: "MSC-000300" }, true));
+    expect(records.sampleEvidenceItem("meridian", "msc-000300")!.flagged).toMatchObject({ by: "Dana Whitlock" });
     await settle(undo.undo());
-    expect(records.sampleEvidenceItem("meridian", "msc-0019")!.flagged).toBeNull();
+    expect(records.sampleEvidenceItem("meridian", "msc-000300")!.flagged).toBeNull();
   });
 
   test("a note goes in as the attorney's and comes out on undo", async () => {
     const { ops, sample: records, settle, undo } = await sample();
-    await settle(ops.addNote({ id: "msc-0019", code: "MSC-0019" }, "Schedule agreed", null));
-    expect(records.sampleEvidenceItem("meridian", "msc-0019")!.annotations).toMatchObject([{ layer: "ATTORNEY", text: "Schedule agreed", page: null }]);
+    await settle(ops.addNote({ id: "msc-000300", code: "MSC-000300" }, "Schedule agreed", null));
+    expect(records.sampleEvidenceItem("meridian", "msc-000300")!.annotations).toMatchObject([{ layer: "ATTORNEY", text: "Schedule agreed", page: null }]);
     await settle(undo.undo());
-    expect(records.sampleEvidenceItem("meridian", "msc-0019")!.annotations).toEqual([]);
+    expect(records.sampleEvidenceItem("meridian", "msc-000300")!.annotations).toEqual([]);
   });
 });
 

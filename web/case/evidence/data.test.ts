@@ -24,30 +24,30 @@ describe("live reads", () => {
     const page = await backend().evidence("meridian", {});
     expect(bridge.calls).toHaveLength(2);
     expect(page.items.map(toEvidenceItem)[0]).toEqual({
-      id: "msc-0001",
-      code: "MSC-0001",
-      title: "Master Supply Agreement",
-      custodian: "Elena Marsh",
+      id: "msc-000101",
+      code: "MSC-000101",
+      title: "Supply Agreement, executed",
+      custodian: "Renata Okafor",
       evidenceType: "CONTRACT",
       privilege: "NON_PRIVILEGED",
       productionStatus: "ATTORNEY_APPROVED",
-      dateCreated: "2021-03-15T00:00:00Z",
+      dateCreated: "2021-03-02T00:00:00Z",
       location: "FIRM_DRIVE",
-      path: "Evidence/MSC-0001 Master Supply Agreement.pdf",
+      path: "Evidence/MSC-000101 Supply Agreement, executed.pdf",
       mimeType: "application/pdf",
       version: null,
     });
   });
 
   test("an item's detail keeps its version, links, family and notes", async () => {
-    const bridge = contractBridge(() => ({ ...sampleEvidenceItem("meridian", "msc-0001")!, version: "12", integrityOk: null }));
+    const bridge = contractBridge(() => ({ ...sampleEvidenceItem("meridian", "msc-000101")!, version: "12", integrityOk: null }));
     const { backend } = await withBridge(bridge, () => import("../../shell/backend"));
     const { toEvidenceRecord } = await import("./records");
     localStorage.setItem("hv.backend", "live");
     const record = toEvidenceRecord(await backend().evidenceItem("meridian", "msc 1"));
     expect(bridge.calls[0]!.args).toEqual({ method: "GET", path: "/api/v1/matters/meridian/evidence/msc%201", body: null });
     expect(record).toMatchObject({ version: "12", integrityOk: null, familyMembers: [] });
-    expect(record.links.people.map((p) => p.fullName)).toEqual(["Elena Marsh", "Ruth Okafor"]);
+    expect(record.links.people.map((p) => p.fullName)).toEqual(["Renata Okafor", "Paul Iverson"]);
     expect(record.annotations).toHaveLength(2);
   });
 });

@@ -58,9 +58,9 @@ afterEach(() => {
 
 describe("the context menu", () => {
   test.each([
-    ["a firm-drive file", ["msc-0051"], ["Edit Details…", "Mark Attorney–Client", "Mark Work Product", "Mark Not Privileged", "Flag for Attention", "Show on Firm Drive", "Upload to Brivan QOR", "Ask AI About This", "—", "Copy Code"]],
-    ["a PDF on the service", ["msc-0023"], ["Edit Details…", "Mark Attorney–Client", "Mark Work Product", "Mark Not Privileged", "Flag for Attention", "Read In as a Pleading…", "Ask AI About This", "—", "Copy Code"]],
-    ["three rows", ["msc-0023", "msc-0051", "cf000101"], ["(Edit Details…)", "Mark Attorney–Client", "Mark Work Product", "Mark Not Privileged", "—", "Copy 3 Codes"]],
+    ["a firm-drive file", ["msc-000310"], ["Edit Details…", "Mark Attorney–Client", "Mark Work Product", "Mark Not Privileged", "Flag for Attention", "Show on Firm Drive", "Upload to Brivan QOR", "Ask AI About This", "—", "Copy Code"]],
+    ["a PDF on the service", ["msc-000201"], ["Edit Details…", "Mark Attorney–Client", "Mark Work Product", "Mark Not Privileged", "Flag for Attention", "Read In as a Pleading…", "Ask AI About This", "—", "Copy Code"]],
+    ["three rows", ["msc-000201", "msc-000310", "cfl-000101"], ["(Edit Details…)", "Mark Attorney–Client", "Mark Work Product", "Mark Not Privileged", "—", "Copy 3 Codes"]],
   ])("for %s", async (_what, ids, expected) => {
     const mods = await load(contractBridge());
     expect(menuFor(mods, ids).labels).toEqual(expected);
@@ -69,16 +69,16 @@ describe("the context menu", () => {
   test("without rights, or on a read-only matter, only copying is left", async () => {
     const mods = await load(contractBridge());
     // showing the file in its folder needs no right
-    expect(menuFor(mods, ["msc-0051"], ["matter.read", "evidence.download"]).labels).toEqual(["Show on Firm Drive", "—", "Copy Code"]);
-    expect(menuFor(mods, ["msc-0023"], ["matter.read"]).labels).toEqual(["Copy Code"]);
+    expect(menuFor(mods, ["msc-000310"], ["matter.read", "evidence.download"]).labels).toEqual(["Show on Firm Drive", "—", "Copy Code"]);
+    expect(menuFor(mods, ["msc-000201"], ["matter.read"]).labels).toEqual(["Copy Code"]);
     const ctx = fakeContext("meridian", capabilities, { readOnly: true });
     expect(mods.permissions.evidencePermissions(ctx, true)).toEqual({ upload: false, edit: false, privilege: false, flag: false, readIn: false, askAi: true });
   });
 
   test("outside the desktop shell a firm-drive file offers neither the drive nor the upload", async () => {
     const mods = await load(null, "sample");
-    expect(menuFor(mods, ["msc-0051"]).labels).not.toContain("Show on Firm Drive");
-    expect(menuFor(mods, ["msc-0051"]).labels).not.toContain("Upload to Brivan QOR");
+    expect(menuFor(mods, ["msc-000310"]).labels).not.toContain("Show on Firm Drive");
+    expect(menuFor(mods, ["msc-000310"]).labels).not.toContain("Upload to Brivan QOR");
   });
 
   test("uploading a file this computer cannot reach says so and queues nothing", async () => {
@@ -89,13 +89,13 @@ describe("the context menu", () => {
       }),
     );
     localStorage.setItem("hv.drive.meridian", folder);
-    await menuFor(mods, ["msc-0051"]).choose("Upload to Brivan QOR");
+    await menuFor(mods, ["msc-000310"]).choose("Upload to Brivan QOR");
     expect(mods.toasts.toasts.get().map((t) => [t.text, t.tone])).toEqual([["The file isn’t reachable on this computer", "error"]]);
     expect(mods.queue.uploadQueue.get()).toEqual([]);
   });
 
   test("a reachable file is queued to go up from where it lies", async () => {
-    const found = `${folder}/Evidence/MSC-0051 Demand for the unpaid balance.docx`;
+    const found = `${folder}/Evidence/MSC-000310 Demand for the unpaid balance.docx`;
     const pending: Recorded[] = [];
     const mods = await load(
       contractBridge((call) => {
@@ -105,8 +105,8 @@ describe("the context menu", () => {
       }),
     );
     localStorage.setItem("hv.drive.meridian", folder);
-    await menuFor(mods, ["msc-0051"]).choose("Upload to Brivan QOR");
-    expect(mods.queue.uploadQueue.get()[0]).toMatchObject({ mode: "upload-later", evidenceId: "msc-0051", name: "MSC-0051", file: found });
+    await menuFor(mods, ["msc-000310"]).choose("Upload to Brivan QOR");
+    expect(mods.queue.uploadQueue.get()[0]).toMatchObject({ mode: "upload-later", evidenceId: "msc-000310", name: "MSC-000310", file: found });
   });
 
   test("showing on the drive reveals the row's path; codes are copied one a line; Ask AI asks about the item", async () => {
@@ -115,13 +115,13 @@ describe("the context menu", () => {
     localStorage.setItem("hv.drive.meridian", folder);
     const writeText = vi.fn(async () => {});
     Object.defineProperty(navigator, "clipboard", { value: { writeText }, configurable: true });
-    const one = menuFor(mods, ["msc-0051"]);
+    const one = menuFor(mods, ["msc-000310"]);
     await one.choose("Show on Firm Drive");
-    expect(bridge.calls.find((c) => c.name === "drive_reveal")?.args).toEqual({ root: folder, relativePath: "Evidence/MSC-0051 Demand for the unpaid balance.docx" });
+    expect(bridge.calls.find((c) => c.name === "drive_reveal")?.args).toEqual({ root: folder, relativePath: "Evidence/MSC-000310 Demand letter to Castellan Foods.docx" });
     await one.choose("Ask AI About This");
-    expect(one.ctx.asked).toEqual(["What does MSC-0051 show?"]);
-    await menuFor(mods, ["msc-0023", "cf000101"]).choose("Copy 2 Codes");
-    expect(writeText).toHaveBeenCalledWith("MSC-0023\nCF000101");
+    expect(one.ctx.asked).toEqual(["What does MSC-000310 show?"]);
+    await menuFor(mods, ["msc-000201", "cfl-000101"]).choose("Copy 2 Codes");
+    expect(writeText).toHaveBeenCalledWith("MSC-000201\nCFL-000101");
   });
 });
 
@@ -135,7 +135,7 @@ describe("the edit sheet", () => {
   async function sheet(caps: readonly string[], backend: "live" | "sample" = "live", answer: (call: Recorded) => unknown = () => ({ version: "2" })) {
     const bridge = contractBridge(answer);
     const mods = await load(backend === "live" ? bridge : null, backend);
-    const record = mods.records.toEvidenceRecord(sampleEvidenceItem("meridian", "msc-0060")!);
+    const record = mods.records.toEvidenceRecord(sampleEvidenceItem("meridian", "msc-000250")!);
     const ctx = fakeContext("meridian", caps);
     const can = mods.permissions.evidencePermissions(ctx, false);
     const close = vi.fn();
@@ -177,7 +177,7 @@ describe("the edit sheet", () => {
     await click(s.save());
     await view!.settle();
     expect(s.bridge.calls.map((c) => c.args)).toEqual([
-      { method: "PATCH", path: "/api/v1/matters/meridian/evidence/msc-0060", body: { dateCreated: "2024-03-05", ifVersion: "1" } },
+      { method: "PATCH", path: "/api/v1/matters/meridian/evidence/msc-000250", body: { dateCreated: "2024-03-05", ifVersion: "1" } },
     ]);
     expect(s.close).toHaveBeenCalledOnce();
   });

@@ -150,7 +150,7 @@ describe("adding a file to the case folder", () => {
   });
 
   test.each([
-    ["the existing item", { id: "msc-0014", code: "MSC-0014" }, { code: "MSC-0014", duplicateOf: "msc-0014" }],
+    ["the existing item", { id: "msc-000117", code: "MSC-000117" }, { code: "MSC-000117", duplicateOf: "msc-000117" }],
     ["nothing the user may see", null, { code: null, duplicateOf: "screened" }],
   ])("a duplicate naming %s is answered, not thrown", async (_what, existing, expected) => {
     const duplicate = { status: 409, code: "duplicate", message: "Already in this matter.", duplicateOf: existing };
@@ -177,12 +177,12 @@ describe("adding a file to the case folder", () => {
     const { bridge, drive } = await shell(() => null, "sample");
     const sample = await import("../../api/sample/evidence");
     localStorage.setItem("hv.drive.meridian", folder);
-    const known = sample.sampleEvidenceItem("meridian", "msc-0014")!.sha256.toUpperCase();
+    const known = sample.sampleEvidenceItem("meridian", "msc-000117")!.sha256.toUpperCase();
     bridge.answer = () => ({ ...added, sha256: known.toLowerCase() });
-    expect(await drive.addToCaseFolder("meridian", "/tmp/amendment.pdf", { custodian: "", source: "" })).toEqual({ code: "MSC-0014", duplicateOf: "msc-0014" });
+    expect(await drive.addToCaseFolder("meridian", "/tmp/amendment.pdf", { custodian: "", source: "" })).toEqual({ code: "MSC-000117", duplicateOf: "msc-000117" });
     bridge.answer = () => added;
-    expect(await drive.addToCaseFolder("meridian", "/tmp/Lease.pdf", { custodian: " Ann Lee ", source: "" })).toEqual({ code: "MSC-0081", duplicateOf: null });
-    expect(sample.sampleEvidenceItem("meridian", "msc-0081")).toMatchObject({
+    expect(await drive.addToCaseFolder("meridian", "/tmp/Lease.pdf", { custodian: " Ann Lee ", source: "" })).toEqual({ code: "MSC-000361", duplicateOf: null });
+    expect(sample.sampleEvidenceItem("meridian", "msc-000361")).toMatchObject({
       title: "Lease (2)",
       custodian: "Ann Lee",
       evidenceType: "OTHER",
@@ -196,12 +196,12 @@ describe("adding a file to the case folder", () => {
       batesBegin: null,
     });
     // the same content added again is now a duplicate of the new row
-    expect(await drive.addToCaseFolder("meridian", "/tmp/Lease.pdf", { custodian: "", source: "" })).toEqual({ code: "MSC-0081", duplicateOf: "msc-0081" });
+    expect(await drive.addToCaseFolder("meridian", "/tmp/Lease.pdf", { custodian: "", source: "" })).toEqual({ code: "MSC-000361", duplicateOf: "msc-000361" });
   });
 });
 
 describe("opening a firm-drive file", () => {
-  const record = { id: "msc-0051", path: "Evidence/MSC-0051 Demand.docx", sha256: sha };
+  const record = { id: "msc-000310", path: "Evidence/MSC-000310 Demand.docx", sha256: sha };
   const online = { online: true, writable: true, files: 12, bytes: 4096 };
 
   function answers(over: Partial<Record<string, unknown>> = {}) {
@@ -243,7 +243,7 @@ describe("opening a firm-drive file", () => {
       ["drive_allow", { root: folder }],
       ["drive_fingerprint", { root: folder, relativePath: record.path }],
       ["drive_path", { root: folder, relativePath: record.path }],
-      ["api_request", { method: "POST", path: "/api/v1/matters/m/evidence/msc-0051/fingerprint-mismatch", body: { found: "cd".repeat(32) } }],
+      ["api_request", { method: "POST", path: "/api/v1/matters/m/evidence/msc-000310/fingerprint-mismatch", body: { found: "cd".repeat(32) } }],
     ]);
     answerMismatch(null);
   });
@@ -305,7 +305,7 @@ describe("files settings and upload requests", () => {
       composerDraftLocation: "FIRM_DRIVE",
       aiOnLocalFiles: true,
     });
-    expect(await settle(drive.requestUpload("meridian", "msc-0051"))).toEqual({ notified: 2 });
+    expect(await settle(drive.requestUpload("meridian", "msc-000310"))).toEqual({ notified: 2 });
   });
 
   test("the preferences open in the shell by command, in a browser in a new tab", async () => {

@@ -166,8 +166,8 @@ describe("sample-mode transfer", () => {
     await vi.advanceTimersByTimeAsync(140);
     expect(mods.queue.uploadQueue.get()[0]!.sent).toBe(400_000);
     await vi.advanceTimersByTimeAsync(280);
-    expect(mods.queue.uploadQueue.get()[0]).toMatchObject({ state: "done", code: "MSC-0081" });
-    expect(mods.sample.sampleEvidenceItem("meridian", "msc-0081")).toMatchObject({
+    expect(mods.queue.uploadQueue.get()[0]).toMatchObject({ state: "done", code: "MSC-000361" });
+    expect(mods.sample.sampleEvidenceItem("meridian", "msc-000361")).toMatchObject({
       title: "scan",
       custodian: null,
       source: "Client laptop",

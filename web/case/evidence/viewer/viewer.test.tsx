@@ -61,9 +61,9 @@ describe("a file on the firm drive", () => {
     const answers: Record<string, unknown> = {
       drive_status: online,
       drive_allow: null,
-      drive_fingerprint: item("msc-0051").sha256,
-      drive_path: `${folder}/Evidence/MSC-0051 Demand for the unpaid balance.docx`,
-      drive_text: "Dear Ms. Okafor,\n\nThe balance of $48,210.00 is past due.",
+      drive_fingerprint: item("msc-000310").sha256,
+      drive_path: `${folder}/Evidence/MSC-000310 Demand letter to Castellan Foods.docx`,
+      drive_text: "Dear Mr. Iverson,\n\nThe balance of $48,210.00 is past due.",
       ...over,
     };
     if (!(call.name in answers)) return undefined;
@@ -74,21 +74,21 @@ describe("a file on the firm drive", () => {
 
   test("a Word file that no longer matches shows the warning and its text, and the service is told once", async () => {
     localStorage.setItem("hv.drive.meridian", folder);
-    const { bridge } = await show(item("msc-0051"), drive({ drive_fingerprint: changedHash }));
+    const { bridge } = await show(item("msc-000310"), drive({ drive_fingerprint: changedHash }));
     await view!.settle();
     expect(view!.container.querySelector(".drive-warn")?.textContent).toMatch(/^Fingerprint doesn’t match the original added on .*2024$/);
-    expect(view!.container.querySelector(".paper .ev-text")?.textContent).toBe("Dear Ms. Okafor,\n\nThe balance of $48,210.00 is past due.");
+    expect(view!.container.querySelector(".paper .ev-text")?.textContent).toBe("Dear Mr. Iverson,\n\nThe balance of $48,210.00 is past due.");
     expect(requests(bridge)).toEqual([
-      "GET /api/v1/matters/meridian/evidence/msc-0051",
-      "POST /api/v1/matters/meridian/evidence/msc-0051/fingerprint-mismatch",
+      "GET /api/v1/matters/meridian/evidence/msc-000310",
+      "POST /api/v1/matters/meridian/evidence/msc-000310/fingerprint-mismatch",
     ]);
   });
 
   test("a matching PDF shows in a frame at the local-file address with page and zoom", async () => {
     localStorage.setItem("hv.drive.meridian", folder);
-    const path = `${folder}/Evidence/MSC-0001 Master Supply Agreement.pdf`;
+    const path = `${folder}/Evidence/MSC-000101 Master Supply Agreement.pdf`;
     // the service may record the fingerprint in upper case; the drive answers lower case
-    await show(item("msc-0001", { sha256: item("msc-0001").sha256.toUpperCase() }), drive({ drive_fingerprint: item("msc-0001").sha256, drive_path: path }));
+    await show(item("msc-000101", { sha256: item("msc-000101").sha256.toUpperCase() }), drive({ drive_fingerprint: item("msc-000101").sha256, drive_path: path }));
     expect(view!.container.querySelector(".drive-warn")).toBeNull();
     expect(view!.container.querySelector("iframe")?.getAttribute("src")).toBe(`asset://localhost/${encodeURIComponent(path)}#page=1&zoom=100`);
     await click(view!.container.querySelector('[aria-label="Zoom in"]'));
@@ -96,11 +96,11 @@ describe("a file on the firm drive", () => {
   });
 
   test.each([
-    ["no folder is set", null, item("msc-0051"), {}, "On the firm drive", "Choose case folder…"],
-    ["the share is unmounted", folder, item("msc-0051"), { drive_status: { ...online, online: false, writable: false } }, "Firm drive offline", null],
-    ["the file is gone", folder, item("msc-0051"), { drive_fingerprint: new Error("No such file") }, "Not in the case folder", null],
-    ["the record has no path", folder, item("msc-0051", { path: null }), {}, "Not in the case folder", null],
-    ["the folder cannot be allowed", folder, item("msc-0051"), { drive_allow: new Error("Permission denied") }, "Can’t read the firm drive", null],
+    ["no folder is set", null, item("msc-000310"), {}, "On the firm drive", "Choose case folder…"],
+    ["the share is unmounted", folder, item("msc-000310"), { drive_status: { ...online, online: false, writable: false } }, "Firm drive offline", null],
+    ["the file is gone", folder, item("msc-000310"), { drive_fingerprint: new Error("No such file") }, "Not in the case folder", null],
+    ["the record has no path", folder, item("msc-000310", { path: null }), {}, "Not in the case folder", null],
+    ["the folder cannot be allowed", folder, item("msc-000310"), { drive_allow: new Error("Permission denied") }, "Can’t read the firm drive", null],
   ] as const)("when %s the panel says so and offers an upload request", async (_when, root, detail, over, title, action) => {
     if (root) localStorage.setItem("hv.drive.meridian", root);
     await show(detail, drive(over));
@@ -111,7 +111,7 @@ describe("a file on the firm drive", () => {
   });
 
   test("choosing the folder from the panel reads the drive again", async () => {
-    const { bridge } = await show(item("msc-0051"), (call) => (call.name === "dialog.open" ? folder : drive()(call)));
+    const { bridge } = await show(item("msc-000310"), (call) => (call.name === "dialog.open" ? folder : drive()(call)));
     await click(button(view!.container, "Choose case folder…"));
     await view!.settle();
     await view!.settle();
@@ -121,7 +121,7 @@ describe("a file on the firm drive", () => {
   });
 
   test("asking for an upload turns the button into the number notified", async () => {
-    const { toasts } = await show(item("msc-0051"), (call) => {
+    const { toasts } = await show(item("msc-000310"), (call) => {
       const path = String(call.args?.path ?? "");
       return path.endsWith("/upload-request") ? { notified: 3 } : undefined;
     });
@@ -134,27 +134,27 @@ describe("a file on the firm drive", () => {
 
   test("a text extraction that fails says so instead of reading on", async () => {
     localStorage.setItem("hv.drive.meridian", folder);
-    await show(item("msc-0051"), drive({ drive_text: new Error("Not a Word document") }));
+    await show(item("msc-000310"), drive({ drive_text: new Error("Not a Word document") }));
     await view!.settle();
     expect(view!.container.querySelector(".paper .ev-text")?.textContent).toBe("Can’t read the text of this file.");
   });
 });
 
 describe("a file on the service", () => {
-  const fetched = (call: Recorded) => (call.name === "api_fetch_file" ? "/tmp/halvanto-1/msc-0023.pdf" : undefined);
+  const fetched = (call: Recorded) => (call.name === "api_fetch_file" ? "/tmp/halvanto-1/msc-000201.pdf" : undefined);
 
   test.each([
-    ["a PDF is fetched inline", item("msc-0023"), "/api/v1/matters/meridian/evidence/msc-0023/download?inline=1"],
-    ["an office file through its preview", item("msc-0023", { mimeType: "application/vnd.ms-powerpoint", previewable: true }), "/api/v1/matters/meridian/evidence/msc-0023/preview"],
+    ["a PDF is fetched inline", item("msc-000201"), "/api/v1/matters/meridian/evidence/msc-000201/download?inline=1"],
+    ["an office file through its preview", item("msc-000201", { mimeType: "application/vnd.ms-powerpoint", previewable: true }), "/api/v1/matters/meridian/evidence/msc-000201/preview"],
   ])("%s", async (_what, detail, path) => {
     const { bridge } = await show(detail, fetched);
     expect(bridge.calls.filter((c) => c.name === "api_fetch_file").map((c) => c.args)).toEqual([{ path }]);
-    expect(view!.container.querySelector("iframe")?.getAttribute("src")).toBe(`asset://localhost/${encodeURIComponent("/tmp/halvanto-1/msc-0023.pdf")}#page=1&zoom=100`);
+    expect(view!.container.querySelector("iframe")?.getAttribute("src")).toBe(`asset://localhost/${encodeURIComponent("/tmp/halvanto-1/msc-000201.pdf")}#page=1&zoom=100`);
   });
 
   test.each([
-    ["an original the role may not open", item("msc-0023", { downloadable: false }), "Your role can’t open the original"],
-    ["a kind without a preview", item("msc-0023", { mimeType: "application/zip", previewable: false }), "No preview"],
+    ["an original the role may not open", item("msc-000201", { downloadable: false }), "Your role can’t open the original"],
+    ["a kind without a preview", item("msc-000201", { mimeType: "application/zip", previewable: false }), "No preview"],
   ])("%s shows a note and fetches nothing", async (_what, detail, note) => {
     const { bridge } = await show(detail, fetched);
     expect(view!.container.querySelector(".ev-desk-note")?.textContent).toBe(note);
@@ -162,10 +162,10 @@ describe("a file on the service", () => {
   });
 
   test("audio plays in its player; a failed fetch cannot show the file", async () => {
-    await show(item("msc-0055", { location: "HALVANTO", path: null }), fetched);
+    await show(item("msc-000240", { location: "HALVANTO", path: null }), fetched);
     expect(view!.container.querySelector("audio")?.getAttribute("src")).toMatch(/^asset:\/\/localhost\//);
     view!.unmount();
-    await show(item("msc-0023"), (call) => {
+    await show(item("msc-000201"), (call) => {
       if (call.name === "api_fetch_file") throw { status: 404, code: "not_found", message: "Not found." };
       return undefined;
     });
@@ -185,12 +185,12 @@ describe("the frame", () => {
   });
 
   test("the window mode has no new-window button; compact has neither thumbnails nor details", async () => {
-    const fetched = (call: Recorded) => (call.name === "api_fetch_file" ? "/tmp/halvanto-1/msc-0023.pdf" : undefined);
-    await show(item("msc-0023"), fetched, "window");
+    const fetched = (call: Recorded) => (call.name === "api_fetch_file" ? "/tmp/halvanto-1/msc-000201.pdf" : undefined);
+    await show(item("msc-000201"), fetched, "window");
     expect(text()).not.toContain("Open in New Window");
-    expect(view!.container.querySelectorAll(".thumbs .th")).toHaveLength(5);
+    expect(view!.container.querySelectorAll(".thumbs .th")).toHaveLength(4);
     view!.unmount();
-    await show(item("msc-0023"), fetched, "compact");
+    await show(item("msc-000201"), fetched, "compact");
     expect(view!.container.querySelector(".thumbs")).toBeNull();
     expect(view!.container.querySelector(".inspector")).toBeNull();
     expect(text()).toContain("Open in New Window");
