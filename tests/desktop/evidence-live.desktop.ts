@@ -19,6 +19,7 @@ import { capabilities } from "../../web/api/enums";
 import { FilesSettingsSchema, MatterDetailSchema, type MatterDetail } from "../../web/api/matters";
 import { MeSchema } from "../../web/api/session";
 import { startDriver, type Driver } from "./driver";
+import { pageActions, stopDriver, writePdf } from "./support/pages";
 import { newSession, screenshotDisplay, waitFor, type Session } from "./webdriver";
 
 // The evidence section in the program's case window against a loopback stand-in for the service:
@@ -39,6 +40,7 @@ const xdotool = (...args: string[]) => execFileSync("xdotool", args, { encoding:
 
 let driver: Driver;
 let session: Session;
+const { value, until, click, type, windowOf } = pageActions(() => session);
 let service: Server;
 let origin = "";
 
@@ -219,46 +221,9 @@ const asRow = (detail: EvidenceDetail | EvidenceRow): EvidenceRow => {
 
 // ---- the page ------------------------------------------------------------------------------
 
-const value = <T>(body: string, ...args: unknown[]) => session.execute<T | null>(body, ...args).then((v) => v ?? undefined);
-const until = <T>(body: string, what: string, ...args: unknown[]) => waitFor(() => value<T>(body, ...args), what);
-
-/** Presses and clicks the element whose text is given, among those the selector finds. */
-const click = (selector: string, text: string) =>
-  until<boolean>(
-    `const found = [...document.querySelectorAll(arguments[0])].find((e) => e.textContent.trim() === arguments[1]);
-     if (!found || found.disabled) return null;
-     found.dispatchEvent(new MouseEvent("mousedown", { bubbles: true, button: 0 }));
-     found.click();
-     return true;`,
-    `${text} to click`,
-    selector,
-    text,
-  );
-
-/** Types into a field of the page the way a person's typing reaches it. */
-const type = (selector: string, text: string) =>
-  session.execute(
-    `const input = document.querySelector(arguments[0]);
-     Object.getOwnPropertyDescriptor(Object.getPrototypeOf(input), "value").set.call(input, arguments[1]);
-     input.dispatchEvent(new Event("input", { bubbles: true }));
-     return null;`,
-    selector,
-    text,
-  );
-
 const toasts = () => session.execute<string[]>(`return [...document.querySelectorAll(".notice .text")].map((t) => t.textContent)`);
 const grid = `.tab-body:not([hidden]) .grid-rows [role="row"]`;
 const shown = `.tab-body:not([hidden])`;
-
-async function windowOf(label: string): Promise<string> {
-  return waitFor(async () => {
-    for (const handle of await session.windowHandles()) {
-      await session.switchTo(handle);
-      if ((await value<string>("return window.halvanto ? window.halvanto.label : null")) === label) return handle;
-    }
-    return undefined;
-  }, `the window ${label}`);
-}
 
 async function selectRow(code: string): Promise<void> {
   await until<boolean>(
@@ -270,27 +235,6 @@ async function selectRow(code: string): Promise<void> {
     grid,
     code,
   );
-}
-
-function writePdf(path: string, line: string): void {
-  const stream = `BT /F1 24 Tf 72 700 Td (${line}) Tj ET`;
-  const objects = [
-    "<< /Type /Catalog /Pages 2 0 R >>",
-    "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-    "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> >> >>",
-    `<< /Length ${stream.length} >>\nstream\n${stream}\nendstream`,
-    "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
-  ];
-  let body = "%PDF-1.4\n";
-  const offsets: number[] = [];
-  objects.forEach((object, i) => {
-    offsets.push(body.length);
-    body += `${i + 1} 0 obj\n${object}\nendobj\n`;
-  });
-  const xref = body.length;
-  body += `xref\n0 ${objects.length + 1}\n0000000000 65535 f \n${offsets.map((o) => `${String(o).padStart(10, "0")} 00000 n \n`).join("")}`;
-  body += `trailer\n<< /Size ${objects.length + 1} /Root 1 0 R >>\nstartxref\n${xref}\n%%EOF\n`;
-  writeFileSync(path, body);
 }
 
 beforeAll(async () => {
@@ -321,15 +265,7 @@ beforeAll(async () => {
 afterAll(async () => {
   await session?.execute(`localStorage.removeItem("hv.backend"); localStorage.removeItem("hv.server"); return null;`).catch(() => undefined);
   await session?.close();
-  for (let attempt = 0; ; attempt++) {
-    try {
-      driver?.stop();
-      break;
-    } catch (error) {
-      if (attempt > 20) throw error;
-      await new Promise((r) => setTimeout(r, 250));
-    }
-  }
+  await stopDriver(driver);
   spawnSync("secret-tool", ["clear", "service", identifier, "account", origin]);
   await new Promise((done) => service?.close(done));
   rmSync(work, { recursive: true, force: true });

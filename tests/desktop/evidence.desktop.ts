@@ -5,7 +5,8 @@ import { createHash } from "node:crypto";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { startDriver, type Driver } from "./driver";
-import { newSession, screenshotDisplay, waitFor, type Session } from "./webdriver";
+import { pageActions, stopDriver, writePdf } from "./support/pages";
+import { newSession, screenshotDisplay, type Session } from "./webdriver";
 
 // The evidence section in the program's own case window, on the sample backend (nobody is signed in)
 // and a real case folder: a file is added onto the firm drive through "Add files" (both dialogs are
@@ -24,56 +25,9 @@ const xdotool = (...args: string[]) => execFileSync("xdotool", args, { encoding:
 
 let driver: Driver;
 let session: Session;
+const { value, until, click, type, windowOf } = pageActions(() => session);
 
-const value = <T>(body: string, ...args: unknown[]) => session.execute<T | null>(body, ...args).then((v) => v ?? undefined);
-const until = <T>(body: string, what: string, ...args: unknown[]) => waitFor(() => value<T>(body, ...args), what);
 const answer = (open: unknown) => writeFileSync(answers, JSON.stringify({ open }));
-
-/** Presses and clicks the button or tab whose text is given, among the elements the selector finds (tabs act on the press). */
-const click = (selector: string, text: string) =>
-  until<boolean>(
-    `const found = [...document.querySelectorAll(arguments[0])].find((e) => e.textContent.trim() === arguments[1]);
-     if (!found || found.disabled) return null;
-     found.dispatchEvent(new MouseEvent("mousedown", { bubbles: true, button: 0 }));
-     found.click();
-     return true;`,
-    `${text} to click`,
-    selector,
-    text,
-  );
-
-async function windowOf(label: string): Promise<string> {
-  return waitFor(async () => {
-    for (const handle of await session.windowHandles()) {
-      await session.switchTo(handle);
-      if ((await value<string>("return window.halvanto ? window.halvanto.label : null")) === label) return handle;
-    }
-    return undefined;
-  }, `the window ${label}`);
-}
-
-/** A one-page PDF with a line of text, written by hand. */
-function writePdf(path: string, line: string): void {
-  const stream = `BT /F1 24 Tf 72 700 Td (${line}) Tj ET`;
-  const objects = [
-    "<< /Type /Catalog /Pages 2 0 R >>",
-    "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-    "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> >> >>",
-    `<< /Length ${stream.length} >>\nstream\n${stream}\nendstream`,
-    "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
-  ];
-  let body = "%PDF-1.4\n";
-  const offsets: number[] = [];
-  objects.forEach((object, i) => {
-    offsets.push(body.length);
-    body += `${i + 1} 0 obj\n${object}\nendobj\n`;
-  });
-  const xref = body.length;
-  body += `xref\n0 ${objects.length + 1}\n0000000000 65535 f \n${offsets.map((o) => `${String(o).padStart(10, "0")} 00000 n \n`).join("")}`;
-  body += `trailer\n<< /Size ${objects.length + 1} /Root 1 0 R >>\nstartxref\n${xref}\n%%EOF\n`;
-  mkdirSync(join(path, ".."), { recursive: true });
-  writeFileSync(path, body);
-}
 
 /** Runs `work` inside the viewer's frame and the web view's PDF viewer within it, then comes back. */
 async function inViewerFrame<T>(work: () => Promise<T>): Promise<T> {
@@ -91,6 +45,7 @@ async function inViewerFrame<T>(work: () => Promise<T>): Promise<T> {
 
 beforeAll(async () => {
   mkdirSync(root, { recursive: true });
+  mkdirSync(incoming, { recursive: true });
   writePdf(lease, "Lease of the Wenlow warehouse");
   // two seconds of tone and of test picture
   execFileSync("gst-launch-1.0", ["-q", "audiotestsrc", "num-buffers=90", "!", "audioconvert", "!", "wavenc", "!", "filesink", `location=${call}`]);
@@ -107,29 +62,14 @@ beforeAll(async () => {
 
 afterAll(async () => {
   await session?.close();
-  // the web process may still be writing its caches into the throw-away home for a moment
-  for (let attempt = 0; ; attempt++) {
-    try {
-      driver?.stop();
-      break;
-    } catch (error) {
-      if (attempt > 20) throw error;
-      await new Promise((r) => setTimeout(r, 250));
-    }
-  }
+  await stopDriver(driver);
   rmSync(work, { recursive: true, force: true });
 });
 
 /** Opens the one item whose title is given from the evidence list, in its viewer tab. */
 async function openItem(title: string): Promise<void> {
   await click('[role="tab"]', "Evidence");
-  await session.execute(
-    `const input = document.querySelector('.tab-body:not([hidden]) .toolbar input[placeholder="Filter"]');
-     Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value").set.call(input, arguments[0]);
-     input.dispatchEvent(new Event("input", { bubbles: true }));
-     return null;`,
-    title,
-  );
+  await type('.tab-body:not([hidden]) .toolbar input[placeholder="Filter"]', title);
   const row = `.tab-body:not([hidden]) .grid-rows [role="row"]`;
   await until<boolean>(`return document.querySelectorAll(arguments[0]).length === 1 || null`, `the row of ${title}`, row);
   expect(await value<string>(`return document.querySelector(arguments[0]).textContent`, row)).toMatch(new RegExp(`^MSC-00036[1-3]${title}.*Firm drive`));
