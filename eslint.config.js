@@ -22,6 +22,11 @@ const schemasInTestsOnly = {
   allowTypeImports: true,
   message: "Production code trusts the service's answers: import the derived types; the schemas are for tests.",
 };
+const driveThroughLayer = {
+  group: ["**/commands", "./commands"],
+  importNames: ["driveCommand"],
+  message: "The case folder is reached only through the firm-drive layer (web/shell/drive): caseFolder, driveRead, addToCaseFolder, openDriveFile, ...",
+};
 const noZodOutsideContract = { group: ["zod"], message: "The contract's schemas live in web/api; import their types." };
 const registryTypesOnly = {
   group: ["**/shell/frame/registry"],
@@ -67,17 +72,24 @@ export default tseslint.config(
     files: ["web/composer/**/*.{ts,tsx}"],
     ignores: tests,
     rules: {
-      "@typescript-eslint/no-restricted-imports": ["error", { patterns: [bridgeOnlyInShell, serviceThroughHelpers] }],
+      "@typescript-eslint/no-restricted-imports": ["error", { patterns: [bridgeOnlyInShell, serviceThroughHelpers, driveThroughLayer] }],
     },
   },
   {
     files: ["web/shell/**/*.{ts,tsx}"],
-    ignores: tests,
+    ignores: [...tests, "web/shell/drive/**"],
     rules: {
       "@typescript-eslint/no-restricted-imports": [
         "error",
-        { patterns: [schemasInTestsOnly, noZodOutsideContract] },
+        { patterns: [schemasInTestsOnly, noZodOutsideContract, driveThroughLayer] },
       ],
+    },
+  },
+  {
+    files: ["web/shell/drive/**/*.{ts,tsx}"],
+    ignores: tests,
+    rules: {
+      "@typescript-eslint/no-restricted-imports": ["error", { patterns: [schemasInTestsOnly, noZodOutsideContract] }],
     },
   },
   {
@@ -86,7 +98,7 @@ export default tseslint.config(
     rules: {
       "@typescript-eslint/no-restricted-imports": [
         "error",
-        { patterns: [bridgeOnlyInShell, serviceThroughHelpers, schemasInTestsOnly, noZodOutsideContract, registryTypesOnly] },
+        { patterns: [bridgeOnlyInShell, serviceThroughHelpers, driveThroughLayer, schemasInTestsOnly, noZodOutsideContract, registryTypesOnly] },
       ],
     },
   },

@@ -76,11 +76,13 @@ describe("the case window on the sample backend", () => {
     expect(await palette.getByRole("group", { name: "Go to" }).getByRole("option").count()).toBe(6);
     await page.keyboard.press("Backspace");
     await page.keyboard.type("tim");
-    expect(await palette.getByRole("option").allTextContents()).toEqual(["Timeline", "Time"]);
-    for (let i = 0; i < 3; i++) await page.keyboard.press("ArrowDown");
+    expect(await palette.getByRole("group", { name: "Go to" }).getByRole("option").allTextContents()).toEqual(["Timeline", "Time"]);
+    // the sample case's evidence answers too: the e-mail about payment timing
+    expect(await palette.getByRole("group", { name: "Evidence" }).getByRole("option").count()).toBe(1);
+    for (let i = 0; i < 4; i++) await page.keyboard.press("ArrowDown");
     await page.keyboard.press("Enter");
     expect(await palette.count()).toBe(0);
-    expect(await active(page)).toBe("Time");
+    expect(await active(page)).toBe("MSC-000300");
 
     await page.getByRole("button", { name: "Search this case" }).click();
     await page.keyboard.type("zzz");
@@ -143,9 +145,10 @@ describe("the case window on the sample backend", () => {
 describe("the quick look", () => {
   test("Space closes it unless a text field has the focus; Escape closes it", async () => {
     const page = await openPage(browser, `${inject("baseUrl")}/gallery/index.html`);
-    const look = page.getByRole("dialog", { name: "MSC-100101" });
+    const look = page.getByRole("dialog", { name: "MSC-000301 · Email: Delacroix re out-of-spec batch" });
     await page.getByRole("button", { name: "Quick look" }).click();
-    expect(await look.textContent()).toContain("No preview");
+    // the evidence viewer, compact: the sample e-mail without thumbnails or details
+    await expect.poll(() => look.locator(".mailhead").textContent()).toContain("Lot 22");
     await page.screenshot({ path: screenshotPath("case-quicklook") });
     await page.keyboard.press(" ");
     expect(await look.count()).toBe(0);

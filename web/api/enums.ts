@@ -291,3 +291,16 @@ export type DisclosureStatus = (typeof disclosureStatuses)[number];
 
 export const witnessStances = ["CLIENT", "FAVORABLE", "NEUTRAL", "ADVERSE", "EXPERT"] as const;
 export type WitnessStance = (typeof witnessStances)[number];
+
+export const significances = ["CRITICAL", "IMPORTANT", "SUPPORTING"] as const;
+export type Significance = (typeof significances)[number];
+
+export const annotationLayers = ["AI", "ATTORNEY", "PARALEGAL", "CLIENT", "EXPERT"] as const;
+export type AnnotationLayer = (typeof annotationLayers)[number];
+
+/** Where an evidence item's file is kept: on the service, or on the firm drive. */
+export const evidenceLocations = ["HALVANTO", "FIRM_DRIVE"] as const;
+export type EvidenceLocation = (typeof evidenceLocations)[number];
+
+export const evidenceSorts = ["code", "title", "uploadedAt", "dateCreated", "custodian"] as const;
+export type EvidenceSort = (typeof evidenceSorts)[number];

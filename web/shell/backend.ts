@@ -1,9 +1,12 @@
+import type { EvidenceDetail, EvidencePage, EvidenceRow } from "../api/evidence";
 import type { MatterDetail, MatterList, MatterSummary } from "../api/matters";
 import type { Me } from "../api/session";
 import { sampleMatterDetail, sampleMatterList } from "../api/sample/matters";
+import { sampleEvidenceItem, sampleEvidenceList } from "../api/sample/evidence";
 import { sampleMe } from "../api/sample/user";
 import { backendKind, type BackendKind } from "./backendChoice";
 import { apiRequest } from "./commands";
+import { fetchEvidencePages } from "./pager";
 import { matterPath, sampleRead } from "./request";
 
 // The data source object: the same reads answered by the live service or by
@@ -14,6 +17,9 @@ export interface Backend {
   me(): Promise<Me>;
   matters(): Promise<MatterSummary[]>;
   matter(matterId: string): Promise<MatterDetail>;
+  /** The matter's evidence list: every page of the live list (up to the row cap), or the sample rows matching `q`. */
+  evidence(matterId: string, query: { q?: string }): Promise<EvidencePage>;
+  evidenceItem(matterId: string, evidenceId: string): Promise<EvidenceDetail>;
 }
 
 export const liveBackend: Backend = {
@@ -21,6 +27,9 @@ export const liveBackend: Backend = {
   me: () => apiRequest<Me>("GET", "/api/v1/me"),
   matters: async () => (await apiRequest<MatterList>("GET", "/api/v1/matters")).matters,
   matter: (matterId) => apiRequest<MatterDetail>("GET", matterPath(matterId)),
+  evidence: (matterId, { q }) => fetchEvidencePages<EvidenceRow>(matterId, q),
+  evidenceItem: (matterId, evidenceId) =>
+    apiRequest<EvidenceDetail>("GET", matterPath(matterId, `/evidence/${encodeURIComponent(evidenceId)}`)),
 };
 
 export const sampleBackend: Backend = {
@@ -28,6 +37,8 @@ export const sampleBackend: Backend = {
   me: () => sampleRead(() => sampleMe),
   matters: () => sampleRead(sampleMatterList),
   matter: (matterId) => sampleRead(() => sampleMatterDetail(matterId)),
+  evidence: (matterId, { q }) => sampleRead(() => sampleEvidenceList(matterId, q)),
+  evidenceItem: (matterId, evidenceId) => sampleRead(() => sampleEvidenceItem(matterId, evidenceId)),
 };
 
 /** The data source of the next request. */

@@ -183,6 +183,14 @@ export async function pickFiles(): Promise<string[]> {
   return Array.isArray(chosen) ? chosen : [chosen];
 }
 
+/** A folder the user picks; null when cancelled, and always in a browser. */
+export async function pickFolder(): Promise<string | null> {
+  if (!bridge) return null;
+  const chosen = await service<string | string[] | null>("dialog", "open", { multiple: false, directory: true });
+  const path = Array.isArray(chosen) ? chosen[0] : chosen;
+  return path ? path : null;
+}
+
 /** Opens one of the service's web pages in the system browser. */
 export async function openWeb(path: string): Promise<void> {
   if (bridge) return invoke("open_web", { path });
@@ -215,6 +223,9 @@ export const shellServices = {
 export function listenShell<T>(event: string, handler: (payload: T) => void): () => void {
   return bridge ? bridge.listen<T>(event, handler) : () => {};
 }
+
+/** A case-folder command; only the firm-drive layer (web/shell/drive) calls these (a lint rule says so). */
+export const driveCommand = <T>(command: `drive_${string}`, args: Record<string, unknown>): Promise<T> => invoke<T>(command, args);
 
 /** Runs the upload command of the upload queue. */
 export const uploadFile = (args: { id: string; matterId: string; file: string; fields: Record<string, string | null> }) =>

@@ -2,6 +2,7 @@ import { capabilities, type Capability } from "../enums";
 import type { Badges, MatterDetail, MatterSummary } from "../matters";
 import { readStorage, writeStorage } from "../../shell/storage";
 import { storageKeys } from "../../shell/storageKeys";
+import { sampleEvidence } from "./evidence-rows";
 import { sampleFirm } from "./user";
 
 // The four built-in sample matters, the ones created in sample mode (kept in
@@ -70,9 +71,6 @@ export const closedMatterCapabilities: readonly Capability[] = [
 /** Pending sample suggestions; the review queue recounts it. */
 export const sampleBadges = { review: 6 };
 
-/** The evidence rows of the full sample case. */
-const sampleEvidenceRowCount = 48;
-
 const isSummary = (value: unknown): value is MatterSummary =>
   typeof value === "object" &&
   value !== null &&
@@ -107,7 +105,7 @@ function badgesOf(id: string, stored: boolean): Badges {
   if (stored) return { ...zeroBadges };
   if (id === sampleCaseMatterId) {
     return {
-      evidence: sampleEvidenceRowCount,
+      evidence: sampleEvidence.length,
       unresolved: 2,
       gaps: 9,
       affidavits: 1,

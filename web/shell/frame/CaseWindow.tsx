@@ -8,7 +8,7 @@ import { useMenuAction } from "../menu";
 import { queryKeys } from "../queryKeys";
 import { useSignedOut } from "../session";
 import { Notices } from "../stores/Notices";
-import { readInAvailable, readInRequest } from "../stores/readIn";
+import { readInAvailable, readInChooserRequest, readInRequest } from "../stores/readIn";
 import { useStore } from "../stores/store";
 import { toast } from "../stores/toasts";
 import { redo, undo } from "../stores/undo";
@@ -239,6 +239,14 @@ function LoadedCase({ matterId, matter, syncedAt, offline }: { matterId: string;
     readInRequest.set(null);
     if (readInOn && frameParts.ReadInDialog) setOverlay({ kind: "readIn", initial: request });
   }, [request, readInOn]);
+  const chooser = useStore(readInChooserRequest);
+  useEffect(() => {
+    if (!chooser) return;
+    readInChooserRequest.set(false);
+    if (!readInOn) return;
+    if (frameParts.ReadInDialog) setOverlay({ kind: "readIn", initial: null });
+    else toast(t.readInNotYet);
+  }, [chooser, readInOn]);
 
   const hovering = useFileDrop((paths) => setOverlay({ kind: "addFiles", paths }), uploadsOn);
   useTimePing(matterId, active?.title ?? null);

@@ -9,6 +9,13 @@ export function requestReadIn(evidenceId: string, title: string): void {
   readInRequest.set({ evidenceId, title });
 }
 
+/** True when a section asked for the read-in dialog without a document, for the user to choose one. */
+export const readInChooserRequest = createStore(false);
+
+export function requestReadInChooser(): void {
+  readInChooserRequest.set(true);
+}
+
 const pleadingTypes = new Set([
   "application/pdf",
   "application/msword",

@@ -6,8 +6,7 @@ import { isDesktop } from "../desktop";
 import { FormField, FormGrid, TextInput } from "../kit/fields";
 import { Sheet } from "../kit/Sheet";
 import { queryKeys } from "../queryKeys";
-import { createStore, useStore } from "../stores/store";
-import { firmDrive } from "./firmDrive";
+import { chooseCaseFolder, getFilesSettings, setCaseFolder, useCaseFolder } from "../drive";
 import { fileName, queueUploads } from "./queue";
 
 type Destination = Exclude<FileLocation, "ASK">;
@@ -21,19 +20,12 @@ export function initialDestination(offered: boolean, settings: Pick<FilesSetting
 }
 
 const listed = 8;
-const noChanges = createStore(0);
 
 /** The sheet that adds local files to a matter's evidence. */
 export function AddFilesDialog({ matterId, paths, close }: { matterId: string; paths: readonly string[]; close: () => void }) {
-  const drive = firmDrive();
-  const settings = useQuery({
-    queryKey: queryKeys.filesSettings(matterId),
-    queryFn: () => drive!.getFilesSettings(matterId),
-    enabled: drive !== null,
-  }).data;
-  useStore(drive?.caseFolderChanges ?? noChanges);
-  const folder = drive?.caseFolder(matterId) ?? null;
-  const offered = drive !== null && isDesktop && settings?.allowFirmDrive === true;
+  const settings = useQuery({ queryKey: queryKeys.filesSettings(matterId), queryFn: () => getFilesSettings(matterId) }).data;
+  const folder = useCaseFolder(matterId);
+  const offered = isDesktop && settings?.allowFirmDrive === true;
 
   const [custodian, setCustodian] = useState("");
   const [source, setSource] = useState("");
@@ -43,8 +35,8 @@ export function AddFilesDialog({ matterId, paths, close }: { matterId: string; p
   const canSubmit = destination !== null && (!toDrive || folder !== null);
 
   const chooseFolder = async () => {
-    const path = await drive?.chooseCaseFolder();
-    if (path) drive?.setCaseFolder(matterId, path);
+    const path = await chooseCaseFolder();
+    if (path) setCaseFolder(matterId, path);
   };
 
   return (

@@ -18,7 +18,6 @@ async function liveQueue() {
   const mods = await withBridge(bridge, async () => ({
     queue: await import("./queue"),
     summary: await import("./summary"),
-    provide: await import("./firmDrive"),
   }));
   localStorage.setItem("hv.backend", "live");
   return { bridge, pending, ...mods };
@@ -84,7 +83,7 @@ describe("upload queue", () => {
     expect(states(queue)).toEqual(["waiting"]);
     bridge.fire("upload", { id, stage: "done", sent: 9_000_000, total: 9_000_000 });
     expect(states(queue)).toEqual(["finishing"]);
-    pending[0]!.resolve({ code: "MSC-7", duplicateOf: null });
+    pending[0]!.resolve({ id: "msc-7", code: "MSC-7", title: "Memo", duplicateOf: null, reReadAs: null });
     await flush();
     bridge.fire("upload", { id, stage: "sending", sent: 0, total: 9_000_000 });
     expect(queue.uploadQueue.get()[0]).toMatchObject({ state: "done", code: "MSC-7" });
@@ -108,8 +107,8 @@ describe("upload queue", () => {
       vi.spyOn(document, "hasFocus").mockReturnValue(false);
       queue.queueUploads("m1", ["/a/1.pdf", "/a/2.pdf"]);
       await flush();
-      pending[0]!.resolve({ code: "A" });
-      pending[1]!.resolve({ code: "B" });
+      pending[0]!.resolve({ id: "a", code: "A", title: "1", duplicateOf: null, reReadAs: null });
+      pending[1]!.resolve({ id: "b", code: "B", title: "2", duplicateOf: null, reReadAs: null });
       await flush();
       await flush();
       return (bridge as FakeBridge).calls.filter((c) => c.name === "notification.notify").map((c) => c.args);
@@ -126,33 +125,56 @@ describe("upload queue", () => {
     expect(queue.uploadQueue.get()[0]).toMatchObject({ mode: "upload-later", evidenceId: "e4", name: "Contract.pdf" });
   });
 
-  test("firm-drive items go through the firm-drive layer", async () => {
-    const { queue, provide } = await liveQueue();
-    const addToCaseFolder = vi.fn(async () => ({ code: "MSC-9", duplicateOf: null }));
-    provide.provideFirmDrive({ addToCaseFolder } as never);
+  test("a duplicate the user is screened from is already there, not a new item", async () => {
+    const { queue, summary, pending, bridge } = await liveQueue();
+    vi.spyOn(document, "hasFocus").mockReturnValue(false);
+    queue.queueUploads("m1", ["/a/known.pdf", "/a/seen.pdf"]);
+    await flush();
+    // the native upload's answer for a 409 "duplicate" whose duplicateOf is null
+    pending[0]!.resolve({ code: null, duplicateOf: null });
+    pending[1]!.resolve({ code: "MSC-0003", duplicateOf: "msc-0003" });
+    await flush();
+    await flush();
+    expect(states(queue)).toEqual(["duplicate", "duplicate"]);
+    expect(queue.uploadQueue.get().map(summary.uploadRowText)).toEqual(["Already in evidence", "Already in evidence as MSC-0003"]);
+    const notified = bridge.calls.filter((c) => c.name === "notification.notify").map((c) => c.args);
+    expect(notified).toEqual([{ title: "Uploads finished", body: "0 files added to evidence" }]);
+  });
+
+  test("firm-drive items are copied into the case folder, then registered", async () => {
+    const { queue, bridge } = await liveQueue();
+    localStorage.setItem("hv.drive.m1", "/mnt/firm/Meridian");
+    const added = { relativePath: "Evidence/1.pdf", filename: "1.pdf", size: 10, sha256: "a".repeat(64), inPlace: false };
+    bridge.answer = (call) => (call.name === "drive_add" ? added : call.name === "api_request" ? { code: "MSC-9" } : null);
     queue.queueUploads("m1", ["/a/1.pdf"], { custodian: "Ann", source: "" }, "drive");
     await flush();
     await flush();
-    expect(addToCaseFolder).toHaveBeenCalledWith("m1", "/a/1.pdf", { custodian: "Ann", source: "" });
-    expect(states(queue)).toEqual(["done"]);
-    provide.provideFirmDrive(null);
+    expect(bridge.calls.map((c) => c.name).slice(0, 2)).toEqual(["drive_add", "api_request"]);
+    expect(bridge.calls[0]!.args).toEqual({ root: "/mnt/firm/Meridian", subfolder: "Evidence", file: "/a/1.pdf" });
+    expect(bridge.calls[1]!.args).toMatchObject({ method: "POST", path: "/api/v1/matters/m1/evidence/register" });
+    expect(queue.uploadQueue.get()[0]).toMatchObject({ state: "done", code: "MSC-9" });
   });
 });
 
 describe("sample-mode transfer", () => {
   test("a simulated transfer in 400,000-byte steps ends in a new sample row", async () => {
     vi.useFakeTimers();
-    const mods = await withBridge(null, async () => ({ queue: await import("./queue"), provide: await import("./firmDrive") }));
-    const addUploaded = vi.fn(() => "MSC-000300");
-    mods.provide.provideSampleEvidence({ addUploaded, keepOnService: () => "" });
+    const mods = await withBridge(null, async () => ({ queue: await import("./queue"), sample: await import("../../api/sample/evidence") }));
     vi.spyOn(Math, "random").mockReturnValue(0);
     mods.queue.queueUploads("meridian", ["/x/scan.pdf"], { custodian: "", source: "Client laptop" });
     expect(mods.queue.uploadQueue.get()[0]).toMatchObject({ state: "sending", sent: 0, total: 1_200_000 });
     await vi.advanceTimersByTimeAsync(140);
     expect(mods.queue.uploadQueue.get()[0]!.sent).toBe(400_000);
     await vi.advanceTimersByTimeAsync(280);
-    expect(mods.queue.uploadQueue.get()[0]).toMatchObject({ state: "done", code: "MSC-000300" });
-    expect(addUploaded).toHaveBeenCalledWith("meridian", { name: "scan.pdf", size: 1_200_000 }, { custodian: "", source: "Client laptop" });
+    expect(mods.queue.uploadQueue.get()[0]).toMatchObject({ state: "done", code: "MSC-000361" });
+    expect(mods.sample.sampleEvidenceItem("meridian", "msc-000361")).toMatchObject({
+      title: "scan",
+      custodian: null,
+      source: "Client laptop",
+      mimeType: "application/pdf",
+      byteSize: 1_200_000,
+      location: "HALVANTO",
+    });
     vi.useRealTimers();
   });
 });

@@ -4,7 +4,7 @@ import { queryKeys } from "../queryKeys";
 import { notifyIfAway } from "../stores/notify";
 import { createStore } from "../stores/store";
 import { errorText } from "../stores/toasts";
-import type { UploadFields } from "./firmDrive";
+import type { EvidenceFields } from "../drive";
 import { runTransfer } from "./transfers";
 
 // The upload queue of one window: files added to a matter's evidence, at
@@ -20,7 +20,7 @@ export interface UploadItem {
   evidenceId?: string;
   file: string;
   name: string;
-  fields: UploadFields;
+  fields: EvidenceFields;
   state: UploadState;
   sent: number;
   total: number;
@@ -62,9 +62,9 @@ function enqueue(items: UploadItem[]): void {
   pump();
 }
 
-const emptyFields: UploadFields = { custodian: "", source: "" };
+const emptyFields: EvidenceFields = { custodian: "", source: "" };
 
-export function queueUploads(matterId: string, paths: readonly string[], fields: UploadFields = emptyFields, mode: "upload" | "drive" = "upload"): void {
+export function queueUploads(matterId: string, paths: readonly string[], fields: EvidenceFields = emptyFields, mode: "upload" | "drive" = "upload"): void {
   enqueue(
     paths.map((file) => ({ id: newUploadId(), mode, matterId, file, name: fileName(file), fields: { ...fields }, state: "queued", sent: 0, total: 0 })),
   );

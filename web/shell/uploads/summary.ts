@@ -31,7 +31,8 @@ export function uploadRowText(item: UploadItem): string {
     case "done":
       return item.code ?? "";
     case "duplicate":
-      return `Already in evidence as ${item.code ?? ""}`;
+      // a duplicate the user is screened from comes without its code
+      return item.code ? `Already in evidence as ${item.code}` : "Already in evidence";
     case "failed":
       return item.error ?? "Upload failed.";
     case "queued":

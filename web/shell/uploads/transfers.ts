@@ -1,7 +1,7 @@
+import { sampleAddUploaded, sampleKeepOnService } from "../../api/sample/evidence";
 import type { BackendKind } from "../backendChoice";
 import { uploadFile } from "../commands";
-import { notFoundError } from "../errors";
-import { firmDrive, sampleEvidenceUploads, type UploadAnswer } from "./firmDrive";
+import { addToCaseFolder, mimeForFile, screened, type AddedEvidence } from "../drive";
 import { listenUploadProgress } from "./progress";
 import { updateUpload, type UploadItem } from "./queue";
 
@@ -22,40 +22,41 @@ async function simulate(id: string, total: number, step: number, ms: number): Pr
   updateUpload(id, { state: "finishing", sent: total });
 }
 
-function sampleTarget() {
-  const target = sampleEvidenceUploads();
-  if (!target) throw notFoundError;
-  return target;
-}
-
-async function sampleUpload(item: UploadItem): Promise<UploadAnswer> {
+async function sampleUpload(item: UploadItem): Promise<AddedEvidence> {
   const total = 1_200_000 + Math.floor(Math.random() * 3_000_001);
   await simulate(item.id, total, 400_000, 140);
-  return { code: sampleTarget().addUploaded(item.matterId, { name: item.name, size: total }, item.fields), duplicateOf: null };
+  const file = { name: item.name, size: total, mimeType: mimeForFile(item.name) };
+  return { code: sampleAddUploaded(item.matterId, file, item.fields), duplicateOf: null };
 }
 
-async function sampleUploadLater(item: UploadItem): Promise<UploadAnswer> {
+async function sampleUploadLater(item: UploadItem): Promise<AddedEvidence> {
   await simulate(item.id, 1_000_000, 250_000, 120);
-  return { code: sampleTarget().keepOnService(item.matterId, item.evidenceId ?? ""), duplicateOf: null };
+  return { code: sampleKeepOnService(item.matterId, item.evidenceId ?? ""), duplicateOf: null };
 }
 
-async function liveUpload(item: UploadItem): Promise<UploadAnswer> {
+/**
+ * The native upload answers the new item (with its id), or, for a file the
+ * matter already holds, only the existing item's code and id; both are null
+ * when the user is screened from that item, which is still a duplicate.
+ */
+export function uploadAnswer(answer: { id?: unknown; code?: unknown; duplicateOf?: unknown }): AddedEvidence {
+  const code = typeof answer.code === "string" ? answer.code : null;
+  if (answer.duplicateOf) return { code, duplicateOf: typeof answer.duplicateOf === "string" ? answer.duplicateOf : screened };
+  if (typeof answer.id === "string" && answer.id !== "") return { code, duplicateOf: null };
+  return { code, duplicateOf: screened };
+}
+
+async function liveUpload(item: UploadItem): Promise<AddedEvidence> {
   listenUploadProgress();
   const fields =
     item.mode === "upload-later"
       ? { custodian: null, source: null }
       : { custodian: orNull(item.fields.custodian), source: orNull(item.fields.source) };
-  return uploadFile({ id: item.id, matterId: item.matterId, file: item.file, fields });
+  return uploadAnswer(await uploadFile({ id: item.id, matterId: item.matterId, file: item.file, fields }));
 }
 
-async function driveCopy(item: UploadItem): Promise<UploadAnswer> {
-  const layer = firmDrive();
-  if (!layer) throw { status: 0, code: "drive", message: "The firm drive needs the desktop app." };
-  return layer.addToCaseFolder(item.matterId, item.file, item.fields);
-}
-
-export function runTransfer(item: UploadItem, kind: BackendKind): Promise<UploadAnswer> {
-  if (item.mode === "drive") return driveCopy(item);
+export function runTransfer(item: UploadItem, kind: BackendKind): Promise<AddedEvidence> {
+  if (item.mode === "drive") return addToCaseFolder(item.matterId, item.file, item.fields);
   if (kind === "live") return liveUpload(item);
   return item.mode === "upload-later" ? sampleUploadLater(item) : sampleUpload(item);
 }

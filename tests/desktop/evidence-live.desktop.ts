@@ -1,0 +1,364 @@
+import { afterAll, beforeAll, describe, expect, test } from "vitest";
+import { execFileSync, spawnSync } from "node:child_process";
+import { createHash, randomBytes } from "node:crypto";
+import { appendFileSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { createServer, type IncomingMessage, type Server } from "node:http";
+import { tmpdir } from "node:os";
+import { join, resolve } from "node:path";
+import type { z } from "zod";
+import {
+  EvidenceDetailSchema,
+  EvidenceListQuerySchema,
+  EvidencePageSchema,
+  EvidenceUpdateSchema,
+  type EvidenceDetail,
+  type EvidenceRow,
+} from "../../web/api/evidence";
+import { DriveEvidenceCreateSchema, FingerprintMismatchSchema } from "../../web/api/evidence-files";
+import { capabilities } from "../../web/api/enums";
+import { FilesSettingsSchema, MatterDetailSchema, type MatterDetail } from "../../web/api/matters";
+import { MeSchema } from "../../web/api/session";
+import { startDriver, type Driver } from "./driver";
+import { pageActions, stopDriver, writePdf } from "./support/pages";
+import { newSession, screenshotDisplay, waitFor, type Session } from "./webdriver";
+
+// The evidence section in the program's case window against a loopback stand-in for the service:
+// the session restored from the real keychain, the list read page by page, an edit that meets
+// someone else's change (409) and then saves on their version, a file added onto a real case
+// folder and registered with the service, the viewer's fingerprint check (the service records
+// fingerprints in upper case), and the mismatch reported once the file changes on disk. The
+// stand-in holds every request and answer to the contract's schemas.
+
+const identifier = "com.brivan.qor.desktop";
+const program = resolve(import.meta.dirname, "../../build/native/halvanto");
+const work = mkdtempSync(join(tmpdir(), "hv-evidence-live-"));
+const answers = join(work, "dialog-answers.json");
+const root = join(work, "Case folder");
+const incoming = join(work, "incoming");
+const exhibit = join(incoming, "Signed delivery receipt.pdf");
+const xdotool = (...args: string[]) => execFileSync("xdotool", args, { encoding: "utf8" });
+
+let driver: Driver;
+let session: Session;
+const { value, until, click, type, windowOf } = pageActions(() => session);
+let service: Server;
+let origin = "";
+
+// ---- the stand-in service --------------------------------------------------------------------
+
+interface Seen {
+  method: string;
+  path: string;
+  body: unknown;
+}
+const seen: Seen[] = [];
+const breaches: string[] = [];
+const refreshTokens = new Set<string>();
+const accessTokens = new Set<string>();
+const token = (prefix: string) => `${prefix}.${randomBytes(18).toString("base64url")}`;
+
+function held(schema: z.ZodType, value: unknown, what: string): void {
+  const result = schema.safeParse(value);
+  if (!result.success) breaches.push(`${what}: ${JSON.stringify(value)} ${result.error.message}`);
+}
+
+const row = (n: number, over: Partial<EvidenceRow> = {}): EvidenceRow => ({
+  id: `ev-${n}`,
+  code: `FIC-${String(n).padStart(4, "0")}`,
+  title: `Fictitious record ${n}`,
+  custodian: "A. Custodian",
+  evidenceType: "CORRESPONDENCE",
+  privilege: "NON_PRIVILEGED",
+  confidentiality: "CONFIDENTIAL",
+  productionStatus: "REVIEWED",
+  significance: null,
+  mimeType: "application/pdf",
+  byteSize: 1000 + n,
+  pageCount: 1,
+  dateCreated: `2024-0${n}-01T00:00:00Z`,
+  uploadedAt: "2024-06-01T09:00:00Z",
+  batesBegin: null,
+  batesEnd: null,
+  linkCounts: { facts: 0, counts: 0 },
+  location: "HALVANTO",
+  path: null,
+  ...over,
+});
+
+const details = new Map<string, EvidenceDetail>();
+function addItem(item: EvidenceRow, sha256: string, version: string): void {
+  details.set(item.id, {
+    ...item,
+    description: null,
+    originalFilename: `${item.title}.pdf`,
+    sha256,
+    source: null,
+    dateReceived: null,
+    dateNote: null,
+    notes: null,
+    significanceNote: null,
+    flagged: null,
+    uploadedBy: "A. Paralegal",
+    integrityOk: true,
+    ingestState: "DONE",
+    textAvailable: true,
+    downloadable: true,
+    previewable: false,
+    family: { parent: null, members: [] },
+    links: { counts: [], facts: [], people: [] },
+    version,
+    authenticationNote: null,
+    annotations: [],
+  });
+}
+for (const n of [1, 2, 3]) addItem(row(n), "ab".repeat(32), "3");
+
+const matter: MatterDetail = {
+  id: "m1",
+  name: "Fictitious v. Example",
+  caption: "Fictitious Co. v. Example LLC",
+  court: null,
+  caseNumber: null,
+  practiceArea: "LITIGATION",
+  role: "LEAD_ATTORNEY",
+  closedAt: null,
+  firm: { id: "f1", name: "Example Firm" },
+  description: null,
+  filedAt: null,
+  judge: null,
+  capabilities: [...capabilities],
+  standing: { firm: "ok", readOnlyUntil: null, suspended: false, closed: false, moduleHeld: true },
+  badges: { evidence: 3, unresolved: 0, gaps: 0, affidavits: 0, review: 0, tasks: 0, deadlines: 0 },
+};
+const settings = { allowFirmDrive: true, defaultFileLocation: "FIRM_DRIVE", composerDraftLocation: "HALVANTO", aiOnLocalFiles: false, fingerprintCheck: "OPEN", shareLabel: null };
+/** The first edit of FIC-0002 meets a change someone else made meanwhile. */
+let otherEditPending = true;
+
+const readBody = (request: IncomingMessage) =>
+  new Promise<string>((done) => {
+    let text = "";
+    request.on("data", (chunk: Buffer) => (text += chunk.toString()));
+    request.on("end", () => done(text));
+  });
+
+async function startService(): Promise<void> {
+  service = createServer(async (request, response) => {
+    const text = await readBody(request);
+    const body: unknown = text ? JSON.parse(text) : null;
+    const url = new URL(request.url ?? "", "http://stand-in");
+    const path = url.pathname;
+    const method = request.method ?? "";
+    seen.push({ method, path: request.url ?? "", body });
+    const json = (status: number, value: unknown, schema?: z.ZodType) => {
+      if (schema) held(schema, value, `the answer to ${method} ${path}`);
+      response.writeHead(status, { "content-type": "application/json" }).end(JSON.stringify(value));
+    };
+    const refuse = (status: number, code: string, message: string) => json(status, { error: { code, message } });
+
+    if (path === "/api/v1/auth/refresh") {
+      if (!refreshTokens.delete((body as { refreshToken: string }).refreshToken)) return refuse(401, "invalid_grant", "No.");
+      const access = token("at");
+      const refresh = token("rt");
+      accessTokens.add(access);
+      refreshTokens.add(refresh);
+      return json(200, { tokenType: "Bearer", accessToken: access, expiresIn: 3600, refreshToken: refresh });
+    }
+    if (!accessTokens.has((request.headers.authorization ?? "").replace(/^Bearer /, ""))) return refuse(401, "unauthenticated", "Sign in again.");
+    if (path === "/api/v1/me") {
+      return json(200, { id: "u1", name: "Avery Counsel", email: "avery@example.test", mfaEnabled: true, device: { id: "d1", deviceName: "Test", platform: "mac" } }, MeSchema);
+    }
+    if (path === "/api/v1/matters") return json(200, { matters: [matter] });
+    if (path === "/api/v1/matters/m1") return json(200, matter, MatterDetailSchema);
+    if (path === "/api/v1/matters/m1/files-settings") return json(200, settings, FilesSettingsSchema);
+    if (path === "/api/v1/matters/m1/evidence" && method === "GET") {
+      held(EvidenceListQuerySchema, Object.fromEntries(url.searchParams), "the evidence list's query");
+      // two pages, so that the client follows the cursor
+      const all = [...details.values()].map(({ id }) => row(Number(id.slice(3)) || 0, details.get(id)));
+      const first = url.searchParams.get("cursor") === null;
+      const items = first ? all.slice(0, 2) : all.slice(2);
+      const page = { items: items.map(asRow), nextCursor: first ? "page-2" : null, total: all.length };
+      return json(200, page, EvidencePageSchema);
+    }
+    if (path === "/api/v1/matters/m1/evidence/register" && method === "POST") {
+      held(DriveEvidenceCreateSchema, body, "the registration");
+      const record = body as { filename: string; size: number; sha256: string; mimeType: string; relativePath: string };
+      const item = row(4, { id: "ev-4", code: "FIC-0004", title: "Signed delivery receipt", dateCreated: null, location: "FIRM_DRIVE", path: record.relativePath, byteSize: record.size });
+      // the service keeps the fingerprint in upper case
+      addItem(item, record.sha256.toUpperCase(), "1");
+      return json(201, { id: item.id, code: item.code });
+    }
+    const match = /^\/api\/v1\/matters\/m1\/evidence\/([^/]+)(\/[a-z-]+)?$/.exec(path);
+    const item = match ? details.get(decodeURIComponent(match[1]!)) : undefined;
+    if (item && !match![2] && method === "GET") return json(200, item, EvidenceDetailSchema);
+    if (item && !match![2] && method === "PATCH") {
+      held(EvidenceUpdateSchema, body, "the edit");
+      const change = body as { ifVersion?: string; title?: string };
+      if (otherEditPending) {
+        otherEditPending = false;
+        details.set(item.id, { ...item, title: "Renamed by a colleague", version: String(Number(item.version) + 1) });
+        return refuse(409, "conflict", "This record has changed.");
+      }
+      if (change.ifVersion !== item.version) return refuse(409, "conflict", "This record has changed.");
+      const next = { ...item, ...(change.title ? { title: change.title } : {}), version: String(Number(item.version) + 1) };
+      details.set(item.id, next);
+      return json(200, next, EvidenceDetailSchema);
+    }
+    if (item && match![2] === "/fingerprint-mismatch" && method === "POST") {
+      held(FingerprintMismatchSchema, body, "the mismatch report");
+      return response.writeHead(204).end();
+    }
+    return refuse(404, "not_found", "Not found.");
+  });
+  await new Promise<void>((done) => service.listen(0, "127.0.0.1", done));
+  const address = service.address();
+  origin = `http://127.0.0.1:${typeof address === "object" && address ? address.port : 0}`;
+}
+
+const asRow = (detail: EvidenceDetail | EvidenceRow): EvidenceRow => {
+  const fields = Object.keys(row(0)) as (keyof EvidenceRow)[];
+  return Object.fromEntries(fields.map((key) => [key, detail[key]])) as unknown as EvidenceRow;
+};
+
+// ---- the page ------------------------------------------------------------------------------
+
+const toasts = () => session.execute<string[]>(`return [...document.querySelectorAll(".notice .text")].map((t) => t.textContent)`);
+const grid = `.tab-body:not([hidden]) .grid-rows [role="row"]`;
+const shown = `.tab-body:not([hidden])`;
+
+async function selectRow(code: string): Promise<void> {
+  await until<boolean>(
+    `const found = [...document.querySelectorAll(arguments[0])].find((r) => r.textContent.startsWith(arguments[1]));
+     if (!found) return null;
+     found.dispatchEvent(new MouseEvent("mousedown", { bubbles: true, button: 0 }));
+     return true;`,
+    `the row ${code}`,
+    grid,
+    code,
+  );
+}
+
+beforeAll(async () => {
+  mkdirSync(root, { recursive: true });
+  mkdirSync(incoming, { recursive: true });
+  writePdf(exhibit, "Received in good order");
+  writeFileSync(answers, "{}");
+  await startService();
+  const first = token("rt");
+  refreshTokens.add(first);
+  execFileSync("secret-tool", ["store", "--label=Brivan QOR (test)", "service", identifier, "account", origin], { input: first });
+  driver = await startDriver({ HV_DIALOG_ANSWERS: answers });
+  session = await newSession(driver.url, program);
+  await until("return window.halvanto && window.halvanto.label", "the bridge");
+  const restored = await session.executeAsync<unknown>(
+    `const done = arguments[arguments.length - 1];
+     localStorage.setItem("hv.server", arguments[0]);
+     localStorage.setItem("hv.backend", "live");
+     window.halvanto.invoke("auth_restore", { server: arguments[0] }).then(done, (error) => done(error));`,
+    origin,
+  );
+  expect(restored).toBe(true);
+  await session.executeAsync(`const done = arguments[0];
+    window.halvanto.invoke("open_case", { matterId: "m1", title: "Fictitious v. Example" }).then(done, done);`);
+  await session.switchTo(await windowOf("case-m1"));
+});
+
+afterAll(async () => {
+  await session?.execute(`localStorage.removeItem("hv.backend"); localStorage.removeItem("hv.server"); return null;`).catch(() => undefined);
+  await session?.close();
+  await stopDriver(driver);
+  spawnSync("secret-tool", ["clear", "service", identifier, "account", origin]);
+  await new Promise((done) => service?.close(done));
+  rmSync(work, { recursive: true, force: true });
+});
+
+describe("evidence against the service, in the program's case window", () => {
+  test("the list is read from the service page by page", async () => {
+    await click('[role="tab"]', "Evidence");
+    await until<boolean>(`return document.querySelector(".statusbar .tab-status")?.textContent === "3 items" || null`, "the live list");
+    const lists = seen.filter((s) => s.method === "GET" && s.path.startsWith("/api/v1/matters/m1/evidence?"));
+    expect(lists.map((s) => s.path)).toEqual([
+      "/api/v1/matters/m1/evidence?limit=200&sort=code&order=asc",
+      "/api/v1/matters/m1/evidence?limit=200&sort=code&order=asc&cursor=page-2",
+    ]);
+    expect(await value<string>(`return document.querySelector(".statusbar")?.textContent`)).toContain("Connected");
+  });
+
+  test("an edit that meets someone else's change says so, shows their version, and saves on it next time", async () => {
+    await selectRow("FIC-0002");
+    await click(`${shown} .inspector .btn`, "Edit");
+    const sheet = `[role="dialog"][aria-label="Edit FIC-0002"]`;
+    await until<boolean>(`return document.querySelector(arguments[0]) ? true : null`, "the edit sheet", sheet);
+    await type(`${sheet} .form-field input`, "Final delivery schedule");
+    await click(`${sheet} button`, "Save");
+    await waitFor(async () => ((await toasts()).some((t) => t.startsWith("Someone else changed this document")) ? true : undefined), "the conflict message");
+    expect(await toasts()).toContain("Someone else changed this document while you had it open. Their version is showing now; make your change again.");
+    await until<boolean>(`return document.querySelector(arguments[0] + " h2")?.textContent === "Renamed by a colleague" || null`, "their version", `${shown} .inspector`);
+    await screenshotDisplay(session, "desktop-evidence-live-conflict");
+    await click(`${sheet} button`, "Cancel");
+
+    await click(`${shown} .inspector .btn`, "Edit");
+    await until<boolean>(`return document.querySelector(arguments[0] + " .form-field input")?.value === "Renamed by a colleague" || null`, "the sheet on their version", sheet);
+    await type(`${sheet} .form-field input`, "Final delivery schedule");
+    await click(`${sheet} button`, "Save");
+    await waitFor(async () => ((await toasts()).includes("Updated FIC-0002") ? true : undefined), "the saved edit");
+    const edits = seen.filter((s) => s.method === "PATCH").map((s) => s.body);
+    expect(edits).toEqual([
+      { title: "Final delivery schedule", ifVersion: "3" },
+      { title: "Final delivery schedule", ifVersion: "4" },
+    ]);
+  });
+
+  test("a file added onto the firm drive is copied into the case folder and registered with its fingerprint", async () => {
+    writeFileSync(answers, JSON.stringify({ open: [exhibit] }));
+    await click(`${shown} .toolbar .btn`, "Add files");
+    const sheet = `[role="dialog"][aria-label="Add 1 file to evidence"]`;
+    await until<boolean>(`return document.querySelector(arguments[0]) ? true : null`, "the add-files sheet", sheet);
+    writeFileSync(answers, JSON.stringify({ open: root }));
+    await click(`${sheet} button`, "Choose…");
+    await type(`${sheet} .form-field input`, "  Dock office  ");
+    await click(`${sheet} button`, "Add");
+    await until<boolean>(`return document.querySelector(".statusbar .status-btn")?.textContent === "1 added" || null`, "the registered file");
+    await until<boolean>(`return document.querySelector(arguments[0] + " .toolbar .n")?.textContent === "4" || null`, "the new item in the list", shown);
+    const sha = createHash("sha256").update(readFileSync(exhibit)).digest("hex");
+    expect(seen.find((s) => s.path.endsWith("/evidence/register"))?.body).toEqual({
+      filename: "Signed delivery receipt.pdf",
+      size: readFileSync(exhibit).length,
+      sha256: sha,
+      mimeType: "application/pdf",
+      relativePath: "Evidence/Signed delivery receipt.pdf",
+      custodian: "Dock office",
+    });
+  });
+
+  test("the viewer checks the file against the service's fingerprint, then reports the mismatch once it changes", async () => {
+    await until<boolean>(
+      `const found = [...document.querySelectorAll(arguments[0])].find((r) => r.textContent.startsWith("FIC-0004"));
+       if (!found) return null;
+       found.dispatchEvent(new MouseEvent("dblclick", { bubbles: true }));
+       return true;`,
+      "the new row",
+      grid,
+    );
+    await until<boolean>(`return document.querySelector(".tab-body:not([hidden]) iframe.ev-frame") ? true : null`, "the viewer's frame");
+    // upper case on the service, lower case on the drive: the same fingerprint
+    expect(await value<string>(`return document.querySelector(".tab-body:not([hidden]) .drive-warn")?.textContent`)).toBeUndefined();
+    expect(seen.filter((s) => s.path.endsWith("/fingerprint-mismatch"))).toEqual([]);
+    await screenshotDisplay(session, "desktop-evidence-live-viewer");
+
+    const copy = join(root, "Evidence", "Signed delivery receipt.pdf");
+    appendFileSync(copy, "\n% stamped after the fact\n");
+    await session.execute(`window.halvanto.service("window", "setFocus"); return null;`);
+    await until<boolean>("return document.hasFocus() || null", "the case window's focus");
+    xdotool("key", "--clearmodifiers", "ctrl+r");
+    await until<string>(`return document.querySelector(".tab-body:not([hidden]) .drive-warn")?.textContent`, "the warning");
+    await waitFor(async () => (seen.some((s) => s.path.endsWith("/fingerprint-mismatch")) ? true : undefined), "the mismatch report");
+    expect(seen.filter((s) => s.path.endsWith("/fingerprint-mismatch")).map((s) => [s.path, s.body])).toEqual([
+      ["/api/v1/matters/m1/evidence/ev-4/fingerprint-mismatch", { found: createHash("sha256").update(readFileSync(copy)).digest("hex") }],
+    ]);
+    await screenshotDisplay(session, "desktop-evidence-live-changed");
+  });
+
+  test("every request and answer held to the contract", () => {
+    expect(breaches).toEqual([]);
+  });
+});

@@ -1,0 +1,80 @@
+import { QueryClientProvider, type QueryClient } from "@tanstack/react-query";
+import { act, type ReactNode } from "react";
+import { createRoot, type Root } from "react-dom/client";
+import type { ViewContext } from "../../web/shell/frame/viewContext";
+
+// Renders a view into jsdom for a unit test, with the window's query cache,
+// and a small ViewContext that records what the view asks the frame to do.
+
+declare global {
+  // React's test flag: effects and updates are flushed inside act()
+  var IS_REACT_ACT_ENVIRONMENT: boolean;
+}
+globalThis.IS_REACT_ACT_ENVIRONMENT = true;
+
+export interface Rendered {
+  container: HTMLElement;
+  root: Root;
+  /** Lets pending promises, timers of 0 ms and the re-renders they cause run. */
+  settle(ms?: number): Promise<void>;
+  unmount(): void;
+}
+
+export async function render(node: ReactNode, client: QueryClient): Promise<Rendered> {
+  const container = document.createElement("div");
+  document.body.appendChild(container);
+  const root = createRoot(container);
+  await act(async () => root.render(<QueryClientProvider client={client}>{node}</QueryClientProvider>));
+  const settle = async (ms = 0) => {
+    await act(async () => {
+      await new Promise((resolve) => setTimeout(resolve, ms));
+    });
+  };
+  return {
+    container,
+    root,
+    settle,
+    unmount: () => {
+      act(() => root.unmount());
+      container.remove();
+    },
+  };
+}
+
+export interface FakeContext extends ViewContext {
+  asked: string[];
+  opened: string[];
+}
+
+export function fakeContext(matterId: string, capabilities: readonly string[], over: Partial<ViewContext> = {}): FakeContext {
+  const asked: string[] = [];
+  const opened: string[] = [];
+  return {
+    matterId,
+    openArea: () => {},
+    openItem: (kind, id, title) => opened.push(`tab ${kind} ${id} ${title}`),
+    openWindow: (kind, id, title) => opened.push(`window ${kind} ${id} ${title}`),
+    quickLook: (kind, id, title) => opened.push(`look ${kind} ${id} ${title}`),
+    inspector: true,
+    toggleInspector: () => {},
+    setStatus: () => {},
+    can: (capability) => capabilities.includes(capability),
+    readOnly: false,
+    askAi: (question) => asked.push(question),
+    asked,
+    opened,
+    ...over,
+  };
+}
+
+/** Clicks an element inside act. */
+export async function click(element: Element | null | undefined): Promise<void> {
+  if (!element) throw new Error("nothing to click");
+  await act(async () => {
+    (element as HTMLElement).click();
+  });
+}
+
+/** The buttons of a container by their text. */
+export const button = (container: HTMLElement, text: string): HTMLButtonElement | undefined =>
+  [...container.querySelectorAll("button")].find((b) => b.textContent?.trim() === text);

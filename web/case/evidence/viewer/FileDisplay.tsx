@@ -1,0 +1,34 @@
+import type { ReactNode } from "react";
+import { framedAt, type EvidenceFileKind } from "./fileKind";
+import type { ViewState } from "./viewState";
+
+// A file on the desk at its local address: an image at the zoom's share of
+// the desk, audio and video with their controls, documents in a frame at the
+// page and zoom.
+
+export function FileDisplay({ kind, url, view, title }: { kind: EvidenceFileKind; url: string; view: ViewState; title: string }) {
+  switch (kind) {
+    case "image":
+      return <img className="ev-image" src={url} alt={title} style={{ width: `${view.zoom}%` }} />;
+    case "audio":
+      return <audio className="ev-audio" src={url} controls preload="metadata" aria-label={title} />;
+    case "video":
+      return <video className="ev-video" src={url} controls preload="metadata" aria-label={title} />;
+    default:
+      return <iframe className="ev-frame" src={framedAt(url, view.page, view.zoom)} title={title} />;
+  }
+}
+
+/** A white page scaled to the zoom from its top centre. */
+export function Paper({ zoom, children }: { zoom: number; children: ReactNode }) {
+  return (
+    <div className="paper" style={{ transform: `scale(${zoom / 100})` }}>
+      {children}
+    </div>
+  );
+}
+
+/** A message in the middle of the desk. */
+export function DeskNote({ children }: { children: ReactNode }) {
+  return <div className="empty ev-desk-note">{children}</div>;
+}

@@ -1,0 +1,33 @@
+import { pickFolder } from "../commands";
+import { readStorage, writeStorage } from "../storage";
+import { driveKey } from "../storageKeys";
+import { createStore, useStore } from "../stores/store";
+
+// Which folder of this computer is a matter's case folder. Kept per computer
+// in local storage under "hv.drive." and the matter id; `setCaseFolder` is
+// its only writer.
+
+/** Counts every set or clear of any matter's case folder; views subscribe and read `caseFolder` again. */
+export const caseFolderChanges = createStore(0);
+
+/** The matter's case folder on this computer, or null. */
+export function caseFolder(matterId: string): string | null {
+  return readStorage(driveKey(matterId)) || null;
+}
+
+/** Stores the folder (null or an empty path clears it), then tells the views. */
+export function setCaseFolder(matterId: string, path: string | null): void {
+  writeStorage(driveKey(matterId), path ? path : null);
+  caseFolderChanges.set((n) => n + 1);
+}
+
+/** The folder dialog; the chosen path, or null when cancelled or outside the desktop shell. */
+export function chooseCaseFolder(): Promise<string | null> {
+  return pickFolder();
+}
+
+/** The matter's case folder, read again whenever any case folder changes. */
+export function useCaseFolder(matterId: string): string | null {
+  useStore(caseFolderChanges);
+  return caseFolder(matterId);
+}

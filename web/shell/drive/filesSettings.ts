@@ -1,0 +1,16 @@
+import type { FilesSettings, FilesSettingsUpdate } from "../../api/matters";
+import { sampleFilesSettings, sampleUpdateFilesSettings } from "../../api/sample/files-settings";
+import { apiGet, apiWrite, matterPath } from "../request";
+
+// The matter's files settings on the service: whether the firm drive may be
+// used, where new files and drafts go, whether AI may read firm-drive files,
+// how often fingerprints are checked. Cached under ["files-settings", matterId].
+
+export function getFilesSettings(matterId: string): Promise<FilesSettings> {
+  return apiGet(matterPath(matterId, "/files-settings"), sampleFilesSettings);
+}
+
+/** Sends any subset of the fields; answers the whole settings. */
+export function updateFilesSettings(matterId: string, change: FilesSettingsUpdate): Promise<FilesSettings> {
+  return apiWrite("PATCH", matterPath(matterId, "/files-settings"), change, () => sampleUpdateFilesSettings(change));
+}
