@@ -136,22 +136,11 @@ describe("evidence in the program's case window", () => {
   test.each([
     ["audio", "Dispatch call", "Dispatch call.wav"],
     ["video", "Dock camera", "Dock camera.mov"],
-  ])("the viewer puts a player (%s) for the file from the case folder on the desk", async (tag, title, name) => {
+  ])("the viewer's %s player plays and seeks the file from the case folder", async (tag, title, name) => {
     await openItem(title);
     const src = await until<string>(`return document.querySelector(".tab-body:not([hidden]) " + arguments[0])?.getAttribute("src")`, `the ${tag} player`, tag);
-    expect(src).toBe(`asset://localhost/${encodeURIComponent(join(root, "Evidence", name))}`);
+    expect(src).toMatch(new RegExp(`^http://asset\\.localhost/[0-9a-f]+/${encodeURIComponent(join(root, "Evidence", name)).replace(/[.%]/g, "\\$&")}$`));
     expect(await value<boolean>(`return document.querySelector(".tab-body:not([hidden]) " + arguments[0]).controls`, tag)).toBe(true);
-  });
-
-  // Not yet: WebKitGTK hands a media element's custom-scheme address straight to GStreamer, which
-  // has no source for "asset:" ("Loading failed, error: FormatError", MEDIA_ERR_SRC_NOT_SUPPORTED),
-  // so the scheme's range answers are never asked for. Marked as failing so that it shows the day the
-  // window shell gives media a way in.
-  test.fails.each([
-    ["audio", "Dispatch call"],
-    ["video", "Dock camera"],
-  ])("the viewer's %s player plays and seeks the file from the case folder", async (tag, title) => {
-    await openItem(title);
     const played = await session.executeAsync<{ ok: boolean; error?: string; duration?: number }>(
       `const done = arguments[arguments.length - 1];
        const media = document.querySelector(".tab-body:not([hidden]) " + arguments[0]);

@@ -32,9 +32,7 @@ describe("command wrappers in the desktop shell", () => {
     await c.openCase({ id: "m1", name: "Meridian" });
     await c.showCases();
     await c.openItem("m1", "evidence", "E-12", "Invoice");
-    expect(await c.fetchFileUrl("/api/v1/matters/m1/evidence/e1/file")).toBe(
-      "asset://localhost/%2Ftmp%2Fhalvanto-1%2Fa%20b.pdf",
-    );
+    expect(await c.fetchFile("/api/v1/matters/m1/evidence/e1/file")).toBe("/tmp/halvanto-1/a b.pdf");
     expect(await c.downloadToFile("/api/v1/f", "report.docx")).toBe("/home/u/out.docx");
     expect(await c.saveTextFile("a,b", "log.csv", "csv")).toBe("/home/u/out.docx");
     await c.saveBytesFile(new Uint8Array([0, 255]), "brief.docx", "docx");

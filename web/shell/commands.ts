@@ -118,10 +118,8 @@ export const updaterCommands = {
 /** Restarts the program (after an update). */
 export const relaunch = (): Promise<void> => service<void>("process", "relaunch");
 
-/** Fetches a service file into the temporary folder and answers its asset address. */
-export async function fetchFileUrl(path: string): Promise<string> {
-  return assetUrl(await invoke<string>("api_fetch_file", { path }));
-}
+/** Fetches a service file into the temporary folder and answers where it was put. */
+export const fetchFile = (path: string): Promise<string> => invoke<string>("api_fetch_file", { path });
 
 interface SaveFilter {
   name: string;

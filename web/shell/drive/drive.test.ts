@@ -218,10 +218,10 @@ describe("opening a firm-drive file", () => {
     ["the record has no path", true, folder, { ...record, path: null }, {}, { state: "missing" }],
     ["the folder is unreachable", true, folder, record, { drive_status: { ...online, online: false, writable: false } }, { state: "offline" }],
     ["the file is gone", true, folder, record, { drive_fingerprint: new Error("The file isn't in the case folder any more.") }, { state: "missing" }],
-    ["it matches", true, folder, record, {}, { state: "ok", url: `asset://localhost/${encodeURIComponent(`${folder}/${record.path}`)}` }],
+    ["it matches", true, folder, record, {}, { state: "ok", path: `${folder}/${record.path}` }],
     // the service may record the fingerprint in upper-case hexadecimal
-    ["it matches in other letter case", true, folder, { ...record, sha256: sha.toUpperCase() }, {}, { state: "ok", url: expect.stringMatching(/^asset:/) }],
-    ["it was edited", true, folder, record, { drive_fingerprint: "cd".repeat(32) }, { state: "changed", url: expect.stringMatching(/^asset:/), found: "cd".repeat(32) }],
+    ["it matches in other letter case", true, folder, { ...record, sha256: sha.toUpperCase() }, {}, { state: "ok", path: `${folder}/${record.path}` }],
+    ["it was edited", true, folder, record, { drive_fingerprint: "cd".repeat(32) }, { state: "changed", path: `${folder}/${record.path}`, found: "cd".repeat(32) }],
   ] as const)("%s", async (_when, inShell, root, evidence, over, expected) => {
     const bridge = contractBridge(answers(over));
     const drive = await withBridge(inShell ? bridge : null, load);

@@ -1,5 +1,5 @@
 import type { FingerprintMismatch, NotifiedCount } from "../../api/evidence-files";
-import { assetUrl, driveCommand } from "../commands";
+import { driveCommand } from "../commands";
 import { isDesktop } from "../desktop";
 import { apiWrite, matterPath } from "../request";
 import { caseFolder } from "./caseFolder";
@@ -13,8 +13,8 @@ export type DriveOpen =
   | { state: "no-folder" }
   | { state: "missing" }
   | { state: "offline" }
-  | { state: "changed"; url: string; found: string }
-  | { state: "ok"; url: string };
+  | { state: "changed"; path: string; found: string }
+  | { state: "ok"; path: string };
 
 export interface DriveEvidence {
   id: string;
@@ -53,10 +53,10 @@ export async function openDriveFile(matterId: string, evidence: DriveEvidence): 
   } catch {
     return { state: "missing" };
   }
-  const url = assetUrl(await driveCommand<string>("drive_path", { root, relativePath }));
-  if (sameFingerprint(found, evidence.sha256)) return { state: "ok", url };
+  const path = await driveCommand<string>("drive_path", { root, relativePath });
+  if (sameFingerprint(found, evidence.sha256)) return { state: "ok", path };
   reportMismatch(matterId, evidence.id, found);
-  return { state: "changed", url, found };
+  return { state: "changed", path, found };
 }
 
 /** Asks the service to have a firm-drive file uploaded by someone who can reach it. */

@@ -96,7 +96,7 @@ function DriveText({ matterId, record, folder, zoom }: { matterId: string; recor
   );
 }
 
-function Shown({ open, folder, ...props }: Props & { open: Extract<DriveOpen, { url: string }>; folder: string }) {
+function Shown({ open, folder, ...props }: Props & { open: Extract<DriveOpen, { path: string }>; folder: string }) {
   const { matterId, record, kind, view } = props;
   return (
     <div className="ev-shown">
@@ -109,7 +109,7 @@ function Shown({ open, folder, ...props }: Props & { open: Extract<DriveOpen, { 
       {kind === "office" || kind === "other" ? (
         <DriveText matterId={matterId} record={record} folder={folder} zoom={view.zoom} />
       ) : (
-        <FileDisplay kind={kind} url={open.url} view={view} title={record.title} />
+        <FileDisplay kind={kind} path={open.path} view={view} title={record.title} />
       )}
     </div>
   );

@@ -1,12 +1,15 @@
 import type { ReactNode } from "react";
+import { assetUrl, mediaUrl } from "../../../shell/commands";
 import { framedAt, type EvidenceFileKind } from "./fileKind";
 import type { ViewState } from "./viewState";
 
-// A file on the desk at its local address: an image at the zoom's share of
+// A file on this computer shown on the desk: an image at the zoom's share of
 // the desk, audio and video with their controls, documents in a frame at the
-// page and zoom.
+// page and zoom. Audio and video go through the media address, because the
+// web view's player cannot read the custom asset scheme.
 
-export function FileDisplay({ kind, url, view, title }: { kind: EvidenceFileKind; url: string; view: ViewState; title: string }) {
+export function FileDisplay({ kind, path, view, title }: { kind: EvidenceFileKind; path: string; view: ViewState; title: string }) {
+  const url = kind === "audio" || kind === "video" ? mediaUrl(path) : assetUrl(path);
   switch (kind) {
     case "image":
       return <img className="ev-image" src={url} alt={title} style={{ width: `${view.zoom}%` }} />;

@@ -1,6 +1,6 @@
 import { useQuery } from "@tanstack/react-query";
 import { backend } from "../../../shell/backend";
-import { fetchFileUrl } from "../../../shell/commands";
+import { fetchFile } from "../../../shell/commands";
 import { matterPath } from "../../../shell/request";
 import { evidenceKeys } from "../data";
 import type { EvidenceRecord } from "../records";
@@ -16,12 +16,12 @@ import type { ViewState } from "./viewState";
 function FetchedFile({ matterId, record, kind, view }: { matterId: string; record: EvidenceRecord; kind: EvidenceFileKind; view: ViewState }) {
   const file = useQuery({
     queryKey: evidenceKeys.file(matterId, record.id, kind),
-    queryFn: () => fetchFileUrl(matterPath(matterId, `/evidence/${encodeURIComponent(record.id)}/${serviceFileSuffix(kind)}`)),
+    queryFn: () => fetchFile(matterPath(matterId, `/evidence/${encodeURIComponent(record.id)}/${serviceFileSuffix(kind)}`)),
     staleTime: Infinity,
   });
   if (file.isError) return <DeskNote>{viewerTexts.cantShow}</DeskNote>;
   if (!file.data) return <DeskNote>{viewerTexts.loading}</DeskNote>;
-  return <FileDisplay kind={kind} url={file.data} view={view} title={record.title} />;
+  return <FileDisplay kind={kind} path={file.data} view={view} title={record.title} />;
 }
 
 export function ServiceFile({ matterId, record, kind, view }: { matterId: string; record: EvidenceRecord; kind: EvidenceFileKind; view: ViewState }) {

@@ -161,9 +161,9 @@ describe("a file on the service", () => {
     expect(bridge.calls.filter((c) => c.name === "api_fetch_file")).toEqual([]);
   });
 
-  test("audio plays in its player; a failed fetch cannot show the file", async () => {
+  test("audio plays in its player from the media address; a failed fetch cannot show the file", async () => {
     await show(item("msc-000240", { location: "HALVANTO", path: null }), fetched);
-    expect(view!.container.querySelector("audio")?.getAttribute("src")).toMatch(/^asset:\/\/localhost\//);
+    expect(view!.container.querySelector("audio")?.getAttribute("src")).toMatch(/^http:\/\/asset\.localhost\/test-token\/%2F/);
     view!.unmount();
     await show(item("msc-000201"), (call) => {
       if (call.name === "api_fetch_file") throw { status: 404, code: "not_found", message: "Not found." };
