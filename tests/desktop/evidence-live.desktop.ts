@@ -1,8 +1,8 @@
 import { afterAll, beforeAll, describe, expect, test } from "vitest";
-import { execFileSync, spawnSync } from "node:child_process";
-import { createHash, randomBytes } from "node:crypto";
+import { execFileSync } from "node:child_process";
+import { createHash } from "node:crypto";
 import { appendFileSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
-import { createServer, type IncomingMessage, type Server } from "node:http";
+import { createServer, type Server } from "node:http";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import type { z } from "zod";
@@ -15,11 +15,11 @@ import {
   type EvidenceRow,
 } from "../../web/api/evidence";
 import { DriveEvidenceCreateSchema, FingerprintMismatchSchema } from "../../web/api/evidence-files";
-import { capabilities } from "../../web/api/enums";
-import { FilesSettingsSchema, MatterDetailSchema, type MatterDetail } from "../../web/api/matters";
+import { FilesSettingsSchema, MatterDetailSchema, MatterListSchema } from "../../web/api/matters";
 import { MeSchema } from "../../web/api/session";
 import { startDriver, type Driver } from "./driver";
 import { pageActions, stopDriver, writePdf } from "./support/pages";
+import { contractCheck, fictitiousMatter, listen, readBody, storedSession, summaryOf, token } from "./support/standIn";
 import { newSession, screenshotDisplay, waitFor, type Session } from "./webdriver";
 
 // The evidence section in the program's case window against a loopback stand-in for the service:
@@ -29,7 +29,6 @@ import { newSession, screenshotDisplay, waitFor, type Session } from "./webdrive
 // fingerprints in upper case), and the mismatch reported once the file changes on disk. The
 // stand-in holds every request and answer to the contract's schemas.
 
-const identifier = "com.brivan.qor.desktop";
 const program = resolve(import.meta.dirname, "../../build/native/halvanto");
 const work = mkdtempSync(join(tmpdir(), "hv-evidence-live-"));
 const answers = join(work, "dialog-answers.json");
@@ -52,15 +51,9 @@ interface Seen {
   body: unknown;
 }
 const seen: Seen[] = [];
-const breaches: string[] = [];
+const { breaches, held } = contractCheck();
 const refreshTokens = new Set<string>();
 const accessTokens = new Set<string>();
-const token = (prefix: string) => `${prefix}.${randomBytes(18).toString("base64url")}`;
-
-function held(schema: z.ZodType, value: unknown, what: string): void {
-  const result = schema.safeParse(value);
-  if (!result.success) breaches.push(`${what}: ${JSON.stringify(value)} ${result.error.message}`);
-}
 
 const row = (n: number, over: Partial<EvidenceRow> = {}): EvidenceRow => ({
   id: `ev-${n}`,
@@ -113,33 +106,10 @@ function addItem(item: EvidenceRow, sha256: string, version: string): void {
 }
 for (const n of [1, 2, 3]) addItem(row(n), "ab".repeat(32), "3");
 
-const matter: MatterDetail = {
-  id: "m1",
-  name: "Fictitious v. Example",
-  caption: "Fictitious Co. v. Example LLC",
-  court: null,
-  caseNumber: null,
-  practiceArea: "LITIGATION",
-  role: "LEAD_ATTORNEY",
-  closedAt: null,
-  firm: { id: "f1", name: "Example Firm" },
-  description: null,
-  filedAt: null,
-  judge: null,
-  capabilities: [...capabilities],
-  standing: { firm: "ok", readOnlyUntil: null, suspended: false, closed: false, moduleHeld: true },
-  badges: { evidence: 3, unresolved: 0, gaps: 0, affidavits: 0, review: 0, tasks: 0, deadlines: 0 },
-};
+const matter = fictitiousMatter({ badges: { evidence: 3, unresolved: 0, gaps: 0, affidavits: 0, review: 0, tasks: 0, deadlines: 0 } });
 const settings = { allowFirmDrive: true, defaultFileLocation: "FIRM_DRIVE", composerDraftLocation: "HALVANTO", aiOnLocalFiles: false, fingerprintCheck: "OPEN", shareLabel: null };
 /** The first edit of FIC-0002 meets a change someone else made meanwhile. */
 let otherEditPending = true;
-
-const readBody = (request: IncomingMessage) =>
-  new Promise<string>((done) => {
-    let text = "";
-    request.on("data", (chunk: Buffer) => (text += chunk.toString()));
-    request.on("end", () => done(text));
-  });
 
 async function startService(): Promise<void> {
   service = createServer(async (request, response) => {
@@ -167,7 +137,7 @@ async function startService(): Promise<void> {
     if (path === "/api/v1/me") {
       return json(200, { id: "u1", name: "Avery Counsel", email: "avery@example.test", mfaEnabled: true, device: { id: "d1", deviceName: "Test", platform: "mac" } }, MeSchema);
     }
-    if (path === "/api/v1/matters") return json(200, { matters: [matter] });
+    if (path === "/api/v1/matters") return json(200, { matters: [summaryOf(matter)] }, MatterListSchema);
     if (path === "/api/v1/matters/m1") return json(200, matter, MatterDetailSchema);
     if (path === "/api/v1/matters/m1/files-settings") return json(200, settings, FilesSettingsSchema);
     if (path === "/api/v1/matters/m1/evidence" && method === "GET") {
@@ -209,9 +179,7 @@ async function startService(): Promise<void> {
     }
     return refuse(404, "not_found", "Not found.");
   });
-  await new Promise<void>((done) => service.listen(0, "127.0.0.1", done));
-  const address = service.address();
-  origin = `http://127.0.0.1:${typeof address === "object" && address ? address.port : 0}`;
+  origin = await listen(service);
 }
 
 const asRow = (detail: EvidenceDetail | EvidenceRow): EvidenceRow => {
@@ -245,7 +213,7 @@ beforeAll(async () => {
   await startService();
   const first = token("rt");
   refreshTokens.add(first);
-  execFileSync("secret-tool", ["store", "--label=Brivan QOR (test)", "service", identifier, "account", origin], { input: first });
+  storedSession.put(origin, first);
   driver = await startDriver({ HV_DIALOG_ANSWERS: answers });
   session = await newSession(driver.url, program);
   await until("return window.halvanto && window.halvanto.label", "the bridge");
@@ -266,7 +234,7 @@ afterAll(async () => {
   await session?.execute(`localStorage.removeItem("hv.backend"); localStorage.removeItem("hv.server"); return null;`).catch(() => undefined);
   await session?.close();
   await stopDriver(driver);
-  spawnSync("secret-tool", ["clear", "service", identifier, "account", origin]);
+  storedSession.clear(origin);
   await new Promise((done) => service?.close(done));
   rmSync(work, { recursive: true, force: true });
 });

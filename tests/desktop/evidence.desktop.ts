@@ -5,6 +5,7 @@ import { createHash } from "node:crypto";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { startDriver, type Driver } from "./driver";
+import { playsAndSeeks } from "./support/media";
 import { pageActions, stopDriver, writePdf } from "./support/pages";
 import { newSession, screenshotDisplay, type Session } from "./webdriver";
 
@@ -141,27 +142,7 @@ describe("evidence in the program's case window", () => {
     const src = await until<string>(`return document.querySelector(".tab-body:not([hidden]) " + arguments[0])?.getAttribute("src")`, `the ${tag} player`, tag);
     expect(src).toMatch(new RegExp(`^http://asset\\.localhost/[0-9a-f]+/${encodeURIComponent(join(root, "Evidence", name)).replace(/[.%]/g, "\\$&")}$`));
     expect(await value<boolean>(`return document.querySelector(".tab-body:not([hidden]) " + arguments[0]).controls`, tag)).toBe(true);
-    const played = await session.executeAsync<{ ok: boolean; error?: string; duration?: number }>(
-      `const done = arguments[arguments.length - 1];
-       const media = document.querySelector(".tab-body:not([hidden]) " + arguments[0]);
-       if (!media) return done({ ok: false, error: "no player" });
-       media.muted = true;
-       const fail = () => done({ ok: false, error: "media error " + (media.error && media.error.code) });
-       if (media.error) return fail();
-       media.addEventListener("error", fail);
-       setTimeout(() => done({ ok: false, error: "did not play: readyState " + media.readyState }), 15000);
-       const play = () => {
-         media.addEventListener("seeked", () => {
-           const from = media.currentTime;
-           media.addEventListener("timeupdate", () => media.currentTime > from && done({ ok: true, duration: media.duration }));
-           media.play().catch(fail);
-         }, { once: true });
-         media.currentTime = media.duration / 2;
-       };
-       if (media.readyState >= 1) play();
-       else media.addEventListener("loadedmetadata", play, { once: true });`,
-      tag,
-    );
+    const played = await playsAndSeeks(session, `.tab-body:not([hidden]) ${tag}`);
     expect(played).toMatchObject({ ok: true });
     expect(played.duration).toBeGreaterThan(1.5);
   });

@@ -3,6 +3,7 @@ import { execFileSync } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
+import { playsAndSeeks, type Played } from "./support/media";
 import { newSession, waitFor, type Session } from "./webdriver";
 
 // Local audio and video reach the web engine's media player through the media server (the player
@@ -31,35 +32,31 @@ afterAll(async () => {
   rmSync(outside, { recursive: true, force: true });
 });
 
-// Loads the file into a new media element, seeks to its middle and plays on from there.
-const playScript = `
-  const [tag, path, done] = arguments;
-  const media = document.createElement(tag);
-  media.muted = true;
-  media.src = window.halvanto.mediaBase + encodeURIComponent(path);
-  document.body.appendChild(media);
-  const fail = () => done({ ok: false, error: media.error ? media.error.code : "none" });
-  media.addEventListener("error", fail);
-  setTimeout(() => done({ ok: false, error: "timeout at readyState " + media.readyState }), 20000);
-  media.addEventListener("loadedmetadata", () => {
-    media.addEventListener("seeked", () => {
-      const from = media.currentTime;
-      media.addEventListener("timeupdate", () => media.currentTime > from && done({ ok: true, duration: media.duration }));
-      media.play().catch(fail);
-    }, { once: true });
-    media.currentTime = media.duration / 2;
-  }, { once: true });`;
+/** Puts a new player for the file on the page and plays it. */
+async function play(tag: string, path: string): Promise<Played> {
+  await session.execute(
+    `document.querySelector("#probe")?.remove();
+     const media = document.createElement(arguments[0]);
+     media.id = "probe";
+     media.src = window.halvanto.mediaBase + encodeURIComponent(arguments[1]);
+     document.body.appendChild(media);
+     return null;`,
+    tag,
+    path,
+  );
+  return playsAndSeeks(session, "#probe");
+}
 
 test.each([
   ["audio", "Dispatch call.wav"],
   ["video", "Dock camera.mov"],
 ])("%s from an allowed folder plays and seeks", async (tag, name) => {
-  const played = await session.executeAsync<{ ok: boolean; duration?: number; error?: unknown }>(playScript, tag, join(folder, name));
+  const played = await play(tag, join(folder, name));
   expect(played.ok, JSON.stringify(played)).toBe(true);
   expect(played.duration).toBeGreaterThan(1);
 });
 
 test("a file outside the allowed folders is not served", async () => {
-  const played = await session.executeAsync<{ ok: boolean }>(playScript, "audio", join(outside, "other.wav"));
+  const played = await play("audio", join(outside, "other.wav"));
   expect(played.ok).toBe(false);
 });

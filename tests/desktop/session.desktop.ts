@@ -1,14 +1,13 @@
 import { afterAll, beforeAll, expect, inject, test } from "vitest";
-import { execFileSync, spawnSync } from "node:child_process";
-import { createServer, type IncomingMessage, type Server } from "node:http";
-import { randomBytes } from "node:crypto";
+import { execFileSync } from "node:child_process";
+import { createServer, type Server } from "node:http";
+import { listen, readBody, storedSession, token } from "./support/standIn";
 import { newSession, screenshotDisplay, waitFor, type Session } from "./webdriver";
 
 // The session in the real window: a stored refresh token in the test run's real keychain is restored,
 // authorized calls and a download go through the native side to a loopback stand-in service, the page
 // shows the downloaded image through the local-file scheme, and sign-out forgets it all.
 
-const identifier = "com.brivan.qor.desktop";
 // An 8 x 8 PNG in one colour, made by ImageMagick.
 const png = execFileSync("convert", ["-size", "8x8", "xc:#c0392b", "png:-"]);
 
@@ -26,14 +25,6 @@ const refreshTokens = new Set<string>();
 const accessTokens = new Set<string>();
 const revoked: string[] = [];
 let session: Session;
-
-const token = (prefix: string) => `${prefix}.${randomBytes(18).toString("base64url")}`;
-const readBody = (request: IncomingMessage) =>
-  new Promise<string>((done) => {
-    let text = "";
-    request.on("data", (chunk: Buffer) => (text += chunk.toString()));
-    request.on("end", () => done(text));
-  });
 
 async function startService(): Promise<void> {
   service = createServer(async (request, response) => {
@@ -64,13 +55,10 @@ async function startService(): Promise<void> {
     if (path === "/api/v1/files/seal.png") return response.writeHead(200, { "content-type": "image/png" }).end(png);
     return json(404, { error: { code: "missing", message: "Nothing here." } });
   });
-  await new Promise<void>((done) => service.listen(0, "127.0.0.1", done));
-  const address = service.address();
-  origin = `http://127.0.0.1:${typeof address === "object" && address ? address.port : 0}`;
+  origin = await listen(service);
 }
 
-const storedToken = () =>
-  spawnSync("secret-tool", ["lookup", "service", identifier, "account", origin], { encoding: "utf8" }).stdout;
+const storedToken = () => storedSession.get(origin);
 
 /** Calls a command through the page's bridge and gives the outcome as data. */
 function invoke(command: string, args: Record<string, unknown> = {}) {
@@ -87,14 +75,14 @@ beforeAll(async () => {
   await startService();
   const first = token("rt");
   refreshTokens.add(first);
-  execFileSync("secret-tool", ["store", "--label=Brivan QOR (test)", "service", identifier, "account", origin], { input: first });
+  storedSession.put(origin, first);
   session = await newSession(inject("driverUrl"), inject("programPath"));
   await waitFor(() => session.execute<string | undefined>("return window.halvanto && window.halvanto.label"), "the bridge");
 });
 
 afterAll(async () => {
   await session?.close();
-  spawnSync("secret-tool", ["clear", "service", identifier, "account", origin]);
+  storedSession.clear(origin);
   await new Promise((done) => service.close(done));
 });
 
@@ -137,7 +125,7 @@ test("restore, authorized calls, a download shown in the page, and sign-out", as
   const held = storedToken();
   expect(await invoke("auth_sign_out")).toEqual({ ok: true, value: null });
   expect(revoked).toEqual([held]);
-  expect(storedToken()).toBe("");
+  expect(storedToken()).toBeNull();
   expect(await invoke("api_request", { method: "GET", path: "/api/v1/matters" })).toEqual({
     ok: false,
     error: { status: 401, code: "signed_out", message: "Signed out." },

@@ -1,18 +1,18 @@
 import { afterAll, beforeAll, expect, test } from "vitest";
-import { execFileSync, spawnSync } from "node:child_process";
-import { createHash, randomBytes } from "node:crypto";
+import { execFileSync } from "node:child_process";
+import { createHash } from "node:crypto";
 import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
-import { createServer, type IncomingMessage, type Server } from "node:http";
+import { createServer, type Server } from "node:http";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import type { z } from "zod";
-import { capabilities } from "../../web/api/enums";
 import { EvidencePageSchema } from "../../web/api/evidence";
 import { FirmChoiceListSchema } from "../../web/api/firm";
-import { FilesSettingsSchema, MatterDetailSchema, MatterListSchema, type MatterDetail } from "../../web/api/matters";
+import { FilesSettingsSchema, MatterDetailSchema, MatterListSchema } from "../../web/api/matters";
 import { MeSchema, RevokeRequestSchema, TokenAnswerSchema, TokenRequestSchema } from "../../web/api/session";
 import { startDriver, type Driver } from "./driver";
 import { pageActions, stopDriver } from "./support/pages";
+import { contractCheck, fictitiousMatter, listen, readBody, storedSession, summaryOf, token } from "./support/standIn";
 import { newSession, screenshotDisplay, type Session } from "./webdriver";
 
 // Signing in as a person does it, in the program's launch window against a loopback stand-in for
@@ -23,7 +23,6 @@ import { newSession, screenshotDisplay, type Session } from "./webdriver";
 // signing out revokes the session and forgets the token. Every request and answer is held to the
 // contract's schemas.
 
-const identifier = "com.brivan.qor.desktop";
 const program = resolve(import.meta.dirname, "../../build/native/halvanto");
 const work = mkdtempSync(join(tmpdir(), "hv-sign-in-"));
 const opened = join(work, "opened.txt");
@@ -70,50 +69,19 @@ interface Seen {
   body: unknown;
 }
 const seen: Seen[] = [];
-const breaches: string[] = [];
+const { breaches, held } = contractCheck();
 const codes = new Map<string, { challenge: string; redirect: string }>();
 const accessTokens = new Set<string>();
 const issuedRefresh: string[] = [];
 const revoked: string[] = [];
-const token = (prefix: string) => `${prefix}.${randomBytes(18).toString("base64url")}`;
 
-function held(schema: z.ZodType, value: unknown, what: string): void {
-  const result = schema.safeParse(value);
-  if (!result.success) breaches.push(`${what}: ${JSON.stringify(value)} ${result.error.message}`);
-}
-
-const matter: MatterDetail = {
-  id: "m1",
-  name: "Fictitious v. Example",
-  caption: "Fictitious Co. v. Example LLC",
-  court: "Example District Court",
-  caseNumber: "EX-2026-0042",
-  practiceArea: "LITIGATION",
-  role: "LEAD_ATTORNEY",
-  closedAt: null,
-  firm: { id: "f1", name: "Example Firm" },
-  description: null,
-  filedAt: null,
-  judge: null,
-  capabilities: [...capabilities],
-  standing: { firm: "ok", readOnlyUntil: null, suspended: false, closed: false, moduleHeld: true },
-  badges: { evidence: 0, unresolved: 0, gaps: 0, affidavits: 0, review: 0, tasks: 0, deadlines: 0 },
-};
-const summary = (({ id, name, caption, court, caseNumber, practiceArea, role, closedAt, firm }) => ({
-  id, name, caption, court, caseNumber, practiceArea, role, closedAt, firm,
-}))(matter);
+const matter = fictitiousMatter({ court: "Example District Court", caseNumber: "EX-2026-0042" });
+const summary = summaryOf(matter);
 const firms = {
   items: [{ id: "f1", name: "Example Firm", role: "MEMBER", canOpenCases: true, empty: false, practiceAreas: ["LITIGATION"], litigation: true }],
   total: 1,
 };
 const settings = { allowFirmDrive: false, defaultFileLocation: "HALVANTO", composerDraftLocation: "HALVANTO", aiOnLocalFiles: false, fingerprintCheck: "OPEN", shareLabel: null };
-
-const readBody = (request: IncomingMessage) =>
-  new Promise<string>((done) => {
-    let text = "";
-    request.on("data", (chunk: Buffer) => (text += chunk.toString()));
-    request.on("end", () => done(text));
-  });
 
 const s256 = (verifier: string) => createHash("sha256").update(verifier).digest("base64url");
 
@@ -173,15 +141,8 @@ async function startService(): Promise<void> {
     if (path === "/api/v1/matters/m1/evidence") return json(200, { items: [], nextCursor: null, total: 0 }, EvidencePageSchema);
     return refuse(404, "not_found", "Not found.");
   });
-  await new Promise<void>((done) => service.listen(0, "127.0.0.1", done));
-  const address = service.address();
-  origin = `http://127.0.0.1:${typeof address === "object" && address ? address.port : 0}`;
+  origin = await listen(service);
 }
-
-const storedToken = () => {
-  const found = spawnSync("secret-tool", ["lookup", "service", identifier, "account", origin], { encoding: "utf8" });
-  return found.status === 0 ? found.stdout : null;
-};
 
 beforeAll(async () => {
   await startService();
@@ -193,7 +154,7 @@ beforeAll(async () => {
 });
 
 afterAll(async () => {
-  spawnSync("secret-tool", ["clear", "service", identifier, "account", origin]);
+  storedSession.clear(origin);
   await session?.close().catch(() => undefined);
   await stopDriver(driver);
   service?.close();
@@ -222,7 +183,7 @@ test("sign in through the browser, open a case from the service's list, come bac
   // the code was traded once, with the verifier that matches the challenge (the stand-in checks)
   expect(seen.filter((s) => s.path === "/api/v1/auth/token")).toHaveLength(1);
   expect(issuedRefresh).toHaveLength(1);
-  expect(storedToken()).toBe(issuedRefresh[0]);
+  expect(storedSession.get(origin)).toBe(issuedRefresh[0]);
 
   // a case opens in its own window, reading the matter from the service
   await until<boolean>(
@@ -253,6 +214,6 @@ test("sign in through the browser, open a case from the service's list, come bac
   await click(".cases .head button", "Sign out");
   await until<string>(`return document.querySelector(".launch .form h1")?.textContent`, "the sign-in screen again");
   expect(revoked).toEqual([issuedRefresh[0]]);
-  expect(storedToken()).toBeNull();
+  expect(storedSession.get(origin)).toBeNull();
   expect(breaches).toEqual([]);
 });

@@ -1,0 +1,90 @@
+import { execFileSync, spawnSync } from "node:child_process";
+import { randomBytes } from "node:crypto";
+import type { IncomingMessage, Server } from "node:http";
+import type { z } from "zod";
+import { capabilities } from "../../../web/api/enums";
+import type { MatterDetail, MatterSummary } from "../../../web/api/matters";
+
+// What the desktop tests' loopback stand-ins for the service share: tokens, bodies, the contract
+// check of every request and answer, the session stored in the test run's real keychain, and a
+// fictitious matter.
+
+/** The keychain's service name for the program's sessions. */
+const identifier = "com.brivan.qor.desktop";
+
+/** A token as the service hands them out: a prefix and random text. */
+export const token = (prefix: string): string => `${prefix}.${randomBytes(18).toString("base64url")}`;
+
+export const readBody = (request: IncomingMessage): Promise<string> =>
+  new Promise<string>((done) => {
+    let text = "";
+    request.on("data", (chunk: Buffer) => (text += chunk.toString()));
+    request.on("end", () => done(text));
+  });
+
+/** Starts the server on a loopback port the system chooses and answers its origin. */
+export async function listen(server: Server): Promise<string> {
+  await new Promise<void>((done) => server.listen(0, "127.0.0.1", done));
+  const address = server.address();
+  return `http://127.0.0.1:${typeof address === "object" && address ? address.port : 0}`;
+}
+
+/** Collects every value that breaks its schema; a test ends by expecting `breaches` to be empty. */
+export function contractCheck() {
+  const breaches: string[] = [];
+  return {
+    breaches,
+    held(schema: z.ZodType, value: unknown, what: string): void {
+      const result = schema.safeParse(value);
+      if (!result.success) breaches.push(`${what}: ${JSON.stringify(value)} ${result.error.message}`);
+    },
+  };
+}
+
+/** The session the program keeps for a service, in the test run's keychain. */
+export const storedSession = {
+  put: (origin: string, refreshToken: string): void => {
+    execFileSync("secret-tool", ["store", "--label=Brivan QOR (test)", "service", identifier, "account", origin], { input: refreshToken });
+  },
+  /** The stored refresh token, or null when there is none. */
+  get: (origin: string): string | null => {
+    const found = spawnSync("secret-tool", ["lookup", "service", identifier, "account", origin], { encoding: "utf8" });
+    return found.status === 0 ? found.stdout : null;
+  },
+  clear: (origin: string): void => {
+    spawnSync("secret-tool", ["clear", "service", identifier, "account", origin]);
+  },
+};
+
+/** A matter the user leads, with every capability and nothing held back. */
+export const fictitiousMatter = (over: Partial<MatterDetail> = {}): MatterDetail => ({
+  id: "m1",
+  name: "Fictitious v. Example",
+  caption: "Fictitious Co. v. Example LLC",
+  court: null,
+  caseNumber: null,
+  practiceArea: "LITIGATION",
+  role: "LEAD_ATTORNEY",
+  closedAt: null,
+  firm: { id: "f1", name: "Example Firm" },
+  description: null,
+  filedAt: null,
+  judge: null,
+  capabilities: [...capabilities],
+  standing: { firm: "ok", readOnlyUntil: null, suspended: false, closed: false, moduleHeld: true },
+  badges: { evidence: 0, unresolved: 0, gaps: 0, affidavits: 0, review: 0, tasks: 0, deadlines: 0 },
+  ...over,
+});
+
+/** The matter as the case list shows it. */
+export const summaryOf = ({ id, name, caption, court, caseNumber, practiceArea, role, closedAt, firm }: MatterDetail): MatterSummary => ({
+  id,
+  name,
+  caption,
+  court,
+  caseNumber,
+  practiceArea,
+  role,
+  closedAt,
+  firm,
+});
