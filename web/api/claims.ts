@@ -340,13 +340,3 @@ export type PersonPick = z.infer<typeof PersonPickSchema>;
 export const PeoplePickListSchema = ItemListSchema(PersonPickSchema);
 export type PeoplePickList = z.infer<typeof PeoplePickListSchema>;
 
-// An evidence row as the link-evidence picker reads it: only the members it
-// uses. (The evidence family's own contract holds the full row.)
-export const EvidenceRowRefSchema = z.object({
-  id: z.string(),
-  code: z.string(),
-  title: z.string(),
-  custodian: z.string().nullable(),
-  dateCreated: dateTime().nullable(),
-});
-export type EvidenceRowRef = z.infer<typeof EvidenceRowRefSchema>;

@@ -5,7 +5,6 @@ import {
   ElementDetailSchema,
   ElementListSchema,
   EvidenceLinkSchema,
-  EvidenceRowRefSchema,
   FactDetailSchema,
   FactPageSchema,
   GapSchema,
@@ -20,7 +19,6 @@ import {
   sampleContradictionList,
   sampleCountDetail,
   sampleCountList,
-  sampleDocumentPicks,
   sampleElementDetail,
   sampleElementList,
   sampleFactDetail,
@@ -64,7 +62,6 @@ describe("sample claims answers follow the contract", () => {
     const contradictions = ContradictionListSchema.parse(sampleContradictionList(m));
     for (const c of contradictions.items) ContradictionDetailSchema.parse(sampleContradictionDetail(m, c.id));
     PeoplePickListSchema.parse(samplePeoplePicks(m));
-    for (const d of sampleDocumentPicks(m)) EvidenceRowRefSchema.parse(d);
   });
 
   test("every write's answer", () => {

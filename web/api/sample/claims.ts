@@ -8,7 +8,6 @@ import type {
   CountWitness,
   Element,
   ElementDetail,
-  EvidenceRowRef,
   Fact,
   FactDetail,
   FactPage,
@@ -460,10 +459,4 @@ export function sampleContradictionDetail(matterId: string, id: string): Contrad
 export function samplePeoplePicks(matterId: string): ItemList<PersonPick> {
   const items = hasSampleClaims(matterId) ? state.witnesses.map((w) => ({ id: w.id, fullName: w.name, role: w.role })) : [];
   return { items, total: items.length };
-}
-
-/** The documents the facts cite, as the evidence list offers them to pickers. */
-export function sampleDocumentPicks(matterId: string): EvidenceRowRef[] {
-  if (!hasSampleClaims(matterId)) return [];
-  return state.documents.map((d) => ({ id: d.code.toLowerCase(), code: d.code, title: d.title, custodian: null, dateCreated: dayTime(d.date) }));
 }

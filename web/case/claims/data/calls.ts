@@ -6,7 +6,6 @@ import type {
   ElementList,
   ElementUpdate,
   EvidenceLink,
-  EvidenceRowRef,
   FactCreate,
   FactDetail,
   FactPage,
@@ -30,7 +29,6 @@ import {
   sampleContradictionList,
   sampleCountDetail,
   sampleCountList,
-  sampleDocumentPicks,
   sampleElementList,
   sampleFactDetail,
   sampleFactList,
@@ -55,8 +53,7 @@ import {
   sampleUpdateIssue,
 } from "../../../api/sample/claims-writes";
 import { backend } from "../../../shell/backend";
-import { fetchEvidencePages } from "../../../shell/pager";
-import { apiGet, apiWrite, matterPath, sampleRead } from "../../../shell/request";
+import { apiGet, apiWrite, matterPath } from "../../../shell/request";
 import * as adapt from "./adapt";
 import type {
   ClaimsList,
@@ -141,12 +138,9 @@ export const claimsReads = {
       await apiGet<ContradictionDetail>(matterPath(matterId, `/contradictions/${at(id)}`), () => sampleContradictionDetail(matterId, id)),
     ),
 
-  /** The matter's evidence list, as the backend reads it. */
-  evidencePick: async (matterId: string): Promise<EvidencePickRow[]> => {
-    const rows: EvidenceRowRef[] =
-      backend().kind === "live" ? (await fetchEvidencePages<EvidenceRowRef>(matterId)).items : await sampleRead(() => sampleDocumentPicks(matterId));
-    return rows.map((r) => ({ id: r.id, code: r.code, title: r.title, custodian: r.custodian ?? null, date: r.dateCreated ?? null }));
-  },
+  /** The matter's evidence list, the same rows the evidence section shows. */
+  evidencePick: async (matterId: string): Promise<EvidencePickRow[]> =>
+    (await backend().evidence(matterId, {})).items.map((r) => ({ id: r.id, code: r.code, title: r.title, custodian: r.custodian ?? null, date: r.dateCreated ?? null })),
 
   peoplePick: async (matterId: string): Promise<PersonPickRow[]> =>
     (await apiGet<PeoplePickList>(matterPath(matterId, "/people"), () => samplePeoplePicks(matterId))).items.map((p) => ({
