@@ -1,11 +1,16 @@
 // Sign-in end to end through the stand-in browser, restore and sign-out, against the stand-in service.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <future>
 #include <regex>
 
 #include "lib/form_urlencoded.h"
+#include "lib/unique_fd.h"
 #include "server/sign_in.h"
 #include "server/temp_folder.h"
 #include "service_fixture.h"
@@ -131,6 +136,40 @@ TEST_F(SignInTest, OtherRequestsToTheListenerAreAnswered404AndTheWaitGoesOn) {
   const auto callback = listener.Get("/callbackwards?code=abcdefghijklmnopqrstu");
   ASSERT_TRUE(callback);
   EXPECT_EQ(callback->status, 200);
+  const Status signed_in = result.get();
+  ASSERT_FALSE(signed_in);
+  EXPECT_EQ(signed_in.error().code, "state");
+}
+
+// A browser's speculative connection that never sends a request must not hold the listener: it
+// is answered 404 once its read time-out (5 s) has passed, and the callback behind it still counts.
+TEST_F(SignInTest, ASilentConnectionIsAnswered404AfterItsTimeOutAndTheWaitGoesOn) {
+  t.browser.set_mode(test::FakeBrowser::Mode::ignore);
+  auto result = std::async(std::launch::async, [this] { return sign_in(t.app, service.origin(), std::chrono::seconds(30)); });
+  while (listener_port(t.browser) == 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+
+  UniqueFd silent(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<uint16_t>(listener_port(t.browser)));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::connect(silent.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));  // accepted first, before the callback
+
+  auto callback = std::async(std::launch::async, [port = listener_port(t.browser)] {
+    httplib::Client listener("127.0.0.1", port);
+    listener.set_read_timeout(20);
+    return listener.Get("/callback?code=abcdefghijklmnopqrstu&state=other");
+  });
+  std::string answer(128, '\0');
+  const ssize_t got = ::read(silent.get(), answer.data(), answer.size());
+  ASSERT_GT(got, 0);
+  answer.resize(static_cast<std::size_t>(got));
+  EXPECT_TRUE(answer.starts_with("HTTP/1.1 404 Not Found\r\n")) << answer;
+
+  const auto page = callback.get();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->status, 200);
   const Status signed_in = result.get();
   ASSERT_FALSE(signed_in);
   EXPECT_EQ(signed_in.error().code, "state");
