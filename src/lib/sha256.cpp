@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "lib/c_handle.h"
+#include "lib/text.h"
 #include "lib/unique_fd.h"
 
 namespace hv {
@@ -48,14 +49,7 @@ Result<std::string> sha256_hex(int fd) {
   unsigned int length = 0;
   if (EVP_DigestFinal_ex(context.get(), digest, &length) != 1) return fail(digest_error());
 
-  static constexpr char hex[] = "0123456789abcdef";
-  std::string out;
-  out.reserve(2 * length);
-  for (unsigned int i = 0; i < length; ++i) {
-    out += hex[digest[i] >> 4];
-    out += hex[digest[i] & 0x0F];
-  }
-  return out;
+  return hex_lower({reinterpret_cast<const char*>(digest), length});
 }
 
 Result<std::string> sha256_file_hex(const std::filesystem::path& path) {
