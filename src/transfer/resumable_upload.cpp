@@ -16,7 +16,8 @@ namespace hv {
 namespace {
 
 constexpr std::uint64_t chunk_size = 4'194'304;
-// Retryable failures in a row (dropped connections, 429, 5xx) before the upload gives up.
+// Retryable failures in a row (dropped connections, 429, and every status but 2xx and 400-499) before
+// the upload gives up.
 constexpr int most_failures = 5;
 // Chunk answers that send the upload back to where the chunk began or earlier, before it has got any
 // further than it ever was: a service that keeps doing that would keep the upload going forever.
@@ -123,7 +124,7 @@ Status send_chunks(const Upload& upload, const std::string& upload_path, std::ui
       const auto received = byte_count(member(member(json_or_null(*response), "current"), "received"));
       if (!received) return fail(out_of_step());
       offset = *received;
-    } else if (!response || status == 429 || status < 200 || status > 499) {
+    } else if (!response || status == 429 || status < 400 || status > 499) {
       if (++failures > most_failures) return fail(kept_dropping());
       upload.report("waiting", offset);
       app.pause(std::chrono::seconds(1 << std::min(failures, 4)));

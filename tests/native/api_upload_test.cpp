@@ -185,8 +185,9 @@ TEST_F(ApiUploadTest, BusyAnswersAreWaitedOutWithBackOff) {
 TEST_F(ApiUploadTest, TheSixthFailureInARowEndsTheUpload) {
   restore_session();
   const fs::path file = make_file("notes.txt", "six times busy");
-  // A 409 that names an offset in between neither counts nor resets the count.
-  service.script_upload(UploadStep::chunk, {{503, ""}, {502, "<html>"}, {503, ""}, {503, ""},
+  // A 409 that names an offset in between neither counts nor resets the count; a redirect is waited
+  // out like a busy answer.
+  service.script_upload(UploadStep::chunk, {{503, ""}, {502, "<html>"}, {302, ""}, {503, ""},
                                             {409, R"({"current":{"received":0}})"}, {504, ""}, {503, ""}});
   service.script_upload(UploadStep::status, {{503, R"({"received":0})"}});
   EXPECT_EQ(upload(file).value,
@@ -234,7 +235,7 @@ TEST_F(ApiUploadTest, ChunkAnswersThatEndTheUpload) {
       {{401, error_body("unauthorized", "Token expired.")}, api_error_json(401, "unauthorized", "Token expired.")},
       {{409, error_body("conflict", "Elsewhere.")}, api_error_json(409, "conflict", "The upload got out of step. Retry it.")},
       {{409, R"({"current":{"received":-1}})"}, api_error_json(409, "conflict", "The upload got out of step. Retry it.")},
-      {{302, ""}, api_error_json(302, "http", "The server answered 302.")},
+      {{413, ""}, api_error_json(413, "http", "The server answered 413.")},
   };
   for (const auto& [answer, error] : cases) {
     const std::size_t before = chunks().size();

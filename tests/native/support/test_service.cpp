@@ -370,7 +370,7 @@ std::optional<std::pair<int, std::string>> TestService::scripted(UploadStep step
   return answer;
 }
 
-void TestService::cut_connection(const httplib::Request& request) const {
+void TestService::cut_connection(const httplib::Request& request, std::string_view last_bytes) const {
   // The server's socket of this request: its own port on this end, the client's on the other.
   for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
     const int fd = std::stoi(entry.path().filename().string());
@@ -380,7 +380,9 @@ void TestService::cut_connection(const httplib::Request& request) const {
     if (::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &length) != 0 || local.sin_family != AF_INET) continue;
     length = sizeof peer;
     if (::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &length) != 0) continue;
-    if (ntohs(local.sin_port) == port_ && ntohs(peer.sin_port) == request.remote_port) ::shutdown(fd, SHUT_RDWR);
+    if (ntohs(local.sin_port) != port_ || ntohs(peer.sin_port) != request.remote_port) continue;
+    if (!last_bytes.empty()) (void)!::send(fd, last_bytes.data(), last_bytes.size(), MSG_NOSIGNAL);
+    ::shutdown(fd, SHUT_RDWR);
   }
 }
 
@@ -510,7 +512,10 @@ void TestService::on_chunk(const httplib::Request& request, httplib::Response& r
   if (cut) {
     if (in_step) it->second.bytes += incoming;
     drop_at_.reset();
-    return cut_connection(request);
+    // libcurl sends a request once more by itself when a reused connection closes before any byte of
+    // an answer, so whether the client saw the cut would depend on timing. The first line of an
+    // answer makes it always a connection that broke in the middle of the answer.
+    return cut_connection(request, "HTTP/1.1 200 OK\r\n");
   }
   if (answer) return answer_json(response, answer->first, answer->second);
   const std::string header = request.get_header_value("Authorization");

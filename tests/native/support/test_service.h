@@ -125,8 +125,8 @@ class TestService {
   void remember(const httplib::Request& request, std::optional<std::size_t> kept_body_size = std::nullopt);
   // The scripted answer of the step, if one is left; the lock is held.
   std::optional<std::pair<int, std::string>> scripted(UploadStep step);
-  // Cuts the connection of the request: the client gets no answer.
-  void cut_connection(const httplib::Request& request) const;
+  // Cuts the connection of the request after `last_bytes`: the client gets no whole answer.
+  void cut_connection(const httplib::Request& request, std::string_view last_bytes = {}) const;
   void on_chunk(const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read);
 
   std::unique_ptr<httplib::Server> server_;
