@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "drive/drive_status.h"
-#include "drive/sha256.h"
+#include "lib/sha256.h"
 #include "drive/text_extraction.h"
 
 namespace {
@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
   if (argc < 3) return fail("usage: hv_bench_drive fingerprint FILE | text FILE | status FOLDER | make-pdf FILE PAGES");
   const std::string_view what = argv[1];
   if (what == "fingerprint") {
-    const auto digest = hv::drive::sha256_file_hex(argv[2]);
+    const auto digest = hv::sha256_file_hex(argv[2]);
     if (!digest) return fail(digest.error().message);
     std::printf("%s\n", digest->c_str());
   } else if (what == "text") {

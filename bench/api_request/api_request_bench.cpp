@@ -1,31 +1,20 @@
 // Round trips of `api_request` against the loopback stand-in service, through the dispatcher as a page
 // calls it, compared with the same requests made by the curl command line in one process. The service
 // runs in a child process, so that each side's own processor time can be measured apart from it.
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "support/loopback_bench.h"
 #include "support/test_app.h"
-#include "support/test_service.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double millis(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-double cpu_millis(int who) {
-  rusage usage{};
-  getrusage(who, &usage);
-  const auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
-  return ms(usage.ru_utime) + ms(usage.ru_stime);
-}
+using hv::bench::Clock;
+using hv::bench::cpu_millis;
+using hv::bench::median;
+using hv::bench::millis;
 
 // Per-request figures of the rounds; their medians are reported.
 struct Figures {
@@ -36,11 +25,6 @@ struct Figures {
     cpu.push_back(c / count);
   }
 };
-
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
 
 // Runs curl over `count` URLs in one process, its options given on standard input (so the token is in
 // no file and on no command line).
@@ -55,37 +39,13 @@ std::pair<double, double> run_curl(const std::string& url, const std::string& to
   return {millis(Clock::now() - start), cpu_millis(RUSAGE_CHILDREN) - cpu_before};
 }
 
-// The stand-in service in a child process; it ends when the parent closes the pipe.
-int start_service(pid_t& child) {
-  int port_pipe[2], stop_pipe[2];
-  if (pipe(port_pipe) != 0 || pipe(stop_pipe) != 0) return 0;
-  child = fork();
-  if (child == 0) {
-    close(port_pipe[0]);
-    close(stop_pipe[1]);
-    hv::test::TestService service;
-    const int port = service.port();
-    (void)!write(port_pipe[1], &port, sizeof port);
-    char byte;
-    while (read(stop_pipe[0], &byte, 1) > 0) {
-    }
-    _exit(0);
-  }
-  close(port_pipe[1]);
-  close(stop_pipe[0]);
-  int port = 0;
-  (void)!read(port_pipe[0], &port, sizeof port);
-  return port;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   const int count = argc > 1 ? std::stoi(argv[1]) : 1000;
-  pid_t child = 0;
-  const int port = start_service(child);
-  if (port == 0) return 1;
-  const std::string origin = "http://127.0.0.1:" + std::to_string(port);
+  const hv::bench::ChildService service;
+  if (service.port() == 0) return 1;
+  const std::string origin = service.origin();
 
   hv::test::TestApp t;
   if (!t.dispatch("auth_sign_in", {{"server", origin}}).ok) {
@@ -150,7 +110,5 @@ int main(int argc, char** argv) {
               median(curl.wall), median(curl.cpu), curl_start);
   std::printf("  ratio                                %7.2f                %7.2f          (goal: at most 1.20)\n",
               median(ours.wall) / median(curl.wall), median(ours.cpu) / median(curl.cpu));
-  kill(child, SIGTERM);
-  waitpid(child, nullptr, 0);
   return 0;
 }

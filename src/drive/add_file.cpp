@@ -7,7 +7,7 @@
 #include "drive/case_path.h"
 #include "drive/drive_errors.h"
 #include "drive/file_copy.h"
-#include "drive/sha256.h"
+#include "lib/sha256.h"
 #include "lib/utf8.h"
 #include "lib/asset_scope.h"
 #include "lib/text.h"

@@ -6,7 +6,7 @@
 
 #include "drive/case_path.h"
 #include "drive/drive_errors.h"
-#include "drive/sha256.h"
+#include "lib/sha256.h"
 #include "lib/utf8.h"
 #include "lib/save_file.h"
 #include "lib/unique_fd.h"

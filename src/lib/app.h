@@ -2,6 +2,10 @@
 // services that reach beyond the process (the service's HTTP client, the keychain, the browser).
 #pragma once
 
+#include <chrono>
+#include <functional>
+#include <thread>
+
 #include "lib/platform.h"
 #include "lib/runtime.h"
 #include "lib/window_rules.h"
@@ -20,6 +24,10 @@ struct App {
   Keychain& keychain;
   Opener& opener;
   PrefsRebuild prefs{};  // the preferences window waiting for its old one to go
+  // How a transfer waits before it tries again (the upload's back-off); tests make it instant.
+  std::function<void(std::chrono::milliseconds)> pause = [](std::chrono::milliseconds wait) {
+    std::this_thread::sleep_for(wait);
+  };
 };
 
 }  // namespace hv

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "lib/text.h"
-
 #include "drive/drive_commands.h"
 #include "lib/file_commands.h"
 #include "lib/window_commands.h"
@@ -11,15 +9,12 @@
 #include "server/auth_commands.h"
 #include "server/downloads.h"
 #include "server/open_web.h"
+#include "transfer/multipart_upload.h"
+#include "transfer/resumable_upload.h"
+#include "transfer/streamed_answer.h"
 
 namespace hv {
 namespace {
-
-// Commands whose areas this build does not carry yet say so instead of pretending to work.
-void not_built(App&, Call call) {
-  call.answer.reject_error(
-      api_error_owned(0, "unavailable", concat(call.command, " is not available in this build yet.")));
-}
 
 constexpr Command table[] = {
     {"api_meta", Runs::task, api_meta},
@@ -28,8 +23,8 @@ constexpr Command table[] = {
     {"open_item", Runs::dispatcher, open_item},
     {"drive_add", Runs::task, drive::drive_add},
     {"show_cases", Runs::dispatcher, show_cases},
-    {"api_stream", Runs::task, not_built},
-    {"api_upload", Runs::task, not_built},
+    {"api_stream", Runs::task, api_stream},
+    {"api_upload", Runs::task, api_upload},
     {"drive_path", Runs::dispatcher, drive::drive_path},
     {"drive_text", Runs::task, drive::drive_text},
     {"drive_read", Runs::task, drive::drive_read},
@@ -45,7 +40,7 @@ constexpr Command table[] = {
     {"auth_sign_out", Runs::task, auth_sign_out},
     {"api_save_file", Runs::task, api_save_file},
     {"open_new_case", Runs::dispatcher, open_new_case},
-    {"api_multipart", Runs::task, not_built},
+    {"api_multipart", Runs::task, api_multipart},
     {"api_fetch_file", Runs::task, api_fetch_file},
     {"save_text_file", Runs::dispatcher, save_text_file},
     {"save_bytes_file", Runs::dispatcher, save_bytes_file},

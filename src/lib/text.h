@@ -50,6 +50,19 @@ inline bool is_utf8(std::string_view text) {
   return true;
 }
 
+// Every byte as two lower-case hexadecimal digits.
+inline std::string hex_lower(std::string_view bytes) {
+  static constexpr char digits[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(2 * bytes.size());
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    out += digits[byte >> 4];
+    out += digits[byte & 0x0F];
+  }
+  return out;
+}
+
 template <class... Parts>
 std::string concat(const Parts&... parts) {
   std::string out;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 
 #include "lib/text.h"
 
@@ -12,8 +13,21 @@ namespace {
 struct Transfer {
   HttpResponse response;
   std::size_t max_body = 0;
+  const std::function<bool(std::string_view)>* success_pieces = nullptr;  // the request's, when set
+  unsigned status = 0;         // of the answer whose head is being read or has been read
   bool head_complete = false;  // the final answer's head has ended: its status and headers are known
+  bool stopped = false;        // `success_pieces` asked to stop
 };
+
+// The status of a status line such as "HTTP/1.1 200 OK" or "HTTP/2 204"; 0 when there is none.
+unsigned status_of(std::string_view line) {
+  const auto blank = line.find(' ');
+  if (blank == std::string_view::npos) return 0;
+  unsigned status = 0;
+  const char* first = line.data() + blank + 1;
+  std::from_chars(first, line.data() + line.size(), status);
+  return status;
+}
 
 std::string lower(std::string_view text) {
   std::string out(text);
@@ -33,6 +47,7 @@ std::size_t on_header(char* data, std::size_t size, std::size_t count, void* use
   const std::string_view line(data, size * count);
   if (line.starts_with("HTTP/")) {  // a new answer's status line: interim answers are forgotten
     transfer.response.headers.clear();
+    transfer.status = status_of(line);
     transfer.head_complete = false;
   } else if (line == "\r\n" || line == "\n") {
     transfer.head_complete = true;
@@ -45,6 +60,11 @@ std::size_t on_header(char* data, std::size_t size, std::size_t count, void* use
 std::size_t on_body(char* data, std::size_t size, std::size_t count, void* user) {
   auto& transfer = *static_cast<Transfer*>(user);
   const std::size_t length = size * count;
+  if (transfer.success_pieces && transfer.status >= 200 && transfer.status <= 299) {
+    if ((*transfer.success_pieces)(std::string_view(data, length))) return length;
+    transfer.stopped = true;
+    return CURL_WRITEFUNC_ERROR;
+  }
   if (transfer.response.body.size() + length > transfer.max_body) {
     transfer.response.too_large = true;
     return CURL_WRITEFUNC_ERROR;
@@ -109,6 +129,7 @@ std::expected<HttpResponse, std::string> CurlHttpClient::send(const HttpRequest&
   char detail[CURL_ERROR_SIZE] = {};
   Transfer transfer;
   transfer.max_body = request.max_body;
+  if (request.on_success_piece) transfer.success_pieces = &request.on_success_piece;
 
   // Only the built-in roots: the blob replaces the system's bundle, and no certificate folder is read.
   // libcurl copies the blob into every transfer, so plain http (loopback services) goes without it.
@@ -167,6 +188,8 @@ std::expected<HttpResponse, std::string> CurlHttpClient::send(const HttpRequest&
   transfer.response.status = static_cast<std::uint16_t>(status);
   if (transfer.response.too_large) {
     transfer.response.body_error = concat("the answer is larger than ", request.max_body >> 20, " MiB");
+  } else if (transfer.stopped) {
+    transfer.response.body_error = std::string("the reading of the answer was stopped");
   } else if (result != CURLE_OK) {
     transfer.response.body_error = curl_error_text(result, detail);
   }

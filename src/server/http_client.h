@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <expected>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,10 @@ struct HttpRequest {
   std::optional<std::string> body;
   std::chrono::milliseconds timeout = std::chrono::seconds(120);  // the whole exchange, body included
   std::size_t max_body = std::size_t{64} << 20;                  // a longer answer is not read on
+  // When set, the body of a successful answer (200-299) goes here piece by piece as it arrives, and
+  // `HttpResponse::body` stays empty; answers of other statuses are kept whole as usual. Returning
+  // false stops the reading: the answer then carries a `body_error`. Called on the sending thread.
+  std::function<bool(std::string_view piece)> on_success_piece;
 };
 
 struct HttpResponse {

@@ -29,15 +29,17 @@ std::string base64url(std::string_view bytes) {
   return out;
 }
 
-std::string random_token(std::size_t bytes) {
-  std::vector<unsigned char> random(bytes);
-  if (bytes > 0 && RAND_bytes(random.data(), static_cast<int>(bytes)) != 1) {
-    // Without a working secure random source no sign-in or file name is safe to make.
+std::string random_bytes(std::size_t count) {
+  std::string random(count, '\0');
+  if (count > 0 && RAND_bytes(reinterpret_cast<unsigned char*>(random.data()), static_cast<int>(count)) != 1) {
+    // Without a working secure random source no sign-in, file name or form boundary is safe to make.
     std::fputs("internal error: the secure random source failed\n", stderr);
     std::abort();
   }
-  return base64url({reinterpret_cast<const char*>(random.data()), random.size()});
+  return random;
 }
+
+std::string random_token(std::size_t bytes) { return base64url(random_bytes(bytes)); }
 
 std::string pkce_challenge(std::string_view verifier) {
   unsigned char digest[SHA256_DIGEST_LENGTH];

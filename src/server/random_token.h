@@ -8,6 +8,9 @@
 
 namespace hv {
 
+// `count` bytes from the secure random source.
+std::string random_bytes(std::size_t count);
+
 // `bytes` random bytes in base64url: 12 give 16 characters, 16 give 22, 64 give 86.
 std::string random_token(std::size_t bytes);
 

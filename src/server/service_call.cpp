@@ -64,6 +64,10 @@ ApiError error_from_response(const HttpResponse& response) {
   return out;
 }
 
+std::string json_text(const nlohmann::json& value) {
+  return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 HttpRequest api_call_request(std::string_view server, std::string_view access_token, std::string method,
                              std::string_view path) {
   HttpRequest request;
@@ -87,7 +91,7 @@ Result<HttpResponse> send_api_call(App& app, const ActiveSession& session, const
   request.max_body = call.max_body;
   if (!call.body.is_null()) {
     request.headers.push_back({"content-type", "application/json"});
-    request.body = call.body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    request.body = json_text(call.body);
   }
   auto response = app.http.send(request);
   if (!response) return fail(network_error(response.error()));

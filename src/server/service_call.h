@@ -30,6 +30,9 @@ Result<nlohmann::json> json_answer(const HttpResponse& response);
 // token answer must not echo its tokens into an error).
 std::expected<nlohmann::json, std::string> parse_json_text(std::string_view text);
 
+// A JSON value as a request body (text that is not UTF-8 is sent with U+FFFD in its place).
+std::string json_text(const nlohmann::json& value);
+
 // An unsent request to server + path (joined as they are) with the bearer token.
 HttpRequest api_call_request(std::string_view server, std::string_view access_token, std::string method,
                              std::string_view path);

@@ -1,5 +1,6 @@
 import { afterAll, beforeAll, describe, expect, inject, test } from "vitest";
-import { execFileSync, spawnSync } from "node:child_process";
+import { execFileSync } from "node:child_process";
+import { storedSession } from "./support/standIn";
 import { newSession, screenshotDisplay, waitFor, type Session } from "./webdriver";
 
 // The launch window and a case window of the real program. No service is reachable here: a session
@@ -36,10 +37,10 @@ beforeAll(async () => {
 });
 
 // A refresh token in the test run's keychain for the default service address, as an earlier run leaves it.
-const storedSession = ["service", "com.brivan.qor.desktop", "account", "https://app.brivan-qor.example"];
+const defaultService = "https://app.brivan-qor.example";
 
 afterAll(async () => {
-  spawnSync("secret-tool", ["clear", ...storedSession]);
+  storedSession.clear(defaultService);
   await session?.execute(`localStorage.removeItem("hv.backend"); return null;`).catch(() => undefined);
   await session?.close();
 });
@@ -52,7 +53,7 @@ describe("the launch window", () => {
     expect(await session.execute("return document.querySelector('.launch .err')?.textContent ?? null")).toBeNull();
     expect(await session.execute("return document.title")).toBe("Brivan QOR");
 
-    execFileSync("secret-tool", ["store", "--label=Brivan QOR (test)", ...storedSession], { input: "rt-from-an-earlier-run" });
+    storedSession.put(defaultService, "rt-from-an-earlier-run");
     await launchWith("live");
     const error = await waitFor(() => value<string>(`return document.querySelector(".launch .err")?.textContent`), "the restore's answer");
     expect(error).toBe("Can't reach Brivan QOR: Could not resolve host: app.brivan-qor.example");

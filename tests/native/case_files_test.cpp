@@ -8,7 +8,7 @@
 #include <chrono>
 #include <thread>
 
-#include "drive/sha256.h"
+#include "lib/sha256.h"
 #include "support/files.h"
 #include "support/temp_dir.h"
 

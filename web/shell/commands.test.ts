@@ -128,6 +128,66 @@ describe("window and shell wrappers", () => {
   });
 });
 
+describe("streamed answers and form uploads", () => {
+  // A bridge whose api_stream sends the events of its own call, and one of another window's stream,
+  // before it answers; `fail` makes the answer an error.
+  const streaming = (fail?: unknown) => {
+    const bridge = fakeBridge((call) => {
+      if (call.name !== "api_stream") return { court: "Example County" };
+      const id = call.args?.id as string;
+      bridge.fire("stream", { id: "ask-other", event: "message", data: "not ours" });
+      if (fail) {
+        bridge.fire("stream", { id, event: "error", data: { error: "The assistant is down." } });
+        throw fail;
+      }
+      bridge.fire("stream", { id, event: "status", data: { step: "reading" } });
+      bridge.fire("stream", { id, event: "end", data: null });
+      return null;
+    });
+    return bridge;
+  };
+
+  test("a stream hears only its own events, in order, and stops listening once it has ended", async () => {
+    const bridge = streaming();
+    const c = await withBridge(bridge, load);
+    const heard: unknown[] = [];
+    await c.apiStream("ask-", "/api/v1/matters/m1/assistant", undefined, (event) => heard.push(event));
+    const [call] = bridge.calls;
+    const id = call!.args!.id as string;
+    expect(id).toMatch(/^ask-\d+-[0-9a-z]+-0$/);
+    expect(call!.args).toEqual({ id, path: "/api/v1/matters/m1/assistant", body: null });
+    expect(heard).toEqual([
+      { id, event: "status", data: { step: "reading" } },
+      { id, event: "end", data: null },
+    ]);
+    bridge.fire("stream", { id, event: "late", data: 1 });
+    expect(heard).toHaveLength(2);
+  });
+
+  test("an error answer is heard as its one event and rejects unchanged", async () => {
+    const apiError = { status: 500, code: "internal", message: "The assistant is down." };
+    const bridge = streaming(apiError);
+    const c = await withBridge(bridge, load);
+    const heard: unknown[] = [];
+    await expect(c.apiStream("read-", "/api/v1/firms/f1/read", { draft: true }, (event) => heard.push(event))).rejects.toBe(apiError);
+    expect(heard).toEqual([{ id: bridge.calls[0]!.args!.id, event: "error", data: { error: "The assistant is down." } }]);
+    bridge.fire("stream", { id: bridge.calls[0]!.args!.id, event: "late", data: 1 });
+    expect(heard).toHaveLength(1);
+  });
+
+  test("a form upload sends the path, the file and the field; the ids of transfers differ", async () => {
+    const bridge = streaming();
+    const c = await withBridge(bridge, load);
+    expect(await c.apiMultipart("/api/v1/firms/f1/caption", "/home/u/Complaint.pdf")).toEqual({ court: "Example County" });
+    await c.apiMultipart("/api/v1/x", "/home/u/a.pdf", "attachment");
+    expect(bridge.calls.map((call) => call.args)).toEqual([
+      { path: "/api/v1/firms/f1/caption", file: "/home/u/Complaint.pdf", field: "file" },
+      { path: "/api/v1/x", file: "/home/u/a.pdf", field: "attachment" },
+    ]);
+    expect(c.transferId("ask-")).not.toBe(c.transferId("ask-"));
+  });
+});
+
 describe("command wrappers in a browser", () => {
   test("what a page can do itself, and nothing else", async () => {
     const c = await withBridge(null, load);
@@ -136,6 +196,7 @@ describe("command wrappers in a browser", () => {
     await expect(c.setDockBadge(4)).resolves.toBeUndefined();
     await expect(c.apiRequest("GET", "/api/v1/me")).rejects.toMatchObject({ code: "desktop_only" });
     await expect(c.authCommands.restore()).rejects.toMatchObject({ code: "desktop_only" });
+    await expect(c.apiStream("ask-", "/api/v1/x", null, () => {})).rejects.toMatchObject({ code: "desktop_only" });
     const opened = vi.spyOn(window, "open").mockReturnValue(null);
     await c.openPrefs("files", "a b/c");
     expect(opened).toHaveBeenCalledWith("?view=prefs&pane=files&matter=a+b%2Fc", "_blank");

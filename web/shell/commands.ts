@@ -1,5 +1,6 @@
 import type { MatterSummary } from "../api/matters";
 import type { ApiMeta } from "../api/session";
+import type { StreamEvent } from "../api/transfer-events";
 import { bridge } from "./desktop";
 import { desktopOnlyError } from "./errors";
 import { defaultServerAddress, serverAddress } from "./server";
@@ -224,6 +225,40 @@ export function listenShell<T>(event: string, handler: (payload: T) => void): ()
 
 /** A case-folder command; only the firm-drive layer (web/shell/drive) calls these (a lint rule says so). */
 export const driveCommand = <T>(command: `drive_${string}`, args: Record<string, unknown>): Promise<T> => invoke<T>(command, args);
+
+let transfers = 0;
+
+/**
+ * A fresh id for a transfer's events: the caller's prefix ("up-", "ask-", "read-"), the time, a random
+ * part and this window's counter. Events reach every window, so two windows starting a transfer in
+ * the same millisecond must still differ.
+ */
+export function transferId(prefix: string): string {
+  const random = crypto.getRandomValues(new Uint32Array(1))[0]!.toString(36);
+  return `${prefix}${Date.now()}-${random}-${transfers++}`;
+}
+
+/**
+ * Sends `body` to a service path whose answer is an event stream. `onEvent` hears the stream's own
+ * events as they arrive: one per block of the answer, then "end"; or, for an error answer, one
+ * "error" before the call rejects with the ApiError. Settles when the stream has ended.
+ */
+export async function apiStream(prefix: string, path: string, body: unknown, onEvent: (event: StreamEvent) => void): Promise<void> {
+  const id = transferId(prefix);
+  // listening first: the first events may come before the command's call has even been answered
+  const stop = listenShell<StreamEvent>("stream", (event) => {
+    if (event.id === id) onEvent(event);
+  });
+  try {
+    await invoke<null>("api_stream", { id, path, body: body === undefined ? null : body });
+  } finally {
+    stop();
+  }
+}
+
+/** Sends a local file as the one part of a form upload to a service path; answers the service's JSON. */
+export const apiMultipart = <T = unknown>(path: string, file: string, field = "file"): Promise<T> =>
+  invoke<T>("api_multipart", { path, file, field });
 
 /** Runs the upload command of the upload queue. */
 export const uploadFile = (args: { id: string; matterId: string; file: string; fields: Record<string, string | null> }) =>

@@ -15,12 +15,44 @@ const identifier = "com.brivan.qor.desktop";
 /** A token as the service hands them out: a prefix and random text. */
 export const token = (prefix: string): string => `${prefix}.${randomBytes(18).toString("base64url")}`;
 
-export const readBody = (request: IncomingMessage): Promise<string> =>
-  new Promise<string>((done) => {
-    let text = "";
-    request.on("data", (chunk: Buffer) => (text += chunk.toString()));
-    request.on("end", () => done(text));
+/** A request's body as it came, byte for byte. */
+export const readBytes = (request: IncomingMessage): Promise<Buffer> =>
+  new Promise<Buffer>((done) => {
+    const chunks: Buffer[] = [];
+    request.on("data", (chunk: Buffer) => chunks.push(chunk));
+    request.on("end", () => done(Buffer.concat(chunks)));
   });
+
+/** A request's body as text, decoded whole (a character may be split between two reads). */
+export const readBody = (request: IncomingMessage): Promise<string> => readBytes(request).then((bytes) => bytes.toString());
+
+/**
+ * The service's side of the session: refresh tokens that are good once and rotate, and the access
+ * tokens they gave.
+ */
+export function serviceTokens() {
+  const refreshTokens = new Set<string>();
+  const accessTokens = new Set<string>();
+  return {
+    /** A refresh token as an earlier sign-in on this computer would have left it. */
+    first(): string {
+      const refresh = token("rt");
+      refreshTokens.add(refresh);
+      return refresh;
+    },
+    /** The token answer for a presented refresh token; null when it is not live. */
+    refresh(presented: unknown) {
+      if (typeof presented !== "string" || !refreshTokens.delete(presented)) return null;
+      const accessToken = token("at");
+      const refreshToken = token("rt");
+      accessTokens.add(accessToken);
+      refreshTokens.add(refreshToken);
+      return { tokenType: "Bearer", accessToken, expiresIn: 3600, refreshToken };
+    },
+    /** Whether a request's authorization header carries a live access token. */
+    admits: (request: IncomingMessage): boolean => accessTokens.has((request.headers.authorization ?? "").replace(/^Bearer /, "")),
+  };
+}
 
 /** Starts the server on a loopback port the system chooses and answers its origin. */
 export async function listen(server: Server): Promise<string> {
@@ -43,8 +75,12 @@ export function contractCheck() {
 
 /** The session the program keeps for a service, in the test run's keychain. */
 export const storedSession = {
+  // Stored under the schema name the program's own items carry: its search names the schema, and
+  // GNOME Keyring matches items stored without one only now and then.
   put: (origin: string, refreshToken: string): void => {
-    execFileSync("secret-tool", ["store", "--label=Brivan QOR (test)", "service", identifier, "account", origin], { input: refreshToken });
+    execFileSync("secret-tool", ["store", "--label=Brivan QOR (test)", "xdg:schema", "org.freedesktop.Secret.Generic", "service", identifier, "account", origin], {
+      input: refreshToken,
+    });
   },
   /** The stored refresh token, or null when there is none. */
   get: (origin: string): string | null => {

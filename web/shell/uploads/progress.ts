@@ -1,16 +1,10 @@
+import type { UploadProgress } from "../../api/transfer-events";
 import { listenShell } from "../commands";
 import { isDesktop } from "../desktop";
 import { isUnfinished, updateUpload, uploadQueue, type UploadState } from "./queue";
 
 // The native upload reports its stages to every window; each window keeps
 // only the events of its own items.
-
-export interface UploadProgress {
-  id: string;
-  stage: "hashing" | "sending" | "waiting" | "finishing" | "done";
-  sent: number;
-  total: number;
-}
 
 let listening = false;
 

@@ -1,4 +1,5 @@
 import { backendKind } from "../backendChoice";
+import { transferId } from "../commands";
 import { queryClient } from "../queryClient";
 import { queryKeys } from "../queryKeys";
 import { notifyIfAway } from "../stores/notify";
@@ -38,17 +39,8 @@ export const isFinished = (item: UploadItem): boolean => item.state === "done" |
 /** Uploads at once per window. */
 export const uploadSlots = 2;
 
-let counter = 0;
-
-/**
- * The id of an upload and of its "upload" events. Progress events reach every
- * window, so the id carries a random part as well as the time and this
- * window's counter: two windows queuing in the same millisecond stay apart.
- */
-export function newUploadId(): string {
-  const random = crypto.getRandomValues(new Uint32Array(1))[0]!.toString(36);
-  return `up-${Date.now()}-${random}-${counter++}`;
-}
+/** The id of an upload and of its "upload" events. */
+export const newUploadId = (): string => transferId("up-");
 
 /** The last part of a local path. */
 export const fileName = (path: string): string => path.slice(Math.max(path.lastIndexOf("/"), path.lastIndexOf("\\")) + 1);

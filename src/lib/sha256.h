@@ -1,4 +1,4 @@
-// SHA-256 of a file, streamed.
+// SHA-256 of a file, streamed: the case folder's fingerprints and the upload's checksum.
 #pragma once
 
 #include <filesystem>
@@ -6,13 +6,13 @@
 
 #include "lib/api_error.h"
 
-namespace hv::drive {
+namespace hv {
 
-// Reads the open file to its end in pieces of up to 1 MiB and answers its digest as 64 lower-case
+// Reads the open file to its end in pieces of 1 MiB and answers its digest as 64 lower-case
 // hexadecimal characters. Failure: "file" with the system's (or the digest library's) text.
 Result<std::string> sha256_hex(int fd);
 
 // Opens the file and answers `sha256_hex` of it.
 Result<std::string> sha256_file_hex(const std::filesystem::path& path);
 
-}  // namespace hv::drive
+}  // namespace hv

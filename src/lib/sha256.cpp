@@ -1,25 +1,27 @@
-#include "drive/sha256.h"
+#include "lib/sha256.h"
 
 #include <fcntl.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
 #include <unistd.h>
 
-#include <memory>
+#include <cerrno>
+#include <system_error>
 #include <vector>
 
-#include "drive/drive_errors.h"
+#include "lib/c_handle.h"
+#include "lib/text.h"
 #include "lib/unique_fd.h"
 
-namespace hv::drive {
+namespace hv {
 namespace {
 
 constexpr std::size_t read_size = 1024 * 1024;
+constexpr std::string_view code_file = "file";
 
-struct DigestContextFree {
-  void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
-};
-using DigestContext = std::unique_ptr<EVP_MD_CTX, DigestContextFree>;
+ApiError read_error() { return api_error_from_io(code_file, {errno, std::generic_category()}); }
+
+using DigestContext = CHandle<EVP_MD_CTX, EVP_MD_CTX_free>;
 
 // OpenSSL's text for its most recent failure.
 ApiError digest_error() {
@@ -39,7 +41,7 @@ Result<std::string> sha256_hex(int fd) {
   for (;;) {
     const ssize_t got = ::read(fd, buffer.data(), buffer.size());
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return fail(file_error(last_error()));
+    if (got < 0) return fail(read_error());
     if (got == 0) break;
     if (EVP_DigestUpdate(context.get(), buffer.data(), static_cast<std::size_t>(got)) != 1) return fail(digest_error());
   }
@@ -47,20 +49,13 @@ Result<std::string> sha256_hex(int fd) {
   unsigned int length = 0;
   if (EVP_DigestFinal_ex(context.get(), digest, &length) != 1) return fail(digest_error());
 
-  static constexpr char hex[] = "0123456789abcdef";
-  std::string out;
-  out.reserve(2 * length);
-  for (unsigned int i = 0; i < length; ++i) {
-    out += hex[digest[i] >> 4];
-    out += hex[digest[i] & 0x0F];
-  }
-  return out;
+  return hex_lower({reinterpret_cast<const char*>(digest), length});
 }
 
 Result<std::string> sha256_file_hex(const std::filesystem::path& path) {
   UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!fd) return fail(file_error(last_error()));
+  if (!fd) return fail(read_error());
   return sha256_hex(fd.get());
 }
 
-}  // namespace hv::drive
+}  // namespace hv
