@@ -14,12 +14,20 @@ import {
   type EvidenceDetail,
   type EvidenceRow,
 } from "../../web/api/evidence";
-import { DriveEvidenceCreateSchema, FingerprintMismatchSchema } from "../../web/api/evidence-files";
+import {
+  DriveEvidenceCreateSchema,
+  FingerprintMismatchSchema,
+  UploadFieldsSchema,
+  UploadResultSchema,
+  UploadStartAnswerSchema,
+  UploadStartSchema,
+  type UploadStart,
+} from "../../web/api/evidence-files";
 import { FilesSettingsSchema, MatterDetailSchema, MatterListSchema } from "../../web/api/matters";
 import { MeSchema } from "../../web/api/session";
 import { startDriver, type Driver } from "./driver";
 import { pageActions, stopDriver, writePdf } from "./support/pages";
-import { contractCheck, fictitiousMatter, listen, readBody, storedSession, summaryOf, token } from "./support/standIn";
+import { contractCheck, fictitiousMatter, listen, readBytes, serviceTokens, storedSession, summaryOf } from "./support/standIn";
 import { newSession, screenshotDisplay, waitFor, type Session } from "./webdriver";
 
 // The evidence section in the program's case window against a loopback stand-in for the service:
@@ -52,8 +60,7 @@ interface Seen {
 }
 const seen: Seen[] = [];
 const { breaches, held } = contractCheck();
-const refreshTokens = new Set<string>();
-const accessTokens = new Set<string>();
+const tokens = serviceTokens();
 
 const row = (n: number, over: Partial<EvidenceRow> = {}): EvidenceRow => ({
   id: `ev-${n}`,
@@ -110,11 +117,14 @@ const matter = fictitiousMatter({ badges: { evidence: 3, unresolved: 0, gaps: 0,
 const settings = { allowFirmDrive: true, defaultFileLocation: "FIRM_DRIVE", composerDraftLocation: "HALVANTO", aiOnLocalFiles: false, fingerprintCheck: "OPEN", shareLabel: null };
 /** The first edit of FIC-0002 meets a change someone else made meanwhile. */
 let otherEditPending = true;
+/** Uploads the service holds, by upload id: what the start said and the bytes received so far. */
+const uploads = new Map<string, { start: UploadStart; bytes: Buffer }>();
+const sha256 = (bytes: Buffer) => createHash("sha256").update(bytes).digest("hex");
 
 async function startService(): Promise<void> {
   service = createServer(async (request, response) => {
-    const text = await readBody(request);
-    const body: unknown = text ? JSON.parse(text) : null;
+    const raw = await readBytes(request);
+    const body: unknown = request.headers["content-type"] === "application/json" && raw.length > 0 ? JSON.parse(raw.toString()) : null;
     const url = new URL(request.url ?? "", "http://stand-in");
     const path = url.pathname;
     const method = request.method ?? "";
@@ -126,14 +136,10 @@ async function startService(): Promise<void> {
     const refuse = (status: number, code: string, message: string) => json(status, { error: { code, message } });
 
     if (path === "/api/v1/auth/refresh") {
-      if (!refreshTokens.delete((body as { refreshToken: string }).refreshToken)) return refuse(401, "invalid_grant", "No.");
-      const access = token("at");
-      const refresh = token("rt");
-      accessTokens.add(access);
-      refreshTokens.add(refresh);
-      return json(200, { tokenType: "Bearer", accessToken: access, expiresIn: 3600, refreshToken: refresh });
+      const answer = tokens.refresh((body as { refreshToken: string }).refreshToken);
+      return answer ? json(200, answer) : refuse(401, "invalid_grant", "No.");
     }
-    if (!accessTokens.has((request.headers.authorization ?? "").replace(/^Bearer /, ""))) return refuse(401, "unauthenticated", "Sign in again.");
+    if (!tokens.admits(request)) return refuse(401, "unauthenticated", "Sign in again.");
     if (path === "/api/v1/me") {
       return json(200, { id: "u1", name: "Avery Counsel", email: "avery@example.test", mfaEnabled: true, device: { id: "d1", deviceName: "Test", platform: "mac" } }, MeSchema);
     }
@@ -156,6 +162,30 @@ async function startService(): Promise<void> {
       // the service keeps the fingerprint in upper case
       addItem(item, record.sha256.toUpperCase(), "1");
       return json(201, { id: item.id, code: item.code });
+    }
+    if (path === "/api/v1/matters/m1/uploads" && method === "POST") {
+      held(UploadStartSchema, body, "the upload's start");
+      const start = body as UploadStart;
+      const uploadId = `up-${uploads.size + 1}`;
+      uploads.set(uploadId, { start, bytes: Buffer.alloc(0) });
+      return json(201, { uploadId, received: 0, size: start.size }, UploadStartAnswerSchema);
+    }
+    const uploadPath = /^\/api\/v1\/matters\/m1\/uploads\/([^/]+)(\/complete)?$/.exec(path);
+    const upload = uploadPath ? uploads.get(uploadPath[1]!) : undefined;
+    if (upload && !uploadPath![2] && method === "PUT") {
+      if (Number(url.searchParams.get("offset")) !== upload.bytes.length) {
+        return json(409, { error: { code: "conflict", message: "Offset mismatch." }, current: { received: upload.bytes.length } });
+      }
+      upload.bytes = Buffer.concat([upload.bytes, raw]);
+      return json(200, { received: upload.bytes.length });
+    }
+    if (upload && uploadPath![2] && method === "POST") {
+      held(UploadFieldsSchema, body, "the upload's fields");
+      const { filename, mimeType } = upload.start;
+      const title = filename.replace(/\.[^.]*$/, "");
+      const item = row(5, { id: "ev-5", code: "FIC-0005", title, dateCreated: null, mimeType, byteSize: upload.bytes.length });
+      addItem(item, sha256(upload.bytes), "1");
+      return json(200, { id: item.id, code: item.code, title, duplicateOf: null, reReadAs: null }, UploadResultSchema);
     }
     const match = /^\/api\/v1\/matters\/m1\/evidence\/([^/]+)(\/[a-z-]+)?$/.exec(path);
     const item = match ? details.get(decodeURIComponent(match[1]!)) : undefined;
@@ -211,8 +241,7 @@ beforeAll(async () => {
   writePdf(exhibit, "Received in good order");
   writeFileSync(answers, "{}");
   await startService();
-  const first = token("rt");
-  refreshTokens.add(first);
+  const first = tokens.first();
   storedSession.put(origin, first);
   driver = await startDriver({ HV_DIALOG_ANSWERS: answers });
   session = await newSession(driver.url, program);
@@ -324,6 +353,32 @@ describe("evidence against the service, in the program's case window", () => {
       ["/api/v1/matters/m1/evidence/ev-4/fingerprint-mismatch", { found: createHash("sha256").update(readFileSync(copy)).digest("hex") }],
     ]);
     await screenshotDisplay(session, "desktop-evidence-live-changed");
+  });
+
+  test("a file kept on the service is sent in chunks from the add-files sheet and becomes an item", async () => {
+    const letter = join(incoming, "Carrier's letter.pdf");
+    writePdf(letter, "Delivery accepted under protest");
+    writeFileSync(answers, JSON.stringify({ open: [letter] }));
+    await click('[role="tab"]', "Evidence");
+    await click(`${shown} .toolbar .btn`, "Add files");
+    const sheet = `[role="dialog"][aria-label="Add 1 file to evidence"]`;
+    await until<boolean>(`return document.querySelector(arguments[0]) ? true : null`, "the add-files sheet", sheet);
+    await click(`${sheet} label.radio`, "Upload to Brivan QOR");
+    await type(`${sheet} .form-field input`, "Carrier");
+    await click(`${sheet} button`, "Add");
+    await until<boolean>(`return document.querySelector(arguments[0] + " .toolbar .n")?.textContent === "5" || null`, "the uploaded item in the list", shown);
+
+    const [upload] = [...uploads.values()];
+    expect(upload?.start).toEqual({ filename: "Carrier's letter.pdf", size: readFileSync(letter).length, sha256: sha256(readFileSync(letter)), mimeType: "application/pdf" });
+    expect(upload?.bytes.equals(readFileSync(letter))).toBe(true);
+    expect(seen.filter((s) => s.path.startsWith("/api/v1/matters/m1/uploads")).map((s) => `${s.method} ${s.path}`)).toEqual([
+      "POST /api/v1/matters/m1/uploads",
+      "PUT /api/v1/matters/m1/uploads/up-1?offset=0",
+      "POST /api/v1/matters/m1/uploads/up-1/complete",
+    ]);
+    // the empty source is left out of the fields
+    expect(seen.find((s) => s.path.endsWith("/complete"))?.body).toEqual({ custodian: "Carrier" });
+    await screenshotDisplay(session, "desktop-evidence-live-uploaded");
   });
 
   test("every request and answer held to the contract", () => {

@@ -1,7 +1,7 @@
 import { afterAll, beforeAll, expect, inject, test } from "vitest";
 import { execFileSync } from "node:child_process";
 import { createServer, type Server } from "node:http";
-import { listen, readBody, storedSession, token } from "./support/standIn";
+import { listen, readBody, serviceTokens, storedSession } from "./support/standIn";
 import { newSession, screenshotDisplay, waitFor, type Session } from "./webdriver";
 
 // The session in the real window: a stored refresh token in the test run's real keychain is restored,
@@ -15,14 +15,14 @@ interface Seen {
   method: string;
   path: string;
   authorization: string;
+  admitted: boolean;
   body: string;
 }
 
 let service: Server;
 let origin = "";
 const seen: Seen[] = [];
-const refreshTokens = new Set<string>();
-const accessTokens = new Set<string>();
+const tokens = serviceTokens();
 const revoked: string[] = [];
 let session: Session;
 
@@ -30,25 +30,20 @@ async function startService(): Promise<void> {
   service = createServer(async (request, response) => {
     const body = await readBody(request);
     const path = request.url ?? "";
-    seen.push({ method: request.method ?? "", path, authorization: request.headers.authorization ?? "", body });
+    seen.push({ method: request.method ?? "", path, authorization: request.headers.authorization ?? "", admitted: tokens.admits(request), body });
     const json = (status: number, value: unknown) => {
       response.writeHead(status, { "content-type": "application/json" }).end(JSON.stringify(value));
     };
     if (path === "/api/v1/meta") return json(200, { apiVersion: 1, minDesktopVersion: "0.1.0" });
     if (path === "/api/v1/auth/refresh") {
-      const presented = JSON.parse(body).refreshToken as string;
-      if (!refreshTokens.delete(presented)) return json(401, { error: { code: "invalid_token", message: "No." } });
-      const access = token("at");
-      const refresh = token("rt");
-      accessTokens.add(access);
-      refreshTokens.add(refresh);
-      return json(200, { tokenType: "Bearer", accessToken: access, expiresIn: 3600, refreshToken: refresh });
+      const answer = tokens.refresh(JSON.parse(body).refreshToken);
+      return answer ? json(200, answer) : json(401, { error: { code: "invalid_token", message: "No." } });
     }
     if (path === "/api/v1/auth/revoke") {
       revoked.push(JSON.parse(body).refreshToken as string);
       return response.writeHead(204).end();
     }
-    if (!accessTokens.has((request.headers.authorization ?? "").replace(/^Bearer /, ""))) {
+    if (!tokens.admits(request)) {
       return json(401, { error: { code: "unauthorized", message: "The access token is not valid." } });
     }
     if (path === "/api/v1/matters") return json(200, { matters: [{ id: "m1", name: "Fictitious v. Example" }] });
@@ -73,8 +68,7 @@ function invoke(command: string, args: Record<string, unknown> = {}) {
 
 beforeAll(async () => {
   await startService();
-  const first = token("rt");
-  refreshTokens.add(first);
+  const first = tokens.first();
   storedSession.put(origin, first);
   session = await newSession(inject("driverUrl"), inject("programPath"));
   await waitFor(() => session.execute<string | undefined>("return window.halvanto && window.halvanto.label"), "the bridge");
@@ -97,7 +91,7 @@ test("restore, authorized calls, a download shown in the page, and sign-out", as
     ok: true,
     value: { matters: [{ id: "m1", name: "Fictitious v. Example" }] },
   });
-  expect(accessTokens.has(seen.at(-1)!.authorization.replace("Bearer ", ""))).toBe(true);
+  expect(seen.at(-1)!.admitted).toBe(true);
 
   const fetched = await invoke("api_fetch_file", { path: "/api/v1/files/seal.png" });
   expect(fetched.ok).toBe(true);

@@ -12,7 +12,7 @@ import { FilesSettingsSchema, MatterDetailSchema, MatterListSchema } from "../..
 import { MeSchema, RevokeRequestSchema, TokenAnswerSchema, TokenRequestSchema } from "../../web/api/session";
 import { startDriver, type Driver } from "./driver";
 import { pageActions, stopDriver } from "./support/pages";
-import { contractCheck, fictitiousMatter, listen, readBody, storedSession, summaryOf, token } from "./support/standIn";
+import { contractCheck, fictitiousMatter, listen, readBody, serviceTokens, storedSession, summaryOf, token } from "./support/standIn";
 import { newSession, screenshotDisplay, type Session } from "./webdriver";
 
 // Signing in as a person does it, in the program's launch window against a loopback stand-in for
@@ -71,7 +71,7 @@ interface Seen {
 const seen: Seen[] = [];
 const { breaches, held } = contractCheck();
 const codes = new Map<string, { challenge: string; redirect: string }>();
-const accessTokens = new Set<string>();
+const tokens = serviceTokens();
 const issuedRefresh: string[] = [];
 const revoked: string[] = [];
 
@@ -117,12 +117,10 @@ async function startService(): Promise<void> {
       if (!issued || issued.challenge !== s256(request.codeVerifier) || issued.redirect !== request.redirectUri) {
         return refuse(400, "invalid_grant", "The code does not match.");
       }
-      const access = token("at");
-      const refresh = token("rt");
-      accessTokens.add(access);
-      issuedRefresh.push(refresh);
+      const pair = tokens.issue();
+      issuedRefresh.push(pair.refreshToken);
       const later = (seconds: number) => new Date(Date.now() + seconds * 1000).toISOString();
-      const answer = { tokenType: "Bearer", accessToken: access, accessTokenExpiresAt: later(3600), expiresIn: 3600, refreshToken: refresh, refreshTokenExpiresAt: later(86400 * 30), deviceSessionId: "ds-1" };
+      const answer = { ...pair, accessTokenExpiresAt: later(3600), refreshTokenExpiresAt: later(86400 * 30), deviceSessionId: "ds-1" };
       return json(200, answer, TokenAnswerSchema);
     }
     if (path === "/api/v1/auth/revoke" && method === "POST") {
@@ -130,7 +128,7 @@ async function startService(): Promise<void> {
       revoked.push((body as { refreshToken: string }).refreshToken);
       return response.writeHead(204).end();
     }
-    if (!accessTokens.has((request.headers.authorization ?? "").replace(/^Bearer /, ""))) return refuse(401, "unauthenticated", "Sign in again.");
+    if (!tokens.admits(request)) return refuse(401, "unauthenticated", "Sign in again.");
     if (path === "/api/v1/me") {
       return json(200, { id: "u1", name: "Avery Counsel", email: "avery@example.test", mfaEnabled: true, device: { id: "d1", deviceName: "Test", platform: "mac" } }, MeSchema);
     }

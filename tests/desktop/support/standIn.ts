@@ -40,14 +40,18 @@ export function serviceTokens() {
       refreshTokens.add(refresh);
       return refresh;
     },
-    /** The token answer for a presented refresh token; null when it is not live. */
-    refresh(presented: unknown) {
-      if (typeof presented !== "string" || !refreshTokens.delete(presented)) return null;
+    /** A new pair of live tokens, as a sign-in or a refresh hands them out. */
+    issue() {
       const accessToken = token("at");
       const refreshToken = token("rt");
       accessTokens.add(accessToken);
       refreshTokens.add(refreshToken);
-      return { tokenType: "Bearer", accessToken, expiresIn: 3600, refreshToken };
+      return { tokenType: "Bearer" as const, accessToken, expiresIn: 3600, refreshToken };
+    },
+    /** The token answer for a presented refresh token; null when it is not live. */
+    refresh(presented: unknown) {
+      if (typeof presented !== "string" || !refreshTokens.delete(presented)) return null;
+      return this.issue();
     },
     /** Whether a request's authorization header carries a live access token. */
     admits: (request: IncomingMessage): boolean => accessTokens.has((request.headers.authorization ?? "").replace(/^Bearer /, "")),

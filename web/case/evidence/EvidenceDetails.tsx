@@ -101,7 +101,7 @@ function Notes({ record, ctx, canAdd }: { record: EvidenceRecord; ctx: ViewConte
 
 export function EvidenceDetails({ record, ctx, can, onEdit }: { record: EvidenceRecord; ctx: ViewContext; can: EvidencePermissions; onEdit?: () => void }) {
   const editable = can.edit && onEdit !== undefined;
-  const sub = `${record.code} · ${evidenceTypeLabel(record.evidenceType)}${record.pageCount !== null ? ` · ${record.pageCount} pages` : ""}`;
+  const sub = `${record.code} · ${evidenceTypeLabel(record.evidenceType)}${record.pageCount !== null ? ` · ${record.pageCount} ${record.pageCount === 1 ? "page" : "pages"}` : ""}`;
   return (
     <>
       <InspectorHead icon={record.evidenceType === "EMAIL" ? Mail : FileText} title={record.title} sub={sub} />
