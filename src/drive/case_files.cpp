@@ -6,6 +6,7 @@
 
 #include "drive/case_path.h"
 #include "drive/drive_errors.h"
+#include "drive/file_reading.h"
 #include "lib/sha256.h"
 #include "lib/utf8.h"
 #include "lib/save_file.h"
@@ -41,10 +42,10 @@ void flush_folder(const fs::path& folder) {
 
 Result<std::optional<std::string>> read_case_text(const fs::path& root, const fs::path& path) {
   if (auto inside = inside_case_folder(root, path, code_file); !inside) return fail(inside.error());
-  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!fd && errno == ENOENT) return std::optional<std::string>();
-  if (!fd) return fail(file_error(last_error()));
-  auto content = read_to_end(fd.get());
+  auto fd = open_for_reading(path);
+  if (!fd) return fail(fd.error());
+  if (!*fd) return std::optional<std::string>();
+  auto content = read_to_end((*fd)->get());
   if (!content) return fail(content.error());
   if (!is_valid_utf8(*content)) return fail(invalid_utf8_error());
   return std::optional<std::string>(std::move(*content));
@@ -77,10 +78,10 @@ Status write_case_file(const fs::path& root, const fs::path& target, std::string
 
 Result<std::string> fingerprint_case_file(const fs::path& root, const fs::path& path) {
   if (auto inside = inside_case_folder(root, path, code_file); !inside) return fail(inside.error());
-  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!fd && errno == ENOENT) return fail(missing_error());
-  if (!fd) return fail(file_error(last_error()));
-  return sha256_hex(fd.get());
+  auto fd = open_for_reading(path);
+  if (!fd) return fail(fd.error());
+  if (!*fd) return fail(missing_error());
+  return sha256_hex((*fd)->get());
 }
 
 }  // namespace hv::drive

@@ -1,6 +1,5 @@
 #include "drive/text_extraction.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,9 +7,9 @@
 
 #include "drive/docx_reader.h"
 #include "drive/drive_errors.h"
+#include "drive/file_reading.h"
 #include "drive/pdf_reader.h"
 #include "lib/utf8.h"
-#include "lib/unique_fd.h"
 
 namespace hv::drive {
 namespace {
@@ -22,14 +21,12 @@ constexpr std::size_t longest_character = 4;
 
 // The front of a plain-text file, decoded. Only as much is read as the cut can keep, so a huge file
 // costs no more than a small one.
-Result<std::string> read_plain_text(const std::filesystem::path& path) {
-  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!fd) return fail(file_error(last_error()));
+Result<std::string> read_plain_text(int fd) {
   const std::size_t wanted = text_limit + longest_character;
   std::string bytes;
   char buffer[65536];
   while (bytes.size() < wanted) {
-    const ssize_t n = ::read(fd.get(), buffer, std::min(sizeof buffer, wanted - bytes.size()));
+    const ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, wanted - bytes.size()));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return fail(file_error(last_error()));
     if (n == 0) break;
@@ -57,8 +54,14 @@ TextKind text_kind(const std::filesystem::path& path) {
 }
 
 Result<std::string> extract_text(const std::filesystem::path& path) {
+  const TextKind kind = text_kind(path);
+  if (kind == TextKind::none) return std::string();
+  // Checked on an open file even for the kinds their libraries open by name.
+  auto fd = open_for_reading(path);
+  if (!fd) return fail(fd.error());
+  if (!*fd) return fail(file_error({ENOENT, std::generic_category()}));
   Result<std::string> text;
-  switch (text_kind(path)) {
+  switch (kind) {
     case TextKind::pdf:
       text = read_pdf_text(path, text_limit);
       break;
@@ -66,7 +69,7 @@ Result<std::string> extract_text(const std::filesystem::path& path) {
       text = read_docx_text(path, text_limit);
       break;
     case TextKind::plain:
-      text = read_plain_text(path);
+      text = read_plain_text((*fd)->get());
       break;
     case TextKind::none:
       return std::string();

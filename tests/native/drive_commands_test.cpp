@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "lib/dispatcher.h"
 #include "support/fake_revealer.h"
@@ -126,6 +127,21 @@ TEST_F(DriveCommandsTest, ReadWriteFingerprintText) {
   EXPECT_EQ(ok("drive_text", at("letter.doc")), "");
   test::make_docx(root / "brief.docx", "<w:p><w:t>Brief</w:t></w:p>");
   EXPECT_EQ(ok("drive_text", at("brief.docx")), "Brief\n");
+}
+
+// A pipe left under a file's name has no end: opening or reading it would hold a worker until
+// something wrote to it. The reading commands refuse it at once.
+TEST_F(DriveCommandsTest, APipeUnderAFileNameIsNotAFile) {
+  fs::create_directories(root / "Pipes");
+  for (const char* name : {"notes.txt", "scan.pdf", "brief.docx", "draft.json"}) {
+    ASSERT_EQ(::mkfifo((root / "Pipes" / name).c_str(), 0644), 0) << name;
+  }
+  const json not_a_file = error_json(0, "file", "That isn't a file.");
+  for (const char* relative : {"Pipes/notes.txt", "Pipes/scan.pdf", "Pipes/brief.docx"}) {
+    EXPECT_EQ(refused("drive_text", at(relative)), not_a_file) << relative;
+  }
+  EXPECT_EQ(refused("drive_read", at("Pipes/draft.json")), not_a_file);
+  EXPECT_EQ(refused("drive_fingerprint", at("Pipes/scan.pdf")), not_a_file);
 }
 
 TEST_F(DriveCommandsTest, WriteNeedsAFileName) {
