@@ -19,6 +19,8 @@ beforeAll(async () => {
   gst("audiotestsrc", "num-buffers=90", "!", "audioconvert", "!", "wavenc", "!", "filesink", `location=${join(folder, "Dispatch call.wav")}`);
   gst("videotestsrc", "num-buffers=30", "!", "video/x-raw,width=160,height=120,framerate=15/1", "!", "jpegenc", "!",
       "qtmux", "!", "filesink", `location=${join(folder, "Dock camera.mov")}`);
+  // compressed audio as phones record it: AAC in an MP4 container (decoded by the libav plugins)
+  gst("audiotestsrc", "num-buffers=90", "!", "audioconvert", "!", "avenc_aac", "!", "mp4mux", "!", "filesink", `location=${join(folder, "Voicemail.m4a")}`);
   gst("audiotestsrc", "num-buffers=30", "!", "audioconvert", "!", "wavenc", "!", "filesink", `location=${join(outside, "other.wav")}`);
   session = await newSession(inject("driverUrl"), inject("programPath"));
   await waitFor(() => session.execute<string | undefined>("return window.halvanto && window.halvanto.mediaBase || undefined"), "the bridge");
@@ -49,8 +51,9 @@ async function play(tag: string, path: string): Promise<Played> {
 
 test.each([
   ["audio", "Dispatch call.wav"],
+  ["audio", "Voicemail.m4a"],
   ["video", "Dock camera.mov"],
-])("%s from an allowed folder plays and seeks", async (tag, name) => {
+])("%s %s from an allowed folder plays and seeks", async (tag, name) => {
   const played = await play(tag, join(folder, name));
   expect(played.ok, JSON.stringify(played)).toBe(true);
   expect(played.duration).toBeGreaterThan(1);
