@@ -145,7 +145,7 @@ describe("the case window on the sample backend", () => {
 describe("the quick look", () => {
   test("Space closes it unless a text field has the focus; Escape closes it", async () => {
     const page = await openPage(browser, `${inject("baseUrl")}/gallery/index.html`);
-    const look = page.getByRole("dialog", { name: "MSC-000301 · Email: Delacroix re out-of-spec batch" });
+    const look = page.getByRole("dialog", { name: "MSC-000301 · Email: Delacroix re out-of-tolerance batch" });
     await page.getByRole("button", { name: "Quick look" }).click();
     // the evidence viewer, compact: the sample e-mail without thumbnails or details
     await expect.poll(() => look.locator(".mailhead").textContent()).toContain("Lot 22");

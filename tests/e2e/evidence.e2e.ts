@@ -123,12 +123,12 @@ describe("evidence list", () => {
 
     await row(page, "MSC-000301").click({ button: "right" });
     await menuItems(page).filter({ hasText: "Edit Details…" }).click();
-    await sheet.locator("input").first().fill("Email: Delacroix re out-of-spec batch (lot 22)");
+    await sheet.locator("input").first().fill("Email: Delacroix re out-of-tolerance batch (lot 22)");
     await sheet.locator("select").first().selectOption("SUPPORTING");
     await sheet.locator("textarea").last().fill("Hold on payment starts here.");
     await sheet.getByRole("button", { name: "Save" }).click();
     await expect.poll(() => toasts(page)).toEqual(["Updated MSC-000301"]);
-    await expect.poll(() => row(page, "MSC-000301").textContent()).toContain("Email: Delacroix re out-of-spec batch (lot 22)");
+    await expect.poll(() => row(page, "MSC-000301").textContent()).toContain("Email: Delacroix re out-of-tolerance batch (lot 22)");
     const inspector = page.getByRole("complementary", { name: "Inspector" });
     await expect.poll(() => inspector.locator("dd").allTextContents()).toContain("Supporting");
     await page.close();

@@ -8,7 +8,7 @@ import { Card } from "./Showcase";
 
 // The case window frame's overlays on their own, for people and the browser tests.
 
-const target: ItemTarget = { kind: "evidence", id: "msc-000301", title: "MSC-000301 · Email: Delacroix re out-of-spec batch" };
+const target: ItemTarget = { kind: "evidence", id: "msc-000301", title: "MSC-000301 · Email: Delacroix re out-of-tolerance batch" };
 
 const say = (what: string) => () => void toast(what);
 const galleryContext: ViewContext = {

@@ -14,7 +14,7 @@ export interface GalleryRow {
 const titles = [
   "Supply agreement, signed copy",
   "Invoice 114 — March deliveries",
-  "Email re: out-of-spec batch",
+  "Email re: out-of-tolerance batch",
   "Quality certificate, lot 22",
   "Warehouse temperature log",
   "Letter demanding payment",

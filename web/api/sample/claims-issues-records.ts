@@ -224,17 +224,17 @@ export const sampleContradictionRecords = (): SampleContradiction[] => [
   {
     id: "c-1",
     code: "C-1",
-    statementA: "Lot 22 met the Schedule B specifications when it left Meridian's plant.",
+    statementA: "Lot 22 met the Schedule B standards when it left Meridian's plant.",
     sourcesA: [
       { kind: "EVIDENCE", id: "msc-000230", label: "MSC-000230", detail: "Certificate of analysis, lot 22" },
       { kind: "PERSON", id: "w-okafor", label: "Renata Okafor", detail: "Interview, 14 Aug. 2024" },
     ],
     statementB: "Castellan's quality team found lot 22 above the moisture limit on testing.",
     sourcesB: [
-      { kind: "EVIDENCE", id: "msc-000301", label: "MSC-000301", page: 1, detail: "Email: Delacroix re out-of-spec batch" },
+      { kind: "EVIDENCE", id: "msc-000301", label: "MSC-000301", page: 1, detail: "Email: Delacroix re out-of-tolerance batch" },
       { kind: "PERSON", id: "w-delacroix", label: "Simone Delacroix", detail: "Interview, 12 Aug. 2024" },
     ],
-    whyConflict: "Both statements describe the same lot against the same specification, and only one can be true at the time of delivery.",
+    whyConflict: "Both statements describe the same lot against the same standard, and only one can be true at the time of delivery.",
     innocentExplanation: "Castellan's sample may have been taken after the lot sat nineteen days in its own warehouse.",
     severity: "CRITICAL",
     status: "OPEN",

@@ -18,7 +18,7 @@ export const sampleDocumentTexts: Readonly<Record<string, SampleDocumentText>> =
     paragraphs: [
       "SUPPLY AGREEMENT",
       "This Supply Agreement is made on March 2, 2021 between Meridian Industrial Supply, Inc. (“Supplier”) and Castellan Foods, LLC (“Buyer”).",
-      "1. Supply. Supplier shall deliver the goods of each purchase order to Buyer’s Alder warehouse, meeting the specifications of Schedule B, for a term of three years.",
+      "1. Supply. Supplier shall deliver the goods of each purchase order to Buyer’s Alder warehouse, meeting the standards of Schedule B, for a term of three years.",
       "4.2 Payment. Buyer shall pay each invoice in full within thirty (30) days of its date. Amounts unpaid when due bear interest at one percent per month.",
       "7. Rejection. Buyer may reject a lot that does not meet Schedule B only by written notice stating the nonconformity. A lot not so rejected is accepted.",
     ],
@@ -27,7 +27,7 @@ export const sampleDocumentTexts: Readonly<Record<string, SampleDocumentText>> =
     mail: {
       from: "Simone Delacroix <sdelacroix@castellanfoods.example>",
       to: "Renata Okafor <rokafor@meridiansupply.example>",
-      subject: "Lot 22 — out-of-spec readings",
+      subject: "Lot 22 — out-of-tolerance readings",
     },
     paragraphs: [
       "Renata,",

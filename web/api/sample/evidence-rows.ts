@@ -69,7 +69,7 @@ const listedRows: readonly Listed[] = [
   listed("MSC-000220", "Bills of lading, March–May 2024", "2024-05-31", "Karim Haddad", "TRANSACTION_RECORD", mime.pdf, false, "RELEVANT", "NON_PRIVILEGED", 2),
   listed("MSC-000230", "Certificate of analysis, lot 22", "2024-03-18", "Quality Lab", "CORPORATE_DOCUMENT", mime.pdf, false, "RELEVANT", "NON_PRIVILEGED", 3),
   listed("MSC-000300", "Email: Iverson to Marsh re payment timing", "2024-06-12", marsh, "EMAIL", mime.eml, false, "POTENTIALLY_RESPONSIVE", "NON_PRIVILEGED", 4),
-  listed("MSC-000301", "Email: Delacroix re out-of-spec batch", "2024-04-09", okafor, "EMAIL", mime.eml, false, "PRODUCED", "NON_PRIVILEGED", 6),
+  listed("MSC-000301", "Email: Delacroix re out-of-tolerance batch", "2024-04-09", okafor, "EMAIL", mime.eml, false, "PRODUCED", "NON_PRIVILEGED", 6),
   listed("MSC-000310", "Demand letter to Castellan Foods", "2024-06-20", "Dana Whitlock", "CORRESPONDENCE", mime.docx, true, "ATTORNEY_APPROVED", "NON_PRIVILEGED", 3),
   listed("MSC-000320", "Cold-store temperature log, April 2024", "2024-04-30", okafor, "SPREADSHEET", mime.csv, true, "INGESTED", "NON_PRIVILEGED", 2),
   listed("CFL-000412", "Castellan receiving log, lot 22", "2024-03-21", "Paul Iverson", "SPREADSHEET", mime.xlsx, false, "INGESTED", "NON_PRIVILEGED", 1),
@@ -212,8 +212,8 @@ export function buildSampleDetail(row: EvidenceRow): EvidenceDetail {
 /** The agreement the case turns on carries the whole of a detail. */
 const fullerDetail: Partial<EvidenceDetail> = {
   description:
-    "Three-year agreement under which Meridian supplies Castellan's Alder warehouse to the Schedule B specifications, with payment due within thirty days of each invoice and a written notice required to reject a lot.",
-  significanceNote: "Sets the thirty-day payment term (§ 4.2) and the Schedule B specifications that Castellan says lot 22 missed.",
+    "Three-year agreement under which Meridian supplies Castellan's Alder warehouse to the Schedule B standards, with payment due within thirty days of each invoice and a written notice required to reject a lot.",
+  significanceNote: "Sets the thirty-day payment term (§ 4.2) and the Schedule B standards that Castellan says lot 22 missed.",
   links: {
     counts: [{ id: "1", number: 1, title: "Breach of Contract" }],
     facts: [

@@ -129,7 +129,7 @@ export function sampleMatterDetail(matterId: string): MatterDetail {
   return {
     ...summary,
     description: full
-      ? "Supplier's claim for unpaid invoices on a three-year supply agreement, and the buyer's counterclaim that the delivered goods were out of specification."
+      ? "Supplier's claim for unpaid invoices on a three-year supply agreement, and the buyer's counterclaim that the delivered goods were out of tolerance."
       : null,
     filedAt: full ? "2024-06-14T00:00:00Z" : null,
     judge: full ? "Hon. (assigned judge)" : null,
