@@ -6,7 +6,7 @@
 
 #include "drive/case_path.h"
 #include "drive/drive_errors.h"
-#include "drive/file_reading.h"
+#include "lib/file_reading.h"
 #include "lib/sha256.h"
 #include "lib/utf8.h"
 #include "lib/save_file.h"

@@ -7,8 +7,8 @@
 
 #include "drive/docx_reader.h"
 #include "drive/drive_errors.h"
-#include "drive/file_reading.h"
 #include "drive/pdf_reader.h"
+#include "lib/file_reading.h"
 #include "lib/utf8.h"
 
 namespace hv::drive {

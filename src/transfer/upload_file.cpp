@@ -1,11 +1,11 @@
 #include "transfer/upload_file.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <system_error>
 
+#include "lib/file_reading.h"
 #include "lib/sha256.h"
 #include "lib/unique_fd.h"
 #include "lib/utf8.h"
@@ -20,10 +20,11 @@ constexpr std::size_t read_step = std::size_t{1} << 20;
 
 ApiError system_error(int error) { return api_error_from_io(code_file, {error, std::generic_category()}); }
 
-Result<UniqueFd> open_for_reading(const fs::path& file) {
-  UniqueFd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!fd) return fail(system_error(errno));
-  return fd;
+Result<UniqueFd> open_upload_file(const fs::path& file) {
+  auto fd = open_for_reading(file);
+  if (!fd) return fail(fd.error());
+  if (!*fd) return fail(system_error(ENOENT));
+  return std::move(**fd);
 }
 
 }  // namespace
@@ -47,7 +48,7 @@ std::string upload_file_name(const fs::path& file) {
 Result<std::string> hash_upload_file(const fs::path& file) { return sha256_file_hex(file); }
 
 Result<std::string> read_upload_chunk(const fs::path& file, std::uint64_t offset, std::size_t length) {
-  auto fd = open_for_reading(file);
+  auto fd = open_upload_file(file);
   if (!fd) return fail(fd.error());
   std::string chunk(length, '\0');
   std::size_t done = 0;
@@ -62,7 +63,7 @@ Result<std::string> read_upload_chunk(const fs::path& file, std::uint64_t offset
 }
 
 Status append_upload_file(const fs::path& file, std::string& out, std::string_view too_large_text) {
-  auto fd = open_for_reading(file);
+  auto fd = open_upload_file(file);
   if (!fd) return fail(fd.error());
   const std::size_t start = out.size();
   for (;;) {

@@ -4,6 +4,7 @@
 // be the file's.
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <random>
@@ -11,6 +12,7 @@
 #include "service_fixture.h"
 #include "support/files.h"
 #include "support/temp_dir.h"
+#include "transfer/upload_file.h"
 
 namespace hv {
 namespace {
@@ -363,6 +365,15 @@ TEST_F(ApiUploadTest, SignedOutAndArguments) {
             "invalid args `fields` for command `api_upload`: command api_upload missing required key fields");
   EXPECT_EQ(t.dispatch("api_upload", {{"id", "up-1"}, {"matterId", 5}, {"file", file.string()}, {"fields", nullptr}}).value,
             "invalid args `matterId` for command `api_upload`: invalid type: integer `5`, expected a string");
+}
+
+// A pipe put in place of the file after its checks would hold the worker that reads the next chunk
+// until something wrote to it; the chunk read refuses it at once.
+TEST(UploadFile, AChunkIsReadOnlyFromARegularFile) {
+  test::TempDir dir{"upload-pipe"};
+  ASSERT_EQ(::mkfifo((dir / "exhibit.pdf").c_str(), 0644), 0);
+  EXPECT_EQ(read_upload_chunk(dir / "exhibit.pdf", 0, 16).error(), api_error(0, "file", "That isn't a file."));
+  EXPECT_EQ(read_upload_chunk(dir / "gone.pdf", 0, 16).error(), api_error(0, "file", "No such file or directory"));
 }
 
 }  // namespace
