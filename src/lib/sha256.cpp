@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "lib/c_handle.h"
+#include "lib/file_reading.h"
 #include "lib/text.h"
 #include "lib/unique_fd.h"
 
@@ -53,9 +54,10 @@ Result<std::string> sha256_hex(int fd) {
 }
 
 Result<std::string> sha256_file_hex(const std::filesystem::path& path) {
-  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!fd) return fail(read_error());
-  return sha256_hex(fd.get());
+  auto fd = open_for_reading(path);
+  if (!fd) return fail(fd.error());
+  if (!*fd) return fail(api_error_from_io(code_file, {ENOENT, std::generic_category()}));
+  return sha256_hex((*fd)->get());
 }
 
 }  // namespace hv

@@ -12,7 +12,7 @@ namespace hv {
 // hexadecimal characters. Failure: "file" with the system's (or the digest library's) text.
 Result<std::string> sha256_hex(int fd);
 
-// Opens the file and answers `sha256_hex` of it.
+// Opens the file (`open_for_reading`: only a regular file is read) and answers `sha256_hex` of it.
 Result<std::string> sha256_file_hex(const std::filesystem::path& path);
 
 }  // namespace hv

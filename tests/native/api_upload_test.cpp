@@ -367,12 +367,14 @@ TEST_F(ApiUploadTest, SignedOutAndArguments) {
             "invalid args `matterId` for command `api_upload`: invalid type: integer `5`, expected a string");
 }
 
-// A pipe put in place of the file after its checks would hold the worker that reads the next chunk
-// until something wrote to it; the chunk read refuses it at once.
-TEST(UploadFile, AChunkIsReadOnlyFromARegularFile) {
+// A pipe put in place of the file after its checks would hold the worker that hashes it or reads
+// the next chunk until something wrote to it; both refuse it at once.
+TEST(UploadFile, HashAndChunksAreReadOnlyFromARegularFile) {
   test::TempDir dir{"upload-pipe"};
   ASSERT_EQ(::mkfifo((dir / "exhibit.pdf").c_str(), 0644), 0);
+  EXPECT_EQ(hash_upload_file(dir / "exhibit.pdf").error(), api_error(0, "file", "That isn't a file."));
   EXPECT_EQ(read_upload_chunk(dir / "exhibit.pdf", 0, 16).error(), api_error(0, "file", "That isn't a file."));
+  EXPECT_EQ(hash_upload_file(dir / "gone.pdf").error(), api_error(0, "file", "No such file or directory"));
   EXPECT_EQ(read_upload_chunk(dir / "gone.pdf", 0, 16).error(), api_error(0, "file", "No such file or directory"));
 }
 
