@@ -60,20 +60,9 @@ Result<std::string> extract_text(const std::filesystem::path& path) {
   auto fd = open_for_reading(path);
   if (!fd) return fail(fd.error());
   if (!*fd) return fail(file_error({ENOENT, std::generic_category()}));
-  Result<std::string> text;
-  switch (kind) {
-    case TextKind::pdf:
-      text = read_pdf_text(path, text_limit);
-      break;
-    case TextKind::docx:
-      text = read_docx_text(path, text_limit);
-      break;
-    case TextKind::plain:
-      text = read_plain_text((*fd)->get());
-      break;
-    case TextKind::none:
-      return std::string();
-  }
+  Result<std::string> text = kind == TextKind::pdf    ? read_pdf_text(path, text_limit)
+                             : kind == TextKind::docx ? read_docx_text(path, text_limit)
+                                                      : read_plain_text((*fd)->get());
   if (text) cut_at_char_boundary(*text, text_limit);
   return text;
 }
