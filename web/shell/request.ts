@@ -24,28 +24,35 @@ const afterDelay = <T>(settle: () => T): Promise<Awaited<T>> =>
     }, sampleDelay);
   });
 
+/**
+ * A sample builder: answers at once, or after loading the sample records it
+ * needs (`() => import("…/api/sample/x").then((s) => s.build(...))`), so the
+ * sample case is downloaded only when the sample backend is used.
+ */
+export type SampleBuilder<T> = () => T | Promise<T>;
+
 /** A sample read: null is refused as not found; the answer is a deep copy, so sample data never leaks by reference. */
-export function sampleRead<T>(builder: () => T | null): Promise<T> {
-  let answer: T | null;
+export async function sampleRead<T>(builder: SampleBuilder<T | null>): Promise<T> {
+  let copy: T | null;
   try {
-    answer = builder();
+    const answer = await builder();
+    copy = answer === null ? null : structuredClone(answer);
   } catch (error) {
     return afterDelay(() => {
       throw error;
     });
   }
-  const copy = answer === null ? null : structuredClone(answer);
   return afterDelay(() => {
     if (copy === null) throw notFoundError;
     return copy;
   });
 }
 
-/** A sample write: the builder edits the in-memory records at once; its answer arrives uncopied. */
-export function sampleWrite<T>(builder: () => T): Promise<T> {
+/** A sample write: the builder edits the in-memory records as soon as they are loaded; its answer arrives uncopied. */
+export async function sampleWrite<T>(builder: SampleBuilder<T>): Promise<T> {
   let answer: T;
   try {
-    answer = builder();
+    answer = await builder();
   } catch (error) {
     return afterDelay(() => {
       throw error;
@@ -54,10 +61,10 @@ export function sampleWrite<T>(builder: () => T): Promise<T> {
   return afterDelay(() => answer);
 }
 
-export function apiGet<T>(path: string, sample: () => T | null): Promise<T> {
+export function apiGet<T>(path: string, sample: SampleBuilder<T | null>): Promise<T> {
   return backendKind() === "live" ? apiRequest<T>("GET", path) : sampleRead(sample);
 }
 
-export function apiWrite<T>(method: string, path: string, body: unknown, sample: () => T): Promise<T> {
+export function apiWrite<T>(method: string, path: string, body: unknown, sample: SampleBuilder<T>): Promise<T> {
   return backendKind() === "live" ? apiRequest<T>(method, path, body) : sampleWrite(sample);
 }
