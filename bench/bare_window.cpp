@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "lib/assets.h"
+#include "app/assets.h"
 #include "platform/linux/first_paint.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The process entry: the Linux window shell, file manager, keychain and opener, handed to the program's
 // run function.
-#include "lib/startup.h"
+#include "app/startup.h"
 #include "platform/linux/file_manager.h"
 #include "platform/linux/gio_opener.h"
 #include "platform/linux/linux_shell.h"

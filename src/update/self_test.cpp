@@ -20,8 +20,8 @@ std::string update_self_test(const UpdaterSettings& settings, const std::string&
   return "installed " + (*release)->version;
 }
 
-void spawn_update_self_test(App& app, const AppConfig& config, std::string report_path) {
-  app.runtime.spawn([&app, settings = config.updater, version = config.identity.version,
+void spawn_update_self_test(App& app, UpdaterSettings settings, std::string version, std::string report_path) {
+  app.runtime.spawn([&app, settings = std::move(settings), version = std::move(version),
                      report_path = std::move(report_path)]() noexcept {
     std::error_code ignored;
     const auto executable = std::filesystem::read_symlink("/proc/self/exe", ignored);

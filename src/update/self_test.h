@@ -6,7 +6,7 @@
 #include <string>
 
 #include "lib/app.h"
-#include "lib/config.h"
+#include "update/updater_settings.h"
 
 namespace hv {
 
@@ -17,6 +17,6 @@ std::string update_self_test(const UpdaterSettings& settings, const std::string&
 
 // Starts the self-test as a task on the runtime and returns at once; the task writes the report and
 // ends the program.
-void spawn_update_self_test(App& app, const AppConfig& config, std::string report_path);
+void spawn_update_self_test(App& app, UpdaterSettings settings, std::string version, std::string report_path);
 
 }  // namespace hv

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "lib/api_error.h"
-#include "lib/config.h"
 #include "update/manifest.h"
 #include "update/minisign.h"
+#include "update/updater_settings.h"
 #include "update/version.h"
 
 namespace hv::update {

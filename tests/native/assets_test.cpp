@@ -1,11 +1,11 @@
-#include "lib/assets.h"
+#include "app/assets.h"
 
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 
 #include <algorithm>
 
-#include "lib/embedded_assets.h"
+#include "app/embedded_assets.h"
 
 namespace hv {
 namespace {

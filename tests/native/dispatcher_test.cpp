@@ -1,11 +1,11 @@
-#include "lib/dispatcher.h"
+#include "app/dispatcher.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
 
-#include "lib/command_table.h"
+#include "app/command_table.h"
 #include "support/temp_dir.h"
 #include "support/test_app.h"
 

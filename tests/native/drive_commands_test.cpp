@@ -4,7 +4,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
-#include "lib/dispatcher.h"
+#include "app/dispatcher.h"
 #include "support/fake_revealer.h"
 #include "support/fake_shell.h"
 #include "support/test_app.h"

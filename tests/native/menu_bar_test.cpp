@@ -6,7 +6,7 @@
 
 #include <set>
 
-#include "lib/menu.h"
+#include "app/menu.h"
 #include "platform/linux/gtk_shell.h"
 
 namespace hv::linux_shell {

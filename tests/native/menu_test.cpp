@@ -1,4 +1,5 @@
-#include "lib/menu.h"
+#include "app/menu.h"
+#include "app/startup.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "lib/dispatcher.h"
+#include "app/dispatcher.h"
 #include "lib/form_urlencoded.h"
-#include "lib/window_commands.h"
+#include "app/window_commands.h"
 #include "support/fake_revealer.h"
 #include "support/fake_shell.h"
 #include "support/test_app.h"

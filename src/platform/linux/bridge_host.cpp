@@ -2,8 +2,8 @@
 
 #include "lib/text.h"
 
-#include "lib/embedded_assets.h"
-#include "lib/grants.h"
+#include "app/embedded_assets.h"
+#include "app/grants.h"
 #include "platform/linux/shell_services.h"
 
 namespace hv::linux_shell {

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <random>
 
-#include "lib/grants.h"
+#include "app/grants.h"
 #include "lib/text.h"
 #include "platform/linux/bridge_host.h"
 #include "platform/linux/file_drop.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "lib/asset_scope.h"
-#include "lib/shell_builder.h"
+#include "app/shell_builder.h"
 #include "platform/linux/glib_ptr.h"
 #include "platform/linux/media_server.h"
 #include "platform/linux/menu_bar.h"

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "lib/shell_builder.h"
+#include "app/shell_builder.h"
 
 namespace hv::linux_shell {
 

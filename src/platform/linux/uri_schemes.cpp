@@ -4,9 +4,9 @@
 
 #include "lib/text.h"
 
-#include "lib/assets.h"
+#include "app/assets.h"
 #include "lib/byte_range.h"
-#include "lib/config.h"
+#include "app/config.h"
 
 namespace hv::linux_shell {
 namespace {

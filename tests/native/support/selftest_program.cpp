@@ -3,7 +3,7 @@
 // of its own. The product's program always uses the build settings.
 #include <cstdlib>
 
-#include "lib/startup.h"
+#include "app/startup.h"
 #include "platform/linux/file_manager.h"
 #include "platform/linux/gio_opener.h"
 #include "platform/linux/linux_shell.h"

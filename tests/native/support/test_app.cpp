@@ -1,6 +1,6 @@
 #include "support/test_app.h"
 
-#include "lib/dispatcher.h"
+#include "app/dispatcher.h"
 #include "server/root_certificates.h"
 
 namespace hv::test {

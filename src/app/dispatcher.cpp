@@ -1,6 +1,6 @@
-#include "lib/dispatcher.h"
+#include "app/dispatcher.h"
 
-#include "lib/command_table.h"
+#include "app/command_table.h"
 
 namespace hv {
 

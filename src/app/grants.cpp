@@ -1,4 +1,4 @@
-#include "lib/grants.h"
+#include "app/grants.h"
 
 #include <algorithm>
 

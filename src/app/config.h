@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "lib/platform.h"
+#include "update/updater_settings.h"
 
 namespace hv {
 
@@ -15,12 +16,6 @@ struct Identity {
   std::string version;
   std::string identifier;  // reverse-domain; also the keychain service name
   std::string description;
-};
-
-struct UpdaterSettings {
-  std::vector<std::string> endpoints;  // release manifest addresses
-  std::string pubkey;                  // base64 of a minisign public-key file
-  std::string windows_install_mode;
 };
 
 // Which shell services a page may call, by the label of its window.

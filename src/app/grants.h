@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "lib/config.h"
+#include "app/config.h"
 
 namespace hv {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "lib/call.h"
-#include "lib/config.h"
+#include "app/config.h"
 #include "lib/platform.h"
 
 namespace hv {

@@ -1,11 +1,14 @@
 // The program's whole life, from start-up to exit.
 #pragma once
 
+#include <expected>
 #include <functional>
+#include <string>
 
-#include "lib/config.h"
+#include "app/config.h"
+#include "lib/app.h"
 #include "lib/platform.h"
-#include "lib/shell_builder.h"
+#include "app/shell_builder.h"
 
 namespace hv {
 
@@ -15,6 +18,10 @@ namespace hv {
 // `adjust` may change the built configuration before the shell is built; only test programs pass one.
 [[noreturn]] void run(ShellBuilder& builder, DesktopServices desktop,
                       const std::function<void(AppConfig&)>& adjust = {});
+
+// The setup hook, run once the window "main" exists: starts the update self-test when
+// HV_UPDATE_SELFTEST is set, then builds and installs the application menu.
+std::expected<void, std::string> setup_app(App& app, const AppConfig& config);
 
 // The event loop's callback: at exit it deletes the per-process temporary folder; nothing else.
 void on_run_event(RunEvent event);

@@ -1,4 +1,4 @@
-#include "lib/assets.h"
+#include "app/assets.h"
 
 #include <brotli/decode.h>
 
@@ -7,7 +7,7 @@
 #include <memory>
 #include <utility>
 
-#include "lib/embedded_assets.h"
+#include "app/embedded_assets.h"
 
 namespace hv {
 namespace {

@@ -1,4 +1,4 @@
-#include "lib/config.h"
+#include "app/config.h"
 
 #include "build_settings.h"
 

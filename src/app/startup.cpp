@@ -1,4 +1,4 @@
-#include "lib/startup.h"
+#include "app/startup.h"
 
 #include <pthread.h>
 
@@ -7,13 +7,15 @@
 #include <optional>
 
 #include "lib/app.h"
-#include "lib/dispatcher.h"
-#include "lib/menu.h"
-#include "lib/window_commands.h"
+#include "lib/text.h"
+#include "app/dispatcher.h"
+#include "app/menu.h"
+#include "app/window_commands.h"
 #include "server/auth_state.h"
 #include "server/curl_http_client.h"
 #include "server/root_certificates.h"
 #include "server/temp_folder.h"
+#include "update/self_test.h"
 
 namespace hv {
 namespace {
@@ -56,6 +58,19 @@ AppConfig build_config_on_large_stack() {
 }
 
 }  // namespace
+
+std::expected<void, std::string> setup_app(App& app, const AppConfig& config) {
+  // Any text starts the self-test, the empty one included (its report then cannot be written); a value
+  // that is not UTF-8 counts as unset.
+  if (const char* report = std::getenv("HV_UPDATE_SELFTEST"); report && is_utf8(report)) {
+    spawn_update_self_test(app, config.updater, config.identity.version, report);
+  }
+  if (auto error = app.shell.set_application_menu(application_menu(), [&app](std::string_view id) { on_menu_event(app, id); })) {
+    return std::unexpected(*error);
+  }
+  return {};
+}
+
 
 void on_run_event(RunEvent event) {
   if (event == RunEvent::exit) clear_app_temp_dir();

@@ -1,10 +1,7 @@
-#include "lib/menu.h"
-
-#include <cstdlib>
+#include "app/menu.h"
 
 #include "lib/text.h"
 #include "lib/window_rules.h"
-#include "update/self_test.h"
 
 namespace hv {
 namespace {
@@ -70,18 +67,6 @@ void on_menu_event(App& app, std::string_view id) {
     app.prefs.request(app.shell, prefs_window(std::nullopt, std::nullopt), [](std::optional<std::string>) {});
   }
   app.shell.emit("menu", std::string(id));
-}
-
-std::expected<void, std::string> setup_app(App& app, const AppConfig& config) {
-  // Any text starts the self-test, the empty one included (its report then cannot be written); a value
-  // that is not UTF-8 counts as unset.
-  if (const char* report = std::getenv("HV_UPDATE_SELFTEST"); report && is_utf8(report)) {
-    spawn_update_self_test(app, config, report);
-  }
-  if (auto error = app.shell.set_application_menu(application_menu(), [&app](std::string_view id) { on_menu_event(app, id); })) {
-    return std::unexpected(*error);
-  }
-  return {};
 }
 
 }  // namespace hv

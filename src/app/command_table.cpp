@@ -1,10 +1,10 @@
-#include "lib/command_table.h"
+#include "app/command_table.h"
 
 #include <algorithm>
 
 #include "drive/drive_commands.h"
-#include "lib/file_commands.h"
-#include "lib/window_commands.h"
+#include "app/file_commands.h"
+#include "app/window_commands.h"
 #include "server/api_commands.h"
 #include "server/auth_commands.h"
 #include "server/downloads.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "lib/app.h"
-#include "lib/config.h"
+#include "app/config.h"
 #include "lib/menu_model.h"
 
 namespace hv {
@@ -19,8 +19,5 @@ const MenuBar& application_menu();
 // "file.cases", "file.new_case" and "app.preferences" act natively first; every id then goes to every
 // window as the event "menu".
 void on_menu_event(App& app, std::string_view id);
-
-// Starts the update self-test when HV_UPDATE_SELFTEST is set, then builds and installs the menu.
-std::expected<void, std::string> setup_app(App& app, const AppConfig& config);
 
 }  // namespace hv

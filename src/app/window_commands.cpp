@@ -1,4 +1,4 @@
-#include "lib/window_commands.h"
+#include "app/window_commands.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "lib/file_commands.h"
+#include "app/file_commands.h"
 
 #include "lib/args.h"
 #include "lib/save_file.h"
