@@ -83,13 +83,16 @@ describe("windows opened by a page", () => {
 
     expect((await call("case-ab", `window.halvanto.invoke("open_prefs", { pane: "firm", matterId: null })`)).ok).toBe(true);
     expect(await inWindow("prefs", "return location.search")).toBe("?view=prefs&pane=firm");
+    const shownPane = () => probe<string>(`const on = document.querySelector(".prefs-tool.on"); return on && document.title === on.textContent ? on.textContent : null`);
+    expect(await waitFor(shownPane, "the Firm pane")).toBe("Firm");
     // Rebuilt at the new address, never focused in place.
     await session.execute("window.__old = true; return null");
-    expect((await call("case-ab", `window.halvanto.invoke("open_prefs", { pane: null, matterId: "m 1" })`)).ok).toBe(true);
+    expect((await call("case-ab", `window.halvanto.invoke("open_prefs", { pane: "files", matterId: "m 1" })`)).ok).toBe(true);
     expect(await waitFor(async () => {
       const state = await inWindow<[string, boolean]>("prefs", "return [location.search, window.__old === true]");
       return state[1] ? undefined : state[0];
-    }, "the rebuilt preferences")).toBe("?view=prefs&matter=m+1");
+    }, "the rebuilt preferences")).toBe("?view=prefs&pane=files&matter=m+1");
+    expect(await waitFor(shownPane, "the Files pane")).toBe("Files");
 
     // Closing "main" while a case window is open only hides it.
     await call("case-ab", `window.halvanto.invoke("show_cases")`);

@@ -6,6 +6,7 @@ import { CaseWindow } from "./frame/CaseWindow";
 import { ItemWindow } from "./frame/ItemWindow";
 import { LaunchScreen } from "./launch/LaunchScreen";
 import { PendingWindow } from "./PendingWindow";
+import { PrefsWindow } from "./prefs/PrefsWindow";
 import { queryClient } from "./queryClient";
 import { routeOf, type Route } from "./routes";
 import "./styles/index.css";
@@ -22,7 +23,7 @@ function Screen({ route }: { route: Route }) {
     case "item":
       return <ItemWindow matterId={route.matterId} kind={route.kind} id={route.id} />;
     case "prefs":
-      return <PendingWindow title="Settings" text="Settings are not available yet." />;
+      return <PrefsWindow pane={route.pane} matterId={route.matterId} />;
     case "newcase":
       return <PendingWindow title="New Case" text="Opening a new case is not available yet." />;
     case "launch":
