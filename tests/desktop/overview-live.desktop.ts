@@ -16,7 +16,7 @@ import { sampleClaims, sampleCountList, sampleGap } from "../../web/api/sample/c
 import { sampleDashboard } from "../../web/api/sample/dashboard";
 import { MeSchema } from "../../web/api/session";
 import { startDriver, type Driver } from "./driver";
-import { pageActions, stopDriver } from "./support/pages";
+import { endLiveSession, pageActions, restoreLiveSession } from "./support/pages";
 import { contractCheck, fictitiousMatter, listen, readBytes, serviceTokens, storedSession, summaryOf } from "./support/standIn";
 import { newSession, screenshotDisplay, type Session } from "./webdriver";
 
@@ -136,20 +136,11 @@ beforeAll(async () => {
   driver = await startDriver();
   session = await newSession(driver.url, program);
   await until("return window.halvanto && window.halvanto.label", "the bridge");
-  const restored = await session.executeAsync<unknown>(
-    `const done = arguments[arguments.length - 1];
-     localStorage.setItem("hv.server", arguments[0]);
-     localStorage.setItem("hv.backend", "live");
-     window.halvanto.invoke("auth_restore", { server: arguments[0] }).then(done, (error) => done(error));`,
-    origin,
-  );
-  expect(restored).toBe(true);
+  expect(await restoreLiveSession(session, origin)).toBe(true);
 });
 
 afterAll(async () => {
-  await session?.execute(`localStorage.removeItem("hv.backend"); localStorage.removeItem("hv.server"); return null;`).catch(() => undefined);
-  await session?.close();
-  await stopDriver(driver);
+  await endLiveSession(session, driver);
   storedSession.clear(origin);
   await new Promise((done) => service?.close(done));
   rmSync(work, { recursive: true, force: true });
