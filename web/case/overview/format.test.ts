@@ -43,6 +43,8 @@ describe("the overview's display rules", () => {
     expect(moneyText("0.50", "USD", "en-US")).toBe("$1");
     expect(moneyText("162207.50", "EUR", "de-DE")).toBe("162.208\u00a0€");
     expect(moneyText("not a number", "USD", "en-US")).toBe("—");
+    // a currency code the locale data refuses is shown beside the figure instead of breaking the page
+    expect(moneyText("1200.00", "dollars", "en-US")).toBe("1,200 dollars");
   });
 
   test("the sparkline's points: 120 wide, the largest value 2 from the top, one decimal", () => {
