@@ -123,6 +123,7 @@ describe("the overview of the sample case", () => {
     const page = await caseWindow("larkspur", { width: 860, height: 800 });
     await expect.poll(() => view(page).locator(".ov-strip .ov-cell").count()).toBeGreaterThan(0);
     expect(await view(page).locator(".ov-ring-v").textContent()).toBe("—");
+    expect(await view(page).locator(".ov-ring-arc").count()).toBe(0);
     expect(await panel(page, "Counts").locator(".ov-empty").textContent()).toBe("No counts");
     expect(await panel(page, "Deadlines").locator(".ov-empty").textContent()).toBe("None open");
     expect(await panel(page, "Gaps").locator(".ov-empty").textContent()).toBe("No open gaps");
