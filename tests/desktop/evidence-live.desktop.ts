@@ -26,7 +26,7 @@ import {
 import { FilesSettingsSchema, MatterDetailSchema, MatterListSchema } from "../../web/api/matters";
 import { MeSchema } from "../../web/api/session";
 import { startDriver, type Driver } from "./driver";
-import { pageActions, stopDriver, writePdf } from "./support/pages";
+import { endLiveSession, pageActions, restoreLiveSession, writePdf } from "./support/pages";
 import { contractCheck, fictitiousMatter, listen, readBytes, serviceTokens, storedSession, summaryOf } from "./support/standIn";
 import { newSession, screenshotDisplay, waitFor, type Session } from "./webdriver";
 
@@ -246,23 +246,14 @@ beforeAll(async () => {
   driver = await startDriver({ HV_DIALOG_ANSWERS: answers });
   session = await newSession(driver.url, program);
   await until("return window.halvanto && window.halvanto.label", "the bridge");
-  const restored = await session.executeAsync<unknown>(
-    `const done = arguments[arguments.length - 1];
-     localStorage.setItem("hv.server", arguments[0]);
-     localStorage.setItem("hv.backend", "live");
-     window.halvanto.invoke("auth_restore", { server: arguments[0] }).then(done, (error) => done(error));`,
-    origin,
-  );
-  expect(restored).toBe(true);
+  expect(await restoreLiveSession(session, origin)).toBe(true);
   await session.executeAsync(`const done = arguments[0];
     window.halvanto.invoke("open_case", { matterId: "m1", title: "Fictitious v. Example" }).then(done, done);`);
   await session.switchTo(await windowOf("case-m1"));
 });
 
 afterAll(async () => {
-  await session?.execute(`localStorage.removeItem("hv.backend"); localStorage.removeItem("hv.server"); return null;`).catch(() => undefined);
-  await session?.close();
-  await stopDriver(driver);
+  await endLiveSession(session, driver);
   storedSession.clear(origin);
   await new Promise((done) => service?.close(done));
   rmSync(work, { recursive: true, force: true });

@@ -107,7 +107,7 @@ describe("the case window on the sample backend", () => {
     expect(await switcher.count()).toBe(0);
     expect(page.url()).toMatch(/matter=meridian/);
 
-    await page.getByRole("button", { name: "Dana Whitlock" }).click();
+    await page.getByRole("button", { name: "Dana Whitlock", exact: true }).click();
     expect(await page.getByRole("menuitem").allTextContents()).toEqual(["Dana Whitlock · Lead attorney", "Settings…Ctrl+,", "Sign Out"]);
     await page.getByRole("menuitem", { name: "Sign Out" }).click();
     await page.waitForURL((url) => url.search === "");

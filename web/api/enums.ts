@@ -304,3 +304,32 @@ export type EvidenceLocation = (typeof evidenceLocations)[number];
 
 export const evidenceSorts = ["code", "title", "uploadedAt", "dateCreated", "custodian"] as const;
 export type EvidenceSort = (typeof evidenceSorts)[number];
+
+// The overview, deadlines, reports, audit and new matters.
+export const healthBands = ["green", "amber", "red", "empty"] as const;
+export type HealthBand = (typeof healthBands)[number];
+
+export const readinessMetricKeys = ["evidence", "witnesses", "disclosure", "damages", "referenced", "authentication"] as const;
+export type ReadinessMetricKey = (typeof readinessMetricKeys)[number];
+
+export const deadlineKinds = ["deadline", "discovery"] as const;
+export type DeadlineKind = (typeof deadlineKinds)[number];
+
+/** The words a deadline query's `include` may list. */
+export const deadlineIncludes = ["done", "unconfirmed", "discovery"] as const;
+export type DeadlineInclude = (typeof deadlineIncludes)[number];
+
+export const reportFormats = ["xlsx", "docx", "csv"] as const;
+export type ReportFormat = (typeof reportFormats)[number];
+
+export const auditChannels = ["web", "desktop", "office", "system"] as const;
+export type AuditChannel = (typeof auditChannels)[number];
+
+export const pleadingSides = ["PLAINTIFF", "DEFENDANT"] as const;
+export type PleadingSide = (typeof pleadingSides)[number];
+
+export const ingestionModes = ["apply", "review"] as const;
+export type IngestionMode = (typeof ingestionModes)[number];
+
+export const ingestionStatuses = ["REVIEW", "APPLIED", "DISCARDED"] as const;
+export type IngestionStatus = (typeof ingestionStatuses)[number];

@@ -2,9 +2,10 @@ import { writeFileSync } from "node:fs";
 import type { Driver } from "../driver";
 import { waitFor, type Session } from "../webdriver";
 
-// What the desktop tests of the evidence area share: a PDF fixture written by hand, the page
-// actions a person takes (press, type) done through the page, and the end of a driver whose web
-// process may still be writing into its throw-away home.
+// What the desktop tests of the case sections share: a PDF fixture written by hand, the page
+// actions a person takes (press, type) done through the page, the start of a live session against
+// a stand-in, and the end of a driver whose web process may still be writing into its throw-away
+// home.
 
 /** A one-page PDF with one line of text. */
 export function writePdf(path: string, line: string): void {
@@ -80,4 +81,21 @@ export async function stopDriver(driver: Driver | undefined): Promise<void> {
       await new Promise((r) => setTimeout(r, 250));
     }
   }
+}
+
+/** Points the page at the stand-in's origin on the live backend and restores the session the keychain holds; true when restored. */
+export const restoreLiveSession = (session: Session, origin: string): Promise<unknown> =>
+  session.executeAsync<unknown>(
+    `const done = arguments[arguments.length - 1];
+     localStorage.setItem("hv.server", arguments[0]);
+     localStorage.setItem("hv.backend", "live");
+     window.halvanto.invoke("auth_restore", { server: arguments[0] }).then(done, (error) => done(error));`,
+    origin,
+  );
+
+/** Leaves the page's backend setting as it was, and ends the session and its driver. */
+export async function endLiveSession(session: Session | undefined, driver: Driver | undefined): Promise<void> {
+  await session?.execute(`localStorage.removeItem("hv.backend"); localStorage.removeItem("hv.server"); return null;`).catch(() => undefined);
+  await session?.close();
+  await stopDriver(driver);
 }

@@ -1,0 +1,189 @@
+import { afterAll, beforeAll, describe, expect, test } from "vitest";
+import { mkdtempSync, rmSync } from "node:fs";
+import { createServer, type Server } from "node:http";
+import { tmpdir } from "node:os";
+import { join, resolve } from "node:path";
+import { z } from "zod";
+import { CountListSchema, FactListQuerySchema, FactPageSchema, GapSchema } from "../../web/api/claims";
+import { ItemListSchema } from "../../web/api/common";
+import { EvidencePageSchema } from "../../web/api/evidence";
+import { FilesSettingsSchema, MatterDetailSchema, MatterListSchema } from "../../web/api/matters";
+import { DamageMoneyListSchema, DashboardSchema, SuggestionWaitingPageSchema } from "../../web/api/overview";
+import { AuditPageSchema, AuditQuerySchema } from "../../web/api/reports";
+import { sampleAuditLog } from "../../web/api/sample/audit";
+import { sampleDamages } from "../../web/api/sample/chronology";
+import { sampleClaims, sampleCountList, sampleGap } from "../../web/api/sample/claims";
+import { sampleDashboard } from "../../web/api/sample/dashboard";
+import { MeSchema } from "../../web/api/session";
+import { startDriver, type Driver } from "./driver";
+import { endLiveSession, pageActions, restoreLiveSession } from "./support/pages";
+import { contractCheck, fictitiousMatter, listen, readBytes, serviceTokens, storedSession, summaryOf } from "./support/standIn";
+import { newSession, screenshotDisplay, type Session } from "./webdriver";
+
+// The overview in the program's case windows against a loopback stand-in for the service: one
+// matter whose service answers the dashboard, and one whose service has none (404), so that the
+// page builds the partial dashboard from the other reads. The stand-in holds every request's
+// query and every answer to the contract's schemas.
+
+const program = resolve(import.meta.dirname, "../../build/native/halvanto");
+const work = mkdtempSync(join(tmpdir(), "hv-overview-live-"));
+
+let driver: Driver;
+let session: Session;
+const { value, until, windowOf } = pageActions(() => session);
+let service: Server;
+let origin = "";
+
+const seen: { method: string; path: string }[] = [];
+const { breaches, held } = contractCheck();
+const tokens = serviceTokens();
+
+const full = fictitiousMatter({ badges: { evidence: 48, unresolved: 0, gaps: 9, affidavits: 0, review: 6, tasks: 4, deadlines: 2 } });
+const bare = fictitiousMatter({ id: "m2", name: "Second v. Example", caption: "Second Co. v. Example LLC", badges: { ...full.badges, tasks: 3, deadlines: 5 } });
+const dashboard = { ...sampleDashboard("meridian"), matterId: full.id };
+
+interface Read {
+  answer: (query: URLSearchParams) => unknown;
+  schema: z.ZodType;
+  query?: z.ZodType;
+}
+
+const reads: Readonly<Record<string, Read>> = {
+  counts: { answer: () => sampleCountList("meridian"), schema: CountListSchema },
+  gaps: {
+    answer: () => {
+      const items = sampleClaims().gaps.map((g) => sampleGap("meridian", g.id)!);
+      return { items, total: items.length };
+    },
+    schema: ItemListSchema(GapSchema),
+  },
+  facts: { answer: (q) => ({ items: [], nextCursor: null, total: q.has("unsupported") ? 4 : 20 }), schema: FactPageSchema, query: FactListQuerySchema },
+  suggestions: {
+    answer: () => ({ items: [{ id: "s1", agent: "LINKER", kind: "LINK", title: "Link the bills of lading", createdAt: "2025-03-01T10:00:00Z" }], nextCursor: null, total: 6 }),
+    schema: SuggestionWaitingPageSchema,
+    query: z.strictObject({ status: z.literal("PENDING"), limit: z.literal("4") }),
+  },
+  damages: { answer: () => ({ items: sampleDamages.map((d) => ({ ...d, version: "1" })), total: sampleDamages.length }), schema: DamageMoneyListSchema },
+  audit: {
+    answer: () => {
+      const shift = Date.now() - 3_600_000 - Date.parse(sampleAuditLog[0]!.at);
+      const items = sampleAuditLog.map((e) => ({ ...e, at: new Date(Date.parse(e.at) + shift).toISOString() }));
+      return { items, nextCursor: null, total: items.length };
+    },
+    schema: AuditPageSchema,
+    query: AuditQuerySchema,
+  },
+  evidence: { answer: () => ({ items: [], nextCursor: null, total: 0 }), schema: EvidencePageSchema },
+  "files-settings": {
+    answer: () => ({ allowFirmDrive: false, defaultFileLocation: "HALVANTO", composerDraftLocation: "HALVANTO", aiOnLocalFiles: false, fingerprintCheck: "OPEN", shareLabel: null }),
+    schema: FilesSettingsSchema,
+  },
+};
+
+async function startService(): Promise<void> {
+  service = createServer(async (request, response) => {
+    const raw = await readBytes(request);
+    const url = new URL(request.url ?? "", "http://stand-in");
+    const path = url.pathname;
+    const method = request.method ?? "";
+    seen.push({ method, path: request.url ?? "" });
+    const json = (status: number, answer: unknown, schema?: z.ZodType) => {
+      if (schema) held(schema, answer, `the answer to ${method} ${request.url}`);
+      response.writeHead(status, { "content-type": "application/json" }).end(JSON.stringify(answer));
+    };
+    const refuse = (status: number, code: string, message: string) => json(status, { error: { code, message } });
+
+    if (path === "/api/v1/auth/refresh") {
+      const answer = tokens.refresh((JSON.parse(raw.toString()) as { refreshToken: string }).refreshToken);
+      return answer ? json(200, answer) : refuse(401, "invalid_grant", "No.");
+    }
+    if (!tokens.admits(request)) return refuse(401, "unauthenticated", "Sign in again.");
+    if (path === "/api/v1/me") {
+      return json(200, { id: "u1", name: "Avery Counsel", email: "avery@example.test", mfaEnabled: true, device: { id: "d1", deviceName: "Test", platform: "mac" } }, MeSchema);
+    }
+    if (path === "/api/v1/matters") return json(200, { matters: [summaryOf(full), summaryOf(bare)] }, MatterListSchema);
+    const matter = [full, bare].find((m) => path === `/api/v1/matters/${m.id}` || path.startsWith(`/api/v1/matters/${m.id}/`));
+    if (!matter) return refuse(404, "not_found", "Not found.");
+    const rest = path.slice(`/api/v1/matters/${matter.id}`.length);
+    if (rest === "") return json(200, matter, MatterDetailSchema);
+    if (method !== "GET") return refuse(405, "method_not_allowed", "No.");
+    if (rest === "/dashboard") return matter === full ? json(200, dashboard, DashboardSchema) : refuse(404, "not_found", "Not found.");
+    const read = reads[rest.slice(1)];
+    if (!read) return refuse(404, "not_found", "Not found.");
+    if (read.query) held(read.query, Object.fromEntries(url.searchParams), `the query of ${request.url}`);
+    return json(200, read.answer(url.searchParams), read.schema);
+  });
+  origin = await listen(service);
+}
+
+const shown = ".tab-body:not([hidden])";
+const cells = () => value<string[]>(`return [...document.querySelectorAll(arguments[0] + " .ov-strip .ov-cell")].map((c) => c.textContent)`, shown);
+const panelText = (title: string) => value<string>(`return document.querySelector(arguments[0] + ' .ov-panel[aria-label="' + arguments[1] + '"]')?.textContent`, shown, title);
+
+async function openCase(matterId: string, title: string): Promise<void> {
+  await session.executeAsync(
+    `const done = arguments[arguments.length - 1];
+     window.halvanto.invoke("open_case", { matterId: arguments[0], title: arguments[1] }).then(done, done);`,
+    matterId,
+    title,
+  );
+  await session.switchTo(await windowOf(`case-${matterId}`));
+}
+
+beforeAll(async () => {
+  await startService();
+  storedSession.put(origin, tokens.first());
+  driver = await startDriver();
+  session = await newSession(driver.url, program);
+  await until("return window.halvanto && window.halvanto.label", "the bridge");
+  expect(await restoreLiveSession(session, origin)).toBe(true);
+});
+
+afterAll(async () => {
+  await endLiveSession(session, driver);
+  storedSession.clear(origin);
+  await new Promise((done) => service?.close(done));
+  rmSync(work, { recursive: true, force: true });
+});
+
+describe("the overview against the service, in the program's case window", () => {
+  test("a service that answers the dashboard: its figures, as sent", async () => {
+    await openCase(full.id, full.name);
+    await until<boolean>(`return document.querySelectorAll(arguments[0] + " .ov-strip .ov-cell").length === 8 || null`, "the dashboard", shown);
+    const strip = (await cells()) ?? [];
+    expect(strip).toContain(`Elements${dashboard.readiness!.elements.supported}/${dashboard.readiness!.elements.total}1 contradicted`);
+    expect(strip).toContain("Tasks411 done");
+    expect(await value<string>(`return document.querySelector(arguments[0] + " .ov-head-side")?.textContent`, shown)).not.toContain("Partial");
+    expect(await panelText("Deadlines")).toContain("Needs confirming");
+    expect(await panelText("Waiting on counsel")).toContain("Open flags");
+    expect(seen.filter((s) => s.path.startsWith("/api/v1/matters/m1/") && !s.path.startsWith("/api/v1/matters/m1/counts")).map((s) => s.path)).toContain(
+      "/api/v1/matters/m1/dashboard",
+    );
+    await screenshotDisplay(session, "desktop-overview-live");
+  });
+
+  test("a service without the dashboard: the partial one from the parallel reads", async () => {
+    await openCase(bare.id, bare.name);
+    await until<boolean>(`return document.querySelector(arguments[0] + " .ov-head-side")?.textContent.includes("Partial") || null`, "the partial mark", shown);
+    await until<boolean>(`return document.querySelectorAll(arguments[0] + " .ov-strip .ov-cell").length === 8 || null`, "the partial dashboard", shown);
+    const strip = (await cells()) ?? [];
+    expect(strip).toContain("Deadlines55 open");
+    expect(strip).toContain("Tasks3");
+    expect(strip).toContain("Facts16/204 without");
+    expect(await panelText("Deadlines")).toBe("Deadlines5 open");
+    expect(await panelText("Open tasks")).toBe("Open tasks3 open");
+    const waiting = (await panelText("Waiting on counsel")) ?? "";
+    expect(waiting).not.toContain("Open flags");
+    expect(waiting).toContain("AI suggestions6 needs review");
+    const asked = seen.filter((s) => s.path.startsWith("/api/v1/matters/m2/")).map((s) => s.path.slice("/api/v1/matters/m2".length));
+    for (const path of ["/dashboard", "/counts", "/gaps", "/facts?limit=1", "/facts?limit=1&unsupported=1", "/suggestions?status=PENDING&limit=4", "/damages"]) {
+      expect(asked).toContain(path);
+    }
+    expect(asked.some((p) => /^\/audit\?limit=200&from=\d{4}-\d{2}-\d{2}$/.test(p))).toBe(true);
+    await screenshotDisplay(session, "desktop-overview-live-partial");
+  });
+
+  test("every request and answer held to the contract", () => {
+    expect(breaches).toEqual([]);
+  });
+});

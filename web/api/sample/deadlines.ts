@@ -1,0 +1,52 @@
+import type { EntityRef } from "../common";
+import type { Deadline } from "../overview";
+import { sampleCaseMatterId } from "./matters";
+
+// The deadlines of the full sample case, dated relative to the day they are
+// read so the sample never runs out of upcoming dates: one two days overdue,
+// then in 4, 26 and 54 days (the last not yet confirmed).
+
+/** A deadline with the record it concerns, which the overview links to. */
+export type SampleDeadline = Deadline & { about: EntityRef | null };
+
+const dayMs = 86_400_000;
+
+/** Midnight UTC of the day `days` after today's. */
+const dayFrom = (today: Date, days: number): string =>
+  new Date(Date.UTC(today.getUTCFullYear(), today.getUTCMonth(), today.getUTCDate()) + days * dayMs).toISOString().replace(".000Z", "Z");
+
+const confirmer = { id: "u-whitlock", name: "Dana Whitlock" };
+
+export function sampleDeadlines(today: Date = new Date()): SampleDeadline[] {
+  const deadline = (
+    id: string,
+    offset: number,
+    title: string,
+    kind: Deadline["kind"],
+    explanation: string | null,
+    about: EntityRef | null,
+    confirmed = true,
+  ): SampleDeadline => ({
+    id,
+    matterId: sampleCaseMatterId,
+    title,
+    dueAt: dayFrom(today, offset),
+    explanation,
+    kind,
+    confirmed,
+    confirmedBy: confirmed ? confirmer : null,
+    confirmedAt: confirmed ? dayFrom(today, -20) : null,
+    doneAt: null,
+    about,
+  });
+  return [
+    deadline("dl-1", -2, "Serve responses to Castellan's second requests for production", "discovery", "30 days after service of the requests.", {
+      kind: "request",
+      id: "d-rfp-2",
+      label: "Castellan's second requests for production",
+    }),
+    deadline("dl-2", 4, "Disclose expert witnesses", "deadline", "Scheduling order, paragraph 4.", { kind: "witness", id: "w-feld", label: "Dr. Miriam Feld" }),
+    deadline("dl-3", 26, "Close of fact discovery", "deadline", "Scheduling order, paragraph 2.", null),
+    deadline("dl-4", 54, "Dispositive motions due", "deadline", "Read from the scheduling order; not yet checked against the docket.", null, false),
+  ];
+}
