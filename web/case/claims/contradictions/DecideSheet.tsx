@@ -37,7 +37,7 @@ export function DecideSheet({ matterId, contradiction, initial, close }: Props) 
     <Sheet title={`Decide ${contradiction.code}`} width={520} cancel={close} submit={() => void submit()} busy={busy} canSubmit={canDecide(status, note)}>
       <FormGrid>
         <FormField label="Status" wide>
-          <SelectInput value={status} change={(v) => setStatus(v as ContradictionStatus)} options={statusOptions} />
+          <SelectInput value={status} change={setStatus} options={statusOptions} />
         </FormField>
         <FormField label="Note" hint="Required unless reopening." wide>
           <TextArea value={note} change={setNote} rows={3} />

@@ -75,7 +75,7 @@ export function FactSheet({ matterId, fact, close, onCreated }: Props) {
           <DateInput value={date} change={setDate} />
         </FormField>
         <FormField label="Status" hint="The posture of the record, not whether it is true.">
-          <SelectInput value={status} change={(v) => setStatus(v as FactStatus)} options={statusOptions} />
+          <SelectInput value={status} change={setStatus} options={statusOptions} />
         </FormField>
         {!fact && (
           <FormField label="Element" wide>

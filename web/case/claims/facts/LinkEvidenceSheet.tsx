@@ -98,7 +98,7 @@ export function LinkEvidenceSheet({ matterId, fact, close }: { matterId: string;
           )}
         </div>
         <FormField label="Relation">
-          <SelectInput value={relation} change={(v) => setRelation(v as LinkRelation)} options={relationOptions} />
+          <SelectInput value={relation} change={setRelation} options={relationOptions} />
         </FormField>
         <FormField label="Pin cite">
           <TextInput value={pinCite} change={setPinCite} placeholder="p. 3" />

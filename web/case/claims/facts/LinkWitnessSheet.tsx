@@ -38,10 +38,10 @@ export function LinkWitnessSheet({ matterId, fact, close }: { matterId: string; 
           <SelectInput value={person ? personId : ""} change={setPersonId} options={options} />
         </FormField>
         <FormField label="Relation">
-          <SelectInput value={relation} change={(v) => setRelation(v as LinkRelation)} options={relationOptions} />
+          <SelectInput value={relation} change={setRelation} options={relationOptions} />
         </FormField>
         <FormField label="Knowledge" hint="How the witness knows it.">
-          <SelectInput value={basis} change={(v) => setBasis(v as KnowledgeBasis)} options={basisOptions} />
+          <SelectInput value={basis} change={setBasis} options={basisOptions} />
         </FormField>
       </FormGrid>
     </Sheet>
