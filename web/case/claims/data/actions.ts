@@ -4,8 +4,8 @@ import type { ContradictionStatus, ElementStatus, FactStatus, IssueKind, Severit
 import { isApiError } from "../../../shell/errors";
 import { errorText, toast } from "../../../shell/stores/toasts";
 import { performOperation, runWithToast } from "../../../shell/stores/undo";
-import { claimsReads, claimsWrites, type EvidenceLinkInput, type WitnessLinkInput } from "./calls";
-import { claimsKeys, isClaimsQueryOf } from "./keys";
+import { claimsWrites, type EvidenceLinkInput, type WitnessLinkInput } from "./calls";
+import { claimsQueries } from "./reads";
 import type {
   ContradictionDetailView,
   ContradictionView,
@@ -106,7 +106,7 @@ type FactRef = Pick<FactDetailView, "id" | "number"> & Partial<Pick<FactDetailVi
 
 export function claimsActions(matterId: string, queries: QueryClient) {
   const writes = claimsWrites;
-  const refresh = () => void queries.invalidateQueries({ predicate: isClaimsQueryOf(matterId) });
+  const refresh = () => void queries.invalidateQueries({ queryKey: claimsQueries.all(matterId) });
 
   /** Creates outside the undo stack; then pushes an operation that re-creates on redo and deletes the newest on undo. */
   async function created<T extends { id: string }>(create: () => Promise<T>, remove: (id: string) => Promise<unknown>, label: (record: T) => string) {
@@ -294,9 +294,8 @@ export type ClaimsActions = ReturnType<typeof claimsActions>;
  * back; a record that cannot be read reopens nothing.
  */
 export function reopenActions(matterId: string, queries: QueryClient, actions: Pick<ClaimsActions, "setIssueStatus" | "setContradiction">) {
-  const issue = (id: string) => queries.fetchQuery({ queryKey: claimsKeys.issue(matterId, id), queryFn: () => claimsReads.issue(matterId, id) });
-  const contradiction = (id: string) =>
-    queries.fetchQuery({ queryKey: claimsKeys.contradiction(matterId, id), queryFn: () => claimsReads.contradiction(matterId, id) });
+  const issue = (id: string) => queries.fetchQuery(claimsQueries.issue(matterId, id));
+  const contradiction = (id: string) => queries.fetchQuery(claimsQueries.contradiction(matterId, id));
   const read = async <T>(load: () => Promise<T>): Promise<T | null> => {
     try {
       return await load();

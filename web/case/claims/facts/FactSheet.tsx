@@ -1,3 +1,4 @@
+import { useQuery } from "@tanstack/react-query";
 import { useState } from "react";
 import type { FactStatus } from "../../../api/enums";
 import { DateInput, FormField, FormGrid, SelectInput, TextArea } from "../../../shell/kit/fields";
@@ -6,7 +7,7 @@ import { useSheetSave } from "../pieces/useSheetSave";
 import { useClaimsActions } from "../data/actions";
 import type { FactDetailView } from "../data/model";
 import { elementRef } from "../data/numbering";
-import { useElements } from "../data/reads";
+import { claimsQueries } from "../data/reads";
 import { factStatusLabels, optionsOf } from "../data/vocabulary";
 
 // Adding a fact, or editing one.
@@ -24,7 +25,7 @@ interface Props {
 
 export function FactSheet({ matterId, fact, close, onCreated }: Props) {
   const actions = useClaimsActions(matterId);
-  const elements = useElements(matterId);
+  const elements = useQuery(claimsQueries.elements(matterId));
   const [statement, setStatement] = useState(fact?.statement ?? "");
   const [date, setDate] = useState(day(fact?.occurredAt));
   const [status, setStatus] = useState<FactStatus>(fact?.status ?? "ALLEGED");
