@@ -1,6 +1,7 @@
 import { useQueryClient, type QueryClient } from "@tanstack/react-query";
 import { useMemo } from "react";
 import type { ContradictionStatus, ElementStatus, FactStatus, IssueKind, Severity, WorkStatus } from "../../../api/enums";
+import { changeSet } from "../../../shell/changeSet";
 import { isApiError } from "../../../shell/errors";
 import { errorText, toast } from "../../../shell/stores/toasts";
 import { performOperation, runWithToast } from "../../../shell/stores/undo";
@@ -61,26 +62,6 @@ export interface NewIssue {
 const factKeys: readonly (keyof FactChanges)[] = ["statement", "status", "occurredAt", "dateNote", "attorneyNotes"];
 const countKeys: readonly (keyof CountChanges)[] = ["title", "claimText", "theory", "notes"];
 const elementKeys: readonly (keyof ElementChanges)[] = ["status", "attorneyAssessment"];
-
-/**
- * The given fields whose new value is defined and differs from the record's,
- * and the record's values of those same fields (for undo); null when nothing changes.
- */
-export function changeSet<C extends object>(
-  record: { readonly [K in keyof C]?: C[K] | null },
-  changes: Readonly<C>,
-  keys: readonly (keyof C)[],
-): { next: Partial<C>; back: Partial<C> } | null {
-  const next: Partial<C> = {};
-  const back: Partial<C> = {};
-  for (const key of keys) {
-    const value = changes[key];
-    if (value === undefined || value === record[key]) continue;
-    next[key] = value;
-    back[key] = (record[key] ?? null) as C[keyof C];
-  }
-  return Object.keys(next).length === 0 ? null : { next, back };
-}
 
 const day = (value: string | null | undefined): string | null => (value ? value.slice(0, 10) : null);
 
