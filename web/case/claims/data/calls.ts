@@ -23,6 +23,7 @@ import type {
   IssueList,
   IssueUpdate,
 } from "../../../api/claims-issues";
+import type { ItemList } from "../../../api/common";
 import type { ContradictionStatus, KnowledgeBasis, LinkRelation, WorkStatus } from "../../../api/enums";
 import {
   sampleContradictionDetail,
@@ -52,7 +53,6 @@ import {
   sampleUpdateGap,
   sampleUpdateIssue,
 } from "../../../api/sample/claims-writes";
-import type { ItemList } from "../../../api/common";
 import { backend } from "../../../shell/backend";
 import { apiGet, apiWrite, matterPath } from "../../../shell/request";
 import * as adapt from "./adapt";
