@@ -34,6 +34,10 @@ const registryTypesOnly = {
   message: "A case area registers by exporting `views` from its views.ts; importing the registry's values from an area makes an import cycle.",
 };
 
+// What every case area keeps to. A block for one area's folder replaces the
+// rule's options, so it lists these first and adds its own.
+const casePatterns = [bridgeOnlyInShell, serviceThroughHelpers, driveThroughLayer, schemasInTestsOnly, noZodOutsideContract, registryTypesOnly];
+
 const claimsSampleOnlyInCalls = {
   group: ["**/api/sample/*"],
   message: "The claims views reach data through data/reads and data/actions; only data/calls.ts pairs each service call with its sample builder.",
@@ -98,7 +102,7 @@ export default tseslint.config(
     rules: {
       "@typescript-eslint/no-restricted-imports": [
         "error",
-        { patterns: [bridgeOnlyInShell, serviceThroughHelpers, driveThroughLayer, schemasInTestsOnly, noZodOutsideContract, registryTypesOnly] },
+        { patterns: casePatterns },
       ],
     },
   },
@@ -108,16 +112,7 @@ export default tseslint.config(
     rules: {
       "@typescript-eslint/no-restricted-imports": [
         "error",
-        {
-          patterns: [
-            bridgeOnlyInShell,
-            serviceThroughHelpers,
-            schemasInTestsOnly,
-            noZodOutsideContract,
-            registryTypesOnly,
-            claimsSampleOnlyInCalls,
-          ],
-        },
+        { patterns: [...casePatterns, claimsSampleOnlyInCalls] },
       ],
     },
   },

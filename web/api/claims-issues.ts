@@ -1,5 +1,5 @@
 import { z } from "zod";
-import { ItemListSchema, NameRefSchema, SourceRefSchema, dateTime, integer, textMax, trimmed } from "./common";
+import { ItemListSchema, NameRefSchema, type ItemList, SourceRefSchema, dateTime, integer, textMax, trimmed } from "./common";
 import { contradictionStatuses, issueKinds, severities, workStatuses } from "./enums";
 
 // Issues raised about a matter's items, and contradictions between
@@ -24,7 +24,7 @@ export type Issue = z.infer<typeof IssueSchema>;
 export const IssueListQuerySchema = z.strictObject({ status: z.enum(workStatuses).optional() });
 
 export const IssueListSchema = ItemListSchema(IssueSchema);
-export type IssueList = z.infer<typeof IssueListSchema>;
+export type IssueList = ItemList<Issue>;
 
 export const IssueDetailSchema = IssueSchema.extend({
   note: z.string(),
@@ -49,7 +49,7 @@ export type Contradiction = z.infer<typeof ContradictionSchema>;
 export const ContradictionListQuerySchema = z.strictObject({ status: z.enum(contradictionStatuses).optional() });
 
 export const ContradictionListSchema = ItemListSchema(ContradictionSchema);
-export type ContradictionList = z.infer<typeof ContradictionListSchema>;
+export type ContradictionList = ItemList<Contradiction>;
 
 export const ContradictionDetailSchema = ContradictionSchema.extend({
   sourcesA: z.array(SourceRefSchema),

@@ -1,5 +1,5 @@
 import { z } from "zod";
-import { ItemListSchema, PageSchema, bodyId, cursor, date, dateTime, enumMap, finiteNumber, ifVersion, integer, limitParam, textMax, trimmed } from "./common";
+import { ItemListSchema, PageSchema, type ItemList, bodyId, cursor, date, dateTime, enumMap, finiteNumber, ifVersion, integer, limitParam, textMax, trimmed } from "./common";
 import {
   disclosureStatuses,
   elementSources,
@@ -46,7 +46,7 @@ export const CountSummarySchema = z.object({
 export type CountSummary = z.infer<typeof CountSummarySchema>;
 
 export const CountListSchema = ItemListSchema(CountSummarySchema);
-export type CountList = z.infer<typeof CountListSchema>;
+export type CountList = ItemList<CountSummary>;
 
 export const GapSchema = z.object({
   id: z.string(),
@@ -84,7 +84,7 @@ export const ElementSchema = z.object({
 export type Element = z.infer<typeof ElementSchema>;
 
 export const ElementListSchema = ItemListSchema(ElementSchema);
-export type ElementList = z.infer<typeof ElementListSchema>;
+export type ElementList = ItemList<Element>;
 
 export const ElementDetailSchema = ElementSchema.extend({
   attorneyAssessment: nullableText(),
@@ -338,5 +338,5 @@ export type GapUpdate = z.input<typeof GapUpdateSchema>;
 export const PersonPickSchema = z.object({ id: z.string(), fullName: z.string(), role: z.string().nullable() });
 export type PersonPick = z.infer<typeof PersonPickSchema>;
 export const PeoplePickListSchema = ItemListSchema(PersonPickSchema);
-export type PeoplePickList = z.infer<typeof PeoplePickListSchema>;
+export type PeoplePickList = ItemList<PersonPick>;
 

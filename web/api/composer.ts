@@ -1,9 +1,10 @@
 import { z } from "zod";
-import { ItemListSchema, date as calendarDateOf, dateTime as dateTimeOf } from "./common";
+import { ItemListSchema, date as calendarDateOf, dateTime as dateTimeOf, type ItemList } from "./common";
 import {
   caseDataSchema,
   composerTreeSchema,
   courtFormatSchema,
+  type CourtFormat,
   evidenceNowSchema,
   evidenceSnapshotSchema,
 } from "./composer-content";
@@ -14,7 +15,6 @@ import {
 
 const dateTime = dateTimeOf();
 const calendarDate = calendarDateOf();
-const itemListOf = ItemListSchema;
 
 const anyJson = z.json();
 const trimmed = (min: number, max: number) => z.string().trim().min(min).max(max);
@@ -64,8 +64,8 @@ export const composerDocumentMetaSchema = z.object({
 });
 export type ComposerDocumentMeta = z.infer<typeof composerDocumentMetaSchema>;
 
-export const composerDocumentListSchema = itemListOf(composerDocumentMetaSchema);
-export type ComposerDocumentList = z.infer<typeof composerDocumentListSchema>;
+export const composerDocumentListSchema = ItemListSchema(composerDocumentMetaSchema);
+export type ComposerDocumentList = ItemList<ComposerDocumentMeta>;
 
 export const exhibitSchema = z.object({
   evidenceId: z.string(),
@@ -90,11 +90,11 @@ export const composerDocumentSchema = z.object({
 });
 export type ComposerDocument = z.infer<typeof composerDocumentSchema>;
 
-export const versionListSchema = itemListOf(z.record(z.string(), z.unknown()));
-export type VersionList = z.infer<typeof versionListSchema>;
+export const versionListSchema = ItemListSchema(z.record(z.string(), z.unknown()));
+export type VersionList = ItemList<Record<string, unknown>>;
 
-export const formatListSchema = itemListOf(courtFormatSchema);
-export type FormatList = z.infer<typeof formatListSchema>;
+export const formatListSchema = ItemListSchema(courtFormatSchema);
+export type FormatList = ItemList<CourtFormat>;
 
 export const documentExportQuerySchema = z.object({
   as: z.enum(["docx", "pdf"]).default("docx"),

@@ -1,5 +1,5 @@
 import { z } from "zod";
-import { ItemListSchema, dateTime, finiteNumber, integer, textMax, trimmed } from "./common";
+import { ItemListSchema, dateTime, type ItemList, finiteNumber, integer, textMax, trimmed } from "./common";
 import {
   confidentialities,
   firmChoiceRoles,
@@ -41,7 +41,7 @@ export const FirmPersonSchema = z.object({
 export type FirmPerson = z.infer<typeof FirmPersonSchema>;
 
 export const FirmPeopleListSchema = ItemListSchema(FirmPersonSchema);
-export type FirmPeopleList = z.infer<typeof FirmPeopleListSchema>;
+export type FirmPeopleList = ItemList<FirmPerson>;
 
 export const SeatBillingSchema = z.object({
   attorneys: integer(),
@@ -68,7 +68,7 @@ export const ScreenSchema = z.object({
 export type Screen = z.infer<typeof ScreenSchema>;
 
 export const ScreenListSchema = ItemListSchema(ScreenSchema);
-export type ScreenList = z.infer<typeof ScreenListSchema>;
+export type ScreenList = ItemList<Screen>;
 
 export const AiUsageSchema = z.object({
   periodStart: dateTime(),
@@ -97,7 +97,7 @@ export const IntegrationSchema = z.object({
 export type Integration = z.infer<typeof IntegrationSchema>;
 
 export const IntegrationListSchema = ItemListSchema(IntegrationSchema);
-export type IntegrationList = z.infer<typeof IntegrationListSchema>;
+export type IntegrationList = ItemList<Integration>;
 
 export const OfficeActivitySchema = z.strictObject({
   matterId: textMax(40),
@@ -147,4 +147,4 @@ export const FirmChoiceSchema = z.object({
 export type FirmChoice = z.infer<typeof FirmChoiceSchema>;
 
 export const FirmChoiceListSchema = ItemListSchema(FirmChoiceSchema);
-export type FirmChoiceList = z.infer<typeof FirmChoiceListSchema>;
+export type FirmChoiceList = ItemList<FirmChoice>;

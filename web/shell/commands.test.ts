@@ -15,7 +15,9 @@ describe("command wrappers in the desktop shell", () => {
     expect(c.assetUrl("/case/a.pdf")).toBe("asset://localhost/%2Fcase%2Fa.pdf");
   });
 
-  test("each sends its command with the exact argument object", async () => {
+  // The command names and argument members are held to the bridge's command map by the compiler;
+  // these check what the wrappers make of their own arguments and the dialogs' answers.
+  test("each shapes its arguments and chains its dialog", async () => {
     const bridge = fakeBridge((call: Recorded) => {
       if (call.name === "dialog.save") return "/home/u/out.docx";
       if (call.name === "api_fetch_file") return "/tmp/halvanto-1/a b.pdf";
@@ -28,17 +30,12 @@ describe("command wrappers in the desktop shell", () => {
     await c.apiRequest("POST", "/api/v1/x", {});
     await c.authCommands.restore();
     await c.authCommands.signIn();
-    await c.authCommands.signOut();
     await c.openCase({ id: "m1", name: "Meridian" });
-    await c.showCases();
-    await c.openItem("m1", "evidence", "E-12", "Invoice");
     expect(await c.fetchFile("/api/v1/matters/m1/evidence/e1/file")).toBe("/tmp/halvanto-1/a b.pdf");
     expect(await c.downloadToFile("/api/v1/f", "report.docx")).toBe("/home/u/out.docx");
     expect(await c.saveTextFile("a,b", "log.csv", "csv")).toBe("/home/u/out.docx");
     await c.saveBytesFile(new Uint8Array([0, 255]), "brief.docx", "docx");
     expect(await c.pickFiles()).toEqual(["/home/u/one.pdf"]);
-    await c.openWeb("/settings/billing");
-    await c.printWindow();
     await c.setDockBadge(3);
     await c.setDockBadge(0);
     expect(bridge.calls.map(({ kind, name, args }) => [kind, name, args])).toEqual([
@@ -46,10 +43,7 @@ describe("command wrappers in the desktop shell", () => {
       ["invoke", "api_request", { method: "POST", path: "/api/v1/x", body: {} }],
       ["invoke", "auth_restore", { server: "https://qor.firm.example" }],
       ["invoke", "auth_sign_in", { server: "https://qor.firm.example" }],
-      ["invoke", "auth_sign_out", undefined],
       ["invoke", "open_case", { matterId: "m1", title: "Meridian" }],
-      ["invoke", "show_cases", undefined],
-      ["invoke", "open_item", { matterId: "m1", kind: "evidence", id: "E-12", title: "Invoice" }],
       ["invoke", "api_fetch_file", { path: "/api/v1/matters/m1/evidence/e1/file" }],
       ["service", "dialog.save", { defaultPath: "report.docx" }],
       ["invoke", "api_save_file", { path: "/api/v1/f", dest: "/home/u/out.docx" }],
@@ -58,8 +52,6 @@ describe("command wrappers in the desktop shell", () => {
       ["service", "dialog.save", { defaultPath: "brief.docx", filters: [{ name: "DOCX", extensions: ["docx"] }] }],
       ["invoke", "save_bytes_file", { dest: "/home/u/out.docx", bytes: [0, 255] }],
       ["service", "dialog.open", { multiple: true, directory: false }],
-      ["invoke", "open_web", { path: "/settings/billing" }],
-      ["invoke", "print_window", undefined],
       ["service", "window.setBadgeCount", { count: 3 }],
       ["service", "window.setBadgeCount", { count: null }],
     ]);
@@ -89,13 +81,11 @@ describe("command wrappers in the desktop shell", () => {
 });
 
 describe("window and shell wrappers", () => {
-  test("each sends its command or service with the exact argument object", async () => {
+  test("each sends its service with the exact argument object; the preferences' missing pane and matter go as null", async () => {
     const bridge = fakeBridge((call) => (call.name === "app.version" ? "0.1.31" : call.name === "window.title" ? "E-12" : null));
     const c = await withBridge(bridge, load);
     await c.openPrefs(null, "m1");
     await c.openPrefs("files");
-    await c.openNewCase();
-    await c.apiMeta("https://qor.example");
     expect(await c.appVersion()).toBe("0.1.31");
     await c.setWindowTitle("Meridian — Overview");
     expect(document.title).toBe("Meridian — Overview");
@@ -108,8 +98,6 @@ describe("window and shell wrappers", () => {
     expect(bridge.calls.map(({ kind, name, args }) => [kind, name, args])).toEqual([
       ["invoke", "open_prefs", { pane: null, matterId: "m1" }],
       ["invoke", "open_prefs", { pane: "files", matterId: null }],
-      ["invoke", "open_new_case", undefined],
-      ["invoke", "api_meta", { server: "https://qor.example" }],
       ["service", "app.version", undefined],
       ["service", "window.setTitle", { title: "Meridian — Overview" }],
       ["service", "window.title", undefined],

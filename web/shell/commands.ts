@@ -1,6 +1,7 @@
 import type { MatterSummary } from "../api/matters";
 import type { ApiMeta } from "../api/session";
 import type { StreamEvent } from "../api/transfer-events";
+import type { CommandArgs, CommandName, Commands } from "./bridge";
 import { bridge } from "./desktop";
 import { desktopOnlyError } from "./errors";
 import { defaultServerAddress, serverAddress } from "./server";
@@ -10,10 +11,13 @@ import { defaultServerAddress, serverAddress } from "./server";
 // ApiError object for service, session and file commands, a plain text for
 // window commands. In a plain browser each does what a page can do itself.
 
-function invoke<T>(command: string, args?: Record<string, unknown>): Promise<T> {
+function invoke<K extends CommandName>(command: K, ...args: CommandArgs<K>): Promise<Commands[K]["answer"]> {
   if (!bridge) return Promise.reject(desktopOnlyError);
-  return bridge.invoke<T>(command, args);
+  return bridge.invoke(command, ...args);
 }
+
+/** A service answer as the caller's type: the service is trusted to answer as the contract says (tests check it against the schemas). */
+const asAnswer = <T>(answer: Promise<unknown>): Promise<T> => answer as Promise<T>;
 
 function service<T>(area: string, operation: string, args?: Record<string, unknown>): Promise<T> {
   if (!bridge) return Promise.reject(desktopOnlyError);
@@ -31,13 +35,13 @@ export const mediaUrl = (path: string): string =>
 const pageQuery = (values: Record<string, string>): string => `?${new URLSearchParams(values).toString()}`;
 
 export function apiRequest<T = unknown>(method: string, path: string, body?: unknown): Promise<T> {
-  return invoke<T>("api_request", { method, path, body: body === undefined ? null : body });
+  return asAnswer<T>(invoke("api_request", { method, path, body: body === undefined ? null : body }));
 }
 
 export const authCommands = {
-  restore: (): Promise<boolean> => invoke<boolean>("auth_restore", { server: serverAddress() }),
-  signIn: (): Promise<void> => invoke<void>("auth_sign_in", { server: serverAddress() }),
-  signOut: (): Promise<void> => invoke<void>("auth_sign_out"),
+  restore: (): Promise<boolean> => invoke("auth_restore", { server: serverAddress() }),
+  signIn: (): Promise<void> => invoke("auth_sign_in", { server: serverAddress() }),
+  signOut: (): Promise<void> => invoke("auth_sign_out"),
 };
 
 export async function openCase(matter: Pick<MatterSummary, "id" | "name">): Promise<void> {
@@ -70,7 +74,7 @@ export async function openItem(matterId: string, kind: string, id: string, title
 }
 
 /** The service's public meta document, read before sign-in. */
-export const apiMeta = (server: string): Promise<ApiMeta> => invoke<ApiMeta>("api_meta", { server });
+export const apiMeta = (server: string): Promise<ApiMeta> => invoke("api_meta", { server });
 
 /** The application's own version, as the window shell reports it. */
 export const appVersion = (): Promise<string> => service<string>("app", "version");
@@ -120,7 +124,7 @@ export const updaterCommands = {
 export const relaunch = (): Promise<void> => service<void>("process", "relaunch");
 
 /** Fetches a service file into the temporary folder and answers where it was put. */
-export const fetchFile = (path: string): Promise<string> => invoke<string>("api_fetch_file", { path });
+export const fetchFile = (path: string): Promise<string> => invoke("api_fetch_file", { path });
 
 interface SaveFilter {
   name: string;
@@ -223,8 +227,10 @@ export function listenShell<T>(event: string, handler: (payload: T) => void): ()
   return bridge ? bridge.listen<T>(event, handler) : () => {};
 }
 
+type DriveCommand = Extract<CommandName, `drive_${string}`>;
+
 /** A case-folder command; only the firm-drive layer (web/shell/drive) calls these (a lint rule says so). */
-export const driveCommand = <T>(command: `drive_${string}`, args: Record<string, unknown>): Promise<T> => invoke<T>(command, args);
+export const driveCommand = <K extends DriveCommand>(command: K, ...args: CommandArgs<K>): Promise<Commands[K]["answer"]> => invoke(command, ...args);
 
 let transfers = 0;
 
@@ -250,7 +256,7 @@ export async function apiStream(prefix: string, path: string, body: unknown, onE
     if (event.id === id) onEvent(event);
   });
   try {
-    await invoke<null>("api_stream", { id, path, body: body === undefined ? null : body });
+    await invoke("api_stream", { id, path, body: body === undefined ? null : body });
   } finally {
     stop();
   }
@@ -258,8 +264,7 @@ export async function apiStream(prefix: string, path: string, body: unknown, onE
 
 /** Sends a local file as the one part of a form upload to a service path; answers the service's JSON. */
 export const apiMultipart = <T = unknown>(path: string, file: string, field = "file"): Promise<T> =>
-  invoke<T>("api_multipart", { path, file, field });
+  asAnswer<T>(invoke("api_multipart", { path, file, field }));
 
 /** Runs the upload command of the upload queue. */
-export const uploadFile = (args: { id: string; matterId: string; file: string; fields: Record<string, string | null> }) =>
-  invoke<{ id?: string; code?: string; duplicateOf?: unknown }>("api_upload", args);
+export const uploadFile = (args: Commands["api_upload"]["args"]) => invoke("api_upload", args);

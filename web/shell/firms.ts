@@ -2,8 +2,8 @@ import type { FirmChoice, FirmChoiceList } from "../api/firm";
 import { sampleFirmChoices } from "../api/sample/user";
 import { apiGet } from "./request";
 
-// The firms the user may open matters in (query ["firms"], shared by the case
-// list and the new-case window).
+// The firms the user may open matters in (`userQueries.firms`, shared by the
+// case list and the new-case window).
 
 export async function listFirms(): Promise<FirmChoice[]> {
   return (await apiGet<FirmChoiceList>("/api/v1/firms", sampleFirmChoices)).items;

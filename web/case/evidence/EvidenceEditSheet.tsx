@@ -1,7 +1,7 @@
 import { useState } from "react";
 import { privilegeValues, type Privilege, type Significance } from "../../api/enums";
 import { backend } from "../../shell/backend";
-import { DateInput, FormField, FormGrid, SelectInput, TextArea, TextInput } from "../../shell/kit/fields";
+import { DateInput, FormField, FormGrid, SelectInput, TextArea, TextInput, type SelectOption } from "../../shell/kit/fields";
 import { privilegeLabels } from "../../shell/kit/labels";
 import { Sheet } from "../../shell/kit/Sheet";
 import { useEvidenceActions } from "./actions";
@@ -13,7 +13,7 @@ import { editTexts } from "./texts";
 // The edit sheet of one item. Which fields it shows depends on the backend
 // and the user's rights; fields not shown are not saved.
 
-const significanceOptions = [
+const significanceOptions: readonly SelectOption<Significance | "">[] = [
   { value: "", label: editTexts.notSet },
   { value: "CRITICAL", label: "Critical" },
   { value: "IMPORTANT", label: "Important" },
@@ -111,12 +111,12 @@ export function EvidenceEditSheet({ matterId, record, can, close }: { matterId: 
         </FormField>
         {shown.significance && (
           <FormField label="Significance">
-            <SelectInput value={draft.significance} change={(v) => set("significance")(v as Draft["significance"])} options={significanceOptions} />
+            <SelectInput value={draft.significance} change={set("significance")} options={significanceOptions} />
           </FormField>
         )}
         {shown.privilege && (
           <FormField label="Privilege" hint={editTexts.privilegeHint}>
-            <SelectInput value={draft.privilege} change={(v) => set("privilege")(v as Privilege)} options={privilegeOptions} />
+            <SelectInput value={draft.privilege} change={set("privilege")} options={privilegeOptions} />
           </FormField>
         )}
         {shown.reason && (

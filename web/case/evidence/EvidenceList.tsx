@@ -1,3 +1,4 @@
+import { useQuery } from "@tanstack/react-query";
 import { BookOpenText, Upload } from "lucide-react";
 import { useEffect, useMemo, useRef, useState, type ReactNode } from "react";
 import { isDesktop } from "../../shell/desktop";
@@ -14,7 +15,7 @@ import { errorText } from "../../shell/stores/toasts";
 import { AddFilesDialog } from "../../shell/uploads/AddFilesDialog";
 import { useEvidenceActions } from "./actions";
 import { evidenceColumns } from "./columns";
-import { useEvidence, useEvidenceItem } from "./data";
+import { evidenceQueries } from "./data";
 import { EvidenceDetails } from "./EvidenceDetails";
 import { EvidenceEditSheet } from "./EvidenceEditSheet";
 import { evidenceMenu } from "./menu";
@@ -36,12 +37,12 @@ export function evidenceStatus(selected: number, total: number | undefined): str
 const opened = (item: EvidenceItem) => `${item.code} · ${item.title}`;
 
 function ItemInspector({ ctx, id, can, edit }: { ctx: ViewContext; id: string; can: EvidencePermissions; edit: (id: string) => void }) {
-  const record = useEvidenceItem(ctx.matterId, id).data;
+  const record = useQuery(evidenceQueries.item(ctx.matterId, id)).data;
   return <Inspector>{record && <EvidenceDetails record={record} ctx={ctx} can={can} onEdit={() => edit(record.id)} />}</Inspector>;
 }
 
 function EditItem({ ctx, id, can, close }: { ctx: ViewContext; id: string; can: EvidencePermissions; close: () => void }) {
-  const record = useEvidenceItem(ctx.matterId, id).data;
+  const record = useQuery(evidenceQueries.item(ctx.matterId, id)).data;
   return record && record.id === id ? <EvidenceEditSheet matterId={ctx.matterId} record={record} can={can} close={close} /> : null;
 }
 
@@ -73,7 +74,7 @@ function useAddFiles(): [paths: string[] | null, pick: () => void, close: () => 
 
 export function EvidenceList({ ctx }: ListViewProps) {
   const { matterId } = ctx;
-  const list = useEvidence(matterId);
+  const list = useQuery(evidenceQueries.list(matterId));
   const actions = useEvidenceActions(matterId);
   const readIn = useStore(readInAvailable);
   const can = evidencePermissions(ctx, readIn);

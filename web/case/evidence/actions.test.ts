@@ -131,7 +131,7 @@ describe("update: what changes is sent", () => {
     const invalidate = vi.spyOn(queryClient, "invalidateQueries");
     expect(await ops.update(detail(), { title: "MSA" })).toBe(false);
     expect(toastTexts(toasts)).toEqual(["Someone else changed this document while you had it open. Their version is showing now; make your change again."]);
-    expect(invalidate.mock.calls.map(([filters]) => filters?.queryKey)).toEqual([["evidence", "meridian"], ["evidence-item", "meridian"]]);
+    expect(invalidate.mock.calls.map(([filters]) => filters?.queryKey)).toEqual([["matter", "meridian", "evidence"]]);
     expect(undo.undoStack.get()).toEqual([]);
 
     const other = await live((call) => {

@@ -3,7 +3,7 @@ import type { Privilege, Significance } from "../../api/enums";
 import { backend } from "../../shell/backend";
 import { privilegeLabels } from "../../shell/kit/labels";
 import { performOperation } from "../../shell/stores/undo";
-import { changedFields, valuesOf, type EvidenceValues } from "./changes";
+import { evidenceChanges, type EvidenceValues } from "./changes";
 import type { EvidenceItem, EvidenceRecord } from "./records";
 import { deleteNote, postNote, refreshEvidence, sampleFlag, saveEvidence, type VersionBox } from "./save";
 
@@ -25,15 +25,13 @@ export function evidenceActions(matterId: string): EvidenceActions {
 
   return {
     async update(row, changes, label = `Updated ${row.code}`) {
-      const fields = changedFields(row, changes, backend().kind);
-      if (fields.length === 0) return true;
-      const next = valuesOf(row, fields, changes);
-      const earlier = valuesOf(row, fields);
+      const set = evidenceChanges(row, changes, backend().kind);
+      if (!set) return true;
       const box: VersionBox = { version: row.version ?? null };
       return performOperation({
         label,
-        run: () => saveEvidence(matterId, row.id, next, box),
-        undo: () => saveEvidence(matterId, row.id, earlier, box),
+        run: () => saveEvidence(matterId, row.id, set.next, box),
+        undo: () => saveEvidence(matterId, row.id, set.back, box),
         refresh,
       });
     },

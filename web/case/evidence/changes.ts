@@ -1,6 +1,7 @@
 import type { Privilege, Significance } from "../../api/enums";
 import type { EvidenceUpdate, SignificanceUpdate } from "../../api/evidence";
 import type { BackendKind } from "../../shell/backendChoice";
+import { changeSet, type ChangeSet } from "../../shell/changeSet";
 import type { EvidenceRecord } from "./records";
 
 // Which fields of an item an edit changes, and the bodies that save them.
@@ -32,24 +33,24 @@ const patchFields = ["title", "custodian", "dateCreated", "description", "authen
 
 const day = (value: string | null | undefined) => (value ? value.slice(0, 10) : null);
 
-function differs(field: EvidenceField, now: unknown, next: unknown): boolean {
-  if (field === "dateCreated") return day(now as string | null) !== day(next as string | null);
-  return (now ?? null) !== (next ?? null);
+/** Dates are compared by their day; other fields by value. */
+function same(field: EvidenceField, now: unknown, next: unknown): boolean {
+  if (field === "dateCreated") return day(now as string | null) === day(next as string | null);
+  return (now ?? null) === (next ?? null);
 }
 
-/** The editable fields whose new value differs from the row's; on the live service significance and note go together. */
-export function changedFields(row: Partial<EvidenceRecord>, changes: EvidenceValues, kind: BackendKind): EvidenceField[] {
-  const editable = editableFields[kind];
-  const changed = editable.filter((field) => field in changes && differs(field, row[field], changes[field]));
-  if (kind === "live" && changed.some((f) => f === "significance" || f === "significanceNote")) {
-    for (const field of ["significance", "significanceNote"] as const) if (!changed.includes(field)) changed.push(field);
-  }
-  return changed;
-}
+const flagFields = ["significance", "significanceNote"] as const;
 
-/** The fields' values from the change set, or the row's for a field it does not give (a note changed alone keeps its significance). */
-export function valuesOf(row: Partial<EvidenceRecord>, fields: readonly EvidenceField[], changes: EvidenceValues = {}): EvidenceValues {
-  return Object.fromEntries(fields.map((field) => [field, (field in changes ? changes[field] : row[field]) ?? null])) as EvidenceValues;
+/**
+ * The editable fields whose new value differs from the row's, with the row's values for undo; null when
+ * nothing changes. On the live service significance and note go together: a change of either carries the
+ * other at the row's value (a note changed alone keeps its significance).
+ */
+export function evidenceChanges(row: Partial<EvidenceRecord>, changes: EvidenceValues, kind: BackendKind): ChangeSet<EvidenceValues> | null {
+  const set = changeSet(row, changes, editableFields[kind], same);
+  if (!set || kind !== "live" || !flagFields.some((field) => field in set.next)) return set;
+  const kept: EvidenceValues = { significance: row.significance ?? null, significanceNote: row.significanceNote ?? null };
+  return { next: { ...kept, ...set.next }, back: { ...kept, ...set.back } };
 }
 
 /** The PATCH body of the live service, or null when none of its fields is given. */

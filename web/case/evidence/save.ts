@@ -10,7 +10,7 @@ import { isApiError } from "../../shell/errors";
 import { queryClient } from "../../shell/queryClient";
 import { apiWrite, matterPath } from "../../shell/request";
 import { flagCall, patchBody, type EvidenceValues } from "./changes";
-import { evidenceKeys } from "./data";
+import { evidenceQueries } from "./data";
 import { evidenceTexts } from "./texts";
 
 // The writes of the evidence section. Every edit carries one version box:
@@ -33,8 +33,7 @@ const itemPath = (matterId: string, id: string, suffix = "") => matterPath(matte
 
 /** Reads the list and every item detail of the matter again. */
 export function refreshEvidence(matterId: string): void {
-  void queryClient.invalidateQueries({ queryKey: evidenceKeys.list(matterId) });
-  void queryClient.invalidateQueries({ queryKey: evidenceKeys.items(matterId) });
+  void queryClient.invalidateQueries({ queryKey: evidenceQueries.all(matterId) });
 }
 
 async function liveSave(matterId: string, id: string, values: EvidenceValues, box: VersionBox): Promise<void> {

@@ -74,6 +74,6 @@ export async function addToCaseFolder(matterId: string, file: string, fields: Ev
   // the folder is asked for first, so a browser user is told what to set up before being told what to install
   if (root === null) throw driveError(driveTexts.noFolder);
   if (!isDesktop) throw driveError(driveTexts.needsDesktop);
-  const added = await driveCommand<AddedFile>("drive_add", { root, subfolder: "Evidence", file });
+  const added = await driveCommand("drive_add", { root, subfolder: "Evidence", file });
   return register(matterId, registration(added, fields));
 }

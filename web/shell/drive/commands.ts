@@ -15,12 +15,12 @@ export const driveAvailable = (): boolean => isDesktop;
 const offline: DriveStatus = { online: false, writable: false, files: 0, bytes: 0 };
 
 export function driveStatus(root: string): Promise<DriveStatus> {
-  return isDesktop ? driveCommand<DriveStatus>("drive_status", { root }) : Promise.resolve({ ...offline });
+  return isDesktop ? driveCommand("drive_status", { root }) : Promise.resolve({ ...offline });
 }
 
 /** Lets the web view load files under the folder. */
-export function driveAllow(root: string): Promise<null> {
-  return driveCommand<null>("drive_allow", { root });
+export function driveAllow(root: string): Promise<void> {
+  return driveCommand("drive_allow", { root });
 }
 
 /** The folder of a matter when the shell can reach it; null otherwise. */
@@ -28,33 +28,33 @@ const rootOf = (matterId: string): string | null => (isDesktop ? caseFolder(matt
 
 export async function driveText(matterId: string, relativePath: string): Promise<string> {
   const root = rootOf(matterId);
-  return root === null ? "" : driveCommand<string>("drive_text", { root, relativePath });
+  return root === null ? "" : driveCommand("drive_text", { root, relativePath });
 }
 
 export async function driveFingerprint(matterId: string, relativePath: string): Promise<string | null> {
   const root = rootOf(matterId);
-  return root === null ? null : driveCommand<string>("drive_fingerprint", { root, relativePath });
+  return root === null ? null : driveCommand("drive_fingerprint", { root, relativePath });
 }
 
 export async function drivePath(matterId: string, relativePath: string): Promise<string | null> {
   const root = rootOf(matterId);
-  return root === null ? null : driveCommand<string>("drive_path", { root, relativePath });
+  return root === null ? null : driveCommand("drive_path", { root, relativePath });
 }
 
 /** Shows the file's folder in the file manager. */
 export async function driveReveal(matterId: string, relativePath: string): Promise<void> {
   const root = rootOf(matterId);
-  if (root !== null) await driveCommand<null>("drive_reveal", { root, relativePath });
+  if (root !== null) await driveCommand("drive_reveal", { root, relativePath });
 }
 
 /** A text file of the case folder; null when it is not there (or there is no folder). */
 export async function driveRead(matterId: string, relativePath: string): Promise<string | null> {
   const root = rootOf(matterId);
-  return root === null ? null : driveCommand<string | null>("drive_read", { root, relativePath });
+  return root === null ? null : driveCommand("drive_read", { root, relativePath });
 }
 
 export async function driveWrite(matterId: string, relativePath: string, text: string): Promise<void> {
   const root = rootOf(matterId);
   if (root === null) throw driveError(driveTexts.folderNotSet);
-  await driveCommand<null>("drive_write", { root, relativePath, text });
+  await driveCommand("drive_write", { root, relativePath, text });
 }

@@ -4,7 +4,7 @@ import { apiGet, apiWrite, matterPath } from "../request";
 
 // The matter's files settings on the service: whether the firm drive may be
 // used, where new files and drafts go, whether AI may read firm-drive files,
-// how often fingerprints are checked. Cached under ["files-settings", matterId].
+// how often fingerprints are checked. Read through `driveQueries.filesSettings`.
 
 export function getFilesSettings(matterId: string): Promise<FilesSettings> {
   return apiGet(matterPath(matterId, "/files-settings"), sampleFilesSettings);

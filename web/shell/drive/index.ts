@@ -7,5 +7,6 @@ export { addToCaseFolder, screened, type AddedEvidence, type EvidenceFields } fr
 export { caseFolder, caseFolderChanges, chooseCaseFolder, setCaseFolder, useCaseFolder } from "./caseFolder";
 export { driveAvailable, driveFingerprint, drivePath, driveRead, driveReveal, driveStatus, driveText, driveWrite } from "./commands";
 export { getFilesSettings, updateFilesSettings } from "./filesSettings";
+export { driveQueries } from "./queries";
 export { mimeForFile } from "./mime";
 export { openDriveFile, requestUpload, type DriveEvidence, type DriveOpen } from "./openDriveFile";

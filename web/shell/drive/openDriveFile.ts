@@ -49,11 +49,11 @@ export async function openDriveFile(matterId: string, evidence: DriveEvidence): 
   const relativePath = evidence.path;
   let found: string;
   try {
-    found = await driveCommand<string>("drive_fingerprint", { root, relativePath });
+    found = await driveCommand("drive_fingerprint", { root, relativePath });
   } catch {
     return { state: "missing" };
   }
-  const path = await driveCommand<string>("drive_path", { root, relativePath });
+  const path = await driveCommand("drive_path", { root, relativePath });
   if (sameFingerprint(found, evidence.sha256)) return { state: "ok", path };
   reportMismatch(matterId, evidence.id, found);
   return { state: "changed", path, found };

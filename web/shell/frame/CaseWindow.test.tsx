@@ -168,7 +168,7 @@ describe("signed out in another window", () => {
     await act(async () => void window.dispatchEvent(new StorageEvent("storage", { key: "hv.backend", oldValue: "live", newValue: null })));
     expect(text()).not.toContain("Live Matter");
     expect(text()).toContain("Signed out");
-    expect(queryClient.getQueryData(["matter", "m1"])).toBeUndefined();
+    expect(queryClient.getQueryCache().findAll({ queryKey: ["matter", "m1"] })).toEqual([]);
     const asked = bridge.calls.length;
     await act(() => new Promise((resolve) => setTimeout(resolve, 200)));
     expect(bridge.calls.length).toBe(asked);

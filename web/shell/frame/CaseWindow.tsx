@@ -5,7 +5,7 @@ import type { MatterDetail, MatterSummary } from "../../api/matters";
 import { backend } from "../backend";
 import { closeWindow, openCase, openItem as openItemWindow, openPrefs, printWindow, setDockBadge, setWindowTitle, showCases } from "../commands";
 import { useMenuAction } from "../menu";
-import { queryKeys } from "../queryKeys";
+import { matterQueries, userQueries } from "../queries";
 import { useSignedOut } from "../session";
 import { Notices } from "../stores/Notices";
 import { readInAvailable, readInChooserRequest, readInRequest } from "../stores/readIn";
@@ -108,11 +108,7 @@ function useBasicMenu() {
 }
 
 function CaseFrame({ matterId }: { matterId: string }) {
-  const matter = useQuery({
-    queryKey: queryKeys.matter(matterId),
-    queryFn: () => backend().matter(matterId),
-    refetchInterval: matterRefetchMs,
-  });
+  const matter = useQuery({ ...matterQueries.detail(matterId), refetchInterval: matterRefetchMs });
   if (matter.data) return <LoadedCase matterId={matterId} matter={matter.data} syncedAt={matter.dataUpdatedAt} offline={matter.isError} />;
   if (matter.isError) {
     const { title, detail } = unavailableText(matter.error);
@@ -133,8 +129,8 @@ function OpeningCase() {
 
 function LoadedCase({ matterId, matter, syncedAt, offline }: { matterId: string; matter: MatterDetail; syncedAt: number; offline: boolean }) {
   const client = useQueryClient();
-  const me = useQuery({ queryKey: queryKeys.me(), queryFn: () => backend().me() }).data;
-  const matters = useQuery({ queryKey: queryKeys.matters(), queryFn: () => backend().matters() }).data ?? [];
+  const me = useQuery(userQueries.me()).data;
+  const matters = useQuery(userQueries.matters()).data ?? [];
   const evidence = useEvidence(matterId);
   const counts = useCounts(matterId);
 

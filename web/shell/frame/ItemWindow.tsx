@@ -1,10 +1,9 @@
 import { useQuery } from "@tanstack/react-query";
 import { useEffect, useState } from "react";
-import { backend } from "../backend";
 import { closeWindow, openItem as openItemWindow, windowTitle } from "../commands";
 import { isDesktop } from "../desktop";
 import { useMenuAction } from "../menu";
-import { queryKeys } from "../queryKeys";
+import { matterQueries } from "../queries";
 import { useSignedOut } from "../session";
 import { Notices } from "../stores/Notices";
 import { toast } from "../stores/toasts";
@@ -32,7 +31,7 @@ export function ItemWindow({ matterId, kind, id }: Props) {
   const [ownTitle, setOwnTitle] = useState(() => document.title);
   const [inspector, setInspector] = useState(true);
   const [look, setLook] = useState<ItemTarget | null>(null);
-  const matter = useQuery({ queryKey: queryKeys.matter(matterId), queryFn: () => backend().matter(matterId), enabled: !signedOut });
+  const matter = useQuery({ ...matterQueries.detail(matterId), enabled: !signedOut });
 
   useEffect(() => {
     if (!isDesktop) return;

@@ -50,8 +50,8 @@ export interface FrameParts {
   TimerStatus: ComponentType<{ matterId: string }>;
   /** Reports activity for captured time; given the active tab's title. */
   useTimePing: (matterId: string, screenTitle: string | null) => void;
-  /** The matter's evidence rows (query ["evidence", matterId]); empty while loading. */
+  /** The matter's evidence rows (the evidence list query, ["matter", matterId, "evidence", "list"]); empty while loading. */
   useEvidence: (matterId: string) => readonly EvidencePick[];
-  /** The matter's counts (query ["claims", "counts", matterId]); empty while loading. */
+  /** The matter's counts (the claims counts query, ["matter", matterId, "claims", "list", "counts"]); empty while loading. */
   useCounts: (matterId: string) => readonly CountPick[];
 }

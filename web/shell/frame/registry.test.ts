@@ -1,15 +1,17 @@
 import { describe, expect, test } from "vitest";
 import type { ItemView, ListView } from "./viewContext";
 import { buildRegistry, caseViews, itemViewOf, registryOrder, sectionViewsOf } from "./registry";
-import { sectionIds } from "./sections";
 
 const view = (name: string): ItemView => Object.assign(() => null, { displayName: name });
 const list: ListView = () => null;
 
 describe("section registry", () => {
-  test("holds every navigator section once, then reports", () => {
-    expect([...registryOrder].sort()).toEqual([...sectionIds, "reports"].sort());
-    expect(registryOrder.at(-1)).toBe("reports");
+  test("looks item kinds up area by area, every navigator section once, then reports", () => {
+    expect(registryOrder).toEqual([
+      ...["overview", "evidence", "counts", "facts", "issues", "contradictions", "witnesses", "people", "affidavits"],
+      ...["timeline", "transactions", "damages", "graph", "gaps", "requests", "disclosures", "productions", "pleadings"],
+      ...["authority", "review", "time", "composer", "reports"],
+    ]);
   });
 
   test("the areas found on disk register without clashes", () => {

@@ -1,5 +1,5 @@
 import type { FrameParts } from "./frameParts";
-import type { SectionId } from "./sections";
+import { lookupOrder, type SectionId } from "./sections";
 import type { ItemView, ListView } from "./viewContext";
 
 // The section registry: which list view and item views each case section
@@ -11,31 +11,7 @@ import type { ItemView, ListView } from "./viewContext";
 export type RegistryKey = SectionId | "reports";
 
 /** The registry's order, in which `itemViewOf` looks for a kind. */
-export const registryOrder: readonly RegistryKey[] = [
-  "overview",
-  "evidence",
-  "counts",
-  "facts",
-  "issues",
-  "contradictions",
-  "witnesses",
-  "people",
-  "affidavits",
-  "timeline",
-  "transactions",
-  "damages",
-  "graph",
-  "gaps",
-  "requests",
-  "disclosures",
-  "productions",
-  "pleadings",
-  "authority",
-  "review",
-  "time",
-  "composer",
-  "reports",
-];
+export const registryOrder: readonly RegistryKey[] = [...lookupOrder, "reports"];
 
 export interface SectionViews {
   /** The section's tab body. */

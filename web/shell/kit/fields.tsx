@@ -54,14 +54,19 @@ export function TextArea({ value, change, rows = 4, placeholder }: { value: stri
   return <textarea className="input" rows={rows} value={value} placeholder={placeholder} onChange={(e) => change(e.target.value)} />;
 }
 
-export interface SelectOption {
-  value: string;
+export interface SelectOption<V extends string = string> {
+  value: V;
   label: string;
 }
 
-export function SelectInput({ value, change, options }: { value: string; change: (value: string) => void; options: readonly SelectOption[] }) {
+/** A choice among the options; `change` hears the chosen option's own value, so it keeps the options' type. */
+export function SelectInput<V extends string>({ value, change, options }: { value: V; change: (value: V) => void; options: readonly SelectOption<V>[] }) {
+  const choose = (chosen: string) => {
+    const option = options.find((o) => o.value === chosen);
+    if (option) change(option.value);
+  };
   return (
-    <select className="input" value={value} onChange={(e) => change(e.target.value)}>
+    <select className="input" value={value} onChange={(e) => choose(e.target.value)}>
       {options.map((o) => (
         <option key={o.value} value={o.value}>
           {o.label}

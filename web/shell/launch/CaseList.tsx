@@ -6,11 +6,11 @@ import { backend } from "../backend";
 import { listenShell, openCase, openNewCase } from "../commands";
 import { isDesktop } from "../desktop";
 import { isMac } from "../environment";
-import { canOpenCasesIn, listFirms } from "../firms";
+import { canOpenCasesIn } from "../firms";
 import { missing } from "../kit/format";
 import { Pill } from "../kit/bars";
 import { roleLabels } from "../kit/labels";
-import { queryKeys } from "../queryKeys";
+import { userQueries } from "../queries";
 import { onStorageChange } from "../storage";
 import { storageKeys } from "../storageKeys";
 import { firmNames, listedMatters, selectedIn, stepSelection } from "./caseList";
@@ -20,13 +20,13 @@ import { caseListTexts as t } from "./texts";
 export function CaseList({ signOut }: { signOut: () => void }) {
   const client = useQueryClient();
   const source = backend();
-  const matters = useQuery({ queryKey: queryKeys.matters(), queryFn: () => backend().matters() });
-  const firms = useQuery({ queryKey: queryKeys.firms(), queryFn: listFirms });
+  const matters = useQuery(userQueries.matters());
+  const firms = useQuery(userQueries.firms());
   const [filter, setFilter] = useState("");
   const [chosen, setChosen] = useState<string | null>(null);
 
   useEffect(() => {
-    const reload = () => void client.invalidateQueries({ queryKey: queryKeys.matters() });
+    const reload = () => void client.invalidateQueries({ queryKey: userQueries.matters().queryKey });
     const stopStorage = onStorageChange(storageKeys.sampleOpened, reload);
     const stopEvent = listenShell("matters-changed", reload);
     return () => {

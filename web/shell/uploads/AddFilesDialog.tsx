@@ -5,8 +5,7 @@ import type { FilesSettings } from "../../api/matters";
 import { isDesktop } from "../desktop";
 import { FormField, FormGrid, TextInput } from "../kit/fields";
 import { Sheet } from "../kit/Sheet";
-import { queryKeys } from "../queryKeys";
-import { chooseCaseFolder, getFilesSettings, setCaseFolder, useCaseFolder } from "../drive";
+import { chooseCaseFolder, driveQueries, setCaseFolder, useCaseFolder } from "../drive";
 import { fileName, queueUploads } from "./queue";
 
 type Destination = Exclude<FileLocation, "ASK">;
@@ -23,7 +22,7 @@ const listed = 8;
 
 /** The sheet that adds local files to a matter's evidence. */
 export function AddFilesDialog({ matterId, paths, close }: { matterId: string; paths: readonly string[]; close: () => void }) {
-  const settings = useQuery({ queryKey: queryKeys.filesSettings(matterId), queryFn: () => getFilesSettings(matterId) }).data;
+  const settings = useQuery(driveQueries.filesSettings(matterId)).data;
   const folder = useCaseFolder(matterId);
   const offered = isDesktop && settings?.allowFirmDrive === true;
 

@@ -1,8 +1,7 @@
 import { useQuery } from "@tanstack/react-query";
 import { HardDrive } from "lucide-react";
 import { isDesktop } from "../desktop";
-import { driveStatus, getFilesSettings, openPrefs, useCaseFolder } from "../drive";
-import { queryKeys } from "../queryKeys";
+import { driveQueries, openPrefs, useCaseFolder } from "../drive";
 
 /** The label of the firm-drive button for a folder and its status. */
 export function driveStatusLabel(folder: string | null, online: boolean | undefined): string {
@@ -13,18 +12,9 @@ export function driveStatusLabel(folder: string | null, online: boolean | undefi
 
 /** The status-bar button of the matter's case folder; shown in the desktop shell when the firm drive is allowed. */
 export function DriveStatusButton({ matterId }: { matterId: string }) {
-  const settings = useQuery({
-    queryKey: queryKeys.filesSettings(matterId),
-    queryFn: () => getFilesSettings(matterId),
-    enabled: isDesktop,
-  }).data;
+  const settings = useQuery({ ...driveQueries.filesSettings(matterId), enabled: isDesktop }).data;
   const folder = useCaseFolder(matterId);
-  const status = useQuery({
-    queryKey: queryKeys.driveStatus(folder ?? ""),
-    queryFn: () => driveStatus(folder!),
-    enabled: isDesktop && folder !== null && settings?.allowFirmDrive === true,
-    refetchInterval: 60_000,
-  }).data;
+  const status = useQuery({ ...driveQueries.status(folder), enabled: isDesktop && settings?.allowFirmDrive === true, refetchInterval: 60_000 }).data;
 
   if (!isDesktop || settings?.allowFirmDrive !== true) return null;
   const offline = folder !== null && status?.online === false;

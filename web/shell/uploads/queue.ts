@@ -1,7 +1,7 @@
 import { backendKind } from "../backendChoice";
 import { transferId } from "../commands";
 import { queryClient } from "../queryClient";
-import { queryKeys } from "../queryKeys";
+import { detailKeys, evidenceKeys } from "../queryKeys";
 import { notifyIfAway } from "../stores/notify";
 import { createStore } from "../stores/store";
 import { errorText } from "../stores/toasts";
@@ -94,8 +94,8 @@ async function runItem(item: UploadItem): Promise<void> {
     const answer = await runTransfer(item, backendKind());
     const duplicate = Boolean(answer.duplicateOf);
     updateUpload(item.id, { state: duplicate ? "duplicate" : "done", code: answer.code ?? undefined });
-    void queryClient.invalidateQueries({ queryKey: queryKeys.evidence(item.matterId) });
-    void queryClient.invalidateQueries({ queryKey: queryKeys.matter(item.matterId) });
+    void queryClient.invalidateQueries({ queryKey: evidenceKeys.all(item.matterId) });
+    void queryClient.invalidateQueries({ queryKey: detailKeys.all(item.matterId) });
     const queue = uploadQueue.get();
     if (!queue.some(isUnfinished)) {
       const n = queue.filter((i) => i.state === "done").length;

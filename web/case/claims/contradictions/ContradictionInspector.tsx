@@ -1,9 +1,10 @@
+import { useQuery } from "@tanstack/react-query";
 import { GitCompare, ListChecks, User } from "lucide-react";
 import type { ViewContext } from "../../../shell/frame/viewContext";
 import { formatDate } from "../../../shell/kit/format";
 import { EmptyInspector, Inspector, InspectorHead, InspectorSection, KeyValueList, LinkRow, Prose } from "../../../shell/kit/inspector";
 import type { ContradictionDetailView } from "../data/model";
-import { useContradiction } from "../data/reads";
+import { claimsQueries } from "../data/reads";
 import { contradictionStatusLabels, severityLabels } from "../data/vocabulary";
 import { LabelPill } from "../pieces/pills";
 import { allowed } from "../pieces/permissions";
@@ -20,7 +21,7 @@ export const foundText = (c: ContradictionDetailView): string =>
 export const decidedText = (c: ContradictionDetailView): string | null => (c.resolvedBy ? `${c.resolvedBy} · ${formatDate(c.resolvedAt)}` : null);
 
 export function ContradictionInspector({ ctx, id, onDecide }: { ctx: ViewContext; id: string; onDecide: (c: ContradictionDetailView) => void }) {
-  const contradiction = useContradiction(ctx.matterId, id);
+  const contradiction = useQuery(claimsQueries.contradiction(ctx.matterId, id));
   const c = contradiction.data?.id === id ? contradiction.data : undefined;
   if (!c) return <EmptyInspector />;
   return (

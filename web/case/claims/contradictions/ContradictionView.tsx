@@ -1,9 +1,10 @@
+import { useQuery } from "@tanstack/react-query";
 import { Sparkles } from "lucide-react";
 import { useState } from "react";
 import type { ItemViewProps } from "../../../shell/frame/viewContext";
 import { Pill } from "../../../shell/kit/bars";
 import type { ContradictionDetailView } from "../data/model";
-import { useContradiction } from "../data/reads";
+import { claimsQueries } from "../data/reads";
 import { contradictionStatusLabels, severityLabels } from "../data/vocabulary";
 import { LabelPill } from "../pieces/pills";
 import { allowed } from "../pieces/permissions";
@@ -20,7 +21,7 @@ import { SourceChips } from "./SourceChips";
 // conflict, another reading, and counsel's decision.
 
 export function ContradictionView({ ctx, id, mode }: ItemViewProps) {
-  const contradiction = useContradiction(ctx.matterId, id);
+  const contradiction = useQuery(claimsQueries.contradiction(ctx.matterId, id));
   const c = contradiction.data?.id === id ? contradiction.data : undefined;
   if (!c) return <ItemState error={contradiction.isError ? contradiction.error : undefined} what="contradiction" />;
   return <LoadedContradiction ctx={ctx} c={c} mode={mode} />;

@@ -1,3 +1,4 @@
+import { useQuery } from "@tanstack/react-query";
 import { useMemo, useState } from "react";
 import type { ContradictionStatus } from "../../../api/enums";
 import type { ListViewProps } from "../../../shell/frame/viewContext";
@@ -7,7 +8,7 @@ import { DataGrid } from "../../../shell/kit/DataGrid";
 import { matchesFilter } from "../../../shell/kit/format";
 import { useReopenActions } from "../data/actions";
 import type { ContradictionView } from "../data/model";
-import { useContradictions } from "../data/reads";
+import { claimsQueries } from "../data/reads";
 import { contradictionStatusLabels, severityLabels, severityRank } from "../data/vocabulary";
 import { copyText } from "../pieces/copy";
 import { ListFrame, openers } from "../pieces/ListFrame";
@@ -54,7 +55,7 @@ export function contradictionMenu(
 }
 
 export function ContradictionsSection({ ctx }: ListViewProps) {
-  const list = useContradictions(ctx.matterId);
+  const list = useQuery(claimsQueries.contradictions(ctx.matterId));
   const reopening = useReopenActions(ctx.matterId);
   const [filter, setFilter] = useState("");
   const [selection, setSelection] = useState<string[]>([]);

@@ -1,3 +1,4 @@
+import { useQuery } from "@tanstack/react-query";
 import { useState } from "react";
 import type { ContradictionStatus } from "../../../api/enums";
 import { FormField, FormGrid, SelectInput, TextArea } from "../../../shell/kit/fields";
@@ -5,7 +6,7 @@ import { Sheet } from "../../../shell/kit/Sheet";
 import { useSheetSave } from "../pieces/useSheetSave";
 import { useClaimsActions } from "../data/actions";
 import type { ContradictionDetailView } from "../data/model";
-import { useContradiction } from "../data/reads";
+import { claimsQueries } from "../data/reads";
 import { contradictionStatusLabels, optionsOf } from "../data/vocabulary";
 
 // Counsel's decision on a contradiction: explained, confirmed, dismissed, or open again.
@@ -37,7 +38,7 @@ export function DecideSheet({ matterId, contradiction, initial, close }: Props) 
     <Sheet title={`Decide ${contradiction.code}`} width={520} cancel={close} submit={() => void submit()} busy={busy} canSubmit={canDecide(status, note)}>
       <FormGrid>
         <FormField label="Status" wide>
-          <SelectInput value={status} change={(v) => setStatus(v as ContradictionStatus)} options={statusOptions} />
+          <SelectInput value={status} change={setStatus} options={statusOptions} />
         </FormField>
         <FormField label="Note" hint="Required unless reopening." wide>
           <TextArea value={note} change={setNote} rows={3} />
@@ -49,6 +50,6 @@ export function DecideSheet({ matterId, contradiction, initial, close }: Props) 
 
 /** Opens the sheet once the contradiction's detail (with its note) is loaded. */
 export function DecideLoader({ matterId, id, initial, close }: { matterId: string; id: string; initial: ContradictionStatus | null; close: () => void }) {
-  const c = useContradiction(matterId, id);
+  const c = useQuery(claimsQueries.contradiction(matterId, id));
   return c.data?.id === id ? <DecideSheet matterId={matterId} contradiction={c.data} initial={initial} close={close} /> : null;
 }

@@ -1,3 +1,4 @@
+import { useQuery } from "@tanstack/react-query";
 import { PanelRight, Sparkles } from "lucide-react";
 import { useState } from "react";
 import type { ElementStatus } from "../../../api/enums";
@@ -7,7 +8,7 @@ import { Inspector } from "../../../shell/kit/inspector";
 import { useClaimsActions } from "../data/actions";
 import type { CountDetailView, ElementDetailView } from "../data/model";
 import { countHeading, elementRef } from "../data/numbering";
-import { useCount } from "../data/reads";
+import { claimsQueries } from "../data/reads";
 import { elementStatusLabels } from "../data/vocabulary";
 import { LabelPill } from "../pieces/pills";
 import { OpenWindowButton } from "../pieces/OpenWindowButton";
@@ -29,7 +30,7 @@ import { NotesTab, OpenSectionTab, OverviewTab } from "./OverviewTab";
 export type CountTab = "overview" | "elements" | "allegations" | "evidence" | "witnesses" | "damages" | "gaps" | "timeline" | "notes";
 
 export function CountView({ ctx, id, mode }: ItemViewProps) {
-  const count = useCount(ctx.matterId, id);
+  const count = useQuery(claimsQueries.count(ctx.matterId, id));
   const loaded = count.data && String(count.data.number) === id ? count.data : undefined;
   if (!loaded) return <ItemState error={count.isError ? count.error : undefined} what="count" />;
   return <LoadedCount key={id} ctx={ctx} count={loaded} mode={mode} />;

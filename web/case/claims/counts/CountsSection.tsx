@@ -1,3 +1,4 @@
+import { useQuery } from "@tanstack/react-query";
 import { useMemo, useState } from "react";
 import type { ElementStatus } from "../../../api/enums";
 import type { ListViewProps, ViewContext } from "../../../shell/frame/viewContext";
@@ -9,7 +10,7 @@ import { EmptyInspector, Inspector } from "../../../shell/kit/inspector";
 import { useClaimsActions } from "../data/actions";
 import type { CountSummaryView, ElementView } from "../data/model";
 import { countHeading, elementRef, toRoman } from "../data/numbering";
-import { useCount, useCounts, useElements } from "../data/reads";
+import { claimsQueries } from "../data/reads";
 import { elementStatusLabels } from "../data/vocabulary";
 import { copyText } from "../pieces/copy";
 import { ListFrame, openers } from "../pieces/ListFrame";
@@ -41,8 +42,8 @@ export const askAboutCount = (ctx: Pick<ViewContext, "askAi">, count: { number: 
 
 export function CountsSection({ ctx }: ListViewProps) {
   const may = countPermissions(ctx);
-  const counts = useCounts(ctx.matterId);
-  const elements = useElements(ctx.matterId);
+  const counts = useQuery(claimsQueries.counts(ctx.matterId));
+  const elements = useQuery(claimsQueries.elements(ctx.matterId));
   const [mode, setMode] = useState<Mode>("counts");
   const [filter, setFilter] = useState("");
   const [countSelection, setCountSelection] = useState<string[]>([]);
@@ -163,7 +164,7 @@ export function CountsSection({ ctx }: ListViewProps) {
 /** The inspector of an element: its detail and gaps as its count's detail gives them. */
 function ElementInspector({ ctx, element, assess, onAssess }: { ctx: ViewContext; element: ElementView; assess: boolean; onAssess: () => void }) {
   const actions = useClaimsActions(ctx.matterId);
-  const count = useCount(ctx.matterId, String(element.countNumber));
+  const count = useQuery(claimsQueries.count(ctx.matterId, String(element.countNumber)));
   const detail = count.data?.number === element.countNumber ? count.data : undefined;
   const full = detail?.elements.find((e) => e.id === element.id);
   if (!detail || !full) return <EmptyInspector />;
@@ -186,13 +187,13 @@ function ElementInspector({ ctx, element, assess, onAssess }: { ctx: ViewContext
 
 /** Opens the edit sheet once the count's detail (with theory and notes) is loaded. */
 function CountEditLoader({ matterId, number, close }: { matterId: string; number: number; close: () => void }) {
-  const count = useCount(matterId, String(number));
+  const count = useQuery(claimsQueries.count(matterId, String(number)));
   return count.data?.number === number ? <CountEditSheet matterId={matterId} count={count.data} close={close} /> : null;
 }
 
 /** Opens the assessment sheet once the element's detail (with its assessment) is loaded. */
 function ElementAssessLoader({ matterId, element, close }: { matterId: string; element: ElementView; close: () => void }) {
-  const count = useCount(matterId, String(element.countNumber));
+  const count = useQuery(claimsQueries.count(matterId, String(element.countNumber)));
   const full = count.data?.number === element.countNumber ? count.data.elements.find((e) => e.id === element.id) : undefined;
   return full ? <ElementAssessSheet matterId={matterId} element={full} close={close} /> : null;
 }

@@ -25,7 +25,7 @@ export function ElementAssessSheet({ matterId, element, close }: { matterId: str
     <Sheet title={`Assess ${ref} ${element.title}`} width={560} cancel={close} submit={() => void submit()} busy={busy}>
       <FormGrid>
         <FormField label="Assessment" wide>
-          <SelectInput value={status} change={(v) => setStatus(v as ElementStatus)} options={statusOptions} />
+          <SelectInput value={status} change={setStatus} options={statusOptions} />
         </FormField>
         <FormField label="Attorney assessment" wide>
           <TextArea value={assessment} change={setAssessment} rows={4} />

@@ -47,7 +47,7 @@ export function ElementPanel({ ctx, element, gaps, witnesses, onAssess, onStatus
             "Assessment",
             onStatus ? (
               <span className="claims-inline-select">
-                <SelectInput value={element.status} change={(v) => onStatus(v as ElementStatus)} options={statusOptions} />
+                <SelectInput value={element.status} change={onStatus} options={statusOptions} />
               </span>
             ) : (
               <LabelPill of={elementStatusLabels[element.status]} />

@@ -1,11 +1,12 @@
 import { useQueryClient, type QueryClient } from "@tanstack/react-query";
 import { useMemo } from "react";
 import type { ContradictionStatus, ElementStatus, FactStatus, IssueKind, Severity, WorkStatus } from "../../../api/enums";
+import { changeSet } from "../../../shell/changeSet";
 import { isApiError } from "../../../shell/errors";
 import { errorText, toast } from "../../../shell/stores/toasts";
 import { performOperation, runWithToast } from "../../../shell/stores/undo";
-import { claimsReads, claimsWrites, type EvidenceLinkInput, type WitnessLinkInput } from "./calls";
-import { claimsKeys, isClaimsQueryOf } from "./keys";
+import { claimsWrites, type EvidenceLinkInput, type WitnessLinkInput } from "./calls";
+import { claimsQueries } from "./reads";
 import type {
   ContradictionDetailView,
   ContradictionView,
@@ -62,26 +63,6 @@ const factKeys: readonly (keyof FactChanges)[] = ["statement", "status", "occurr
 const countKeys: readonly (keyof CountChanges)[] = ["title", "claimText", "theory", "notes"];
 const elementKeys: readonly (keyof ElementChanges)[] = ["status", "attorneyAssessment"];
 
-/**
- * The given fields whose new value is defined and differs from the record's,
- * and the record's values of those same fields (for undo); null when nothing changes.
- */
-export function changeSet<C extends object>(
-  record: { readonly [K in keyof C]?: C[K] | null },
-  changes: Readonly<C>,
-  keys: readonly (keyof C)[],
-): { next: Partial<C>; back: Partial<C> } | null {
-  const next: Partial<C> = {};
-  const back: Partial<C> = {};
-  for (const key of keys) {
-    const value = changes[key];
-    if (value === undefined || value === record[key]) continue;
-    next[key] = value;
-    back[key] = (record[key] ?? null) as C[keyof C];
-  }
-  return Object.keys(next).length === 0 ? null : { next, back };
-}
-
 const day = (value: string | null | undefined): string | null => (value ? value.slice(0, 10) : null);
 
 /** A fact change as the service takes it: the date cut to its day. */
@@ -106,7 +87,7 @@ type FactRef = Pick<FactDetailView, "id" | "number"> & Partial<Pick<FactDetailVi
 
 export function claimsActions(matterId: string, queries: QueryClient) {
   const writes = claimsWrites;
-  const refresh = () => void queries.invalidateQueries({ predicate: isClaimsQueryOf(matterId) });
+  const refresh = () => void queries.invalidateQueries({ queryKey: claimsQueries.all(matterId) });
 
   /** Creates outside the undo stack; then pushes an operation that re-creates on redo and deletes the newest on undo. */
   async function created<T extends { id: string }>(create: () => Promise<T>, remove: (id: string) => Promise<unknown>, label: (record: T) => string) {
@@ -294,9 +275,8 @@ export type ClaimsActions = ReturnType<typeof claimsActions>;
  * back; a record that cannot be read reopens nothing.
  */
 export function reopenActions(matterId: string, queries: QueryClient, actions: Pick<ClaimsActions, "setIssueStatus" | "setContradiction">) {
-  const issue = (id: string) => queries.fetchQuery({ queryKey: claimsKeys.issue(matterId, id), queryFn: () => claimsReads.issue(matterId, id) });
-  const contradiction = (id: string) =>
-    queries.fetchQuery({ queryKey: claimsKeys.contradiction(matterId, id), queryFn: () => claimsReads.contradiction(matterId, id) });
+  const issue = (id: string) => queries.fetchQuery(claimsQueries.issue(matterId, id));
+  const contradiction = (id: string) => queries.fetchQuery(claimsQueries.contradiction(matterId, id));
   const read = async <T>(load: () => Promise<T>): Promise<T | null> => {
     try {
       return await load();

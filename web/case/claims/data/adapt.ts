@@ -14,7 +14,6 @@ import type { KnowledgeBasis, WitnessStance } from "../../../api/enums";
 import type { ItemList } from "../../../api/common";
 import { codeNumber, paragraphRange } from "./numbering";
 import type {
-  ClaimsList,
   ContradictionDetailView,
   ContradictionView,
   CountDetailView,
@@ -33,7 +32,7 @@ import type {
 
 // Turns the service's claims records into the records the views show.
 
-export const listOf = <T, V>(answer: ItemList<T>, adapt: (item: T) => V): ClaimsList<V> => ({
+export const listOf = <T, V>(answer: ItemList<T>, adapt: (item: T) => V): ItemList<V> => ({
   items: answer.items.map(adapt),
   total: answer.total,
 });

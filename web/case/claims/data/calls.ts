@@ -23,6 +23,7 @@ import type {
   IssueList,
   IssueUpdate,
 } from "../../../api/claims-issues";
+import type { ItemList } from "../../../api/common";
 import type { ContradictionStatus, KnowledgeBasis, LinkRelation, WorkStatus } from "../../../api/enums";
 import {
   sampleContradictionDetail,
@@ -56,7 +57,6 @@ import { backend } from "../../../shell/backend";
 import { apiGet, apiWrite, matterPath } from "../../../shell/request";
 import * as adapt from "./adapt";
 import type {
-  ClaimsList,
   ContradictionDetailView,
   ContradictionView,
   CountDetailView,
@@ -81,7 +81,7 @@ const at = encodeURIComponent;
 export const factPageSize = 500;
 export const factCap = 20_000;
 
-export async function readFacts(matterId: string): Promise<ClaimsList<FactSummaryView>> {
+export async function readFacts(matterId: string): Promise<ItemList<FactSummaryView>> {
   const items: FactSummaryView[] = [];
   let cursor: string | null = null;
   let total: number;
@@ -97,7 +97,7 @@ export async function readFacts(matterId: string): Promise<ClaimsList<FactSummar
 }
 
 /** The open list, then the resolved and closed ones (which the open list may leave out); each issue once, where it first came. */
-export async function readIssues(matterId: string): Promise<ClaimsList<IssueView>> {
+export async function readIssues(matterId: string): Promise<ItemList<IssueView>> {
   const read = (status?: WorkStatus) =>
     apiGet<IssueList>(matterPath(matterId, status ? `/issues?status=${status}` : "/issues"), () => sampleIssueList(matterId, status));
   const lists = await Promise.all([read(), read("RESOLVED"), read("WONT_FIX")]);
@@ -106,13 +106,13 @@ export async function readIssues(matterId: string): Promise<ClaimsList<IssueView
 }
 
 export const claimsReads = {
-  counts: async (matterId: string): Promise<ClaimsList<CountSummaryView>> =>
+  counts: async (matterId: string): Promise<ItemList<CountSummaryView>> =>
     adapt.listOf(await apiGet<CountList>(matterPath(matterId, "/counts"), () => sampleCountList(matterId)), adapt.countSummary),
 
   count: async (matterId: string, number: string): Promise<CountDetailView> =>
     adapt.countDetail(await apiGet<CountDetail>(matterPath(matterId, `/counts/${at(number)}`), () => sampleCountDetail(matterId, Number(number)))),
 
-  elements: async (matterId: string): Promise<ClaimsList<ElementView>> =>
+  elements: async (matterId: string): Promise<ItemList<ElementView>> =>
     adapt.listOf(await apiGet<ElementList>(matterPath(matterId, "/elements"), () => sampleElementList(matterId)), adapt.element),
 
   facts: readFacts,
@@ -125,7 +125,7 @@ export const claimsReads = {
   issue: async (matterId: string, id: string): Promise<IssueDetailView> =>
     adapt.issueDetail(await apiGet<IssueDetail>(matterPath(matterId, `/issues/${at(id)}`), () => sampleIssueDetail(matterId, id))),
 
-  contradictions: async (matterId: string, status?: ContradictionStatus): Promise<ClaimsList<ContradictionView>> =>
+  contradictions: async (matterId: string, status?: ContradictionStatus): Promise<ItemList<ContradictionView>> =>
     adapt.listOf(
       await apiGet<ContradictionList>(matterPath(matterId, status ? `/contradictions?status=${status}` : "/contradictions"), () =>
         sampleContradictionList(matterId, status),

@@ -1,6 +1,6 @@
 // @vitest-environment jsdom
 import { QueryClient } from "@tanstack/react-query";
-import { beforeEach, describe, expect, test, vi } from "vitest";
+import { beforeEach, describe, expect, test } from "vitest";
 import type { z } from "zod";
 import { fakeBridge, withBridge, type FakeBridge, type Recorded } from "../../../../tests/web/fakeBridge";
 import {
@@ -88,9 +88,8 @@ async function loadLive(answer: (call: Recorded) => unknown = serve) {
   );
   const [calls, actions, toasts, undo] = modules;
   const queries = new QueryClient();
-  const invalidated = vi.spyOn(queries, "invalidateQueries");
   const claims = actions.claimsActions(m, queries);
-  return { bridge, calls, actions: claims, reopen: actions.reopenActions(m, queries, claims), toasts, undo, invalidated };
+  return { bridge, calls, actions: claims, reopen: actions.reopenActions(m, queries, claims), toasts, undo, queries };
 }
 
 type Live = Awaited<ReturnType<typeof loadLive>>;
@@ -284,14 +283,19 @@ describe("operations", () => {
 
   test("a conflict reloads the claims and says someone else changed the fact", async () => {
     const live = await loadLive(() => Promise.reject({ status: 409, code: "conflict", message: "Version mismatch." }));
+    const cached = [
+      ["matter", m, "claims", "list", "facts"],
+      ["matter", m, "claims", "item", "fact", "f-3"],
+      ["matter", "other", "claims", "list", "facts"],
+      ["matter", m, "evidence", "list"],
+    ];
+    for (const key of cached) live.queries.setQueryData(key, {});
     expect(await live.actions.updateFact(fact(), { status: "ADMITTED" })).toBe(false);
     expect(texts(live)).toEqual([
       "Someone else changed Fact 3 while you had it open. Their version is now on screen; make your change again if it is still needed.",
     ]);
-    const predicate = (live.invalidated.mock.calls[0]![0] as unknown as { predicate: (q: { queryKey: unknown[] }) => boolean }).predicate;
-    expect(predicate({ queryKey: ["claims", "facts", m] })).toBe(true);
-    expect(predicate({ queryKey: ["claims", "facts", "other"] })).toBe(false);
-    expect(predicate({ queryKey: ["evidence", m] })).toBe(false);
+    // this matter's claims are read again; another matter's and the evidence stay
+    expect(cached.map((key) => live.queries.getQueryState(key)!.isInvalidated)).toEqual([true, true, false, false]);
     expect(live.undo.undoStack.get()).toEqual([]);
   });
 

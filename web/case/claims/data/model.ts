@@ -15,11 +15,6 @@ import type {
 // The records the claims views show, built from the service's answers (and
 // the sample backend's, which answers with the same records).
 
-export interface ClaimsList<T> {
-  items: T[];
-  total: number;
-}
-
 export interface CountSummaryView {
   id: string;
   number: number;

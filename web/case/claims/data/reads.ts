@@ -1,51 +1,49 @@
-import { keepPreviousData, useQuery } from "@tanstack/react-query";
+import { keepPreviousData, queryOptions, skipToken, useQuery } from "@tanstack/react-query";
+import type { ItemList } from "../../../api/common";
 import type { CountPick } from "../../../shell/frame/frameParts";
+import { matterFamily } from "../../../shell/queryKeys";
 import { claimsReads } from "./calls";
-import { claimsKeys } from "./keys";
-import type { ClaimsList, CountSummaryView } from "./model";
+import type { CountSummaryView } from "./model";
 
-// The claims queries.
+// The claims queries, all in the matter's "claims" family: a list is keyed by
+// what it lists, a record by its kind and id, so that one refresh of the
+// family reads every claims view of the matter again.
+
+const claimsKeys = matterFamily("claims");
 
 /** A single record: read only with an id; the previous record stays on screen while the next loads. */
-const useSingle = <T>(queryKey: readonly unknown[], id: string | null, read: (id: string) => Promise<T>) =>
-  useQuery({ queryKey, queryFn: () => read(id!), enabled: id !== null, placeholderData: keepPreviousData });
+function single<T>(matterId: string, kind: string, id: string | null, read: (matterId: string, id: string) => Promise<T>) {
+  return queryOptions({
+    queryKey: claimsKeys.item(matterId, kind, id),
+    queryFn: id === null ? skipToken : () => read(matterId, id),
+    placeholderData: keepPreviousData,
+  });
+}
 
-export const useCounts = (matterId: string) =>
-  useQuery({ queryKey: claimsKeys.counts(matterId), queryFn: () => claimsReads.counts(matterId) });
+const list = <T>(matterId: string, what: string, read: (matterId: string) => Promise<T>) =>
+  queryOptions({ queryKey: claimsKeys.list(matterId, what), queryFn: () => read(matterId) });
 
-export const useCount = (matterId: string, number: string | null) =>
-  useSingle(claimsKeys.count(matterId, number), number, (value) => claimsReads.count(matterId, value));
-
-export const useElements = (matterId: string) =>
-  useQuery({ queryKey: claimsKeys.elements(matterId), queryFn: () => claimsReads.elements(matterId) });
-
-export const useFacts = (matterId: string) => useQuery({ queryKey: claimsKeys.facts(matterId), queryFn: () => claimsReads.facts(matterId) });
-
-export const useFact = (matterId: string, id: string | null) =>
-  useSingle(claimsKeys.fact(matterId, id), id, (value) => claimsReads.fact(matterId, value));
-
-export const useIssues = (matterId: string) => useQuery({ queryKey: claimsKeys.issues(matterId), queryFn: () => claimsReads.issues(matterId) });
-
-export const useIssue = (matterId: string, id: string | null) =>
-  useSingle(claimsKeys.issue(matterId, id), id, (value) => claimsReads.issue(matterId, value));
-
-export const useContradictions = (matterId: string) =>
-  useQuery({ queryKey: claimsKeys.contradictions(matterId), queryFn: () => claimsReads.contradictions(matterId) });
-
-export const useContradiction = (matterId: string, id: string | null) =>
-  useSingle(claimsKeys.contradiction(matterId, id), id, (value) => claimsReads.contradiction(matterId, value));
-
-export const useEvidencePick = (matterId: string) =>
-  useQuery({ queryKey: claimsKeys.evidencePick(matterId), queryFn: () => claimsReads.evidencePick(matterId) });
-
-export const usePeoplePick = (matterId: string) =>
-  useQuery({ queryKey: claimsKeys.peoplePick(matterId), queryFn: () => claimsReads.peoplePick(matterId) });
+export const claimsQueries = {
+  /** The prefix of every claims query of the matter. */
+  all: claimsKeys.all,
+  counts: (matterId: string) => list(matterId, "counts", claimsReads.counts),
+  count: (matterId: string, number: string | null) => single(matterId, "count", number, claimsReads.count),
+  elements: (matterId: string) => list(matterId, "elements", claimsReads.elements),
+  facts: (matterId: string) => list(matterId, "facts", claimsReads.facts),
+  fact: (matterId: string, id: string | null) => single(matterId, "fact", id, claimsReads.fact),
+  issues: (matterId: string) => list(matterId, "issues", claimsReads.issues),
+  issue: (matterId: string, id: string | null) => single(matterId, "issue", id, claimsReads.issue),
+  contradictions: (matterId: string) => list(matterId, "contradictions", (m) => claimsReads.contradictions(m)),
+  contradiction: (matterId: string, id: string | null) => single(matterId, "contradiction", id, claimsReads.contradiction),
+  evidencePick: (matterId: string) => list(matterId, "evidence-pick", claimsReads.evidencePick),
+  peoplePick: (matterId: string) => list(matterId, "people-pick", claimsReads.peoplePick),
+};
 
 const noCounts: readonly CountPick[] = [];
-const countPicks = (list: ClaimsList<CountSummaryView>): CountPick[] => list.items.map((c) => ({ number: c.number, title: c.title }));
+const countPicks = (counts: ItemList<CountSummaryView>): CountPick[] => counts.items.map((c) => ({ number: c.number, title: c.title }));
 
 /** The counts as the navigator lists them, from the same query as the counts section; empty while loading. */
 export function useCountPicks(matterId: string): readonly CountPick[] {
-  const { data } = useQuery({ queryKey: claimsKeys.counts(matterId), queryFn: () => claimsReads.counts(matterId), select: countPicks });
+  const { data } = useQuery({ ...claimsQueries.counts(matterId), select: countPicks });
   return data ?? noCounts;
 }

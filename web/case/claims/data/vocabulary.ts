@@ -117,6 +117,6 @@ export const elementSourceLabel = (source: ElementSource): string =>
 const labelOf = (entry: string | ToneLabel): string => (typeof entry === "string" ? entry : entry.label);
 
 /** A table's values as select options, in the table's order. */
-export function optionsOf<K extends string>(table: Readonly<Record<K, string | ToneLabel>>): SelectOption[] {
+export function optionsOf<K extends string>(table: Readonly<Record<K, string | ToneLabel>>): SelectOption<K>[] {
   return (Object.entries(table) as [K, string | ToneLabel][]).map(([value, entry]) => ({ value, label: labelOf(entry) }));
 }

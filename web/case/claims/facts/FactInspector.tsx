@@ -1,3 +1,4 @@
+import { useQuery } from "@tanstack/react-query";
 import { ListChecks } from "lucide-react";
 import type { ViewContext } from "../../../shell/frame/viewContext";
 import { Pill } from "../../../shell/kit/bars";
@@ -5,7 +6,7 @@ import { formatDate } from "../../../shell/kit/format";
 import { EmptyInspector, Inspector, InspectorHead, InspectorSection, KeyValueList, Prose } from "../../../shell/kit/inspector";
 import { useClaimsActions } from "../data/actions";
 import { elementRef } from "../data/numbering";
-import { useFact } from "../data/reads";
+import { claimsQueries } from "../data/reads";
 import { factStatusLabels } from "../data/vocabulary";
 import { LabelPill } from "../pieces/pills";
 import { allowed } from "../pieces/permissions";
@@ -17,7 +18,7 @@ import { ContradictionLinkRow, EvidenceLinkRow, WitnessLinkRow } from "./factLin
 // The inspector of one fact in the facts list.
 
 export function FactInspector({ ctx, id, openSheet }: { ctx: ViewContext; id: string; openSheet: (sheet: FactSheetState) => void }) {
-  const fact = useFact(ctx.matterId, id);
+  const fact = useQuery(claimsQueries.fact(ctx.matterId, id));
   const actions = useClaimsActions(ctx.matterId);
   const detail = fact.data?.id === id ? fact.data : undefined;
   if (!detail) return <EmptyInspector />;

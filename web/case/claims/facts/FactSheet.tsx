@@ -1,3 +1,4 @@
+import { useQuery } from "@tanstack/react-query";
 import { useState } from "react";
 import type { FactStatus } from "../../../api/enums";
 import { DateInput, FormField, FormGrid, SelectInput, TextArea } from "../../../shell/kit/fields";
@@ -6,7 +7,7 @@ import { useSheetSave } from "../pieces/useSheetSave";
 import { useClaimsActions } from "../data/actions";
 import type { FactDetailView } from "../data/model";
 import { elementRef } from "../data/numbering";
-import { useElements } from "../data/reads";
+import { claimsQueries } from "../data/reads";
 import { factStatusLabels, optionsOf } from "../data/vocabulary";
 
 // Adding a fact, or editing one.
@@ -24,7 +25,7 @@ interface Props {
 
 export function FactSheet({ matterId, fact, close, onCreated }: Props) {
   const actions = useClaimsActions(matterId);
-  const elements = useElements(matterId);
+  const elements = useQuery(claimsQueries.elements(matterId));
   const [statement, setStatement] = useState(fact?.statement ?? "");
   const [date, setDate] = useState(day(fact?.occurredAt));
   const [status, setStatus] = useState<FactStatus>(fact?.status ?? "ALLEGED");
@@ -75,7 +76,7 @@ export function FactSheet({ matterId, fact, close, onCreated }: Props) {
           <DateInput value={date} change={setDate} />
         </FormField>
         <FormField label="Status" hint="The posture of the record, not whether it is true.">
-          <SelectInput value={status} change={(v) => setStatus(v as FactStatus)} options={statusOptions} />
+          <SelectInput value={status} change={setStatus} options={statusOptions} />
         </FormField>
         {!fact && (
           <FormField label="Element" wide>

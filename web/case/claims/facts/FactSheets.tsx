@@ -1,5 +1,6 @@
+import { useQuery } from "@tanstack/react-query";
 import type { ViewContext } from "../../../shell/frame/viewContext";
-import { useFact } from "../data/reads";
+import { claimsQueries } from "../data/reads";
 import { DeleteFactConfirm } from "./DeleteFactConfirm";
 import { FactSheet } from "./FactSheet";
 import type { FactSheetState } from "./factDisplay";
@@ -18,7 +19,7 @@ interface Props {
 
 export function FactSheets({ ctx, sheet, onClose, onCreated, onDeleted }: Props) {
   const id = sheet && sheet.kind !== "add" ? sheet.id : null;
-  const fact = useFact(ctx.matterId, id);
+  const fact = useQuery(claimsQueries.fact(ctx.matterId, id));
   if (!sheet) return null;
   if (sheet.kind === "add") return <FactSheet matterId={ctx.matterId} fact={null} close={onClose} onCreated={onCreated} />;
   const detail = fact.data?.id === sheet.id ? fact.data : undefined;

@@ -1,3 +1,4 @@
+import { useQuery } from "@tanstack/react-query";
 import { Scale, Sparkles, Trash2, TriangleExclamationPoint, User } from "lucide-react";
 import { useState } from "react";
 import type { ItemViewProps } from "../../../shell/frame/viewContext";
@@ -7,7 +8,7 @@ import { LinkRow } from "../../../shell/kit/inspector";
 import { useClaimsActions } from "../data/actions";
 import type { FactDetailView } from "../data/model";
 import { countHeading, elementRef, toRoman } from "../data/numbering";
-import { useFact } from "../data/reads";
+import { claimsQueries } from "../data/reads";
 import { basisLabels, factStatusLabels, relationTone, relationLabels, severityLabels } from "../data/vocabulary";
 import { EvidenceChip } from "../pieces/EvidenceChip";
 import { LabelPill } from "../pieces/pills";
@@ -23,7 +24,7 @@ import { FactSheets } from "./FactSheets";
 // One fact: what pleads it and what proves it.
 
 export function FactView({ ctx, id, mode }: ItemViewProps) {
-  const fact = useFact(ctx.matterId, id);
+  const fact = useQuery(claimsQueries.fact(ctx.matterId, id));
   const detail = fact.data?.id === id ? fact.data : undefined;
   if (!detail) return <ItemState error={fact.isError ? fact.error : undefined} what="fact" />;
   return <LoadedFact ctx={ctx} fact={detail} mode={mode} />;

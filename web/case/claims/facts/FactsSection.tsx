@@ -1,3 +1,4 @@
+import { useQuery } from "@tanstack/react-query";
 import { Plus } from "lucide-react";
 import { useEffect, useMemo, useState } from "react";
 import type { ListViewProps } from "../../../shell/frame/viewContext";
@@ -8,7 +9,7 @@ import { DataGrid } from "../../../shell/kit/DataGrid";
 import { Pill } from "../../../shell/kit/bars";
 import { formatDate, matchesFilter, missing } from "../../../shell/kit/format";
 import type { FactSummaryView } from "../data/model";
-import { useFacts } from "../data/reads";
+import { claimsQueries } from "../data/reads";
 import { factStatusLabels } from "../data/vocabulary";
 import { copyText } from "../pieces/copy";
 import { Chips, EvidenceChip } from "../pieces/EvidenceChip";
@@ -25,7 +26,7 @@ import { FactSheets } from "./FactSheets";
 // counts, evidence and witnesses; adding, editing, linking and deleting.
 
 export function FactsSection({ ctx }: ListViewProps) {
-  const facts = useFacts(ctx.matterId);
+  const facts = useQuery(claimsQueries.facts(ctx.matterId));
   const [filter, setFilter] = useState("");
   const [selection, setSelection] = useState<string[]>([]);
   const [sheet, setSheet] = useState<FactSheetState>(null);

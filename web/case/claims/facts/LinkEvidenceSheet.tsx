@@ -1,3 +1,4 @@
+import { useQuery } from "@tanstack/react-query";
 import { FileText } from "lucide-react";
 import { useMemo, useState } from "react";
 import type { LinkRelation } from "../../../api/enums";
@@ -7,7 +8,7 @@ import { Sheet } from "../../../shell/kit/Sheet";
 import { useSheetSave } from "../pieces/useSheetSave";
 import { useClaimsActions } from "../data/actions";
 import type { EvidencePickRow, FactDetailView } from "../data/model";
-import { useEvidencePick } from "../data/reads";
+import { claimsQueries } from "../data/reads";
 import { optionsOf, relationLabels } from "../data/vocabulary";
 import { claimsTexts } from "../texts";
 
@@ -30,7 +31,7 @@ export function matchingDocuments(rows: readonly EvidencePickRow[], text: string
 
 export function LinkEvidenceSheet({ matterId, fact, close }: { matterId: string; fact: FactDetailView; close: () => void }) {
   const actions = useClaimsActions(matterId);
-  const documents = useEvidencePick(matterId);
+  const documents = useQuery(claimsQueries.evidencePick(matterId));
   const [text, setText] = useState("");
   const [chosenId, setChosenId] = useState<string | null>(null);
   const [relation, setRelation] = useState<LinkRelation>("SUPPORTS");
@@ -98,7 +99,7 @@ export function LinkEvidenceSheet({ matterId, fact, close }: { matterId: string;
           )}
         </div>
         <FormField label="Relation">
-          <SelectInput value={relation} change={(v) => setRelation(v as LinkRelation)} options={relationOptions} />
+          <SelectInput value={relation} change={setRelation} options={relationOptions} />
         </FormField>
         <FormField label="Pin cite">
           <TextInput value={pinCite} change={setPinCite} placeholder="p. 3" />

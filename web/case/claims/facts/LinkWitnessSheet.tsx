@@ -1,3 +1,4 @@
+import { useQuery } from "@tanstack/react-query";
 import { useState } from "react";
 import type { KnowledgeBasis, LinkRelation } from "../../../api/enums";
 import { FormField, FormGrid, SelectInput } from "../../../shell/kit/fields";
@@ -5,7 +6,7 @@ import { Sheet } from "../../../shell/kit/Sheet";
 import { useSheetSave } from "../pieces/useSheetSave";
 import { useClaimsActions } from "../data/actions";
 import type { FactDetailView, PersonPickRow } from "../data/model";
-import { usePeoplePick } from "../data/reads";
+import { claimsQueries } from "../data/reads";
 import { basisLabels, optionsOf, relationLabels } from "../data/vocabulary";
 
 // Linking a person of the matter to a fact as a witness.
@@ -19,7 +20,7 @@ export const linkablePeople = (people: readonly PersonPickRow[], fact: Pick<Fact
 
 export function LinkWitnessSheet({ matterId, fact, close }: { matterId: string; fact: FactDetailView; close: () => void }) {
   const actions = useClaimsActions(matterId);
-  const people = usePeoplePick(matterId);
+  const people = useQuery(claimsQueries.peoplePick(matterId));
   const [personId, setPersonId] = useState("");
   const [relation, setRelation] = useState<LinkRelation>("SUPPORTS");
   const [basis, setBasis] = useState<KnowledgeBasis>("DIRECT");
@@ -38,10 +39,10 @@ export function LinkWitnessSheet({ matterId, fact, close }: { matterId: string; 
           <SelectInput value={person ? personId : ""} change={setPersonId} options={options} />
         </FormField>
         <FormField label="Relation">
-          <SelectInput value={relation} change={(v) => setRelation(v as LinkRelation)} options={relationOptions} />
+          <SelectInput value={relation} change={setRelation} options={relationOptions} />
         </FormField>
         <FormField label="Knowledge" hint="How the witness knows it.">
-          <SelectInput value={basis} change={(v) => setBasis(v as KnowledgeBasis)} options={basisOptions} />
+          <SelectInput value={basis} change={setBasis} options={basisOptions} />
         </FormField>
       </FormGrid>
     </Sheet>

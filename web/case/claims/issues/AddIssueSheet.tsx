@@ -32,10 +32,10 @@ export function AddIssueSheet({ matterId, close, onCreated }: { matterId: string
           <TextInput value={title} change={setTitle} />
         </FormField>
         <FormField label="Kind">
-          <SelectInput value={kind} change={(v) => setKind(v as IssueKind)} options={kindOptions} />
+          <SelectInput value={kind} change={setKind} options={kindOptions} />
         </FormField>
         <FormField label="Severity">
-          <SelectInput value={severity} change={(v) => setSeverity(v as Severity)} options={severityOptions} />
+          <SelectInput value={severity} change={setSeverity} options={severityOptions} />
         </FormField>
         <FormField label="Note" wide>
           <TextArea value={note} change={setNote} rows={3} />

@@ -1,9 +1,10 @@
+import { useQuery } from "@tanstack/react-query";
 import { TriangleExclamationPoint } from "lucide-react";
 import type { ViewContext } from "../../../shell/frame/viewContext";
 import { formatDate } from "../../../shell/kit/format";
 import { EmptyInspector, Inspector, InspectorHead, InspectorSection, KeyValueList, LinkRow, Prose } from "../../../shell/kit/inspector";
 import type { IssueDetailView } from "../data/model";
-import { useIssue } from "../data/reads";
+import { claimsQueries } from "../data/reads";
 import { issueKindLabels, severityLabels, workStatusLabels } from "../data/vocabulary";
 import { LabelPill } from "../pieces/pills";
 import { allowed } from "../pieces/permissions";
@@ -15,7 +16,7 @@ import { IssueStatusButton } from "./IssueStatusButton";
 export const resolvedText = (i: IssueDetailView): string | null => (!isOpenIssue(i) && i.resolvedBy ? `${i.resolvedBy} · ${formatDate(i.resolvedAt)}` : null);
 
 export function IssueInspector({ ctx, id, onResolve }: { ctx: ViewContext; id: string; onResolve: (issue: IssueDetailView) => void }) {
-  const issue = useIssue(ctx.matterId, id);
+  const issue = useQuery(claimsQueries.issue(ctx.matterId, id));
   const detail = issue.data?.id === id ? issue.data : undefined;
   if (!detail) return <EmptyInspector />;
   const kind = issueKindLabels[detail.kind];

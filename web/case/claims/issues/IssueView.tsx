@@ -1,3 +1,4 @@
+import { useQuery } from "@tanstack/react-query";
 import { TriangleExclamationPoint } from "lucide-react";
 import { useState } from "react";
 import type { ItemViewProps } from "../../../shell/frame/viewContext";
@@ -5,7 +6,7 @@ import { Pill } from "../../../shell/kit/bars";
 import { formatDate, missing } from "../../../shell/kit/format";
 import { KeyValueList } from "../../../shell/kit/inspector";
 import type { IssueDetailView } from "../data/model";
-import { useIssue } from "../data/reads";
+import { claimsQueries } from "../data/reads";
 import { issueKindLabels, severityLabels, workStatusLabels } from "../data/vocabulary";
 import { LabelPill } from "../pieces/pills";
 import { allowed } from "../pieces/permissions";
@@ -20,7 +21,7 @@ import { ResolveIssuesSheet } from "./ResolveIssuesSheet";
 // One issue: its note, what it concerns and its record.
 
 export function IssueView({ ctx, id, mode }: ItemViewProps) {
-  const issue = useIssue(ctx.matterId, id);
+  const issue = useQuery(claimsQueries.issue(ctx.matterId, id));
   const detail = issue.data?.id === id ? issue.data : undefined;
   if (!detail) return <ItemState error={issue.isError ? issue.error : undefined} what="issue" />;
   return <LoadedIssue ctx={ctx} issue={detail} mode={mode} />;

@@ -1,3 +1,4 @@
+import { useQuery } from "@tanstack/react-query";
 import { Plus } from "lucide-react";
 import { useMemo, useState } from "react";
 import type { ListViewProps } from "../../../shell/frame/viewContext";
@@ -7,7 +8,7 @@ import { DataGrid } from "../../../shell/kit/DataGrid";
 import { formatDate, matchesFilter, missing } from "../../../shell/kit/format";
 import { useReopenActions } from "../data/actions";
 import type { IssueView } from "../data/model";
-import { useIssues } from "../data/reads";
+import { claimsQueries } from "../data/reads";
 import { issueKindLabels, severityLabels, severityRank, workStatusLabels } from "../data/vocabulary";
 import { copyText } from "../pieces/copy";
 import { ListFrame, openers } from "../pieces/ListFrame";
@@ -50,7 +51,7 @@ export function issueMenu(picked: readonly IssueView[], canResolve: boolean, res
 }
 
 export function IssuesSection({ ctx }: ListViewProps) {
-  const issues = useIssues(ctx.matterId);
+  const issues = useQuery(claimsQueries.issues(ctx.matterId));
   const reopening = useReopenActions(ctx.matterId);
   const [filter, setFilter] = useState("");
   const [selection, setSelection] = useState<string[]>([]);

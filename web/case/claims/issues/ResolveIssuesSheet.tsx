@@ -1,6 +1,6 @@
 import { useState } from "react";
 import type { WorkStatus } from "../../../api/enums";
-import { FormField, FormGrid, SelectInput, TextArea } from "../../../shell/kit/fields";
+import { FormField, FormGrid, SelectInput, TextArea, type SelectOption } from "../../../shell/kit/fields";
 import { Sheet } from "../../../shell/kit/Sheet";
 import { useSheetSave } from "../pieces/useSheetSave";
 import { useClaimsActions } from "../data/actions";
@@ -8,7 +8,7 @@ import type { IssueView } from "../data/model";
 
 // Resolving or closing one or several issues.
 
-const outcomes = [
+const outcomes: readonly SelectOption<WorkStatus>[] = [
   { value: "RESOLVED", label: "Resolved" },
   { value: "WONT_FIX", label: "Won’t fix" },
 ];
@@ -30,7 +30,7 @@ export function ResolveIssuesSheet({ matterId, issues, close }: { matterId: stri
     <Sheet title={resolveTitle(issues)} submitLabel="Resolve" width={480} cancel={close} submit={() => void resolve()} busy={busy}>
       <FormGrid>
         <FormField label="Outcome" wide>
-          <SelectInput value={status} change={(v) => setStatus(v as WorkStatus)} options={outcomes} />
+          <SelectInput value={status} change={setStatus} options={outcomes} />
         </FormField>
         <FormField label="Resolution" wide>
           <TextArea value={resolution} change={setResolution} rows={3} />

@@ -3,14 +3,14 @@ import { HardDrive } from "lucide-react";
 import { useState, type ReactNode } from "react";
 import { backend } from "../../../shell/backend";
 import { isDesktop } from "../../../shell/desktop";
-import { chooseCaseFolder, driveText, openDriveFile, requestUpload, setCaseFolder, useCaseFolder, type DriveOpen } from "../../../shell/drive";
+import { chooseCaseFolder, requestUpload, setCaseFolder, useCaseFolder, type DriveOpen } from "../../../shell/drive";
 import { formatDate } from "../../../shell/kit/format";
 import { errorText, toast } from "../../../shell/stores/toasts";
-import { evidenceKeys } from "../data";
 import type { EvidenceRecord } from "../records";
-import { driveCheckMs, viewerTexts } from "../texts";
+import { viewerTexts } from "../texts";
 import { DeskNote, FileDisplay, Paper } from "./FileDisplay";
 import type { EvidenceFileKind } from "./fileKind";
+import { viewerQueries } from "./queries";
 import { SampleDocument } from "./SampleDocument";
 import type { ViewState } from "./viewState";
 
@@ -82,11 +82,7 @@ function ChooseFolder({ matterId }: { matterId: string }) {
 
 /** The file's text on a paper page, for kinds the web view cannot show itself. */
 function DriveText({ matterId, record, folder, zoom }: { matterId: string; record: EvidenceRecord; folder: string; zoom: number }) {
-  const text = useQuery({
-    queryKey: evidenceKeys.driveText(matterId, record.id, folder),
-    queryFn: () => driveText(matterId, record.path!),
-    staleTime: driveCheckMs,
-  });
+  const text = useQuery(viewerQueries.driveText(matterId, record, folder));
   // an extraction that fails says so rather than reading on for ever
   const body = text.isError ? viewerTexts.cantReadText : text.data === undefined ? viewerTexts.reading : text.data.trim() === "" ? viewerTexts.noText : text.data;
   return (
@@ -119,12 +115,7 @@ export function DriveFile(props: Props) {
   const { matterId, record, view } = props;
   const folder = useCaseFolder(matterId);
   const sample = backend().kind === "sample";
-  const check = useQuery({
-    queryKey: evidenceKeys.driveOpen(matterId, record.id, folder),
-    queryFn: () => openDriveFile(matterId, { id: record.id, path: record.path, sha256: record.sha256 }),
-    staleTime: driveCheckMs,
-    enabled: isDesktop,
-  });
+  const check = useQuery({ ...viewerQueries.driveOpen(matterId, record, folder), enabled: isDesktop });
   const sampleDocument = <SampleDocument record={record} page={view.page} zoom={view.zoom} />;
   const panel = (title: string, action?: ReactNode) => <DrivePanel title={title} matterId={matterId} record={record} action={action} />;
 

@@ -1,3 +1,4 @@
+import { useQuery } from "@tanstack/react-query";
 import { ChevronLeft, ChevronRight, ExternalLink, FileQuestion, LoaderCircle, Minus, Plus } from "lucide-react";
 import { useState } from "react";
 import type { ItemViewProps } from "../../../shell/frame/viewContext";
@@ -5,7 +6,7 @@ import { isApiError } from "../../../shell/errors";
 import { Inspector } from "../../../shell/kit/inspector";
 import { readInAvailable } from "../../../shell/stores/readIn";
 import { useStore } from "../../../shell/stores/store";
-import { useEvidenceItem } from "../data";
+import { evidenceQueries } from "../data";
 import { EvidenceDetails } from "../EvidenceDetails";
 import { EvidenceEditSheet } from "../EvidenceEditSheet";
 import { evidencePermissions } from "../permissions";
@@ -83,7 +84,7 @@ function Failed({ error }: { error: unknown }) {
 }
 
 export function EvidenceViewer({ ctx, id, mode }: ItemViewProps) {
-  const item = useEvidenceItem(ctx.matterId, id);
+  const item = useQuery(evidenceQueries.item(ctx.matterId, id));
   const readIn = useStore(readInAvailable);
   const [view, setView] = useState(initialView);
   const [editing, setEditing] = useState(false);

@@ -1,12 +1,10 @@
 import { useQuery } from "@tanstack/react-query";
 import { backend } from "../../../shell/backend";
-import { fetchFile } from "../../../shell/commands";
-import { matterPath } from "../../../shell/request";
-import { evidenceKeys } from "../data";
 import type { EvidenceRecord } from "../records";
 import { viewerTexts } from "../texts";
 import { DeskNote, FileDisplay } from "./FileDisplay";
-import { serviceFileSuffix, type EvidenceFileKind } from "./fileKind";
+import type { EvidenceFileKind } from "./fileKind";
+import { viewerQueries } from "./queries";
 import { SampleDocument } from "./SampleDocument";
 import type { ViewState } from "./viewState";
 
@@ -14,11 +12,7 @@ import type { ViewState } from "./viewState";
 // temporary folder and shown from there.
 
 function FetchedFile({ matterId, record, kind, view }: { matterId: string; record: EvidenceRecord; kind: EvidenceFileKind; view: ViewState }) {
-  const file = useQuery({
-    queryKey: evidenceKeys.file(matterId, record.id, kind),
-    queryFn: () => fetchFile(matterPath(matterId, `/evidence/${encodeURIComponent(record.id)}/${serviceFileSuffix(kind)}`)),
-    staleTime: Infinity,
-  });
+  const file = useQuery(viewerQueries.serviceFile(matterId, record.id, kind));
   if (file.isError) return <DeskNote>{viewerTexts.cantShow}</DeskNote>;
   if (!file.data) return <DeskNote>{viewerTexts.loading}</DeskNote>;
   return <FileDisplay kind={kind} path={file.data} view={view} title={record.title} />;
