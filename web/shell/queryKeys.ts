@@ -18,6 +18,8 @@ export function matterFamily<F extends string>(family: F) {
     all: (matterId: string) => [...matterKey(matterId), family] as const,
     list: <R extends readonly unknown[]>(matterId: string, ...which: R) => [...matterKey(matterId), family, "list", ...which] as const,
     item: <R extends readonly unknown[]>(matterId: string, ...which: R) => [...matterKey(matterId), family, "item", ...which] as const,
+    /** Matches the family's queries of every matter, for what the firm shares across its matters. */
+    inEveryMatter: (query: { queryKey: readonly unknown[] }) => query.queryKey[0] === "matter" && query.queryKey[2] === family,
   };
 }
 

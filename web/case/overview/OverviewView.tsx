@@ -1,8 +1,7 @@
 import { useQuery } from "@tanstack/react-query";
-import { backend } from "../../shell/backend";
 import type { MatterDetail } from "../../api/matters";
 import type { ListViewProps, ViewContext } from "../../shell/frame/viewContext";
-import { queryKeys } from "../../shell/queryKeys";
+import { matterQueries } from "../../shell/queries";
 import { ActivityPanel } from "./ActivityPanel";
 import { CounselPanel } from "./CounselPanel";
 import { CountsPanel } from "./CountsPanel";
@@ -21,7 +20,7 @@ import { overviewTexts as t } from "./texts";
 // waits for counsel. Nothing is edited here.
 
 export function OverviewView({ ctx }: ListViewProps) {
-  const matter = useQuery({ queryKey: queryKeys.matter(ctx.matterId), queryFn: () => backend().matter(ctx.matterId) });
+  const matter = useQuery(matterQueries.detail(ctx.matterId));
   return matter.data ? <Overview matter={matter.data} ctx={ctx} /> : null;
 }
 

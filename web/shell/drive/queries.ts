@@ -8,6 +8,8 @@ import { getFilesSettings } from "./filesSettings";
 
 export const driveQueries = {
   filesSettings: (matterId: string) => queryOptions({ queryKey: filesSettingsKeys.item(matterId), queryFn: () => getFilesSettings(matterId) }),
+  /** The files settings of every matter: the firm's, so a change made for one matter holds for all. */
+  everyFilesSettings: filesSettingsKeys.inEveryMatter,
   /** Read only for a folder; without one it waits. */
   status: (folder: string | null) =>
     queryOptions({ queryKey: appKeys.driveStatus(folder ?? ""), queryFn: folder === null ? skipToken : () => driveStatus(folder) }),

@@ -2,11 +2,10 @@ import { useQuery } from "@tanstack/react-query";
 import type { AiUsage } from "../../api/firm";
 import { seatTokens } from "../../api/seats";
 import { openWeb } from "../commands";
-import { getFilesSettings } from "../drive";
+import { driveQueries } from "../drive";
 import { Pill, PrefsRow, Switch } from "../kit/bars";
 import { DataGrid, type Column } from "../kit/DataGrid";
 import { formatCompact, formatDate, missing } from "../kit/format";
-import { queryKeys } from "../queryKeys";
 import { meterTone, periodLastDay, personPercent, seatLabel, usageShare } from "./firmRules";
 import { Section } from "./pieces";
 import { firmQueries } from "./queries";
@@ -29,7 +28,7 @@ export function AiPane({ matterId }: { matterId: string | null }) {
 
 function AiUsageForm({ matterId }: { matterId: string }) {
   const usage = useQuery(firmQueries.aiUsage(matterId)).data;
-  const settings = useQuery({ queryKey: queryKeys.filesSettings(matterId), queryFn: () => getFilesSettings(matterId) }).data;
+  const settings = useQuery(driveQueries.filesSettings(matterId)).data;
   return (
     <div className="prefs-form">
       <Section

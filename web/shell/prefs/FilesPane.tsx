@@ -1,13 +1,12 @@
 import { useQuery, useQueryClient } from "@tanstack/react-query";
-import type { FileLocation, FingerprintCheck } from "../../api/enums";
-import type { FilesSettings, FilesSettingsUpdate, MatterSummary } from "../../api/matters";
-import { backend } from "../backend";
+import type { FileLocation } from "../../api/enums";
+import type { FilesSettingsUpdate, MatterSummary } from "../../api/matters";
 import { isDesktop } from "../desktop";
-import { chooseCaseFolder, driveStatus, getFilesSettings, setCaseFolder, updateFilesSettings, useCaseFolder } from "../drive";
+import { chooseCaseFolder, driveQueries, setCaseFolder, updateFilesSettings, useCaseFolder } from "../drive";
 import { Pill, PrefsRow, Switch } from "../kit/bars";
 import { SelectInput } from "../kit/fields";
 import { formatBytes } from "../kit/format";
-import { queryKeys } from "../queryKeys";
+import { userQueries } from "../queries";
 import { errorText, toast } from "../stores/toasts";
 import { AdminPill, Radios, Section } from "./pieces";
 import { useFirmScope } from "./scope";
@@ -29,7 +28,7 @@ const fingerprintChoices = [
 
 export function FilesPane({ matterId }: { matterId: string | null }) {
   const scope = useFirmScope(matterId);
-  const matters = useQuery({ queryKey: queryKeys.matters(), queryFn: () => backend().matters() });
+  const matters = useQuery(userQueries.matters());
   const open = (matters.data ?? []).filter((m) => m.closedAt === null);
   return (
     <div className="prefs-form">
@@ -48,12 +47,7 @@ export function FilesPane({ matterId }: { matterId: string | null }) {
 
 function CaseFolderRow({ matter, focus }: { matter: MatterSummary; focus: boolean }) {
   const folder = useCaseFolder(matter.id);
-  const status = useQuery({
-    queryKey: queryKeys.driveStatus(folder ?? ""),
-    queryFn: () => driveStatus(folder!),
-    enabled: isDesktop && folder !== null,
-    refetchInterval: 30_000,
-  }).data;
+  const status = useQuery({ ...driveQueries.status(folder), enabled: isDesktop, refetchInterval: 30_000 }).data;
   const choose = async () => {
     const chosen = await chooseCaseFolder();
     if (chosen) setCaseFolder(matter.id, chosen);
@@ -85,14 +79,14 @@ function CaseFolderRow({ matter, focus }: { matter: MatterSummary; focus: boolea
 
 function FirmFiles({ matterId, canManage }: { matterId: string; canManage: boolean }) {
   const client = useQueryClient();
-  const settings = useQuery({ queryKey: queryKeys.filesSettings(matterId), queryFn: () => getFilesSettings(matterId) }).data;
+  const settings = useQuery(driveQueries.filesSettings(matterId)).data;
   if (!settings) return null;
 
   const save = async (change: FilesSettingsUpdate) => {
     try {
       const answer = await updateFilesSettings(matterId, change);
-      client.setQueryData<FilesSettings>(queryKeys.filesSettings(matterId), answer);
-      void client.invalidateQueries({ queryKey: ["files-settings"] });
+      client.setQueryData(driveQueries.filesSettings(matterId).queryKey, answer);
+      void client.invalidateQueries({ predicate: driveQueries.everyFilesSettings });
       toast(prefsTexts.savedForFirm);
     } catch (error) {
       toast(errorText(error), { tone: "error" });
@@ -130,7 +124,7 @@ function FirmFiles({ matterId, canManage }: { matterId: string; canManage: boole
               value={settings.fingerprintCheck}
               options={fingerprintChoices}
               change={(v) => {
-                if (!locked) void save({ fingerprintCheck: v as FingerprintCheck });
+                if (!locked) void save({ fingerprintCheck: v });
               }}
             />
           </div>

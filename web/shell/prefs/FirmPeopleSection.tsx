@@ -3,7 +3,6 @@ import { UserPlus } from "lucide-react";
 import { useState } from "react";
 import type { MatterRole } from "../../api/enums";
 import type { FirmPerson } from "../../api/firm";
-import { backend } from "../backend";
 import { backendKind } from "../backendChoice";
 import { PrefsRow } from "../kit/bars";
 import { Pill } from "../kit/bars";
@@ -12,7 +11,7 @@ import { DataGrid, type Column } from "../kit/DataGrid";
 import { FormField, FormGrid, SelectInput, TextInput } from "../kit/fields";
 import { formatDateTime, missing } from "../kit/format";
 import { ConfirmSheet, Sheet } from "../kit/Sheet";
-import { queryKeys } from "../queryKeys";
+import { userQueries } from "../queries";
 import { performOperation, runWithToast } from "../stores/undo";
 import { firmCalls } from "./calls";
 import { firmRoles, isFirmRole, isInviteEmail, roleLabel, seatLabel, seatText, type FirmRole } from "./firmRules";
@@ -52,7 +51,7 @@ const columns: readonly Column<FirmPerson>[] = [
 export function FirmPeopleSection({ matterId, canManage }: { matterId: string; canManage: boolean }) {
   const client = useQueryClient();
   const people = useQuery(firmQueries.people(matterId));
-  const me = useQuery({ queryKey: queryKeys.me(), queryFn: () => backend().me() }).data;
+  const me = useQuery(userQueries.me()).data;
   const [selection, setSelection] = useState<string[]>([]);
   const [sheet, setSheet] = useState<{ kind: "invite" } | { kind: "role" | "remove"; person: FirmPerson } | null>(null);
   const live = backendKind() === "live";
@@ -156,7 +155,7 @@ function InviteSheet({ matterId, live, close, done }: { matterId: string; live: 
           <TextInput type="email" value={email} change={setEmail} />
         </FormField>
         <FormField label={words.roleField} hint={(live ? inviteLiveNote : "") + inviteHint}>
-          <SelectInput value={role} options={roleOptions} change={(v) => setRole(v as FirmRole)} />
+          <SelectInput value={role} options={roleOptions} change={setRole} />
         </FormField>
         <FormField label="Seat">
           <span>{seatText(role)}</span>
@@ -196,7 +195,7 @@ function RoleSheet({ matterId, person, own, live, close, done }: { matterId: str
     <Sheet title={words.roleSheetTitle(person.name)} width={440} cancel={close} submit={() => void save()} busy={busy}>
       <FormGrid>
         <FormField label={words.roleField} hint={hints.length ? hints.join(" ") : undefined} wide>
-          <SelectInput value={role} options={roleOptions} change={(v) => setRole(v as FirmRole)} />
+          <SelectInput value={role} options={roleOptions} change={setRole} />
         </FormField>
         {!live && (
           <FormField label="Seat" wide>

@@ -1,9 +1,8 @@
 import { useQuery } from "@tanstack/react-query";
 import { ExternalLink } from "lucide-react";
-import { backend } from "../backend";
 import { openWeb } from "../commands";
 import { Pill, PrefsRow } from "../kit/bars";
-import { queryKeys } from "../queryKeys";
+import { userQueries } from "../queries";
 import { PaneState, Section } from "./pieces";
 import { prefsTexts } from "./texts";
 
@@ -18,7 +17,7 @@ function WebButton({ label }: { label: string }) {
 }
 
 export function SecurityPane() {
-  const me = useQuery({ queryKey: queryKeys.me(), queryFn: () => backend().me() });
+  const me = useQuery(userQueries.me());
   return (
     <PaneState loading={me.isPending} failed={me.isError} failure={prefsTexts.signInFailed}>
       {() => {

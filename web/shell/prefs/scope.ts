@@ -1,7 +1,6 @@
 import { useQuery } from "@tanstack/react-query";
 import type { MatterDetail, MatterSummary } from "../../api/matters";
-import { backend } from "../backend";
-import { queryKeys } from "../queryKeys";
+import { matterQueries, userQueries } from "../queries";
 
 // The focus matter of the matter-aware panes: the `matter` of the window's
 // address, else the first open matter. The firm's calls are scoped to it.
@@ -37,8 +36,8 @@ export function firmScope(focusMatterId: string | null, matters: readonly Matter
 }
 
 export function useFirmScope(focusMatterId: string | null): FirmScope {
-  const matters = useQuery({ queryKey: queryKeys.matters(), queryFn: () => backend().matters(), enabled: focusMatterId === null });
+  const matters = useQuery({ ...userQueries.matters(), enabled: focusMatterId === null });
   const matterId = focusMatterId ?? (matters.data ? (firstOpenMatter(matters.data)?.id ?? null) : null);
-  const matter = useQuery({ queryKey: queryKeys.matter(matterId ?? ""), queryFn: () => backend().matter(matterId!), enabled: matterId !== null });
+  const matter = useQuery({ ...matterQueries.detail(matterId ?? ""), enabled: matterId !== null });
   return firmScope(focusMatterId, matters.data, matterId === null ? undefined : matter.data);
 }
