@@ -27,6 +27,11 @@ const driveThroughLayer = {
   importNames: ["driveCommand"],
   message: "The case folder is reached only through the firm-drive layer (web/shell/drive): caseFolder, driveRead, addToCaseFolder, openDriveFile, ...",
 };
+const sampleRecordsOnFirstUse = {
+  regex: "api/sample/(?!load$)",
+  allowTypeImports: true,
+  message: "The sample records load on first use: reach them through sampleRecords of web/api/sample/load, so no window downloads them up front.",
+};
 const noZodOutsideContract = { group: ["zod"], message: "The contract's schemas live in web/api; import their types." };
 const registryTypesOnly = {
   group: ["**/shell/frame/registry"],
@@ -81,7 +86,7 @@ export default tseslint.config(
     rules: {
       "@typescript-eslint/no-restricted-imports": [
         "error",
-        { patterns: [schemasInTestsOnly, noZodOutsideContract, driveThroughLayer] },
+        { patterns: [schemasInTestsOnly, noZodOutsideContract, driveThroughLayer, sampleRecordsOnFirstUse] },
       ],
     },
   },
@@ -89,7 +94,7 @@ export default tseslint.config(
     files: ["web/shell/drive/**/*.{ts,tsx}"],
     ignores: tests,
     rules: {
-      "@typescript-eslint/no-restricted-imports": ["error", { patterns: [schemasInTestsOnly, noZodOutsideContract] }],
+      "@typescript-eslint/no-restricted-imports": ["error", { patterns: [schemasInTestsOnly, noZodOutsideContract, sampleRecordsOnFirstUse] }],
     },
   },
   {
@@ -98,7 +103,17 @@ export default tseslint.config(
     rules: {
       "@typescript-eslint/no-restricted-imports": [
         "error",
-        { patterns: [bridgeOnlyInShell, serviceThroughHelpers, driveThroughLayer, schemasInTestsOnly, noZodOutsideContract, registryTypesOnly] },
+        {
+          patterns: [
+            bridgeOnlyInShell,
+            serviceThroughHelpers,
+            driveThroughLayer,
+            schemasInTestsOnly,
+            noZodOutsideContract,
+            registryTypesOnly,
+            sampleRecordsOnFirstUse,
+          ],
+        },
       ],
     },
   },

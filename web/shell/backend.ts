@@ -1,9 +1,7 @@
 import type { EvidenceDetail, EvidencePage, EvidenceRow } from "../api/evidence";
 import type { MatterDetail, MatterList, MatterSummary } from "../api/matters";
 import type { Me } from "../api/session";
-import { sampleMatterDetail, sampleMatterList } from "../api/sample/matters";
-import { sampleEvidenceItem, sampleEvidenceList } from "../api/sample/evidence";
-import { sampleMe } from "../api/sample/user";
+import { sampleRecords } from "../api/sample/load";
 import { backendKind, type BackendKind } from "./backendChoice";
 import { apiRequest } from "./commands";
 import { fetchEvidencePages } from "./pager";
@@ -34,11 +32,11 @@ export const liveBackend: Backend = {
 
 export const sampleBackend: Backend = {
   kind: "sample",
-  me: () => sampleRead(() => sampleMe),
-  matters: () => sampleRead(sampleMatterList),
-  matter: (matterId) => sampleRead(() => sampleMatterDetail(matterId)),
-  evidence: (matterId, { q }) => sampleRead(() => sampleEvidenceList(matterId, q)),
-  evidenceItem: (matterId, evidenceId) => sampleRead(() => sampleEvidenceItem(matterId, evidenceId)),
+  me: () => sampleRead(async () => (await sampleRecords.user()).sampleMe),
+  matters: () => sampleRead(async () => (await sampleRecords.matters()).sampleMatterList()),
+  matter: (matterId) => sampleRead(async () => (await sampleRecords.matters()).sampleMatterDetail(matterId)),
+  evidence: (matterId, { q }) => sampleRead(async () => (await sampleRecords.evidence()).sampleEvidenceList(matterId, q)),
+  evidenceItem: (matterId, evidenceId) => sampleRead(async () => (await sampleRecords.evidence()).sampleEvidenceItem(matterId, evidenceId)),
 };
 
 /** The data source of the next request. */

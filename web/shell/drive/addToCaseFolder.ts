@@ -1,5 +1,5 @@
 import type { AddedFile, DriveEvidenceCreate, DriveEvidenceCreated } from "../../api/evidence-files";
-import { sampleRegister } from "../../api/sample/evidence";
+import { sampleRecords } from "../../api/sample/load";
 import { driveCommand } from "../commands";
 import { isDesktop } from "../desktop";
 import { isApiError } from "../errors";
@@ -58,8 +58,8 @@ function duplicateOf(error: unknown): AddedEvidence | null {
 
 async function register(matterId: string, record: DriveEvidenceCreate): Promise<AddedEvidence> {
   try {
-    const answer = await apiWrite<DriveEvidenceCreated>("POST", matterPath(matterId, "/evidence/register"), record, () =>
-      sampleRegister(matterId, record),
+    const answer = await apiWrite<DriveEvidenceCreated>("POST", matterPath(matterId, "/evidence/register"), record, async () =>
+      (await sampleRecords.evidence()).sampleRegister(matterId, record),
     );
     return { code: answer.code, duplicateOf: null };
   } catch (error) {

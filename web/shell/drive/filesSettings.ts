@@ -1,5 +1,5 @@
 import type { FilesSettings, FilesSettingsUpdate } from "../../api/matters";
-import { sampleFilesSettings, sampleUpdateFilesSettings } from "../../api/sample/files-settings";
+import { sampleRecords } from "../../api/sample/load";
 import { apiGet, apiWrite, matterPath } from "../request";
 
 // The matter's files settings on the service: whether the firm drive may be
@@ -7,10 +7,10 @@ import { apiGet, apiWrite, matterPath } from "../request";
 // how often fingerprints are checked. Cached under ["files-settings", matterId].
 
 export function getFilesSettings(matterId: string): Promise<FilesSettings> {
-  return apiGet(matterPath(matterId, "/files-settings"), sampleFilesSettings);
+  return apiGet(matterPath(matterId, "/files-settings"), async () => (await sampleRecords.filesSettings()).sampleFilesSettings());
 }
 
 /** Sends any subset of the fields; answers the whole settings. */
 export function updateFilesSettings(matterId: string, change: FilesSettingsUpdate): Promise<FilesSettings> {
-  return apiWrite("PATCH", matterPath(matterId, "/files-settings"), change, () => sampleUpdateFilesSettings(change));
+  return apiWrite("PATCH", matterPath(matterId, "/files-settings"), change, async () => (await sampleRecords.filesSettings()).sampleUpdateFilesSettings(change));
 }
