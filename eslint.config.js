@@ -28,9 +28,9 @@ const driveThroughLayer = {
   message: "The case folder is reached only through the firm-drive layer (web/shell/drive): caseFolder, driveRead, addToCaseFolder, openDriveFile, ...",
 };
 const sampleRecordsOnFirstUse = {
-  regex: "api/sample/(?!load$)",
+  group: ["**/api/sample/*"],
   allowTypeImports: true,
-  message: "The sample records load on first use: reach them through sampleRecords of web/api/sample/load, so no window downloads them up front.",
+  message: 'The sample records load on first use: import them in the sample builder (() => import("…/api/sample/x")), so no window downloads them up front.',
 };
 const noZodOutsideContract = { group: ["zod"], message: "The contract's schemas live in web/api; import their types." };
 const registryTypesOnly = {

@@ -7,8 +7,7 @@
 // script responses the page really fetched, until the network is idle.
 // The aims: at most 300 KiB for the launch window and at most 600 KiB for a
 // case window's first section. A figure over its aim is reported, not failed.
-import { build, preview } from "vite";
-import { chromium } from "playwright-core";
+import { launchChromium, serveBuild } from "./support/web.mjs";
 
 const KiB = 1024;
 const aims = { launch: 300 * KiB, section: 600 * KiB };
@@ -46,15 +45,8 @@ async function scriptsOf(browser, base, window) {
   return scripts;
 }
 
-delete process.env.HV_BROWSER_BUILD;
-await build({ configFile: "vite.config.ts", logLevel: "warn" });
-const server = await preview({ configFile: "vite.config.ts", preview: { port: 0, host: "127.0.0.1" }, logLevel: "warn" });
-const base = server.resolvedUrls.local[0].replace(/\/$/, "");
-const browser = await chromium.launch({
-  executablePath: process.env.HV_CHROMIUM ?? "/usr/bin/chromium",
-  headless: true,
-  args: ["--no-sandbox", "--disable-gpu", "--disable-background-networking", "--disable-component-update"],
-});
+const { base, server } = await serveBuild({ browserBuild: false });
+const browser = await launchChromium();
 const figures = [];
 try {
   for (const window of windows) figures.push({ window, scripts: await scriptsOf(browser, base, window) });

@@ -4,8 +4,7 @@
 // the grid's first painted frame and the time to scroll to the last row
 // (median of five runs each), and their ratios. The aim: at most 1.5x for
 // 100 times the rows. (What the windows download first: first-load.mjs.)
-import { build, preview } from "vite";
-import { chromium } from "playwright-core";
+import { launchChromium, serveBuild } from "./support/web.mjs";
 
 const runs = 5;
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -32,15 +31,8 @@ async function measure(page, base, rows) {
   return { firstRender, scroll };
 }
 
-process.env.HV_BROWSER_BUILD = "1";
-await build({ configFile: "vite.config.ts", logLevel: "warn" });
-const server = await preview({ configFile: "vite.config.ts", preview: { port: 0, host: "127.0.0.1" }, logLevel: "warn" });
-const base = server.resolvedUrls.local[0].replace(/\/$/, "");
-const browser = await chromium.launch({
-  executablePath: process.env.HV_CHROMIUM ?? "/usr/bin/chromium",
-  headless: true,
-  args: ["--no-sandbox", "--disable-gpu", "--disable-background-networking", "--disable-component-update"],
-});
+const { base, server } = await serveBuild({ browserBuild: true });
+const browser = await launchChromium();
 const figures = {};
 try {
   const page = await (await browser.newContext({ viewport: { width: 1280, height: 800 } })).newPage();

@@ -1,7 +1,7 @@
 import { afterAll, beforeAll, describe, expect, test } from "vitest";
 import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
-import { appendFileSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { appendFileSync, mkdirSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { createServer, type Server } from "node:http";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
@@ -27,7 +27,8 @@ import { FilesSettingsSchema, MatterDetailSchema, MatterListSchema } from "../..
 import { MeSchema } from "../../web/api/session";
 import { startDriver, type Driver } from "./driver";
 import { fictitiousDetail, fictitiousRow, rowOf } from "./support/evidenceRecords";
-import { pageActions, stopDriver, writePdf } from "./support/pages";
+import { closeLiveCase, openLiveCase } from "./support/liveCase";
+import { pageActions, writePdf } from "./support/pages";
 import { contractCheck, fictitiousMatter, listen, readBytes, serviceTokens, storedSession, summaryOf } from "./support/standIn";
 import { newSession, screenshotDisplay, waitFor, type Session } from "./webdriver";
 
@@ -48,7 +49,7 @@ const xdotool = (...args: string[]) => execFileSync("xdotool", args, { encoding:
 
 let driver: Driver;
 let session: Session;
-const { value, until, click, type, windowOf } = pageActions(() => session);
+const { value, until, click, type } = pageActions(() => session);
 let service: Server;
 let origin = "";
 
@@ -196,28 +197,10 @@ beforeAll(async () => {
   storedSession.put(origin, first);
   driver = await startDriver({ HV_DIALOG_ANSWERS: answers });
   session = await newSession(driver.url, program);
-  await until("return window.halvanto && window.halvanto.label", "the bridge");
-  const restored = await session.executeAsync<unknown>(
-    `const done = arguments[arguments.length - 1];
-     localStorage.setItem("hv.server", arguments[0]);
-     localStorage.setItem("hv.backend", "live");
-     window.halvanto.invoke("auth_restore", { server: arguments[0] }).then(done, (error) => done(error));`,
-    origin,
-  );
-  expect(restored).toBe(true);
-  await session.executeAsync(`const done = arguments[0];
-    window.halvanto.invoke("open_case", { matterId: "m1", title: "Fictitious v. Example" }).then(done, done);`);
-  await session.switchTo(await windowOf("case-m1"));
+  await openLiveCase(session, origin);
 });
 
-afterAll(async () => {
-  await session?.execute(`localStorage.removeItem("hv.backend"); localStorage.removeItem("hv.server"); return null;`).catch(() => undefined);
-  await session?.close();
-  await stopDriver(driver);
-  storedSession.clear(origin);
-  await new Promise((done) => service?.close(done));
-  rmSync(work, { recursive: true, force: true });
-});
+afterAll(() => closeLiveCase({ session, driver, service, origin, work }));
 
 describe("evidence against the service, in the program's case window", () => {
   test("the list is read from the service page by page", async () => {

@@ -1,7 +1,7 @@
 import { afterAll, beforeAll, describe, expect, test } from "vitest";
 import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
-import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { mkdirSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { createServer, type Server } from "node:http";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
@@ -12,7 +12,8 @@ import { MeSchema } from "../../web/api/session";
 import { startDriver, type Driver } from "./driver";
 import { fictitiousDetail, fictitiousRow, rowOf } from "./support/evidenceRecords";
 import { playsAndSeeks } from "./support/media";
-import { pageActions, stopDriver, writePdf } from "./support/pages";
+import { closeLiveCase, openLiveCase } from "./support/liveCase";
+import { pageActions, writePdf } from "./support/pages";
 import { contractCheck, fictitiousMatter, listen, readBody, serviceTokens, storedSession, summaryOf } from "./support/standIn";
 import { newSession, screenshotDisplay, type Session } from "./webdriver";
 
@@ -29,7 +30,7 @@ const fixtures = join(work, "fixtures");
 
 let driver: Driver;
 let session: Session;
-const { until, click, type, windowOf } = pageActions(() => session);
+const { until, click, type } = pageActions(() => session);
 let service: Server;
 let origin = "";
 const { breaches, held } = contractCheck();
@@ -145,33 +146,13 @@ beforeAll(async () => {
   storedSession.put(origin, tokens.first());
   driver = await startDriver();
   session = await newSession(driver.url, program);
-  await until("return window.halvanto && window.halvanto.label", "the bridge");
-  const restored = await session.executeAsync<unknown>(
-    `const done = arguments[arguments.length - 1];
-     localStorage.setItem("hv.server", arguments[0]);
-     localStorage.setItem("hv.backend", "live");
-     localStorage.setItem("hv.drive.m1", arguments[1]);
-     window.halvanto.invoke("auth_restore", { server: arguments[0] }).then(done, (error) => done(error));`,
-    origin,
-    root,
-  );
-  expect(restored).toBe(true);
-  await session.executeAsync(`const done = arguments[0];
-    window.halvanto.invoke("open_case", { matterId: "m1", title: "Fictitious v. Example" }).then(done, done);`);
-  await session.switchTo(await windowOf("case-m1"));
+  await openLiveCase(session, origin, { "hv.drive.m1": root });
   // every message a frame posts to the window, and every "menu" event the bridge sends it
   await session.execute(`window.__posted = []; window.addEventListener("message", (e) => window.__posted.push(JSON.stringify(e.data)));
     window.__menu = []; window.halvanto.listen("menu", (id) => window.__menu.push(id)); return null;`);
 });
 
-afterAll(async () => {
-  await session?.execute(`localStorage.removeItem("hv.backend"); localStorage.removeItem("hv.server"); localStorage.removeItem("hv.drive.m1"); return null;`).catch(() => undefined);
-  await session?.close();
-  await stopDriver(driver);
-  storedSession.clear(origin);
-  await new Promise((done) => service?.close(done));
-  rmSync(work, { recursive: true, force: true });
-});
+afterAll(() => closeLiveCase({ session, driver, service, origin, work, storage: ["hv.drive.m1"] }));
 
 describe("the viewer's frames in the program's case window", () => {
   test.each([

@@ -1,7 +1,6 @@
 import type { EvidenceDetail, EvidencePage, EvidenceRow } from "../api/evidence";
 import type { MatterDetail, MatterList, MatterSummary } from "../api/matters";
 import type { Me } from "../api/session";
-import { sampleRecords } from "../api/sample/load";
 import { backendKind, type BackendKind } from "./backendChoice";
 import { apiRequest } from "./commands";
 import { fetchEvidencePages } from "./pager";
@@ -9,6 +8,10 @@ import { matterPath, sampleRead } from "./request";
 
 // The data source object: the same reads answered by the live service or by
 // the built-in sample backend.
+
+const userSample = () => import("../api/sample/user");
+const mattersSample = () => import("../api/sample/matters");
+const evidenceSample = () => import("../api/sample/evidence");
 
 export interface Backend {
   kind: BackendKind;
@@ -32,11 +35,11 @@ export const liveBackend: Backend = {
 
 export const sampleBackend: Backend = {
   kind: "sample",
-  me: () => sampleRead(async () => (await sampleRecords.user()).sampleMe),
-  matters: () => sampleRead(async () => (await sampleRecords.matters()).sampleMatterList()),
-  matter: (matterId) => sampleRead(async () => (await sampleRecords.matters()).sampleMatterDetail(matterId)),
-  evidence: (matterId, { q }) => sampleRead(async () => (await sampleRecords.evidence()).sampleEvidenceList(matterId, q)),
-  evidenceItem: (matterId, evidenceId) => sampleRead(async () => (await sampleRecords.evidence()).sampleEvidenceItem(matterId, evidenceId)),
+  me: () => sampleRead(async () => (await userSample()).sampleMe),
+  matters: () => sampleRead(async () => (await mattersSample()).sampleMatterList()),
+  matter: (matterId) => sampleRead(async () => (await mattersSample()).sampleMatterDetail(matterId)),
+  evidence: (matterId, { q }) => sampleRead(async () => (await evidenceSample()).sampleEvidenceList(matterId, q)),
+  evidenceItem: (matterId, evidenceId) => sampleRead(async () => (await evidenceSample()).sampleEvidenceItem(matterId, evidenceId)),
 };
 
 /** The data source of the next request. */

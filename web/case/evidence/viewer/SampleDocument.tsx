@@ -1,6 +1,5 @@
 import { Suspense, use } from "react";
 import type { SampleDocumentText } from "../../../api/sample/evidence-documents";
-import { sampleRecords } from "../../../api/sample/load";
 import type { EvidenceRecord } from "../records";
 import { viewerTexts } from "../texts";
 import { Paper } from "./FileDisplay";
@@ -13,7 +12,7 @@ import { Paper } from "./FileDisplay";
 type Texts = Readonly<Record<string, SampleDocumentText>>;
 
 let texts: Promise<Texts> | undefined;
-const loadTexts = (): Promise<Texts> => (texts ??= sampleRecords.documents().then((s) => s.sampleDocumentTexts));
+const loadTexts = (): Promise<Texts> => (texts ??= import("../../../api/sample/evidence-documents").then((s) => s.sampleDocumentTexts));
 
 function sampleParagraphs(
   record: Pick<EvidenceRecord, "code" | "title" | "custodian" | "dateCreated">,
