@@ -27,6 +27,11 @@ const driveThroughLayer = {
   importNames: ["driveCommand"],
   message: "The case folder is reached only through the firm-drive layer (web/shell/drive): caseFolder, driveRead, addToCaseFolder, openDriveFile, ...",
 };
+const sampleRecordsOnFirstUse = {
+  group: ["**/api/sample/*"],
+  allowTypeImports: true,
+  message: 'The sample records load on first use: import them in the sample builder (() => import("…/api/sample/x")), so no window downloads them up front.',
+};
 const noZodOutsideContract = { group: ["zod"], message: "The contract's schemas live in web/api; import their types." };
 const registryTypesOnly = {
   group: ["**/shell/frame/registry"],
@@ -36,7 +41,7 @@ const registryTypesOnly = {
 
 // What every case area keeps to. A block for one area's folder replaces the
 // rule's options, so it lists these first and adds its own.
-const casePatterns = [bridgeOnlyInShell, serviceThroughHelpers, driveThroughLayer, schemasInTestsOnly, noZodOutsideContract, registryTypesOnly];
+const casePatterns = [bridgeOnlyInShell, serviceThroughHelpers, driveThroughLayer, schemasInTestsOnly, noZodOutsideContract, registryTypesOnly, sampleRecordsOnFirstUse];
 
 const claimsSampleOnlyInCalls = {
   group: ["**/api/sample/*"],
@@ -85,7 +90,7 @@ export default tseslint.config(
     rules: {
       "@typescript-eslint/no-restricted-imports": [
         "error",
-        { patterns: [schemasInTestsOnly, noZodOutsideContract, driveThroughLayer] },
+        { patterns: [schemasInTestsOnly, noZodOutsideContract, driveThroughLayer, sampleRecordsOnFirstUse] },
       ],
     },
   },
@@ -93,7 +98,7 @@ export default tseslint.config(
     files: ["web/shell/drive/**/*.{ts,tsx}"],
     ignores: tests,
     rules: {
-      "@typescript-eslint/no-restricted-imports": ["error", { patterns: [schemasInTestsOnly, noZodOutsideContract] }],
+      "@typescript-eslint/no-restricted-imports": ["error", { patterns: [schemasInTestsOnly, noZodOutsideContract, sampleRecordsOnFirstUse] }],
     },
   },
   {

@@ -1,26 +1,13 @@
-// Benchmark of the data grid and the first-load script.
+// Benchmark of the data grid.
 //   node bench/grid.mjs
 // Prints, for 200 and 20,000 rows in chromium, the time from navigation to
 // the grid's first painted frame and the time to scroll to the last row
-// (median of five runs each), their ratios, and the size of the product
-// build's first-load script. The aim: at most 1.5x for 100 times the rows,
-// and a first-load script under 1 MB before compression.
-import { build, preview } from "vite";
-import { chromium } from "playwright-core";
-import { readFileSync, statSync } from "node:fs";
-import { join } from "node:path";
+// (median of five runs each), and their ratios. The aim: at most 1.5x for
+// 100 times the rows. (What the windows download first: first-load.mjs.)
+import { launchChromium, serveBuild } from "./support/web.mjs";
 
 const runs = 5;
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-
-async function productScriptSize() {
-  delete process.env.HV_BROWSER_BUILD;
-  await build({ configFile: "vite.config.ts", logLevel: "warn" });
-  const html = readFileSync("build/web/index.html", "utf8");
-  const scripts = [...html.matchAll(/<script[^>]+src="\/([^"]+)"/g)].map((m) => m[1]);
-  const preloads = [...html.matchAll(/<link rel="modulepreload"[^>]+href="\/([^"]+)"/g)].map((m) => m[1]);
-  return [...scripts, ...preloads].reduce((sum, file) => sum + statSync(join("build/web", file)).size, 0);
-}
 
 async function measure(page, base, rows) {
   await page.goto(`${base}/gallery/index.html?bench=1&rows=${rows}`);
@@ -44,16 +31,8 @@ async function measure(page, base, rows) {
   return { firstRender, scroll };
 }
 
-const bytes = await productScriptSize();
-process.env.HV_BROWSER_BUILD = "1";
-await build({ configFile: "vite.config.ts", logLevel: "warn" });
-const server = await preview({ configFile: "vite.config.ts", preview: { port: 0, host: "127.0.0.1" }, logLevel: "warn" });
-const base = server.resolvedUrls.local[0].replace(/\/$/, "");
-const browser = await chromium.launch({
-  executablePath: process.env.HV_CHROMIUM ?? "/usr/bin/chromium",
-  headless: true,
-  args: ["--no-sandbox", "--disable-gpu", "--disable-background-networking", "--disable-component-update"],
-});
+const { base, server } = await serveBuild({ browserBuild: true });
+const browser = await launchChromium();
 const figures = {};
 try {
   const page = await (await browser.newContext({ viewport: { width: 1280, height: 800 } })).newPage();
@@ -70,4 +49,3 @@ try {
 const ms = (v) => `${v.toFixed(1)} ms`;
 console.log(`DataGrid first render: 200 rows ${ms(figures[200].firstRender)}, 20,000 rows ${ms(figures[20_000].firstRender)}, ratio ${(figures[20_000].firstRender / figures[200].firstRender).toFixed(2)}x`);
 console.log(`DataGrid scroll to end: 200 rows ${ms(figures[200].scroll)}, 20,000 rows ${ms(figures[20_000].scroll)}, ratio ${(figures[20_000].scroll / figures[200].scroll).toFixed(2)}x`);
-console.log(`First-load script of the product build: ${(bytes / 1024).toFixed(1)} KiB minified (limit 1024 KiB)`);

@@ -1,7 +1,7 @@
 import { afterAll, beforeAll, describe, expect, test } from "vitest";
 import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
-import { appendFileSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { appendFileSync, mkdirSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { createServer, type Server } from "node:http";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
@@ -26,7 +26,9 @@ import {
 import { FilesSettingsSchema, MatterDetailSchema, MatterListSchema } from "../../web/api/matters";
 import { MeSchema } from "../../web/api/session";
 import { startDriver, type Driver } from "./driver";
-import { endLiveSession, pageActions, restoreLiveSession, writePdf } from "./support/pages";
+import { fictitiousDetail, fictitiousRow, rowOf } from "./support/evidenceRecords";
+import { closeLiveCase, openLiveCase } from "./support/liveCase";
+import { pageActions, writePdf } from "./support/pages";
 import { contractCheck, fictitiousMatter, listen, readBytes, serviceTokens, storedSession, summaryOf } from "./support/standIn";
 import { newSession, screenshotDisplay, waitFor, type Session } from "./webdriver";
 
@@ -47,7 +49,7 @@ const xdotool = (...args: string[]) => execFileSync("xdotool", args, { encoding:
 
 let driver: Driver;
 let session: Session;
-const { value, until, click, type, windowOf } = pageActions(() => session);
+const { value, until, click, type } = pageActions(() => session);
 let service: Server;
 let origin = "";
 
@@ -62,56 +64,11 @@ const seen: Seen[] = [];
 const { breaches, held } = contractCheck();
 const tokens = serviceTokens();
 
-const row = (n: number, over: Partial<EvidenceRow> = {}): EvidenceRow => ({
-  id: `ev-${n}`,
-  code: `FIC-${String(n).padStart(4, "0")}`,
-  title: `Fictitious record ${n}`,
-  custodian: "A. Custodian",
-  evidenceType: "CORRESPONDENCE",
-  privilege: "NON_PRIVILEGED",
-  confidentiality: "CONFIDENTIAL",
-  productionStatus: "REVIEWED",
-  significance: null,
-  mimeType: "application/pdf",
-  byteSize: 1000 + n,
-  pageCount: 1,
-  dateCreated: `2024-0${n}-01T00:00:00Z`,
-  uploadedAt: "2024-06-01T09:00:00Z",
-  batesBegin: null,
-  batesEnd: null,
-  linkCounts: { facts: 0, counts: 0 },
-  location: "HALVANTO",
-  path: null,
-  ...over,
-});
-
 const details = new Map<string, EvidenceDetail>();
 function addItem(item: EvidenceRow, sha256: string, version: string): void {
-  details.set(item.id, {
-    ...item,
-    description: null,
-    originalFilename: `${item.title}.pdf`,
-    sha256,
-    source: null,
-    dateReceived: null,
-    dateNote: null,
-    notes: null,
-    significanceNote: null,
-    flagged: null,
-    uploadedBy: "A. Paralegal",
-    integrityOk: true,
-    ingestState: "DONE",
-    textAvailable: true,
-    downloadable: true,
-    previewable: false,
-    family: { parent: null, members: [] },
-    links: { counts: [], facts: [], people: [] },
-    version,
-    authenticationNote: null,
-    annotations: [],
-  });
+  details.set(item.id, fictitiousDetail(item, sha256, version));
 }
-for (const n of [1, 2, 3]) addItem(row(n), "ab".repeat(32), "3");
+for (const n of [1, 2, 3]) addItem(fictitiousRow(n), "ab".repeat(32), "3");
 
 const matter = fictitiousMatter({ badges: { evidence: 3, unresolved: 0, gaps: 0, affidavits: 0, review: 0, tasks: 0, deadlines: 0 } });
 const settings = { allowFirmDrive: true, defaultFileLocation: "FIRM_DRIVE", composerDraftLocation: "HALVANTO", aiOnLocalFiles: false, fingerprintCheck: "OPEN", shareLabel: null };
@@ -149,16 +106,16 @@ async function startService(): Promise<void> {
     if (path === "/api/v1/matters/m1/evidence" && method === "GET") {
       held(EvidenceListQuerySchema, Object.fromEntries(url.searchParams), "the evidence list's query");
       // two pages, so that the client follows the cursor
-      const all = [...details.values()].map(({ id }) => row(Number(id.slice(3)) || 0, details.get(id)));
+      const all = [...details.values()].map(({ id }) => fictitiousRow(Number(id.slice(3)) || 0, details.get(id)));
       const first = url.searchParams.get("cursor") === null;
       const items = first ? all.slice(0, 2) : all.slice(2);
-      const page = { items: items.map(asRow), nextCursor: first ? "page-2" : null, total: all.length };
+      const page = { items: items.map(rowOf), nextCursor: first ? "page-2" : null, total: all.length };
       return json(200, page, EvidencePageSchema);
     }
     if (path === "/api/v1/matters/m1/evidence/register" && method === "POST") {
       held(DriveEvidenceCreateSchema, body, "the registration");
       const record = body as { filename: string; size: number; sha256: string; mimeType: string; relativePath: string };
-      const item = row(4, { id: "ev-4", code: "FIC-0004", title: "Signed delivery receipt", dateCreated: null, location: "FIRM_DRIVE", path: record.relativePath, byteSize: record.size });
+      const item = fictitiousRow(4, { id: "ev-4", code: "FIC-0004", title: "Signed delivery receipt", dateCreated: null, location: "FIRM_DRIVE", path: record.relativePath, byteSize: record.size });
       // the service keeps the fingerprint in upper case
       addItem(item, record.sha256.toUpperCase(), "1");
       return json(201, { id: item.id, code: item.code });
@@ -183,7 +140,7 @@ async function startService(): Promise<void> {
       held(UploadFieldsSchema, body, "the upload's fields");
       const { filename, mimeType } = upload.start;
       const title = filename.replace(/\.[^.]*$/, "");
-      const item = row(5, { id: "ev-5", code: "FIC-0005", title, dateCreated: null, mimeType, byteSize: upload.bytes.length });
+      const item = fictitiousRow(5, { id: "ev-5", code: "FIC-0005", title, dateCreated: null, mimeType, byteSize: upload.bytes.length });
       addItem(item, sha256(upload.bytes), "1");
       return json(200, { id: item.id, code: item.code, title, duplicateOf: null, reReadAs: null }, UploadResultSchema);
     }
@@ -211,11 +168,6 @@ async function startService(): Promise<void> {
   });
   origin = await listen(service);
 }
-
-const asRow = (detail: EvidenceDetail | EvidenceRow): EvidenceRow => {
-  const fields = Object.keys(row(0)) as (keyof EvidenceRow)[];
-  return Object.fromEntries(fields.map((key) => [key, detail[key]])) as unknown as EvidenceRow;
-};
 
 // ---- the page ------------------------------------------------------------------------------
 
@@ -245,19 +197,10 @@ beforeAll(async () => {
   storedSession.put(origin, first);
   driver = await startDriver({ HV_DIALOG_ANSWERS: answers });
   session = await newSession(driver.url, program);
-  await until("return window.halvanto && window.halvanto.label", "the bridge");
-  expect(await restoreLiveSession(session, origin)).toBe(true);
-  await session.executeAsync(`const done = arguments[0];
-    window.halvanto.invoke("open_case", { matterId: "m1", title: "Fictitious v. Example" }).then(done, done);`);
-  await session.switchTo(await windowOf("case-m1"));
+  await openLiveCase(session, origin);
 });
 
-afterAll(async () => {
-  await endLiveSession(session, driver);
-  storedSession.clear(origin);
-  await new Promise((done) => service?.close(done));
-  rmSync(work, { recursive: true, force: true });
-});
+afterAll(() => closeLiveCase({ session, driver, service, origin, work }));
 
 describe("evidence against the service, in the program's case window", () => {
   test("the list is read from the service page by page", async () => {

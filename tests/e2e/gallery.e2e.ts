@@ -81,7 +81,7 @@ describe("data grid", () => {
 
   test("a narrow window drops columns from the second-last towards the second", async () => {
     const page = await openPage(browser, gallery(), { width: 1280, height: 800 });
-    expect(await headers(page)).toEqual(["Code", "Title", "Custodian", "Date", "Size", "Status"]);
+    await expect.poll(() => headers(page)).toEqual(["Code", "Title", "Custodian", "Date", "Size", "Status"]);
     await page.setViewportSize({ width: 560, height: 800 });
     await expect.poll(() => headers(page)).toEqual(["Code", "Title", "Status"]);
     await page.screenshot({ path: screenshotPath("gallery-narrow") });

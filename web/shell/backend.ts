@@ -1,9 +1,6 @@
 import type { EvidenceDetail, EvidencePage, EvidenceRow } from "../api/evidence";
 import type { MatterDetail, MatterList, MatterSummary } from "../api/matters";
 import type { Me } from "../api/session";
-import { sampleMatterDetail, sampleMatterList } from "../api/sample/matters";
-import { sampleEvidenceItem, sampleEvidenceList } from "../api/sample/evidence";
-import { sampleMe } from "../api/sample/user";
 import { backendKind, type BackendKind } from "./backendChoice";
 import { apiRequest } from "./commands";
 import { fetchEvidencePages } from "./pager";
@@ -11,6 +8,10 @@ import { matterPath, sampleRead } from "./request";
 
 // The data source object: the same reads answered by the live service or by
 // the built-in sample backend.
+
+const userSample = () => import("../api/sample/user");
+const mattersSample = () => import("../api/sample/matters");
+const evidenceSample = () => import("../api/sample/evidence");
 
 export interface Backend {
   kind: BackendKind;
@@ -34,11 +35,11 @@ export const liveBackend: Backend = {
 
 export const sampleBackend: Backend = {
   kind: "sample",
-  me: () => sampleRead(() => sampleMe),
-  matters: () => sampleRead(sampleMatterList),
-  matter: (matterId) => sampleRead(() => sampleMatterDetail(matterId)),
-  evidence: (matterId, { q }) => sampleRead(() => sampleEvidenceList(matterId, q)),
-  evidenceItem: (matterId, evidenceId) => sampleRead(() => sampleEvidenceItem(matterId, evidenceId)),
+  me: () => sampleRead(async () => (await userSample()).sampleMe),
+  matters: () => sampleRead(async () => (await mattersSample()).sampleMatterList()),
+  matter: (matterId) => sampleRead(async () => (await mattersSample()).sampleMatterDetail(matterId)),
+  evidence: (matterId, { q }) => sampleRead(async () => (await evidenceSample()).sampleEvidenceList(matterId, q)),
+  evidenceItem: (matterId, evidenceId) => sampleRead(async () => (await evidenceSample()).sampleEvidenceItem(matterId, evidenceId)),
 };
 
 /** The data source of the next request. */

@@ -2,11 +2,7 @@ import { QueryClientProvider } from "@tanstack/react-query";
 import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
 import { queryParams } from "./environment";
-import { CaseWindow } from "./frame/CaseWindow";
-import { ItemWindow } from "./frame/ItemWindow";
-import { LaunchScreen } from "./launch/LaunchScreen";
-import { PendingWindow } from "./PendingWindow";
-import { PrefsWindow } from "./prefs/PrefsWindow";
+import { lazyView } from "./frame/lazyView";
 import { queryClient } from "./queryClient";
 import { routeOf, type Route } from "./routes";
 import "./styles/index.css";
@@ -15,6 +11,14 @@ import { installWindowHandlers } from "./windowHandlers";
 
 // The page entry of every window: the appearance, the window-wide handlers,
 // then the screen its address asks for, inside this window's query cache.
+// Each screen is a chunk of its own, loaded when a window shows it, so the
+// launch window never downloads the case window's code.
+
+const LaunchScreen = lazyView(() => import("./launch/LaunchScreen").then((m) => m.LaunchScreen));
+const CaseWindow = lazyView(() => import("./frame/CaseWindow").then((m) => m.CaseWindow));
+const ItemWindow = lazyView(() => import("./frame/ItemWindow").then((m) => m.ItemWindow));
+const PendingWindow = lazyView(() => import("./PendingWindow").then((m) => m.PendingWindow));
+const PrefsWindow = lazyView(() => import("./prefs/PrefsWindow").then((m) => m.PrefsWindow));
 
 function Screen({ route }: { route: Route }) {
   switch (route.screen) {

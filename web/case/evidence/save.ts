@@ -1,10 +1,4 @@
 import type { Annotation, EvidenceDetail, EvidenceVersion } from "../../api/evidence";
-import {
-  sampleAddAnnotation,
-  sampleEvidenceFlag,
-  sampleEvidencePatch,
-  sampleRemoveAnnotation,
-} from "../../api/sample/evidence";
 import { backend } from "../../shell/backend";
 import { isApiError } from "../../shell/errors";
 import { queryClient } from "../../shell/queryClient";
@@ -16,6 +10,8 @@ import { evidenceTexts } from "./texts";
 // The writes of the evidence section. Every edit carries one version box:
 // a save sends the version it holds (when known) as `ifVersion` and keeps the
 // version of each answer, so an undo after a save builds on what the save made.
+
+const evidenceSample = () => import("../../api/sample/evidence");
 
 export interface VersionBox {
   version: string | null;
@@ -48,7 +44,7 @@ async function liveSave(matterId: string, id: string, values: EvidenceValues, bo
 
 async function sampleSave(matterId: string, id: string, values: EvidenceValues, box: VersionBox): Promise<void> {
   const fields = values as Partial<EvidenceDetail>;
-  box.version = (await apiWrite("PATCH", itemPath(matterId, id), fields, () => sampleEvidencePatch(matterId, id, fields))).version;
+  box.version = (await apiWrite("PATCH", itemPath(matterId, id), fields, async () => (await evidenceSample()).sampleEvidencePatch(matterId, id, fields))).version;
 }
 
 /** Saves the values of one item; a 409 from any step reads the matter's evidence again and fails with the conflict error. */
@@ -66,17 +62,17 @@ export async function saveEvidence(matterId: string, id: string, values: Evidenc
 
 /** The sample backend's flag: a mark with who and when, or none. */
 export function sampleFlag(matterId: string, id: string, on: boolean): Promise<unknown> {
-  return apiWrite(on ? "POST" : "DELETE", itemPath(matterId, id, "/flag"), {}, () => sampleEvidenceFlag(matterId, id, on));
+  return apiWrite(on ? "POST" : "DELETE", itemPath(matterId, id, "/flag"), {}, async () => (await evidenceSample()).sampleEvidenceFlag(matterId, id, on));
 }
 
 export function postNote(matterId: string, id: string, text: string, page: number | null): Promise<Annotation> {
   const path = itemPath(matterId, id, "/annotations");
   if (backend().kind === "live") return apiWrite<Annotation>("POST", path, { text, page }, liveOnly);
   const body = { layer: "ATTORNEY" as const, page, text };
-  return apiWrite("POST", path, body, () => sampleAddAnnotation(matterId, id, body));
+  return apiWrite("POST", path, body, async () => (await evidenceSample()).sampleAddAnnotation(matterId, id, body));
 }
 
 export function deleteNote(matterId: string, id: string, annotationId: string): Promise<unknown> {
   const path = itemPath(matterId, id, `/annotations/${encodeURIComponent(annotationId)}`);
-  return apiWrite("DELETE", path, {}, () => sampleRemoveAnnotation(matterId, id, annotationId));
+  return apiWrite("DELETE", path, {}, async () => (await evidenceSample()).sampleRemoveAnnotation(matterId, id, annotationId));
 }

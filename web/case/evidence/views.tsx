@@ -1,14 +1,20 @@
 import type { CaseArea } from "../../shell/frame/registry";
+import { lazyView } from "../../shell/frame/lazyView";
 import { useEvidencePicks } from "./data";
-import { EvidenceList } from "./EvidenceList";
 import "./evidence.css";
-import { EvidenceViewer } from "./viewer/EvidenceViewer";
 
 // The evidence area in the case window: its section, its item kind, and the
-// evidence list the frame's palette and read-in dialog read.
+// evidence list the frame's palette and read-in dialog read. The list and
+// the viewer load the first time they are shown; the palette's list is only
+// the query, so it loads with the frame.
 
 export const evidenceViews: CaseArea = {
-  sections: { evidence: { List: EvidenceList, items: { evidence: EvidenceViewer } } },
+  sections: {
+    evidence: {
+      List: lazyView(() => import("./EvidenceList").then((m) => m.EvidenceList)),
+      items: { evidence: lazyView(() => import("./viewer/EvidenceViewer").then((m) => m.EvidenceViewer)) },
+    },
+  },
   frame: { useEvidence: useEvidencePicks },
 };
 

@@ -1,5 +1,4 @@
 import type { AddedFile, DriveEvidenceCreate, DriveEvidenceCreated } from "../../api/evidence-files";
-import { sampleRegister } from "../../api/sample/evidence";
 import { driveCommand } from "../commands";
 import { isDesktop } from "../desktop";
 import { isApiError } from "../errors";
@@ -12,6 +11,8 @@ import { driveError, driveTexts } from "./texts";
 // folder's "Evidence" subfolder (or used where it lies when it is already in
 // the folder), then registered with the service by its fingerprint. The copy
 // stays on the drive even when the registration fails or finds a duplicate.
+
+const evidenceSample = () => import("../../api/sample/evidence");
 
 /** What the user typed in the add-files sheet. */
 export interface EvidenceFields {
@@ -58,8 +59,8 @@ function duplicateOf(error: unknown): AddedEvidence | null {
 
 async function register(matterId: string, record: DriveEvidenceCreate): Promise<AddedEvidence> {
   try {
-    const answer = await apiWrite<DriveEvidenceCreated>("POST", matterPath(matterId, "/evidence/register"), record, () =>
-      sampleRegister(matterId, record),
+    const answer = await apiWrite<DriveEvidenceCreated>("POST", matterPath(matterId, "/evidence/register"), record, async () =>
+      (await evidenceSample()).sampleRegister(matterId, record),
     );
     return { code: answer.code, duplicateOf: null };
   } catch (error) {

@@ -289,6 +289,7 @@ describe("files settings and upload requests", () => {
     vi.useFakeTimers();
     const drive = await withBridge(null, load);
     const settle = async <T>(promise: Promise<T>) => {
+      await vi.dynamicImportSettled();
       await vi.advanceTimersByTimeAsync(120);
       return promise;
     };

@@ -1,4 +1,3 @@
-import { sampleAddUploaded, sampleKeepOnService } from "../../api/sample/evidence";
 import type { BackendKind } from "../backendChoice";
 import { uploadFile } from "../commands";
 import { addToCaseFolder, mimeForFile, screened, type AddedEvidence } from "../drive";
@@ -7,6 +6,8 @@ import { updateUpload, type UploadItem } from "./queue";
 
 // How one queued file travels: through the native upload, onto the firm
 // drive, or, in sample mode, as a simulated transfer into the sample list.
+
+const evidenceSample = () => import("../../api/sample/evidence");
 
 const sleep = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -26,12 +27,12 @@ async function sampleUpload(item: UploadItem): Promise<AddedEvidence> {
   const total = 1_200_000 + Math.floor(Math.random() * 3_000_001);
   await simulate(item.id, total, 400_000, 140);
   const file = { name: item.name, size: total, mimeType: mimeForFile(item.name) };
-  return { code: sampleAddUploaded(item.matterId, file, item.fields), duplicateOf: null };
+  return { code: (await evidenceSample()).sampleAddUploaded(item.matterId, file, item.fields), duplicateOf: null };
 }
 
 async function sampleUploadLater(item: UploadItem): Promise<AddedEvidence> {
   await simulate(item.id, 1_000_000, 250_000, 120);
-  return { code: sampleKeepOnService(item.matterId, item.evidenceId ?? ""), duplicateOf: null };
+  return { code: (await evidenceSample()).sampleKeepOnService(item.matterId, item.evidenceId ?? ""), duplicateOf: null };
 }
 
 /**

@@ -1,12 +1,13 @@
 import type { ReactNode } from "react";
 import { assetUrl, mediaUrl } from "../../../shell/commands";
-import { framedAt, type EvidenceFileKind } from "./fileKind";
+import { frameSandbox, framedAt, type EvidenceFileKind } from "./fileKind";
 import type { ViewState } from "./viewState";
 
 // A file on this computer shown on the desk: an image at the zoom's share of
 // the desk, audio and video with their controls, documents in a frame at the
 // page and zoom. Audio and video go through the media address, because the
-// web view's player cannot read the custom asset scheme.
+// web view's player cannot read the custom asset scheme. A frame runs no
+// script of the file's own (see frameSandbox).
 
 export function FileDisplay({ kind, path, view, title }: { kind: EvidenceFileKind; path: string; view: ViewState; title: string }) {
   const url = kind === "audio" || kind === "video" ? mediaUrl(path) : assetUrl(path);
@@ -18,7 +19,7 @@ export function FileDisplay({ kind, path, view, title }: { kind: EvidenceFileKin
     case "video":
       return <video className="ev-video" src={url} controls preload="metadata" aria-label={title} />;
     default:
-      return <iframe className="ev-frame" src={framedAt(url, view.page, view.zoom)} title={title} />;
+      return <iframe className="ev-frame" src={framedAt(url, view.page, view.zoom)} title={title} sandbox={frameSandbox(path)} />;
   }
 }
 

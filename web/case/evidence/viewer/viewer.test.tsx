@@ -91,8 +91,19 @@ describe("a file on the firm drive", () => {
     await show(item("msc-000101", { sha256: item("msc-000101").sha256.toUpperCase() }), drive({ drive_fingerprint: item("msc-000101").sha256, drive_path: path }));
     expect(view!.container.querySelector(".drive-warn")).toBeNull();
     expect(view!.container.querySelector("iframe")?.getAttribute("src")).toBe(`asset://localhost/${encodeURIComponent(path)}#page=1&zoom=100`);
+    expect(view!.container.querySelector("iframe")?.getAttribute("sandbox")).toBe("allow-scripts allow-same-origin");
     await click(view!.container.querySelector('[aria-label="Zoom in"]'));
     expect(view!.container.querySelector("iframe")?.getAttribute("src")).toMatch(/#page=1&zoom=110$/);
+  });
+
+  test.each([
+    ["a web page", "Minutes.html"],
+    ["a text", "Minutes.txt"],
+    ["a file without a name's type", "Minutes"],
+  ])("a PDF record whose file on the drive is %s gets a frame that runs no script", async (_what, name) => {
+    localStorage.setItem("hv.drive.meridian", folder);
+    await show(item("msc-000101"), drive({ drive_fingerprint: item("msc-000101").sha256, drive_path: `${folder}/Evidence/${name}` }));
+    expect(view!.container.querySelector("iframe")?.getAttribute("sandbox")).toBe("");
   });
 
   test.each([
@@ -150,6 +161,14 @@ describe("a file on the service", () => {
     const { bridge } = await show(detail, fetched);
     expect(bridge.calls.filter((c) => c.name === "api_fetch_file").map((c) => c.args)).toEqual([{ path }]);
     expect(view!.container.querySelector("iframe")?.getAttribute("src")).toBe(`asset://localhost/${encodeURIComponent("/tmp/halvanto-1/msc-000201.pdf")}#page=1&zoom=100`);
+    expect(view!.container.querySelector("iframe")?.getAttribute("sandbox")).toBe("allow-scripts allow-same-origin");
+  });
+
+  test("a preview that came as text shows in a frame that runs no script", async () => {
+    await show(item("msc-000201", { mimeType: "application/vnd.ms-powerpoint", previewable: true }), (call) =>
+      call.name === "api_fetch_file" ? "/tmp/halvanto-1/k3xq.txt" : undefined,
+    );
+    expect(view!.container.querySelector("iframe")?.getAttribute("sandbox")).toBe("");
   });
 
   test.each([

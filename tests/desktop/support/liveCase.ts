@@ -1,0 +1,52 @@
+import { rmSync } from "node:fs";
+import type { Server } from "node:http";
+import { expect } from "vitest";
+import type { Driver } from "../driver";
+import type { Session } from "../webdriver";
+import { pageActions, stopDriver } from "./pages";
+import { storedSession } from "./standIn";
+
+// A case window on the live backend against a desktop test's loopback stand-in for the service: the
+// launch window restores the session stored for the stand-in, and the case of matter "m1" opens.
+
+/**
+ * Sets the live backend and the stand-in's address (and any further local-storage values), restores
+ * the stored session, opens the case window and switches to it.
+ */
+export async function openLiveCase(session: Session, origin: string, storage: Record<string, string> = {}): Promise<void> {
+  const { until, windowOf } = pageActions(() => session);
+  await until("return window.halvanto && window.halvanto.label", "the bridge");
+  const restored = await session.executeAsync<unknown>(
+    `const [origin, storage, done] = arguments;
+     for (const [key, value] of Object.entries({ "hv.server": origin, "hv.backend": "live", ...storage })) localStorage.setItem(key, value);
+     window.halvanto.invoke("auth_restore", { server: origin }).then(done, (error) => done(error));`,
+    origin,
+    storage,
+  );
+  expect(restored).toBe(true);
+  await session.executeAsync(`const done = arguments[0];
+    window.halvanto.invoke("open_case", { matterId: "m1", title: "Fictitious v. Example" }).then(done, done);`);
+  await session.switchTo(await windowOf("case-m1"));
+}
+
+export interface LiveCaseRun {
+  session?: Session;
+  driver?: Driver;
+  service?: Server;
+  origin: string;
+  work: string;
+  /** The further local-storage keys `openLiveCase` was given. */
+  storage?: readonly string[];
+}
+
+/** Ends what `openLiveCase` and its test began: the local-storage values, the windows, the driver, the stored session, the stand-in and the work folder. */
+export async function closeLiveCase({ session, driver, service, origin, work, storage = [] }: LiveCaseRun): Promise<void> {
+  await session
+    ?.execute(`for (const key of arguments[0]) localStorage.removeItem(key); return null;`, ["hv.backend", "hv.server", ...storage])
+    .catch(() => undefined);
+  await session?.close();
+  await stopDriver(driver);
+  storedSession.clear(origin);
+  await new Promise((done) => service?.close(done));
+  rmSync(work, { recursive: true, force: true });
+}
