@@ -1,4 +1,4 @@
-import { useQueryClient } from "@tanstack/react-query";
+import { useQueryClient, type QueryClient } from "@tanstack/react-query";
 import { useMemo } from "react";
 import type {
   AuthorityFolder,
@@ -49,9 +49,9 @@ export interface Passage {
 
 export type FolderChoice = { folder: Pick<AuthorityFolder, "id" | "name"> } | { newFolder: { name: string; visibility: "TEAM" | "ATTORNEYS" | "PRIVATE" } };
 
-export function useResearchActions(matterId: string) {
-  const client = useQueryClient();
-  return useMemo(() => {
+/** The writes of one matter's research; `client` is refreshed after each. */
+export function researchActions(matterId: string, client: QueryClient) {
+  {
     const m = matterId;
     const refresh = () => void client.invalidateQueries({ queryKey: researchQueries.all(m) });
 
@@ -213,7 +213,12 @@ export function useResearchActions(matterId: string) {
       });
 
     return { createFolder, editFolder, deleteFolder, saveToFolder, addNote, removeItems, createProposition, editProposition, deleteProposition, link, editLink, unlink };
-  }, [client, matterId]);
+  }
 }
 
-export type ResearchActions = ReturnType<typeof useResearchActions>;
+export function useResearchActions(matterId: string) {
+  const client = useQueryClient();
+  return useMemo(() => researchActions(matterId, client), [client, matterId]);
+}
+
+export type ResearchActions = ReturnType<typeof researchActions>;

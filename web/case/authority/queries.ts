@@ -1,21 +1,24 @@
 import { keepPreviousData, queryOptions, useQuery } from "@tanstack/react-query";
 import type { AuthorityFolderDetail } from "../../api/authority";
+import { matterFamily } from "../../shell/queryKeys";
 import { researchReads } from "./calls";
 
 // The research queries, under the matter's key: every write refreshes the
 // family's prefix. The Composer's authority panel reads the same hooks.
 
+const keys = matterFamily("authority");
+
 export const researchQueries = {
-  all: (m: string) => ["matter", m, "authority"] as const,
-  list: (m: string) => queryOptions({ queryKey: [...researchQueries.all(m), "list"] as const, queryFn: () => researchReads.authorities(m) }),
+  all: keys.all,
+  list: (m: string) => queryOptions({ queryKey: keys.list(m, "authorities"), queryFn: () => researchReads.authorities(m) }),
   search: (m: string, q: string) =>
-    queryOptions({ queryKey: [...researchQueries.all(m), "search", q] as const, queryFn: () => researchReads.search(m, q), enabled: q.trim() !== "", placeholderData: keepPreviousData }),
+    queryOptions({ queryKey: keys.list(m, "search", q), queryFn: () => researchReads.search(m, q), enabled: q.trim() !== "", placeholderData: keepPreviousData }),
   item: (m: string, id: string | null) =>
-    queryOptions({ queryKey: [...researchQueries.all(m), "item", id] as const, queryFn: () => researchReads.authority(m, id!), enabled: id !== null, placeholderData: keepPreviousData }),
-  folders: (m: string) => queryOptions({ queryKey: [...researchQueries.all(m), "folders"] as const, queryFn: () => researchReads.folders(m) }),
-  folder: (m: string, id: string) => queryOptions({ queryKey: [...researchQueries.all(m), "folder", id] as const, queryFn: () => readFolder(m, id) }),
-  propositions: (m: string) => queryOptions({ queryKey: [...researchQueries.all(m), "propositions"] as const, queryFn: () => researchReads.propositions(m) }),
-  map: (m: string) => queryOptions({ queryKey: [...researchQueries.all(m), "map"] as const, queryFn: () => researchReads.map(m) }),
+    queryOptions({ queryKey: keys.item(m, "authority", id), queryFn: () => researchReads.authority(m, id!), enabled: id !== null, placeholderData: keepPreviousData }),
+  folders: (m: string) => queryOptions({ queryKey: keys.list(m, "folders"), queryFn: () => researchReads.folders(m) }),
+  folder: (m: string, id: string) => queryOptions({ queryKey: keys.item(m, "folder", id), queryFn: () => readFolder(m, id) }),
+  propositions: (m: string) => queryOptions({ queryKey: keys.list(m, "propositions"), queryFn: () => researchReads.propositions(m) }),
+  map: (m: string) => queryOptions({ queryKey: keys.item(m, "map"), queryFn: () => researchReads.map(m) }),
 };
 
 /** A folder, its items' citations taken from the matter's authority list where it has them (a failed list changes nothing). */
