@@ -153,7 +153,7 @@ function Reader({ ctx, decision: d, mode }: { ctx: ItemViewProps["ctx"]; decisio
         </div>
       )}
       <div className="split">
-        <div className="authority-page" ref={page} onMouseUp={() => onRelease(null)} onKeyUp={(e) => onRelease(e.shiftKey)} onScroll={() => setFloating(null)}>
+        <div className="authority-page selectable" ref={page} onMouseUp={() => onRelease(null)} onKeyUp={(e) => onRelease(e.shiftKey)} onScroll={() => setFloating(null)}>
           <div className="authority-court">{d.court}</div>
           <h1>{d.title}</h1>
           {d.fullTitle && <div className="muted">{d.fullTitle}</div>}
