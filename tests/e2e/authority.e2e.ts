@@ -1,0 +1,143 @@
+import { afterAll, beforeAll, describe, expect, inject, test } from "vitest";
+import type { Browser, Page } from "playwright-core";
+import { launchBrowser, openPage, screenshotPath } from "./browser";
+
+// The authority section on the sample backend: search, a decision with find
+// and a passage saved to a folder, folders with undo, propositions and the
+// citation map.
+
+let browser: Browser;
+beforeAll(async () => {
+  browser = await launchBrowser();
+});
+afterAll(async () => {
+  await browser?.close();
+});
+
+const view = (page: Page) => page.locator(".tab-body:not([hidden])");
+const activeTab = (page: Page) => page.locator('.tabstrip [role="tab"][aria-selected="true"]').textContent();
+const rows = (page: Page) => view(page).locator('.grid-rows [role="row"]');
+const row = (page: Page, text: string) => rows(page).filter({ hasText: text }).first();
+const toasts = (page: Page) => page.locator(".notice .text").allTextContents();
+const sheet = (page: Page) => page.locator('.sheet[role="dialog"]');
+const status = (page: Page) => page.locator(".statusbar .tab-status").textContent();
+const subtab = (page: Page, label: string) => view(page).locator(".subtabs [role=tab]", { hasText: label });
+
+async function open(): Promise<Page> {
+  const page = await openPage(browser, `${inject("baseUrl")}/index.html?view=case&matter=meridian`, { width: 1440, height: 900 });
+  await page.getByRole("button", { name: "Work", exact: true }).click();
+  await page.locator(".nav-item", { hasText: "Authority" }).first().click();
+  await expect.poll(() => activeTab(page)).toBe("Authority");
+  return page;
+}
+
+async function shots(page: Page, name: string) {
+  for (const theme of ["light", "dark"]) {
+    await page.evaluate((t) => document.documentElement.setAttribute("data-theme", t), theme);
+    await page.screenshot({ path: screenshotPath(`authority-${name}-${theme}`) });
+  }
+  await page.evaluate(() => document.documentElement.removeAttribute("data-theme"));
+}
+
+describe("legal research on the sample case", () => {
+  test("the authorities, a search by relevance with its marks, and the authority card", async () => {
+    const page = await open();
+    await expect.poll(() => status(page)).toBe("12 authorities");
+    await view(page).getByLabel("Search case names, citations, text").fill("tolerance warranty");
+    await expect.poll(() => status(page)).toMatch(/^\d+ results$/);
+    const relevance = await rows(page).locator('[role="gridcell"]:nth-child(6)').allTextContents();
+    const numbers = relevance.map(Number);
+    expect(numbers).toEqual([...numbers].sort((a, b) => b - a));
+    await rows(page).first().click();
+    const card = view(page).locator("aside.inspector");
+    await expect.poll(() => card.textContent()).toContain("Match");
+    expect(await card.locator(".authority-excerpt mark").count()).toBeGreaterThan(0);
+    expect(await card.textContent()).toContain("Sample citation");
+    await shots(page, "search");
+    await view(page).getByRole("button", { name: "Clear search" }).click();
+    await expect.poll(() => rows(page).count()).toBe(12);
+    await page.close();
+  });
+
+  test("a decision: find in the opinion, opinion tabs, and a passage saved to a folder with undo", async () => {
+    const page = await open();
+    await row(page, "Corliss").dblclick();
+    await expect.poll(() => activeTab(page)).toBe("Corliss");
+    const reader = view(page).locator(".authority-reader");
+    await expect.poll(() => reader.locator(".subtabs [role=tab]").allTextContents()).toEqual(["Majority opinion · Whitcombe", "Dissent · Lindqvist"]);
+    await reader.getByLabel("Find in opinion").fill("notice");
+    await reader.getByLabel("Find in opinion").press("Enter");
+    await expect.poll(() => reader.textContent()).toContain("1 of 2");
+    expect(await reader.locator(".page-marker").first().getAttribute("title")).toBe("Page 501 begins here");
+    await shots(page, "reader");
+
+    // Select words of the third paragraph; the floating button saves them.
+    await reader.getByLabel("Find in opinion").fill("");
+    await reader.evaluate((el) => {
+      (document.activeElement as HTMLElement | null)?.blur();
+      const p = el.querySelector('[data-paragraph="2"]')!;
+      const walker = document.createTreeWalker(p, NodeFilter.SHOW_TEXT);
+      let text: Text | null = null;
+      for (let node = walker.nextNode(); node; node = walker.nextNode()) if ((node.textContent ?? "").length >= 40) text = node as Text;
+      const range = document.createRange();
+      range.setStart(text!, 0);
+      range.setEnd(text!, 40);
+      const selection = window.getSelection()!;
+      selection.removeAllRanges();
+      selection.addRange(range);
+    });
+    await reader.locator('[data-paragraph="2"]').dispatchEvent("mouseup");
+    await reader.getByRole("button", { name: "Save passage to folder…" }).click();
+    await expect.poll(() => sheet(page).locator(".sheet-title, h2").first().textContent()).toContain("Save Passage to Folder");
+    expect(await sheet(page).textContent()).toContain("Passage · 504");
+    await sheet(page).getByRole("button", { name: "Save", exact: true }).click();
+    await expect.poll(() => toasts(page)).toContain("Saved a passage to “Tolerances as warranties”");
+    await page.getByRole("button", { name: "Undo" }).last().click();
+    await expect.poll(() => toasts(page)).toContain("Undid saved a passage to “Tolerances as warranties”");
+    await page.close();
+  });
+
+  test("folders: a case already in the folder, remove an item with undo and redo", async () => {
+    const page = await open();
+    await row(page, "Aldergrove").click({ button: "right" });
+    await page.getByRole("menuitem", { name: "Save to Folder…" }).click();
+    await sheet(page).getByRole("button", { name: "Save", exact: true }).click();
+    await expect.poll(() => toasts(page)).toContain("Already in “Tolerances as warranties”");
+
+    await subtab(page, "Folders").click();
+    await expect.poll(() => status(page)).toBe("4 folders");
+    await row(page, "Notice of breach").dblclick();
+    await expect.poll(() => activeTab(page)).toBe("Notice of breach");
+    await expect.poll(() => status(page)).toBe("3 items");
+    await row(page, "Corliss").click({ button: "right" });
+    await page.getByRole("menuitem", { name: "Remove from Folder" }).click();
+    await expect.poll(() => status(page)).toBe("2 items");
+    await page.keyboard.press("Control+z");
+    await expect.poll(() => status(page)).toBe("3 items");
+    await page.keyboard.press("Control+Shift+z");
+    await expect.poll(() => status(page)).toBe("2 items");
+    await shots(page, "folder");
+    await page.close();
+  });
+
+  test("propositions with their tally and groups; the citation map", async () => {
+    const page = await open();
+    await subtab(page, "Propositions").click();
+    const tally = view(page).locator(".authority-tally");
+    await expect.poll(() => tally.textContent()).toBe("2 needs authority4 supported1 contested");
+    const contested = view(page).locator(".authority-prop", { hasText: "owes the invoiced price" });
+    expect(await contested.locator(".authority-group-head").allTextContents()).toEqual(["Supporting 1", "Contrary 1"]);
+    await view(page).locator(".authority-prop", { hasText: "laboratory results" }).getByText("None linked").first().waitFor();
+    await shots(page, "propositions");
+
+    await subtab(page, "Citation map").click();
+    const map = view(page).getByRole("img", { name: "Citation map" });
+    await expect.poll(() => map.locator(".map-node").count()).toBe(12);
+    expect(await map.locator(".map-court").allTextContents()).toEqual(["Colo.", "Colo. App.", "D. Colo."]);
+    await map.getByRole("button", { name: "Brennan Hardwoods" }).click();
+    await expect.poll(() => view(page).locator("aside.inspector").textContent()).toContain("Brennan Hardwoods");
+    expect(await map.locator(".map-edge.on").count()).toBe(3);
+    await shots(page, "map");
+    await page.close();
+  });
+});

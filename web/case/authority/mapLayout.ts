@@ -1,0 +1,99 @@
+import type { AuthorityWeight, MapEdge, MapNode } from "../../api/authority";
+
+// The citation map's drawing: one lane per court on a time axis, nodes in
+// order of year and title, and curved arrows from citing to cited decisions.
+
+export const mapConstants = {
+  width: 1000,
+  laneHeight: 140,
+  top: 10,
+  left: 110,
+  right: 70,
+  radius: 9,
+  bigRadius: 11,
+  labelAbove: 18,
+  labelBelow: 28,
+  yearAbove: 34,
+  yearBelow: 44,
+  arrowStart: 10,
+  arrowEnd: 12,
+} as const;
+
+const rankedCourts = ["Colo.", "Colo. App."];
+const noCourt = "—";
+
+export interface PlacedNode {
+  node: MapNode;
+  x: number;
+  y: number;
+  lane: number;
+  labelBelow: boolean;
+  /** A controlling decision of the highest court. */
+  big: boolean;
+}
+
+export interface PlacedEdge {
+  edge: MapEdge;
+  path: string;
+}
+
+export interface MapLayout {
+  lanes: string[];
+  nodes: PlacedNode[];
+  edges: PlacedEdge[];
+  height: number;
+}
+
+/** The lanes: distinct courts in order of first appearance, then the ranked courts first. */
+export function mapLanes(nodes: readonly MapNode[]): string[] {
+  const seen: string[] = [];
+  for (const n of nodes) {
+    const court = n.court ?? noCourt;
+    if (!seen.includes(court)) seen.push(court);
+  }
+  const rank = (court: string) => {
+    const at = rankedCourts.indexOf(court);
+    return at < 0 ? rankedCourts.length : at;
+  };
+  return seen.map((court, order) => ({ court, order })).sort((a, b) => rank(a.court) - rank(b.court) || a.order - b.order).map((l) => l.court);
+}
+
+const isBig = (n: MapNode, weight: AuthorityWeight = n.weight) => weight === "controlling" && n.court === rankedCourts[0];
+
+export function layoutMap(nodes: readonly MapNode[], edges: readonly MapEdge[]): MapLayout {
+  const c = mapConstants;
+  const lanes = mapLanes(nodes);
+  const ordered = [...nodes].sort((a, b) => (a.year ?? 0) - (b.year ?? 0) || a.title.localeCompare(b.title));
+  const step = (c.width - c.left - c.right) / Math.max(1, ordered.length - 1);
+  const perLane = new Map<number, number>();
+  const placed = ordered.map((node, i): PlacedNode => {
+    const lane = lanes.indexOf(node.court ?? noCourt);
+    const inLane = perLane.get(lane) ?? 0;
+    perLane.set(lane, inLane + 1);
+    return { node, x: 130 + i * step * 0.96, y: c.top + lane * c.laneHeight + c.laneHeight / 2, lane, labelBelow: inLane % 2 === 0, big: isBig(node) };
+  });
+  const byId = new Map(placed.map((p) => [p.node.id, p]));
+  const curves = edges.flatMap((edge): PlacedEdge[] => {
+    const from = byId.get(edge.from);
+    const to = byId.get(edge.to);
+    // An edge onto itself or to a node that is not drawn has no direction to point in.
+    if (!from || !to || from === to) return [];
+    const dx = to.x - from.x;
+    const dy = to.y - from.y;
+    const length = Math.hypot(dx, dy);
+    if (length === 0) return [];
+    const ux = dx / length;
+    const uy = dy / length;
+    const sx = from.x + c.arrowStart * ux;
+    const sy = from.y + c.arrowStart * uy;
+    const ex = to.x - c.arrowEnd * ux;
+    const ey = to.y - c.arrowEnd * uy;
+    const k = from.y === to.y ? 0.4 : 0.1;
+    const qx = (sx + ex) / 2 - dy * 0.18;
+    const qy = (sy + ey) / 2 + dx * 0.18 * k;
+    return [{ edge, path: `M ${round(sx)} ${round(sy)} Q ${round(qx)} ${round(qy)} ${round(ex)} ${round(ey)}` }];
+  });
+  return { lanes, nodes: placed, edges: curves, height: c.top + lanes.length * c.laneHeight + 20 };
+}
+
+const round = (n: number) => Math.round(n * 100) / 100;
