@@ -28,6 +28,8 @@ export default defineConfig({
           environment: "node",
           globalSetup: ["tests/e2e/server.ts"],
           testTimeout: 60_000,
+          // A window's first screen arrives in several chunks; a poll waits for what a person would wait for.
+          expect: { poll: { timeout: 10_000 } },
           hookTimeout: 60_000,
           fileParallelism: false,
         },
@@ -40,6 +42,7 @@ export default defineConfig({
           environment: "node",
           globalSetup: ["tests/desktop/driver.ts"],
           testTimeout: 60_000,
+          expect: { poll: { timeout: 10_000 } },
           hookTimeout: 60_000,
           fileParallelism: false,
         },

@@ -85,6 +85,8 @@ describe("the overview of the sample case", () => {
 
 
     await openSection(page, "Counts");
+    // the section's code arrives on first use: wait for its grid before reading its columns
+    await expect.poll(() => view(page).locator('[role="columnheader"]').count()).toBeGreaterThan(0);
     const heads = await view(page).locator('[role="columnheader"]').allTextContents();
     const column = (label: string) => view(page).locator(`.grid-rows [role="row"] [role="gridcell"]:nth-child(${heads.indexOf(label) + 1})`).allTextContents();
     await expect.poll(() => column("Support")).toEqual(countRows.map((r) => `${r[2]} supported`));

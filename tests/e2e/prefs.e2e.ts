@@ -21,8 +21,9 @@ const row = (page: Page, label: string) => page.locator(".prefs-row", { has: pag
 describe("the preferences window", () => {
   test("the eight panes in toolbar order, each with its content, light and dark", async () => {
     const page = await openPage(browser, prefs(), { width: 900, height: 760 });
-    const labels = await page.getByRole("toolbar", { name: "Settings" }).getByRole("button").allTextContents();
-    expect(labels).toEqual(["General", "Account", "Security", "Devices", "Firm", "Files", "AI", "Connections"]);
+    await expect
+      .poll(() => page.getByRole("toolbar", { name: "Settings" }).getByRole("button").allTextContents())
+      .toEqual(["General", "Account", "Security", "Devices", "Firm", "Files", "AI", "Connections"]);
     await expect.poll(() => page.title()).toBe("General");
     expect(await row(page, "Server").textContent()).toContain("Sample case");
 
