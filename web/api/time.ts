@@ -1,6 +1,7 @@
 import { z } from "zod";
 import { EntityRefSchema, ItemListSchema, LinkRefSchema, bodyId, dateTime, day, integer, textMax, trimmed } from "./common";
 import { expenseStatuses, timeEntrySources, timeEntryStatuses, userRoles } from "./enums";
+import { entryMinutes, expenseCentsLimit, rateCentsLimit } from "./time-limits";
 
 // Time and billing in a matter: time entries (the running timer is one with
 // status RUNNING), the people who keep time, expenses, hourly rates, and the
@@ -94,13 +95,6 @@ export type Rate = z.infer<typeof RateSchema>;
 export const RateListSchema = ItemListSchema(RateSchema);
 export type RateList = z.infer<typeof RateListSchema>;
 
-/** Minutes of one entry: 1 to 960 (16 hours). */
-export const entryMinutes = { min: 1, max: 960 } as const;
-/** Cents per hour of a rate: up to $5,000.00. */
-export const rateCentsLimit = 500_000;
-/** Cents of one expense. */
-export const expenseCentsLimit = 1_000_000_000;
-
 const code = () => textMax(10).nullable().optional();
 const minutes = () => integer().min(entryMinutes.min).max(entryMinutes.max);
 const narrative = () => trimmed(1, 600);
@@ -182,8 +176,3 @@ export const TimePingSchema = z.strictObject({
   zone: textMax(64).optional(),
 });
 export type TimePing = z.infer<typeof TimePingSchema>;
-
-/** Minutes as the service keeps them: rounded up to six-minute units, at least one unit. */
-export function roundToUnits(minutes: number): number {
-  return Math.max(6, Math.ceil(minutes / 6) * 6);
-}

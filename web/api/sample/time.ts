@@ -1,18 +1,18 @@
 import type { EntityRef, ItemList } from "../common";
-import {
-  roundToUnits,
-  type Expense,
-  type ExpenseCreate,
-  type ExpenseUpdate,
-  type Rate,
-  type RateCreate,
-  type RateUpdate,
-  type SampleTimeEntry,
-  type TimeEntryCreate,
-  type TimeEntryUpdate,
-  type TimeKeeper,
-  type TimerState,
+import type {
+  Expense,
+  ExpenseCreate,
+  ExpenseUpdate,
+  Rate,
+  RateCreate,
+  RateUpdate,
+  SampleTimeEntry,
+  TimeEntryCreate,
+  TimeEntryUpdate,
+  TimeKeeper,
+  TimerState,
 } from "../time";
+import { roundToUnits } from "../time-limits";
 import { builtInMatters, sampleCaseMatterId } from "./matters";
 import { sampleEntryRecords, sampleExpenseRecords, samplePeople, sampleRateRecords } from "./time-records";
 import { sampleMe } from "./user";
@@ -233,8 +233,11 @@ export function sampleAddExpense(matterId: string, body: ExpenseCreate): Expense
 
 export function sampleUpdateExpense(matterId: string, id: string, body: ExpenseUpdate): Expense {
   const x = requireRecordedExpense(matterId, id);
-  const { receiptId: _receipt, ...fields } = body;
-  Object.assign(x, fields, { description: fields.description?.trim() ?? x.description });
+  if (body.day !== undefined) x.day = body.day;
+  if (body.amountCents !== undefined) x.amountCents = body.amountCents;
+  if (body.description !== undefined) x.description = body.description.trim();
+  if (body.code !== undefined) x.code = body.code;
+  if (body.billable !== undefined) x.billable = body.billable;
   return x;
 }
 

@@ -62,6 +62,9 @@ export const timeCalls = {
     return { items, total: items.length };
   },
   rates: (matterId: string) => apiGet<RateList>(path(matterId, "/rates"), () => sample().then((s) => s.sampleRates(matterId))),
+  /** The case items an entry may relate to: the sample case's references; the service takes none. */
+  references: async (): Promise<readonly EntityRef[]> =>
+    backendKind() === "live" ? [] : (await import("../../api/sample/time-records")).sampleTimeReferences,
   /** The service's LEDES file of a range, for `downloadToFile`. */
   ledesPath: (matterId: string, from: string, to: string) => path(matterId, `/ledes?${range(from, to)}`),
 };

@@ -27,5 +27,7 @@ export const timeQueries = {
       queryFn: () => timeCalls.expenses(matterId, from, to),
       placeholderData: keepPreviousData,
     }),
+  references: (matterId: string) =>
+    queryOptions({ queryKey: [...timeQueries.all(matterId), "references", "list"] as const, queryFn: () => timeCalls.references(), staleTime: Infinity }),
   rates: (matterId: string) => queryOptions({ queryKey: [...timeQueries.all(matterId), "rates", "list"] as const, queryFn: () => timeCalls.rates(matterId) }),
 };

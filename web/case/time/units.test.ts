@@ -1,5 +1,5 @@
 import { describe, expect, test } from "vitest";
-import { roundToUnits } from "../../api/time";
+import { roundToUnits } from "../../api/time-limits";
 import { entryFee, feeCents, formatClock, formatDuration, formatElapsed, formatHours, formatMoney, hundredthsOfHours, parseHours, parseMoney, parseRate, scaleDecimal, unitsTotalCents } from "./units";
 
 describe("typed hours", () => {

@@ -1,4 +1,4 @@
-import { entryMinutes, rateCentsLimit, roundToUnits } from "../../api/time";
+import { entryMinutes, rateCentsLimit, roundToUnits } from "../../api/time-limits";
 import { timeTexts } from "./texts";
 
 // Minutes, hours and money of time and billing, in integers: amounts typed

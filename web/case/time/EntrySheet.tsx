@@ -1,0 +1,165 @@
+import { useQuery } from "@tanstack/react-query";
+import { useState } from "react";
+import type { TimeKeeper } from "../../api/time";
+import { backendKind } from "../../shell/backendChoice";
+import { ConfirmSheet, Sheet } from "../../shell/kit/Sheet";
+import { Checkbox, DateInput, FormField, FormGrid, SelectInput, TextInput } from "../../shell/kit/fields";
+import type { TimeActions } from "./actions";
+import { activityCodes, codeOptions, taskCodes } from "./codes";
+import { clockTime, isDay, localMoment, longDay } from "./days";
+import type { TimeRecord } from "./model";
+import { timeQueries } from "./queries";
+import { timeTexts } from "./texts";
+import { formatHours, parseHours } from "./units";
+
+// The entry sheet ("Add Time Entry" / "Edit Time Entry") and the question
+// before deleting an entry.
+
+interface Form {
+  narrative: string;
+  day: string;
+  userId: string;
+  start: string;
+  hours: string;
+  taskCode: string;
+  activityCode: string;
+  related: string;
+  billable: boolean;
+}
+
+const isTime = (text: string) => /^([01]\d|2[0-3]):[0-5]\d$/.test(text);
+
+/** Why the form cannot be sent yet, field by field; an empty object when it can. */
+export function entryFormProblems(form: Pick<Form, "narrative" | "day" | "start" | "hours">): Partial<Record<"narrative" | "day" | "start" | "hours", string>> {
+  const problems: Partial<Record<"narrative" | "day" | "start" | "hours", string>> = {};
+  if (!form.narrative.trim()) problems.narrative = "";
+  if (!isDay(form.day)) problems.day = timeTexts.dayFormat;
+  if (!isTime(form.start)) problems.start = timeTexts.timeFormat;
+  const hours = parseHours(form.hours);
+  if (!hours.ok) problems.hours = form.hours.trim() ? hours.error : "";
+  return problems;
+}
+
+interface Props {
+  matterId: string;
+  actions: TimeActions;
+  /** The entry to edit; null to add one on `day`. */
+  entry: TimeRecord | null;
+  day: string;
+  /** The people the user may add time for (managing only); empty to add as oneself. */
+  people: readonly TimeKeeper[];
+  /** The signed-in user, whom the person choice starts at. */
+  selfId: string | null;
+  close: () => void;
+}
+
+export function EntrySheet({ matterId, actions, entry, day, people, selfId, close }: Props) {
+  const sample = backendKind() === "sample";
+  const references = useQuery({ ...timeQueries.references(matterId), enabled: sample }).data ?? [];
+  const [form, setForm] = useState<Form>(() => ({
+    narrative: entry?.narrative ?? "",
+    day: entry?.day ?? day,
+    userId: people.some((p) => p.id === selfId) ? selfId! : (people[0]?.id ?? ""),
+    start: entry ? clockTime(entry.startedAt) : "09:00",
+    hours: entry ? formatHours(entry.minutes) : "",
+    taskCode: entry?.taskCode ?? "",
+    activityCode: entry?.activityCode ?? "",
+    related: entry?.relatesTo ? `${entry.relatesTo.kind}:${entry.relatesTo.id}` : "",
+    billable: entry?.billable ?? true,
+  }));
+  const [busy, setBusy] = useState(false);
+  const set = (changes: Partial<Form>) => setForm((f) => ({ ...f, ...changes }));
+  const problems = entryFormProblems(form);
+  const canSubmit = Object.keys(problems).length === 0;
+
+  const submit = async () => {
+    const hours = parseHours(form.hours);
+    if (!hours.ok) return;
+    const startedAt = localMoment(form.day, form.start);
+    const fields = {
+      day: form.day,
+      startedAt,
+      endedAt: new Date(new Date(startedAt).getTime() + hours.value * 60_000).toISOString(),
+      minutes: hours.value,
+      narrative: form.narrative.trim(),
+      billable: form.billable,
+      taskCode: form.taskCode || null,
+      activityCode: form.activityCode || null,
+      relatesTo: references.find((r) => `${r.kind}:${r.id}` === form.related) ?? null,
+    };
+    setBusy(true);
+    const ok = entry ? await actions.updateEntry(entry, fields) : await actions.addEntry(form.userId && form.userId !== selfId ? { ...fields, userId: form.userId } : fields);
+    setBusy(false);
+    if (ok) close();
+  };
+
+  return (
+    <Sheet
+      title={entry ? timeTexts.editTitle : timeTexts.addTitle}
+      submitLabel={entry ? timeTexts.save : timeTexts.add}
+      width={600}
+      busy={busy}
+      canSubmit={canSubmit}
+      cancel={close}
+      submit={() => void submit()}
+    >
+      <FormGrid>
+        <FormField label={timeTexts.activity} wide>
+          <TextInput value={form.narrative} change={(narrative) => set({ narrative })} />
+        </FormField>
+        <FormField label={timeTexts.date}>
+          <DateInput value={form.day} change={(value) => set({ day: value })} />
+        </FormField>
+        {!entry && people.length > 0 && (
+          <FormField label={timeTexts.person}>
+            <SelectInput value={form.userId} change={(userId) => set({ userId })} options={people.map((p) => ({ value: p.id, label: p.name }))} />
+          </FormField>
+        )}
+        <FormField label={timeTexts.startField}>
+          <TextInput type="time" value={form.start} change={(start) => set({ start })} />
+        </FormField>
+        <FormField label={timeTexts.hours} hint={timeTexts.hoursHint}>
+          <TextInput value={form.hours} placeholder="1.5" change={(hours) => set({ hours })} />
+          {problems.hours && (
+            <span className="time-field-error" role="alert">
+              {problems.hours}
+            </span>
+          )}
+        </FormField>
+        <FormField label={timeTexts.taskCode}>
+          <SelectInput value={form.taskCode} change={(taskCode) => set({ taskCode })} options={codeOptions(taskCodes)} />
+        </FormField>
+        <FormField label={timeTexts.activityCode}>
+          <SelectInput value={form.activityCode} change={(activityCode) => set({ activityCode })} options={codeOptions(activityCodes)} />
+        </FormField>
+        {sample && (
+          <FormField label={timeTexts.relatesTo}>
+            <SelectInput
+              value={form.related}
+              change={(related) => set({ related })}
+              options={[{ value: "", label: timeTexts.nothingInParticular }, ...references.map((r) => ({ value: `${r.kind}:${r.id}`, label: r.label }))]}
+            />
+          </FormField>
+        )}
+        <FormField label={timeTexts.billing}>
+          <Checkbox label={timeTexts.billable} checked={form.billable} change={(billable) => set({ billable })} />
+        </FormField>
+      </FormGrid>
+    </Sheet>
+  );
+}
+
+export function DeleteEntrySheet({ entry, actions, close }: { entry: TimeRecord; actions: TimeActions; close: () => void }) {
+  const [busy, setBusy] = useState(false);
+  const confirm = async () => {
+    setBusy(true);
+    const ok = await actions.deleteEntry(entry);
+    setBusy(false);
+    if (ok) close();
+  };
+  return (
+    <ConfirmSheet title={timeTexts.deleteTitle(formatHours(entry.minutes), longDay(entry.day))} confirmLabel={timeTexts.deleteConfirm} busy={busy} cancel={close} confirm={() => void confirm()}>
+      <p className="time-confirm-text">{entry.narrative}</p>
+    </ConfirmSheet>
+  );
+}

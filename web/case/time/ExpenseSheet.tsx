@@ -1,0 +1,81 @@
+import { useState } from "react";
+import type { Expense } from "../../api/time";
+import { expenseCentsLimit } from "../../api/time-limits";
+import { ConfirmSheet, Sheet } from "../../shell/kit/Sheet";
+import { Checkbox, DateInput, FormField, FormGrid, SelectInput, TextInput } from "../../shell/kit/fields";
+import type { TimeActions } from "./actions";
+import { codeOptions, expenseCodes } from "./codes";
+import { isDay, today } from "./days";
+import { timeTexts } from "./texts";
+import { formatDollars, formatMoney, parseMoney } from "./units";
+
+// The expense sheet ("Add Expense" / "Edit Expense") and the question before deleting one.
+
+export function ExpenseSheet({ actions, expense, close }: { actions: TimeActions; expense: Expense | null; close: () => void }) {
+  const [description, setDescription] = useState(expense?.description ?? "");
+  const [day, setDay] = useState(expense?.day ?? today());
+  const [amount, setAmount] = useState(expense ? formatDollars(expense.amountCents) : "");
+  const [code, setCode] = useState(expense?.code ?? "");
+  const [billable, setBillable] = useState(expense?.billable ?? true);
+  const [busy, setBusy] = useState(false);
+  const cents = parseMoney(amount, expenseCentsLimit);
+  const canSubmit = description.trim() !== "" && cents.ok && isDay(day);
+
+  const submit = async () => {
+    if (!cents.ok) return;
+    const fields = { day, amountCents: cents.value, description: description.trim(), code: code || null, billable };
+    setBusy(true);
+    const ok = expense ? await actions.updateExpense(expense, fields) : await actions.addExpense(fields);
+    setBusy(false);
+    if (ok) close();
+  };
+
+  return (
+    <Sheet
+      title={expense ? timeTexts.editExpenseTitle : timeTexts.addExpenseTitle}
+      submitLabel={expense ? timeTexts.save : timeTexts.add}
+      busy={busy}
+      canSubmit={canSubmit}
+      cancel={close}
+      submit={() => void submit()}
+    >
+      <FormGrid>
+        <FormField label={timeTexts.description} wide>
+          <TextInput value={description} change={setDescription} />
+        </FormField>
+        <FormField label={timeTexts.date}>
+          <DateInput value={day} change={setDay} />
+        </FormField>
+        <FormField label={timeTexts.amount}>
+          <TextInput value={amount} placeholder="0.00" change={setAmount} />
+          {!cents.ok && amount.trim() !== "" && (
+            <span className="time-field-error" role="alert">
+              {cents.error}
+            </span>
+          )}
+        </FormField>
+        <FormField label={timeTexts.expenseCode} wide>
+          <SelectInput value={code} change={setCode} options={codeOptions(expenseCodes)} />
+        </FormField>
+        <FormField label={timeTexts.billing}>
+          <Checkbox label={timeTexts.billable} checked={billable} change={setBillable} />
+        </FormField>
+      </FormGrid>
+    </Sheet>
+  );
+}
+
+export function DeleteExpenseSheet({ expense, actions, close }: { expense: Expense; actions: TimeActions; close: () => void }) {
+  const [busy, setBusy] = useState(false);
+  const confirm = async () => {
+    setBusy(true);
+    const ok = await actions.deleteExpense(expense);
+    setBusy(false);
+    if (ok) close();
+  };
+  return (
+    <ConfirmSheet title={timeTexts.deleteExpenseTitle(formatMoney(expense.amountCents))} confirmLabel={timeTexts.deleteConfirm} busy={busy} cancel={close} confirm={() => void confirm()}>
+      <p className="time-confirm-text">{expense.description}</p>
+    </ConfirmSheet>
+  );
+}
