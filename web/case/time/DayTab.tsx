@@ -20,7 +20,8 @@ import { timeTexts } from "./texts";
 import { TimerControl } from "./TimerControl";
 import { useNow } from "./TimerStatus";
 import type { TimeSectionData } from "./useTimeSection";
-import { formatDuration, formatHours, formatMoney, formatWholeDollars } from "./units";
+import { formatMoney, formatWholeDollars } from "./units";
+import { formatDuration, formatHours } from "./clock";
 
 // The Day tab: one day's entries of everyone or one person, approved here.
 

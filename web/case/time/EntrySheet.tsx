@@ -10,7 +10,8 @@ import { clockTime, isDay, localMoment, longDay } from "./days";
 import type { TimeRecord } from "./model";
 import { timeQueries } from "./queries";
 import { timeTexts } from "./texts";
-import { formatHours, parseHours } from "./units";
+import { parseHours } from "./units";
+import { formatHours } from "./clock";
 
 // The entry sheet ("Add Time Entry" / "Edit Time Entry") and the question
 // before deleting an entry.

@@ -14,7 +14,8 @@ import { RangeFields, TabFrame } from "./TabFrame";
 import { timeTexts } from "./texts";
 import { TimerControl } from "./TimerControl";
 import type { TimeSectionData } from "./useTimeSection";
-import { formatHours, formatMoney } from "./units";
+import { formatMoney } from "./units";
+import { formatHours } from "./clock";
 
 // The Report tab: a range's figures, its totals by person and by activity,
 // and the billing exports.

@@ -5,7 +5,7 @@ import { useTimeActions } from "./actions";
 import { timeTexts } from "./texts";
 import { TimerDot, useElapsed } from "./TimerStatus";
 import { runningTimer } from "./timerStore";
-import { formatElapsed } from "./units";
+import { formatElapsed } from "./clock";
 
 // The timer in every tab's toolbar: the running timer with "Stop", or a
 // field and "Start". A timer of another matter shows as "Another case".

@@ -9,7 +9,7 @@ import { entryFieldKeys, type EntryFields, type TimeRecord } from "./model";
 import { timeQueries } from "./queries";
 import { timeTexts } from "./texts";
 import { runningTimer } from "./timerStore";
-import { formatHours } from "./units";
+import { formatHours } from "./clock";
 
 // The time and billing operations: each change runs as an undoable
 // operation (or, where it cannot be undone, with a toast only) and refreshes

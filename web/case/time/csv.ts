@@ -2,7 +2,8 @@ import type { Expense } from "../../api/time";
 import { clockTime } from "./days";
 import type { BillingMatter } from "./ledes";
 import type { TimeRecord } from "./model";
-import { feeCents, formatDollars, formatHours } from "./units";
+import { feeCents, formatDollars } from "./units";
+import { formatHours } from "./clock";
 
 // The CSV file of a range's time and expenses. A text cell that a
 // spreadsheet would read as a formula is prefixed with an apostrophe;

@@ -5,7 +5,8 @@ import { activityCodes, codeLabel, taskCodes } from "./codes";
 import { timeRange, timeOfDay } from "./days";
 import type { TimeRecord } from "./model";
 import { timeTexts } from "./texts";
-import { entryFee, formatDuration, formatHours, formatMoney } from "./units";
+import { entryFee, formatMoney } from "./units";
+import { formatDuration, formatHours } from "./clock";
 
 // What an entry shows: its times, duration, fee and labels.
 

@@ -1,6 +1,7 @@
 import { describe, expect, test } from "vitest";
 import { roundToUnits } from "../../api/time-limits";
-import { entryFee, feeCents, formatClock, formatDuration, formatElapsed, formatHours, formatMoney, hundredthsOfHours, parseHours, parseMoney, parseRate, scaleDecimal, unitsTotalCents } from "./units";
+import { entryFee, feeCents, formatMoney, hundredthsOfHours, parseHours, parseMoney, parseRate, scaleDecimal, unitsTotalCents } from "./units";
+import { formatClock, formatDuration, formatElapsed, formatHours } from "./clock";
 
 describe("typed hours", () => {
   test.each([

@@ -1,4 +1,5 @@
 import { entryMinutes, rateCentsLimit, roundToUnits } from "../../api/time-limits";
+import { roundedQuotient } from "./rounding";
 import { timeTexts } from "./texts";
 
 // Minutes, hours and money of time and billing, in integers: amounts typed
@@ -48,9 +49,6 @@ export function parseMoney(text: string, maxCents?: number): Parsed<number> {
 /** An hourly rate: above $0 and at most $5,000.00. */
 export const parseRate = (text: string): Parsed<number> => parseMoney(text, rateCentsLimit);
 
-/** round(a × b ÷ d) for non-negative integers, half up. */
-const roundedQuotient = (a: number, b: number, d: number): number => Math.floor((a * b * 2 + d) / (2 * d));
-
 /** The fee of minutes at an hourly rate: round(minutes × rateCents ÷ 60) cents. */
 export const feeCents = (minutes: number, rateCents: number): number => roundedQuotient(minutes, rateCents, 60);
 
@@ -64,27 +62,6 @@ export const hundredthsOfHours = (minutes: number): number => roundedQuotient(mi
 
 /** The total of units in hundredths at a rate: round(units × rateCents). */
 export const unitsTotalCents = (hundredths: number, rateCents: number): number => roundedQuotient(hundredths, rateCents, 100);
-
-/** Hours with one decimal: "1.5". */
-export const formatHours = (minutes: number): string => (roundedQuotient(minutes, 10, 60) / 10).toFixed(1);
-
-/** A clock duration H:MM. */
-export function formatClock(minutes: number): string {
-  const whole = Math.max(0, Math.round(minutes));
-  return `${Math.floor(whole / 60)}:${String(whole % 60).padStart(2, "0")}`;
-}
-
-/** "H:MM · h.h". */
-export const formatDuration = (minutes: number): string => `${formatClock(minutes)} · ${formatHours(minutes)}`;
-
-/** An elapsed timer: H:MM:SS, or M:SS under an hour. */
-export function formatElapsed(seconds: number): string {
-  const s = Math.max(0, Math.floor(seconds));
-  const two = (n: number) => String(n).padStart(2, "0");
-  const h = Math.floor(s / 3600);
-  const m = Math.floor((s % 3600) / 60);
-  return h > 0 ? `${h}:${two(m)}:${two(s % 60)}` : `${m}:${two(s % 60)}`;
-}
 
 const grouping = new Intl.NumberFormat("en-US", { maximumFractionDigits: 0 });
 
