@@ -1,8 +1,10 @@
 import { useQuery } from "@tanstack/react-query";
 import { useState } from "react";
+import { useSheetSave } from "../claims/pieces/useSheetSave";
 import type { TimeKeeper } from "../../api/time";
 import { backendKind } from "../../shell/backendChoice";
-import { ConfirmSheet, Sheet } from "../../shell/kit/Sheet";
+import { Sheet } from "../../shell/kit/Sheet";
+import { DeleteSheet } from "./DeleteSheet";
 import { Checkbox, DateInput, FormField, FormGrid, SelectInput, TextInput } from "../../shell/kit/fields";
 import type { TimeActions } from "./actions";
 import { activityCodes, codeOptions, taskCodes } from "./codes";
@@ -68,7 +70,7 @@ export function EntrySheet({ matterId, actions, entry, day, people, selfId, clos
     related: entry?.relatesTo ? `${entry.relatesTo.kind}:${entry.relatesTo.id}` : "",
     billable: entry?.billable ?? true,
   }));
-  const [busy, setBusy] = useState(false);
+  const { busy, save } = useSheetSave(close);
   const set = (changes: Partial<Form>) => setForm((f) => ({ ...f, ...changes }));
   const problems = entryFormProblems(form);
   const canSubmit = Object.keys(problems).length === 0;
@@ -88,10 +90,7 @@ export function EntrySheet({ matterId, actions, entry, day, people, selfId, clos
       activityCode: form.activityCode || null,
       relatesTo: references.find((r) => `${r.kind}:${r.id}` === form.related) ?? null,
     };
-    setBusy(true);
-    const ok = entry ? await actions.updateEntry(entry, fields) : await actions.addEntry(form.userId && form.userId !== selfId ? { ...fields, userId: form.userId } : fields);
-    setBusy(false);
-    if (ok) close();
+    await save(() => (entry ? actions.updateEntry(entry, fields) : actions.addEntry(form.userId && form.userId !== selfId ? { ...fields, userId: form.userId } : fields)));
   };
 
   return (
@@ -150,17 +149,6 @@ export function EntrySheet({ matterId, actions, entry, day, people, selfId, clos
   );
 }
 
-export function DeleteEntrySheet({ entry, actions, close }: { entry: TimeRecord; actions: TimeActions; close: () => void }) {
-  const [busy, setBusy] = useState(false);
-  const confirm = async () => {
-    setBusy(true);
-    const ok = await actions.deleteEntry(entry);
-    setBusy(false);
-    if (ok) close();
-  };
-  return (
-    <ConfirmSheet title={timeTexts.deleteTitle(formatHours(entry.minutes), longDay(entry.day))} confirmLabel={timeTexts.deleteConfirm} busy={busy} cancel={close} confirm={() => void confirm()}>
-      <p className="time-confirm-text">{entry.narrative}</p>
-    </ConfirmSheet>
-  );
-}
+export const DeleteEntrySheet = ({ entry, actions, close }: { entry: TimeRecord; actions: TimeActions; close: () => void }) => (
+  <DeleteSheet title={timeTexts.deleteTitle(formatHours(entry.minutes), longDay(entry.day))} text={entry.narrative} remove={() => actions.deleteEntry(entry)} close={close} />
+);

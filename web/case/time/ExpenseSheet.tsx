@@ -1,7 +1,9 @@
 import { useState } from "react";
 import type { Expense } from "../../api/time";
 import { expenseCentsLimit } from "../../api/time-limits";
-import { ConfirmSheet, Sheet } from "../../shell/kit/Sheet";
+import { Sheet } from "../../shell/kit/Sheet";
+import { useSheetSave } from "../claims/pieces/useSheetSave";
+import { DeleteSheet } from "./DeleteSheet";
 import { Checkbox, DateInput, FormField, FormGrid, SelectInput, TextInput } from "../../shell/kit/fields";
 import type { TimeActions } from "./actions";
 import { codeOptions, expenseCodes } from "./codes";
@@ -17,17 +19,14 @@ export function ExpenseSheet({ actions, expense, close }: { actions: TimeActions
   const [amount, setAmount] = useState(expense ? formatDollars(expense.amountCents) : "");
   const [code, setCode] = useState(expense?.code ?? "");
   const [billable, setBillable] = useState(expense?.billable ?? true);
-  const [busy, setBusy] = useState(false);
+  const { busy, save } = useSheetSave(close);
   const cents = parseMoney(amount, expenseCentsLimit);
   const canSubmit = description.trim() !== "" && cents.ok && isDay(day);
 
   const submit = async () => {
     if (!cents.ok) return;
     const fields = { day, amountCents: cents.value, description: description.trim(), code: code || null, billable };
-    setBusy(true);
-    const ok = expense ? await actions.updateExpense(expense, fields) : await actions.addExpense(fields);
-    setBusy(false);
-    if (ok) close();
+    await save(() => (expense ? actions.updateExpense(expense, fields) : actions.addExpense(fields)));
   };
 
   return (
@@ -65,17 +64,6 @@ export function ExpenseSheet({ actions, expense, close }: { actions: TimeActions
   );
 }
 
-export function DeleteExpenseSheet({ expense, actions, close }: { expense: Expense; actions: TimeActions; close: () => void }) {
-  const [busy, setBusy] = useState(false);
-  const confirm = async () => {
-    setBusy(true);
-    const ok = await actions.deleteExpense(expense);
-    setBusy(false);
-    if (ok) close();
-  };
-  return (
-    <ConfirmSheet title={timeTexts.deleteExpenseTitle(formatMoney(expense.amountCents))} confirmLabel={timeTexts.deleteConfirm} busy={busy} cancel={close} confirm={() => void confirm()}>
-      <p className="time-confirm-text">{expense.description}</p>
-    </ConfirmSheet>
-  );
-}
+export const DeleteExpenseSheet = ({ expense, actions, close }: { expense: Expense; actions: TimeActions; close: () => void }) => (
+  <DeleteSheet title={timeTexts.deleteExpenseTitle(formatMoney(expense.amountCents))} text={expense.description} remove={() => actions.deleteExpense(expense)} close={close} />
+);

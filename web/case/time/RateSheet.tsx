@@ -1,6 +1,7 @@
 import { useState } from "react";
 import type { Rate, TimeKeeper } from "../../api/time";
 import { Sheet } from "../../shell/kit/Sheet";
+import { useSheetSave } from "../claims/pieces/useSheetSave";
 import { DateInput, FormField, FormGrid, SelectInput, TextInput } from "../../shell/kit/fields";
 import type { TimeActions } from "./actions";
 import { isDay, today } from "./days";
@@ -26,17 +27,14 @@ export function RateSheet({ matterId, actions, rate, people, close }: Props) {
   const [userId, setUserId] = useState("");
   const [thisCase, setThisCase] = useState(false);
   const [note, setNote] = useState(rate?.note ?? "");
-  const [busy, setBusy] = useState(false);
+  const { busy, save } = useSheetSave(close);
   const cents = parseRate(amount);
   const canSubmit = cents.ok && isDay(effectiveFrom);
 
   const submit = async () => {
     if (!cents.ok) return;
     const fields = { centsPerHour: cents.value, effectiveFrom, note: note.trim() || null };
-    setBusy(true);
-    const ok = rate ? await actions.updateRate(rate, fields) : await actions.addRate({ ...fields, userId: userId || null, matterId: thisCase ? matterId : null });
-    setBusy(false);
-    if (ok) close();
+    await save(() => (rate ? actions.updateRate(rate, fields) : actions.addRate({ ...fields, userId: userId || null, matterId: thisCase ? matterId : null })));
   };
 
   return (
