@@ -98,7 +98,9 @@ export function DayTab({ ctx, data, day, setDay }: Props) {
   const stored = (open: (kind: string, id: string, title: string) => void) => (e: TimeRecord) => {
     if (!e.unsaved) open("timeEntry", e.id, entryTitle(e));
   };
-  const single = selection.length === 1 ? rows.find((e) => e.id === selection[0]) : undefined;
+  // a captured entry that was stored since has another id now: its old one selects nothing
+  const selected = selection.filter((id) => rows.some((e) => e.id === id));
+  const single = selected.length === 1 ? rows.find((e) => e.id === selected[0]) : undefined;
 
   return (
     <TabFrame
@@ -140,7 +142,7 @@ export function DayTab({ ctx, data, day, setDay }: Props) {
       filter={filter}
       onFilter={setFilter}
       status={timeTexts.entriesStatus(rows.length, formatHours(totals.minutes))}
-      selected={selection.length}
+      selected={selected.length}
       inspector={
         single ? (
           <Inspector>
@@ -152,7 +154,7 @@ export function DayTab({ ctx, data, day, setDay }: Props) {
       <DataGrid
         rows={rows}
         getId={(e) => e.id}
-        selection={selection}
+        selection={selected}
         onSelection={setSelection}
         columns={columns}
         defaultSort={{ key: "time", dir: "asc" }}
