@@ -24,6 +24,8 @@ import { sampleMe } from "./user";
 
 /** A sample body may carry the item the work was about, which the service does not take. */
 export type SampleEntryFields = { relatesTo?: EntityRef | null };
+/** A sample rate edit may change whom the rate is for and where it applies, which the service's edit does not take. */
+export type SampleRateOwner = { userId?: string | null; matterId?: string | null };
 
 const conflict = (message: string) => ({ status: 409, code: "conflict", message });
 const notFound = { status: 404, code: "not_found", message: "Not found." };
@@ -270,9 +272,11 @@ export function sampleAddRate(matterId: string, body: RateCreate): Rate {
   return rate;
 }
 
-export function sampleUpdateRate(matterId: string, id: string, body: RateUpdate): Rate {
+export function sampleUpdateRate(matterId: string, id: string, body: RateUpdate & SampleRateOwner): Rate {
   const rate = matterId === sampleCaseMatterId ? records().rates.find((r) => r.id === id) : undefined;
   if (!rate) throw notFound;
+  if (body.userId !== undefined) Object.assign(rate, { userId: body.userId, userName: body.userId ? personOf(matterId, body.userId).name : null });
+  if (body.matterId !== undefined) rate.matterId = body.matterId;
   if (body.centsPerHour !== undefined) rate.centsPerHour = body.centsPerHour;
   if (body.effectiveFrom !== undefined) rate.effectiveFrom = effective(body.effectiveFrom);
   if (body.note !== undefined) rate.note = body.note;

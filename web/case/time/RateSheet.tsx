@@ -1,5 +1,6 @@
 import { useState } from "react";
 import type { Rate, TimeKeeper } from "../../api/time";
+import { backendKind } from "../../shell/backendChoice";
 import { Sheet } from "../../shell/kit/Sheet";
 import { useSheetSave } from "../claims/pieces/useSheetSave";
 import { DateInput, FormField, FormGrid, SelectInput, TextInput } from "../../shell/kit/fields";
@@ -9,8 +10,8 @@ import { timeTexts } from "./texts";
 import { formatDollars, parseRate } from "./units";
 
 // The rate sheet ("Set Rate" / "Edit Rate"). Who a rate is for and where it
-// applies are chosen when it is set; an edit changes the rate, its day and
-// its note, which is what the service's rate edit takes.
+// applies are chosen when it is set; with the live service an edit changes
+// only the rate, its day and its note, which is what the service's edit takes.
 
 interface Props {
   matterId: string;
@@ -24,8 +25,10 @@ export function RateSheet({ matterId, actions, rate, people, close }: Props) {
   const [amount, setAmount] = useState(rate ? formatDollars(rate.centsPerHour) : "");
   // the user's own calendar day: in UTC an American evening is already tomorrow
   const [effectiveFrom, setEffectiveFrom] = useState(rate ? rate.effectiveFrom.slice(0, 10) : today());
-  const [userId, setUserId] = useState("");
-  const [thisCase, setThisCase] = useState(false);
+  const [userId, setUserId] = useState(rate?.userId ?? "");
+  const [thisCase, setThisCase] = useState(rate ? rate.matterId !== null : false);
+  // the service's rate edit changes neither whom a rate is for nor where it applies
+  const owned = !rate || backendKind() === "sample";
   const [note, setNote] = useState(rate?.note ?? "");
   const { busy, save } = useSheetSave(close);
   const cents = parseRate(amount);
@@ -34,7 +37,8 @@ export function RateSheet({ matterId, actions, rate, people, close }: Props) {
   const submit = async () => {
     if (!cents.ok) return;
     const fields = { centsPerHour: cents.value, effectiveFrom, note: note.trim() || null };
-    await save(() => (rate ? actions.updateRate(rate, fields) : actions.addRate({ ...fields, userId: userId || null, matterId: thisCase ? matterId : null })));
+    const owner = { userId: userId || null, matterId: thisCase ? matterId : null };
+    await save(() => (rate ? actions.updateRate(rate, owned ? { ...fields, ...owner } : fields) : actions.addRate({ ...fields, ...owner })));
   };
 
   return (
@@ -51,12 +55,12 @@ export function RateSheet({ matterId, actions, rate, people, close }: Props) {
         <FormField label={timeTexts.effectiveFrom} hint={timeTexts.effectiveHint}>
           <DateInput value={effectiveFrom} change={setEffectiveFrom} />
         </FormField>
-        {!rate && (
+        {owned && (
           <FormField label={timeTexts.person}>
             <SelectInput value={userId} change={setUserId} options={[{ value: "", label: timeTexts.everyoneInFirm }, ...people.map((p) => ({ value: p.id, label: p.name }))]} />
           </FormField>
         )}
-        {!rate && (
+        {owned && (
           <FormField label={timeTexts.appliesTo}>
             <SelectInput
               value={thisCase ? "case" : "every"}

@@ -19,6 +19,9 @@ import { formatHours } from "./clock";
 
 export type NewEntry = EntryFields & { userId?: string };
 
+/** A rate's editable fields; who it is for and where it applies count in sample mode only. */
+export type RateFields = Required<Pick<RateUpdate, "centsPerHour" | "effectiveFrom" | "note">> & { userId?: string | null; matterId?: string | null };
+
 /** The keys whose values differ, compared as JSON; with the live backend `relatesTo` never counts. */
 export function changedKeys<T extends object>(record: T, changes: Partial<T>, keys: readonly (keyof T)[], ignore: readonly (keyof T)[] = []): (keyof T)[] {
   return keys.filter((key) => key in changes && !ignore.includes(key) && JSON.stringify(changes[key] ?? null) !== JSON.stringify(record[key] ?? null));
@@ -138,15 +141,27 @@ export function timeActions(matterId: string, queries: QueryClient) {
 
     addRate: (fields: RateCreate): Promise<boolean> => creating(timeTexts.setRate, () => w.addRate(matterId, fields), (id) => w.deleteRate(matterId, id)),
 
-    /** Changes only what the service's rate edit takes; its undo sends those same fields back. */
-    updateRate: async (rate: Rate, fields: Required<Pick<RateUpdate, "centsPerHour" | "effectiveFrom" | "note">>): Promise<boolean> => {
-      const old = rateUpdateOf(rate);
-      const keys = changedKeys<RateUpdate>(old, fields, ["centsPerHour", "effectiveFrom", "note"]);
+    /**
+     * Changes only what the service's rate edit takes (rate, day, note), and
+     * its undo sends those same fields back. Who the rate is for and where it
+     * applies change in sample mode only: the service's edit takes neither.
+     */
+    updateRate: async (rate: Rate, fields: RateFields): Promise<boolean> => {
+      const live = backendKind() === "live";
+      const old = { ...rateUpdateOf(rate), userId: rate.userId, matterId: rate.matterId };
+      const keys = changedKeys<RateFields>(old, fields, ["centsPerHour", "effectiveFrom", "note", ...(live ? [] : (["userId", "matterId"] as const))]);
       if (keys.length === 0) return true;
+      const split = (from: RateFields) => {
+        const { userId, matterId, ...body } = pick(from, keys);
+        const owner = { ...(userId !== undefined ? { userId } : {}), ...(matterId !== undefined ? { matterId } : {}) };
+        return { body: body as RateUpdate, owner: live ? undefined : owner };
+      };
+      const next = split(fields);
+      const back = split(old);
       return performOperation({
         label: timeTexts.changedRate,
-        run: () => w.updateRate(matterId, rate.id, pick(fields, keys)),
-        undo: () => w.updateRate(matterId, rate.id, pick(old, keys)),
+        run: () => w.updateRate(matterId, rate.id, next.body, next.owner),
+        undo: () => w.updateRate(matterId, rate.id, back.body, back.owner),
         refresh,
       });
     },

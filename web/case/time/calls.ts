@@ -17,6 +17,7 @@ import type {
   TimerState,
 } from "../../api/time";
 import type { EntityRef } from "../../api/common";
+import type { SampleRateOwner } from "../../api/sample/time";
 import { backendKind } from "../../shell/backendChoice";
 import { apiGet, apiWrite, matterPath } from "../../shell/request";
 import { splitRange } from "./days";
@@ -94,8 +95,9 @@ export const timeWrites = {
   deleteExpense: (matterId: string, expenseId: string) =>
     apiWrite<null>("DELETE", path(matterId, `/expenses/${id(expenseId)}`), {}, () => sample().then((s) => s.sampleDeleteExpense(matterId, expenseId))),
   addRate: (matterId: string, body: RateCreate) => apiWrite<Rate>("POST", path(matterId, "/rates"), body, () => sample().then((s) => s.sampleAddRate(matterId, body))),
-  updateRate: (matterId: string, rateId: string, body: RateUpdate) =>
-    apiWrite<Rate>("PATCH", path(matterId, `/rates/${id(rateId)}`), body, () => sample().then((s) => s.sampleUpdateRate(matterId, rateId, body))),
+  /** `owner` (who the rate is for, where it applies) goes to the sample backend only; the service's edit takes neither. */
+  updateRate: (matterId: string, rateId: string, body: RateUpdate, owner?: SampleRateOwner) =>
+    apiWrite<Rate>("PATCH", path(matterId, `/rates/${id(rateId)}`), body, () => sample().then((s) => s.sampleUpdateRate(matterId, rateId, { ...body, ...owner }))),
   deleteRate: (matterId: string, rateId: string) =>
     apiWrite<null>("DELETE", path(matterId, `/rates/${id(rateId)}`), {}, () => sample().then((s) => s.sampleDeleteRate(matterId, rateId))),
 };
