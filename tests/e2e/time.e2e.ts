@@ -77,6 +77,25 @@ describe("time on the sample case", () => {
     await expect.poll(() => approve.textContent()).toBe("Approve day (4)");
   });
 
+  test("a stored entry opens as an item, in a tab and in the quick look; a captured one does not", async () => {
+    const page = await open();
+    await row(page, "Reviewed QA correspondence").getByText("Reviewed QA correspondence").dblclick();
+    await expect.poll(() => activeTab(page)).toBe("1.5 h · Dana Whitlock");
+    const head = view(page).locator(".item-head");
+    await expect.poll(() => head.locator("h1").textContent()).toBe("Reviewed QA correspondence on the out-of-tolerance batch");
+    await shot(page, "entry-item");
+    expect(await head.locator(".pill").allTextContents()).toEqual(["Captured", "1:30 · 1.5 h", "$675.00"]);
+    expect(await view(page).getByRole("button", { name: "Open in New Window" }).count()).toBe(1);
+
+    await page.locator('.tabstrip [role="tab"]', { hasText: "Time" }).click();
+    await row(page, "Worked on Count I").getByText("Worked on Count I").dblclick();
+    await expect.poll(() => activeTab(page)).toBe("Time");
+    await row(page, "Reviewed QA correspondence").getByText("Reviewed QA correspondence").click();
+    await page.keyboard.press("Space");
+    const quick = page.locator(".ql");
+    await expect.poll(() => quick.locator("dt").allTextContents()).toEqual(["Day", "Person", "Rate", "Relates to"]);
+  });
+
   test("adding time by hand refuses hours that are not a plain number", async () => {
     const page = await open();
     await view(page).getByRole("button", { name: "Add entry" }).click();
