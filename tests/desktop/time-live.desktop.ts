@@ -1,5 +1,5 @@
 import { afterAll, beforeAll, describe, expect, test } from "vitest";
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { createServer, type Server } from "node:http";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
@@ -22,7 +22,8 @@ import {
   type TimeEntry,
 } from "../../web/api/time";
 import { startDriver, type Driver } from "./driver";
-import { pageActions, stopDriver } from "./support/pages";
+import { closeLiveCase, openLiveCase } from "./support/liveCase";
+import { pageActions } from "./support/pages";
 import { contractCheck, fictitiousMatter, listen, readBytes, serviceTokens, storedSession, summaryOf } from "./support/standIn";
 import { newSession, screenshotDisplay, waitFor, type Session } from "./webdriver";
 
@@ -40,7 +41,7 @@ const ledes = "LEDES1998B[]\r\nINVOICE_DATE|INVOICE_NUMBER[]\r\n20241003|202410-
 
 let driver: Driver;
 let session: Session;
-const { value, until, click, type, windowOf } = pageActions(() => session);
+const { value, until, click, type } = pageActions(() => session);
 let service: Server;
 let origin = "";
 
@@ -172,28 +173,10 @@ beforeAll(async () => {
   storedSession.put(origin, tokens.first());
   driver = await startDriver({ HV_DIALOG_ANSWERS: answers });
   session = await newSession(driver.url, program);
-  await until("return window.halvanto && window.halvanto.label", "the bridge");
-  const restored = await session.executeAsync<unknown>(
-    `const done = arguments[arguments.length - 1];
-     localStorage.setItem("hv.server", arguments[0]);
-     localStorage.setItem("hv.backend", "live");
-     window.halvanto.invoke("auth_restore", { server: arguments[0] }).then(done, (error) => done(error));`,
-    origin,
-  );
-  expect(restored).toBe(true);
-  await session.executeAsync(`const done = arguments[0];
-    window.halvanto.invoke("open_case", { matterId: "m1", title: "Fictitious v. Example" }).then(done, done);`);
-  await session.switchTo(await windowOf("case-m1"));
+  await openLiveCase(session, origin);
 });
 
-afterAll(async () => {
-  await session?.execute(`localStorage.removeItem("hv.backend"); localStorage.removeItem("hv.server"); return null;`).catch(() => undefined);
-  await session?.close();
-  await stopDriver(driver);
-  storedSession.clear(origin);
-  await new Promise((closed) => service?.close(closed));
-  rmSync(work, { recursive: true, force: true });
-});
+afterAll(() => closeLiveCase({ session, driver, service, origin, work }));
 
 describe("time against the service, in the program's case window", () => {
   test("the day's entries, a timer started and stopped", async () => {

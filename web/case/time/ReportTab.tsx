@@ -1,10 +1,9 @@
 import { useQuery } from "@tanstack/react-query";
 import type { ReactNode } from "react";
-import { backend } from "../../shell/backend";
 import type { ViewContext } from "../../shell/frame/viewContext";
+import { matterQueries } from "../../shell/queries";
 import type { Column } from "../../shell/kit/DataGrid";
 import { DataGrid } from "../../shell/kit/DataGrid";
-import { queryKeys } from "../../shell/queryKeys";
 import { errorText, toast } from "../../shell/stores/toasts";
 import { exportLedes, exportTimeCsv } from "./exports";
 import type { BillingMatter } from "./ledes";
@@ -61,7 +60,7 @@ export function ReportTab({ ctx, data, range, setRange }: Props) {
   const { matterId } = ctx;
   const entries = useQuery(timeQueries.entries(matterId, range.from, range.to));
   const expenses = useQuery(timeQueries.expenses(matterId, range.from, range.to));
-  const detail = useQuery({ queryKey: queryKeys.matter(matterId), queryFn: () => backend().matter(matterId) }).data;
+  const detail = useQuery(matterQueries.detail(matterId)).data;
   const matter: BillingMatter = { id: matterId, name: detail?.name ?? matterId, caseNumber: detail?.caseNumber ?? null };
   const rows = entries.data?.items ?? [];
   const spent = expenses.data?.items ?? [];

@@ -3,6 +3,7 @@ import { useMemo } from "react";
 import type { EntityRef } from "../../api/common";
 import type { Expense, ExpenseCreate, ExpenseUpdate, Rate, RateCreate, RateUpdate, TimeEntryCreate, TimeEntryUpdate } from "../../api/time";
 import { backendKind } from "../../shell/backendChoice";
+import { changeSet } from "../../shell/changeSet";
 import { performOperation, runWithToast } from "../../shell/stores/undo";
 import { timeWrites } from "./calls";
 import { entryFieldKeys, type EntryFields, type TimeRecord } from "./model";
@@ -22,10 +23,13 @@ export type NewEntry = EntryFields & { userId?: string };
 /** A rate's editable fields; who it is for and where it applies count in sample mode only. */
 export type RateFields = Required<Pick<RateUpdate, "centsPerHour" | "effectiveFrom" | "note">> & { userId?: string | null; matterId?: string | null };
 
-/** The keys whose values differ, compared as JSON; with the live backend `relatesTo` never counts. */
-export function changedKeys<T extends object>(record: T, changes: Partial<T>, keys: readonly (keyof T)[], ignore: readonly (keyof T)[] = []): (keyof T)[] {
-  return keys.filter((key) => key in changes && !ignore.includes(key) && JSON.stringify(changes[key] ?? null) !== JSON.stringify(record[key] ?? null));
-}
+/** Values compared as JSON (the related item is an object), with null and a missing value alike. */
+const sameJson = (_field: unknown, now: unknown, next: unknown): boolean => JSON.stringify(now ?? null) === JSON.stringify(next ?? null);
+
+/** With the live backend the related item never counts: the service neither sends nor takes it. */
+const liveEntryEdits = entryFieldKeys.filter((key) => key !== "relatesTo");
+const expenseEdits: readonly (keyof ExpenseUpdate)[] = ["day", "amountCents", "description", "code", "billable"];
+const rateEdits: readonly (keyof RateFields)[] = ["centsPerHour", "effectiveFrom", "note"];
 
 const pick = <T extends object, K extends keyof T>(from: T, keys: readonly K[]): Pick<T, K> => Object.fromEntries(keys.map((k) => [k, from[k]])) as Pick<T, K>;
 
@@ -69,14 +73,14 @@ export function timeActions(matterId: string, queries: QueryClient) {
     },
 
     updateEntry: async (entry: TimeRecord, changes: Partial<EntryFields>, label: string = timeTexts.edited): Promise<boolean> => {
-      const keys = changedKeys<EntryFields>(entry, changes, entryFieldKeys, backendKind() === "live" ? ["relatesTo"] : []);
-      if (keys.length === 0) return true;
+      const set = changeSet<EntryFields>(entry, changes as EntryFields, backendKind() === "live" ? liveEntryEdits : entryFieldKeys, sameJson);
+      if (!set) return true;
       if (entry.unsaved) {
-        const { body, relatesTo } = storeBody(entry, pick(changes as EntryFields, keys));
+        const { body, relatesTo } = storeBody(entry, set.next);
         return creating(label, () => w.addEntry(matterId, body, relatesTo), (id) => w.deleteEntry(matterId, id));
       }
-      const next = splitFields(pick(changes as EntryFields, keys));
-      const back = splitFields(pick(entry, keys));
+      const next = splitFields(set.next);
+      const back = splitFields(set.back);
       return performOperation({
         label,
         run: () => w.updateEntry(matterId, entry.id, next.body, next.relatesTo),
@@ -127,12 +131,12 @@ export function timeActions(matterId: string, queries: QueryClient) {
       creating(timeTexts.addedExpense(fields.description), () => w.addExpense(matterId, fields), (id) => w.deleteExpense(matterId, id)),
 
     updateExpense: async (expense: Expense, fields: ExpenseUpdate): Promise<boolean> => {
-      const keys = changedKeys<ExpenseUpdate>(expense, fields, ["day", "amountCents", "description", "code", "billable"]);
-      if (keys.length === 0) return true;
+      const set = changeSet<ExpenseUpdate>(expense, fields, expenseEdits, sameJson);
+      if (!set) return true;
       return performOperation({
         label: timeTexts.editedExpense,
-        run: () => w.updateExpense(matterId, expense.id, pick(fields, keys)),
-        undo: () => w.updateExpense(matterId, expense.id, pick(expense as ExpenseUpdate, keys)),
+        run: () => w.updateExpense(matterId, expense.id, set.next),
+        undo: () => w.updateExpense(matterId, expense.id, set.back),
         refresh,
       });
     },
@@ -149,15 +153,14 @@ export function timeActions(matterId: string, queries: QueryClient) {
     updateRate: async (rate: Rate, fields: RateFields): Promise<boolean> => {
       const live = backendKind() === "live";
       const old = { ...rateUpdateOf(rate), userId: rate.userId, matterId: rate.matterId };
-      const keys = changedKeys<RateFields>(old, fields, ["centsPerHour", "effectiveFrom", "note", ...(live ? [] : (["userId", "matterId"] as const))]);
-      if (keys.length === 0) return true;
-      const split = (from: RateFields) => {
-        const { userId, matterId, ...body } = pick(from, keys);
-        const owner = { ...(userId !== undefined ? { userId } : {}), ...(matterId !== undefined ? { matterId } : {}) };
-        return { body: body as RateUpdate, owner: live ? undefined : owner };
-      };
-      const next = split(fields);
-      const back = split(old);
+      const set = changeSet<RateFields>(old, fields, live ? rateEdits : [...rateEdits, "userId", "matterId"], sameJson);
+      if (!set) return true;
+      const split = ({ userId, matterId, ...body }: Partial<RateFields>) => ({
+        body: body as RateUpdate,
+        owner: live ? undefined : { ...(userId !== undefined ? { userId } : {}), ...(matterId !== undefined ? { matterId } : {}) },
+      });
+      const next = split(set.next);
+      const back = split(set.back);
       return performOperation({
         label: timeTexts.changedRate,
         run: () => w.updateRate(matterId, rate.id, next.body, next.owner),

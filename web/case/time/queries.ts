@@ -1,4 +1,5 @@
 import { keepPreviousData, queryOptions } from "@tanstack/react-query";
+import { matterFamily } from "../../shell/queryKeys";
 import { timeCalls } from "./calls";
 
 // The queries of time and billing, all under ["matter", matterId, "time"]:
@@ -8,26 +9,28 @@ import { timeCalls } from "./calls";
 /** The timer is asked for again every minute. */
 export const timerRefetchMs = 60_000;
 
+const keys = matterFamily("time");
+
 export const timeQueries = {
-  all: (matterId: string) => ["matter", matterId, "time"] as const,
+  all: keys.all,
   entries: (matterId: string, from: string, to: string) =>
     queryOptions({
-      queryKey: [...timeQueries.all(matterId), "entries", "list", from, to] as const,
+      queryKey: keys.list(matterId, "entries", from, to),
       queryFn: () => timeCalls.entries(matterId, from, to),
       placeholderData: keepPreviousData,
     }),
   entry: (matterId: string, id: string) =>
-    queryOptions({ queryKey: [...timeQueries.all(matterId), "entries", "item", id] as const, queryFn: () => timeCalls.entry(matterId, id) }),
-  people: (matterId: string) => queryOptions({ queryKey: [...timeQueries.all(matterId), "people", "list"] as const, queryFn: () => timeCalls.people(matterId) }),
+    queryOptions({ queryKey: keys.item(matterId, "entry", id), queryFn: () => timeCalls.entry(matterId, id) }),
+  people: (matterId: string) => queryOptions({ queryKey: keys.list(matterId, "people"), queryFn: () => timeCalls.people(matterId) }),
   timer: (matterId: string) =>
-    queryOptions({ queryKey: [...timeQueries.all(matterId), "timer", "item"] as const, queryFn: () => timeCalls.timer(matterId), refetchInterval: timerRefetchMs }),
+    queryOptions({ queryKey: keys.item(matterId, "timer"), queryFn: () => timeCalls.timer(matterId), refetchInterval: timerRefetchMs }),
   expenses: (matterId: string, from: string, to: string) =>
     queryOptions({
-      queryKey: [...timeQueries.all(matterId), "expenses", "list", from, to] as const,
+      queryKey: keys.list(matterId, "expenses", from, to),
       queryFn: () => timeCalls.expenses(matterId, from, to),
       placeholderData: keepPreviousData,
     }),
   references: (matterId: string) =>
-    queryOptions({ queryKey: [...timeQueries.all(matterId), "references", "list"] as const, queryFn: () => timeCalls.references(), staleTime: Infinity }),
-  rates: (matterId: string) => queryOptions({ queryKey: [...timeQueries.all(matterId), "rates", "list"] as const, queryFn: () => timeCalls.rates(matterId) }),
+    queryOptions({ queryKey: keys.list(matterId, "references"), queryFn: () => timeCalls.references(), staleTime: Infinity }),
+  rates: (matterId: string) => queryOptions({ queryKey: keys.list(matterId, "rates"), queryFn: () => timeCalls.rates(matterId) }),
 };

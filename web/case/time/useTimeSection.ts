@@ -1,14 +1,13 @@
 import { useQuery } from "@tanstack/react-query";
-import { backend } from "../../shell/backend";
 import type { ViewContext } from "../../shell/frame/viewContext";
-import { queryKeys } from "../../shell/queryKeys";
+import { userQueries } from "../../shell/queries";
 import { useTimeActions } from "./actions";
 import { timePermissions } from "./permissions";
 import { timeQueries } from "./queries";
 
 /** What every tab of the time section uses: the signed-in user, the permissions, the people and the actions. */
 export function useTimeSection(ctx: ViewContext) {
-  const me = useQuery({ queryKey: queryKeys.me(), queryFn: () => backend().me() }).data;
+  const me = useQuery(userQueries.me()).data;
   const people = useQuery(timeQueries.people(ctx.matterId)).data?.items ?? [];
   const actions = useTimeActions(ctx.matterId);
   const selfId = me?.id ?? null;
