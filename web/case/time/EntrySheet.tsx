@@ -8,40 +8,15 @@ import { DeleteSheet } from "./DeleteSheet";
 import { Checkbox, DateInput, FormField, FormGrid, SelectInput, TextInput } from "../../shell/kit/fields";
 import type { TimeActions } from "./actions";
 import { activityCodes, codeOptions, taskCodes } from "./codes";
-import { clockTime, isDay, localMoment, longDay } from "./days";
+import { clockTime, longDay } from "./days";
+import { entryFormProblems, entryTimesOf, type EntryForm } from "./entryForm";
 import type { TimeRecord } from "./model";
 import { timeQueries } from "./queries";
 import { timeTexts } from "./texts";
-import { parseHours } from "./units";
 import { formatHours } from "./clock";
 
 // The entry sheet ("Add Time Entry" / "Edit Time Entry") and the question
 // before deleting an entry.
-
-interface Form {
-  narrative: string;
-  day: string;
-  userId: string;
-  start: string;
-  hours: string;
-  taskCode: string;
-  activityCode: string;
-  related: string;
-  billable: boolean;
-}
-
-const isTime = (text: string) => /^([01]\d|2[0-3]):[0-5]\d$/.test(text);
-
-/** Why the form cannot be sent yet, field by field; an empty object when it can. */
-export function entryFormProblems(form: Pick<Form, "narrative" | "day" | "start" | "hours">): Partial<Record<"narrative" | "day" | "start" | "hours", string>> {
-  const problems: Partial<Record<"narrative" | "day" | "start" | "hours", string>> = {};
-  if (!form.narrative.trim()) problems.narrative = "";
-  if (!isDay(form.day)) problems.day = timeTexts.dayFormat;
-  if (!isTime(form.start)) problems.start = timeTexts.timeFormat;
-  const hours = parseHours(form.hours);
-  if (!hours.ok) problems.hours = form.hours.trim() ? hours.error : "";
-  return problems;
-}
 
 interface Props {
   matterId: string;
@@ -59,7 +34,7 @@ interface Props {
 export function EntrySheet({ matterId, actions, entry, day, people, selfId, close }: Props) {
   const sample = backendKind() === "sample";
   const references = useQuery({ ...timeQueries.references(matterId), enabled: sample }).data ?? [];
-  const [form, setForm] = useState<Form>(() => ({
+  const [form, setForm] = useState<EntryForm>(() => ({
     narrative: entry?.narrative ?? "",
     day: entry?.day ?? day,
     userId: people.some((p) => p.id === selfId) ? selfId! : (people[0]?.id ?? ""),
@@ -71,19 +46,16 @@ export function EntrySheet({ matterId, actions, entry, day, people, selfId, clos
     billable: entry?.billable ?? true,
   }));
   const { busy, save } = useSheetSave(close);
-  const set = (changes: Partial<Form>) => setForm((f) => ({ ...f, ...changes }));
+  const set = (changes: Partial<EntryForm>) => setForm((f) => ({ ...f, ...changes }));
   const problems = entryFormProblems(form);
   const canSubmit = Object.keys(problems).length === 0;
 
   const submit = async () => {
-    const hours = parseHours(form.hours);
-    if (!hours.ok) return;
-    const startedAt = localMoment(form.day, form.start);
+    const times = entryTimesOf(form, entry);
+    if (!times) return;
     const fields = {
       day: form.day,
-      startedAt,
-      endedAt: new Date(new Date(startedAt).getTime() + hours.value * 60_000).toISOString(),
-      minutes: hours.value,
+      ...times,
       narrative: form.narrative.trim(),
       billable: form.billable,
       taskCode: form.taskCode || null,
