@@ -333,3 +333,14 @@ export type IngestionMode = (typeof ingestionModes)[number];
 
 export const ingestionStatuses = ["REVIEW", "APPLIED", "DISCARDED"] as const;
 export type IngestionStatus = (typeof ingestionStatuses)[number];
+
+/** Where a time entry stands, from a running timer to billed. */
+export const timeEntryStatuses = ["RUNNING", "DRAFT", "APPROVED", "EXPORTED"] as const;
+export type TimeEntryStatus = (typeof timeEntryStatuses)[number];
+
+/** How a time entry was made: captured from activity, or by timer or hand. */
+export const timeEntrySources = ["AUTOMATIC", "MANUAL"] as const;
+export type TimeEntrySource = (typeof timeEntrySources)[number];
+
+export const expenseStatuses = ["APPROVED", "EXPORTED"] as const;
+export type ExpenseStatus = (typeof expenseStatuses)[number];

@@ -1,0 +1,126 @@
+import { useQuery } from "@tanstack/react-query";
+import { useState } from "react";
+import { useSheetSave } from "../claims/pieces/useSheetSave";
+import type { TimeKeeper } from "../../api/time";
+import { backendKind } from "../../shell/backendChoice";
+import { Sheet } from "../../shell/kit/Sheet";
+import { DeleteSheet } from "./DeleteSheet";
+import { Checkbox, DateInput, FormField, FormGrid, SelectInput, TextInput } from "../../shell/kit/fields";
+import type { TimeActions } from "./actions";
+import { activityCodes, codeOptions, taskCodes } from "./codes";
+import { clockTime, longDay } from "./days";
+import { entryFormProblems, entryTimesOf, type EntryForm } from "./entryForm";
+import type { TimeRecord } from "./model";
+import { timeQueries } from "./queries";
+import { timeTexts } from "./texts";
+import { formatHours } from "./clock";
+
+// The entry sheet ("Add Time Entry" / "Edit Time Entry") and the question
+// before deleting an entry.
+
+interface Props {
+  matterId: string;
+  actions: TimeActions;
+  /** The entry to edit; null to add one on `day`. */
+  entry: TimeRecord | null;
+  day: string;
+  /** The people the user may add time for (managing only); empty to add as oneself. */
+  people: readonly TimeKeeper[];
+  /** The signed-in user, whom the person choice starts at. */
+  selfId: string | null;
+  close: () => void;
+}
+
+export function EntrySheet({ matterId, actions, entry, day, people, selfId, close }: Props) {
+  const sample = backendKind() === "sample";
+  const references = useQuery({ ...timeQueries.references(matterId), enabled: sample }).data ?? [];
+  const [form, setForm] = useState<EntryForm>(() => ({
+    narrative: entry?.narrative ?? "",
+    day: entry?.day ?? day,
+    userId: people.some((p) => p.id === selfId) ? selfId! : (people[0]?.id ?? ""),
+    start: entry ? clockTime(entry.startedAt) : "09:00",
+    hours: entry ? formatHours(entry.minutes) : "",
+    taskCode: entry?.taskCode ?? "",
+    activityCode: entry?.activityCode ?? "",
+    related: entry?.relatesTo ? `${entry.relatesTo.kind}:${entry.relatesTo.id}` : "",
+    billable: entry?.billable ?? true,
+  }));
+  const { busy, save } = useSheetSave(close);
+  const set = (changes: Partial<EntryForm>) => setForm((f) => ({ ...f, ...changes }));
+  const problems = entryFormProblems(form);
+  const canSubmit = Object.keys(problems).length === 0;
+
+  const submit = async () => {
+    const times = entryTimesOf(form, entry);
+    if (!times) return;
+    const fields = {
+      day: form.day,
+      ...times,
+      narrative: form.narrative.trim(),
+      billable: form.billable,
+      taskCode: form.taskCode || null,
+      activityCode: form.activityCode || null,
+      relatesTo: references.find((r) => `${r.kind}:${r.id}` === form.related) ?? null,
+    };
+    await save(() => (entry ? actions.updateEntry(entry, fields) : actions.addEntry(form.userId && form.userId !== selfId ? { ...fields, userId: form.userId } : fields)));
+  };
+
+  return (
+    <Sheet
+      title={entry ? timeTexts.editTitle : timeTexts.addTitle}
+      submitLabel={entry ? timeTexts.save : timeTexts.add}
+      width={600}
+      busy={busy}
+      canSubmit={canSubmit}
+      cancel={close}
+      submit={() => void submit()}
+    >
+      <FormGrid>
+        <FormField label={timeTexts.activity} wide>
+          <TextInput value={form.narrative} change={(narrative) => set({ narrative })} />
+        </FormField>
+        <FormField label={timeTexts.date}>
+          <DateInput value={form.day} change={(value) => set({ day: value })} />
+        </FormField>
+        {!entry && people.length > 0 && (
+          <FormField label={timeTexts.person}>
+            <SelectInput value={form.userId} change={(userId) => set({ userId })} options={people.map((p) => ({ value: p.id, label: p.name }))} />
+          </FormField>
+        )}
+        <FormField label={timeTexts.startField}>
+          <TextInput type="time" value={form.start} change={(start) => set({ start })} />
+        </FormField>
+        <FormField label={timeTexts.hours} hint={timeTexts.hoursHint}>
+          <TextInput value={form.hours} placeholder="1.5" change={(hours) => set({ hours })} />
+          {problems.hours && (
+            <span className="time-field-error" role="alert">
+              {problems.hours}
+            </span>
+          )}
+        </FormField>
+        <FormField label={timeTexts.taskCode}>
+          <SelectInput value={form.taskCode} change={(taskCode) => set({ taskCode })} options={codeOptions(taskCodes)} />
+        </FormField>
+        <FormField label={timeTexts.activityCode}>
+          <SelectInput value={form.activityCode} change={(activityCode) => set({ activityCode })} options={codeOptions(activityCodes)} />
+        </FormField>
+        {sample && (
+          <FormField label={timeTexts.relatesTo}>
+            <SelectInput
+              value={form.related}
+              change={(related) => set({ related })}
+              options={[{ value: "", label: timeTexts.nothingInParticular }, ...references.map((r) => ({ value: `${r.kind}:${r.id}`, label: r.label }))]}
+            />
+          </FormField>
+        )}
+        <FormField label={timeTexts.billing}>
+          <Checkbox label={timeTexts.billable} checked={form.billable} change={(billable) => set({ billable })} />
+        </FormField>
+      </FormGrid>
+    </Sheet>
+  );
+}
+
+export const DeleteEntrySheet = ({ entry, actions, close }: { entry: TimeRecord; actions: TimeActions; close: () => void }) => (
+  <DeleteSheet title={timeTexts.deleteTitle(formatHours(entry.minutes), longDay(entry.day))} text={entry.narrative} remove={() => actions.deleteEntry(entry)} close={close} />
+);

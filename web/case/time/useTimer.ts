@@ -1,0 +1,20 @@
+import { useQuery } from "@tanstack/react-query";
+import { useEffect } from "react";
+import { timeQueries } from "./queries";
+import { runningTimer } from "./timerStore";
+
+/** The timer query while the section is shown; it keeps the window's running timer in step with the service. */
+export function useTimer(matterId: string) {
+  const timer = useQuery(timeQueries.timer(matterId));
+  const data = timer.data;
+  useEffect(() => {
+    if (!data) return;
+    const entry = data.entry?.status === "RUNNING" ? data.entry : null;
+    if (entry?.id) {
+      runningTimer.set({ entryId: entry.id, matterId: entry.matterId, narrative: entry.narrative, startedAt: entry.startedAt });
+    } else if (runningTimer.get()?.matterId === matterId) {
+      runningTimer.set(null);
+    }
+  }, [data, matterId]);
+  return timer;
+}
