@@ -1,0 +1,41 @@
+import type { QuestionView } from "../data/model";
+
+// The order of a witness's questions and how one moves past its neighbour.
+
+type Ordered = Pick<QuestionView, "id" | "ordinal" | "position" | "category">;
+
+/** The stored order value: the service's own ordinal, else the display ordinal. */
+const stored = (q: Pick<QuestionView, "ordinal" | "position">): number => q.position ?? q.ordinal;
+
+export const sortQuestions = <Q extends Pick<QuestionView, "ordinal">>(questions: readonly Q[]): Q[] => [...questions].sort((a, b) => a.ordinal - b.ordinal);
+
+/** A new question goes after all others: 1 + the largest stored ordinal, 1 when there are none. */
+export function nextOrdinal(questions: readonly Pick<QuestionView, "ordinal" | "position">[]): number {
+  return questions.length === 0 ? 1 : Math.max(...questions.map(stored)) + 1;
+}
+
+export interface QuestionMovePlan {
+  moved: { id: string; from: number; to: number };
+  neighbour: { id: string; from: number; to: number };
+}
+
+/**
+ * Moving a question one place up (-1) or down (+1): null without a neighbour,
+ * or, for service records, when the neighbour is of another category. Equal
+ * stored ordinals give the moved question the neighbour's + the direction;
+ * otherwise the two swap.
+ */
+export function planMove(questions: readonly Ordered[], id: string, direction: -1 | 1, live: boolean): QuestionMovePlan | null {
+  const order = sortQuestions(questions);
+  const at = order.findIndex((q) => q.id === id);
+  const question = order[at];
+  const neighbour = order[at + direction];
+  if (!question || !neighbour) return null;
+  if (live && neighbour.category !== question.category) return null;
+  const b = stored(question);
+  const v = stored(neighbour);
+  return {
+    moved: { id: question.id, from: b, to: b === v ? v + direction : v },
+    neighbour: { id: neighbour.id, from: v, to: b === v ? v : b },
+  };
+}
