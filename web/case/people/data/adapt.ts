@@ -32,10 +32,12 @@ export function formatSource(source: Pick<SourceRef, "label" | "page" | "paragra
 }
 
 export function sideOf(side: SourcedStatement): SideView {
+  const evidence = side.sources.find((s) => s.kind === "EVIDENCE");
   return {
     statement: side.statement,
     source: side.sources.length === 0 ? "—" : side.sources.map(formatSource).join("; "),
-    evidenceId: side.sources.find((s) => s.kind === "EVIDENCE")?.id ?? "",
+    evidenceId: evidence?.id ?? "",
+    evidenceCode: evidence?.label ?? "",
   };
 }
 

@@ -71,6 +71,8 @@ export interface SideView {
   source: string;
   /** The first evidence source's id, else "". */
   evidenceId: string;
+  /** That source's label (its code). */
+  evidenceCode: string;
 }
 
 export interface ContradictionRecordView {
