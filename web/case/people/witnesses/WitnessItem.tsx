@@ -1,6 +1,6 @@
 import { useQuery } from "@tanstack/react-query";
 import { Sparkles } from "lucide-react";
-import { useState } from "react";
+import { useState, type ReactNode } from "react";
 import type { ItemViewProps, ViewContext } from "../../../shell/frame/viewContext";
 import { Pill, SubTabs } from "../../../shell/kit/bars";
 import { formatDate } from "../../../shell/kit/format";
@@ -37,7 +37,7 @@ export function WitnessItem({ ctx, id, mode }: ItemViewProps) {
 }
 
 /** A tab without a list of its own clears the status text. */
-function Plain({ ctx, children }: { ctx: ViewContext; children: React.ReactNode }) {
+function Plain({ ctx, children }: { ctx: ViewContext; children: ReactNode }) {
   useTabStatus(ctx, null);
   return <>{children}</>;
 }

@@ -1,5 +1,5 @@
 import { useQuery } from "@tanstack/react-query";
-import { useState } from "react";
+import { useState, type ReactNode } from "react";
 import { witnessDesignations, type DisclosureStatus, type WitnessDesignation, type WitnessStance } from "../../../api/enums";
 import { backendKind } from "../../../shell/backendChoice";
 import type { ViewContext } from "../../../shell/frame/viewContext";
@@ -107,6 +107,16 @@ function EditProfileSheet({ ctx, witness, close }: { ctx: ViewContext; witness: 
   );
 }
 
+/** A field of checkboxes: a group, not a label, so each box keeps its own label. */
+function CheckGroup({ label, children }: { label: string; children: ReactNode }) {
+  return (
+    <div className="form-field wide" role="group" aria-label={label}>
+      <span className="form-label">{label}</span>
+      <div className="people-checks">{children}</div>
+    </div>
+  );
+}
+
 function DesignateSheet({ ctx, witness, close }: { ctx: ViewContext; witness: WitnessView; close: () => void }) {
   const actions = useWitnessActions(ctx.matterId);
   const [stance, setStance] = useState<WitnessStance>(witness.stance);
@@ -134,16 +144,14 @@ function DesignateSheet({ ctx, witness, close }: { ctx: ViewContext; witness: Wi
             options={disclosureChoices(ctx.can("trial-witness.designate"), witness.disclosureStatus)}
           />
         </FormField>
-        <FormField label="Designations" wide>
-          <div className="people-checks">
-            {choices.map((d) => (
-              <Checkbox key={d} label={d} checked={designations.includes(d)} change={(on) => toggle(d, on)} />
-            ))}
-          </div>
-        </FormField>
-        <FormField label="Approval" wide>
+        <CheckGroup label="Designations">
+          {choices.map((d) => (
+            <Checkbox key={d} label={d} checked={designations.includes(d)} change={(on) => toggle(d, on)} />
+          ))}
+        </CheckGroup>
+        <CheckGroup label="Approval">
           <Checkbox label={witnessTexts.attorneyApproved} checked={approved} change={setApproved} />
-        </FormField>
+        </CheckGroup>
       </FormGrid>
     </Sheet>
   );
