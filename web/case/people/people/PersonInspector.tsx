@@ -6,7 +6,7 @@ import { categoryLabels, identityLabels, kindLabels, partyRoleLabels } from "../
 import { personQueries } from "../queries";
 import { personTexts } from "../texts";
 import { PersonActions } from "./PersonActions";
-import { MentionedSection, WitnessProfileSection } from "./PersonDetails";
+import { MentionedPart, WitnessProfilePart } from "./PersonDetails";
 import type { PersonSheetState } from "./PersonSheets";
 import { personIcon } from "./personDisplay";
 
@@ -43,8 +43,8 @@ export function PersonInspector({ ctx, id, openSheet }: { ctx: ViewContext; id: 
           ["Notes", p.notes],
         ]}
       />
-      <WitnessProfileSection ctx={ctx} p={p} />
-      <MentionedSection ctx={ctx} p={p} />
+      <WitnessProfilePart ctx={ctx} p={p} look="inspector" />
+      <MentionedPart ctx={ctx} p={p} look="inspector" />
     </Inspector>
   );
 }

@@ -16,7 +16,7 @@ import { personTexts } from "../texts";
 import { Facts } from "../witnesses/OverviewTab";
 import { roleLine } from "../witnesses/witnessDisplay";
 import { PersonActions } from "./PersonActions";
-import { MentionedSection, WitnessProfileSection } from "./PersonDetails";
+import { MentionedPart, WitnessProfilePart } from "./PersonDetails";
 import { PersonSheets, type PersonSheetState } from "./PersonSheets";
 import { identityTone, personIcon } from "./personDisplay";
 
@@ -88,12 +88,8 @@ function LoadedPerson({ ctx, p, mode }: { ctx: ViewContext; p: PersonView; mode:
             <LinkRow icon={User} label={personTexts.sameAs(twin.fullName)} click={() => ctx.openItem("person", twin.id, twin.fullName)} />
           </section>
         )}
-        {(p.witnessId || !p.partyOnly) && (
-          <section className="panel">
-            <WitnessProfileSection ctx={ctx} p={p} />
-            <MentionedSection ctx={ctx} p={p} />
-          </section>
-        )}
+        <WitnessProfilePart ctx={ctx} p={p} look="panel" />
+        <MentionedPart ctx={ctx} p={p} look="panel" />
       </div>
       <PersonSheets ctx={ctx} sheet={sheet} people={people.data?.items ?? []} onClose={() => setSheet(null)} />
     </div>
