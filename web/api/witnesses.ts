@@ -141,7 +141,7 @@ export const WitnessDetailSchema = WitnessSchema.extend({
 });
 export type WitnessDetail = z.infer<typeof WitnessDetailSchema>;
 
-export const WitnessCreateSchema = z.object({
+export const WitnessCreateSchema = z.strictObject({
   id: bodyId().optional(),
   fullName: trimmed(1, 300),
   role: optionalText(300),
@@ -171,7 +171,7 @@ export const WitnessDesignationUpdateSchema = z.strictObject({
 });
 export type WitnessDesignationUpdate = z.input<typeof WitnessDesignationUpdateSchema>;
 
-export const QuestionCreateSchema = z.object({
+export const QuestionCreateSchema = z.strictObject({
   id: bodyId().optional(),
   category: z.enum(questionCategories),
   question: trimmed(1, 4000),
@@ -185,7 +185,7 @@ export type QuestionCreate = z.input<typeof QuestionCreateSchema>;
 export const QuestionMoveSchema = z.strictObject({ ordinal: integer().min(0).max(100_000) });
 export type QuestionMove = z.input<typeof QuestionMoveSchema>;
 
-export const TestimonyCreateSchema = z.object({
+export const TestimonyCreateSchema = z.strictObject({
   id: bodyId().optional(),
   subject: trimmed(1, 300),
   summary: trimmed(1, 8000),

@@ -11,7 +11,8 @@ import { foldPrivilege, formatSource, interviewSections, knowledgeBasis, mainPar
 
 /** A service answer: the sample's detail without its own parts. */
 function serviceWitness(id: string, change: Partial<WitnessDetailAnswer> = {}): WitnessDetailAnswer {
-  const { sample: _sample, ...service } = sampleWitnessDetail(sampleCaseMatterId, id)!;
+  const service: WitnessDetailAnswer = { ...sampleWitnessDetail(sampleCaseMatterId, id)! };
+  delete service.sample;
   return { ...service, ...change };
 }
 
