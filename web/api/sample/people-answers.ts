@@ -1,7 +1,7 @@
 import type { ItemList } from "../common";
 import type { AffidavitDetail, Party, PeopleListAnswer, PersonDetailAnswer, PersonRowAnswer, SamplePersonParts } from "../people";
 import type { PersonIdentity } from "../enums";
-import type { WitnessDetailAnswer, WitnessListAnswer } from "../witnesses";
+import type { ExpectedTestimony, WitnessDetailAnswer, WitnessListAnswer, WitnessQuestion } from "../witnesses";
 import type { Affidavit } from "../people";
 import { hasSampleClaims } from "./claims";
 import { contradictionsOf, sampleAffidavits, samplePeople, sampleWitnessRow, sampleWitnesses, type SamplePerson, type SampleWitness } from "./people";
@@ -21,6 +21,33 @@ export function sampleWitnessList(matterId: string): WitnessListAnswer {
   return { items, total: items.length };
 }
 
+/** A sample question as the service sends it. */
+export const questionAnswer = (q: SampleWitness["questions"][number]): WitnessQuestion => ({
+  id: q.id,
+  category: q.category,
+  question: q.question,
+  rationale: q.rationale,
+  status: q.answer ? "ANSWERED" : "OPEN",
+  aiDrafted: q.aiDrafted,
+  leading: q.leading,
+  ordinal: q.ordinal,
+  answer: q.answer,
+  answeredAt: null,
+  interviewId: null,
+});
+
+/** A sample summary as the service sends it: its source as the basis. */
+export const expectedAnswer = (x: SampleWitness["expected"][number]): ExpectedTestimony => ({
+  id: x.id,
+  subject: x.subject,
+  summary: x.summary,
+  basis: x.source,
+  sourceType: "",
+  knowledgeType: "UNKNOWN",
+  status: x.status,
+  evidence: [],
+});
+
 export function sampleWitnessAnswer(w: SampleWitness): WitnessDetailAnswer {
   const row = sampleWitnessRow(current(w));
   return {
@@ -35,32 +62,11 @@ export function sampleWitnessAnswer(w: SampleWitness): WitnessDetailAnswer {
     counts: w.counts.map((c) => ({ ...c })),
     factLinks: w.factLinks.map((l) => ({ ...l })),
     documents: w.documents.map((d) => ({ ...d, linked: true })),
-    expectedTestimony: w.expected.map((x) => ({
-      id: x.id,
-      subject: x.subject,
-      summary: x.summary,
-      basis: x.source,
-      sourceType: "",
-      knowledgeType: "UNKNOWN",
-      status: x.status,
-      evidence: [],
-    })),
+    expectedTestimony: w.expected.map(expectedAnswer),
     contradictions: w.contradictionRecords,
     affidavits: w.affidavits.map((a) => ({ ...a, submittedAt: sampleAffidavits.find((s) => s.id === a.id)?.submittedAt ?? null })),
     interviews: [],
-    questions: w.questions.map((q) => ({
-      id: q.id,
-      category: q.category,
-      question: q.question,
-      rationale: q.rationale,
-      status: q.answer ? "ANSWERED" : "OPEN",
-      aiDrafted: q.aiDrafted,
-      leading: q.leading,
-      ordinal: q.ordinal,
-      answer: q.answer,
-      answeredAt: null,
-      interviewId: null,
-    })),
+    questions: w.questions.map(questionAnswer),
     version: String(w.version),
     sample: {
       ...row.sample,

@@ -16,7 +16,7 @@ import {
 } from "../witnesses";
 import { hasSampleClaims, sampleNotFound } from "./claims";
 import { designationsOf, personOfWitness, sampleAffidavits, samplePeople, sampleWitnesses, type SamplePerson, type SampleWitness } from "./people";
-import { sampleAffidavitDetail, samplePersonAnswer, sampleWitnessAnswer } from "./people-answers";
+import { expectedAnswer, questionAnswer, sampleAffidavitDetail, samplePersonAnswer, sampleWitnessAnswer } from "./people-answers";
 
 // The sample backend's witness, people and affidavit writes: each changes the
 // in-memory records of the full sample case at once and answers as the
@@ -139,20 +139,6 @@ export function sampleDesignateWitness(matterId: string, id: string, body: Witne
   return sampleWitnessAnswer(w);
 }
 
-const questionAnswer = (q: SampleWitness["questions"][number]): WitnessQuestion => ({
-  id: q.id,
-  category: q.category,
-  question: q.question,
-  rationale: q.rationale,
-  status: q.answer ? "ANSWERED" : "OPEN",
-  aiDrafted: q.aiDrafted,
-  leading: q.leading,
-  ordinal: q.ordinal,
-  answer: q.answer,
-  answeredAt: null,
-  interviewId: null,
-});
-
 export function sampleAddQuestion(matterId: string, witnessId: string, body: QuestionCreate): WitnessQuestion {
   const w = witnessOf(matterId, witnessId);
   const question = {
@@ -186,17 +172,6 @@ export function sampleDeleteQuestion(matterId: string, witnessId: string, questi
   w.questions.splice(w.questions.indexOf(questionOf(w, questionId)), 1);
   return null;
 }
-
-const expectedAnswer = (x: SampleWitness["expected"][number]): ExpectedTestimony => ({
-  id: x.id,
-  subject: x.subject,
-  summary: x.summary,
-  basis: x.source,
-  sourceType: "",
-  knowledgeType: "UNKNOWN",
-  status: x.status,
-  evidence: [],
-});
 
 /** Stamps the witness confirmation (kept, or now; cleared when unconfirmed) and the approval (only when approved). */
 function stampStatus(x: SampleWitness["expected"][number], status: TestimonyStatus): void {

@@ -1,4 +1,5 @@
 import { toRoman } from "../../shell/frame/roman";
+import { claimsTexts } from "../claims/texts";
 
 // The texts of the witnesses, people and affidavits sections.
 
@@ -8,18 +9,10 @@ const plural = (n: number, one: string, many = `${one}s`) => (n === 1 ? one : ma
 export const countLabel = (number: number, title: string): string =>
   `Count ${number >= 1 && number <= 10 ? toRoman(number) : String(number)} · ${title}`;
 
+/** The case sections' shared texts (selection, Ask AI, Edit, empty states), and the people views' own. */
 export const commonTexts = {
-  opening: "Opening…",
-  notFound: "Not found",
-  cantOpen: "Can’t open this item",
-  noMatches: "No matches",
-  selected: (n: number) => `${n} selected`,
-  askAi: "Ask AI",
-  askAiAbout: "Ask AI About This",
-  edit: "Edit",
-  openInNewWindow: "Open in New Window",
+  ...claimsTexts,
   none: "None",
-  noneLinked: "None linked",
   unknown: "Unknown",
   copyNames: (n: number) => (n === 1 ? "Copy Name" : `Copy ${n} Names`),
   ask: (name: string) => `What does ${name} know?`,

@@ -61,6 +61,29 @@ function KindAndType({ kind, setKind, category, setCategory }: { kind: PartyKind
   );
 }
 
+/** [field, label, wide] */
+type TextField<K extends string> = readonly [key: K, label: string, wide?: boolean];
+
+const contactFields: readonly TextField<"role" | "organization" | "email" | "phone">[] = [
+  ["role", "Role"],
+  ["organization", "Organization"],
+  ["email", "Email"],
+  ["phone", "Telephone"],
+];
+
+/** One-line text fields bound to a sheet's values. */
+function TextFields<K extends string>({ fields, field }: { fields: readonly TextField<K>[]; field: (key: K) => { value: string; change: (value: string) => void } }) {
+  return (
+    <>
+      {fields.map(([key, label, wide]) => (
+        <FormField key={key} label={label} wide={wide}>
+          <TextInput {...field(key)} />
+        </FormField>
+      ))}
+    </>
+  );
+}
+
 function AddPersonSheet({ ctx, close, onCreated }: { ctx: ViewContext; close: () => void; onCreated?: (id: string) => void }) {
   const actions = usePersonActions(ctx.matterId);
   const sample = backendKind() !== "live";
@@ -77,22 +100,9 @@ function AddPersonSheet({ ctx, close, onCreated }: { ctx: ViewContext; close: ()
   return (
     <Sheet title={personTexts.addPerson} submitLabel={commonTexts.add} width={560} cancel={close} submit={() => void submit()} busy={busy} canSubmit={v.fullName.trim() !== ""}>
       <FormGrid>
-        <FormField label="Name" wide>
-          <TextInput {...field("fullName")} />
-        </FormField>
+        <TextFields fields={[["fullName", "Name", true]]} field={field} />
         {sample && <KindAndType kind={kind} setKind={setKind} category={category} setCategory={setCategory} />}
-        <FormField label="Role">
-          <TextInput {...field("role")} />
-        </FormField>
-        <FormField label="Organization">
-          <TextInput {...field("organization")} />
-        </FormField>
-        <FormField label="Email">
-          <TextInput {...field("email")} />
-        </FormField>
-        <FormField label="Telephone">
-          <TextInput {...field("phone")} />
-        </FormField>
+        <TextFields fields={contactFields} field={field} />
       </FormGrid>
     </Sheet>
   );
@@ -132,28 +142,13 @@ function EditPersonSheet({ ctx, person, close }: { ctx: ViewContext; person: Per
   return (
     <Sheet title={personTexts.editTitle(person.fullName)} width={600} cancel={close} submit={submit} busy={busy} canSubmit={v.fullName.trim() !== ""}>
       <FormGrid>
-        <FormField label="Name" wide>
-          <TextInput {...field("fullName")} />
-        </FormField>
+        <TextFields fields={[["fullName", "Name", true]]} field={field} />
         {sample && <KindAndType kind={kind} setKind={setKind} category={category} setCategory={setCategory} />}
-        <FormField label="Role">
-          <TextInput {...field("role")} />
-        </FormField>
-        <FormField label="Organization">
-          <TextInput {...field("organization")} />
-        </FormField>
+        <TextFields fields={contactFields.slice(0, 2)} field={field} />
         <FormField label="Aliases" hint={personTexts.aliasesHint} wide>
           <TextInput {...field("aliases")} />
         </FormField>
-        <FormField label="Email">
-          <TextInput {...field("email")} />
-        </FormField>
-        <FormField label="Telephone">
-          <TextInput {...field("phone")} />
-        </FormField>
-        <FormField label="Address" wide>
-          <TextInput {...field("address")} />
-        </FormField>
+        <TextFields fields={[...contactFields.slice(2), ["address", "Address", true]]} field={field} />
         <FormField label="Notes" wide>
           <TextArea {...field("notes")} rows={3} />
         </FormField>
