@@ -285,7 +285,7 @@ describe("people", () => {
   test("the register, its inspector, resolving with undo and merging", async () => {
     const page = await open("people");
     await expect.poll(() => status(page)).toBe("43 people");
-    expect(await view(page).locator(".toolbar .pill").textContent()).toBe("4 to resolve");
+    expect(await view(page).locator(".toolbar .pill").textContent()).toBe("2 to resolve");
     await shot(page, "people");
     await filter(page).fill("castellan");
     await row(page, "T. Castellan").click();
@@ -303,18 +303,17 @@ describe("people", () => {
     await page.keyboard.press("Control+z");
     await expect.poll(() => row(page, "T. Castellan").textContent()).toContain("Possible duplicate");
 
-    await filter(page).fill("iver");
-    await row(page, "Paul Iversen").click();
     await inspector(page).getByRole("button", { name: "Merge" }).click();
     await expect.poll(() => sheet(page).getAttribute("aria-label")).toBe("Merge People");
-    await expect.poll(() => sheet(page).locator("select").inputValue()).toBe("p-iverson");
-    await expect.poll(() => sheet(page).locator(".people-card").nth(1).textContent()).toContain("Paul Iverson");
+    await expect.poll(() => sheet(page).locator("select").inputValue()).toBe("p-castellan");
+    await expect.poll(() => sheet(page).locator(".people-card").nth(1).textContent()).toContain("Tobias Castellan");
     await shot(page, "person-merge");
     await sheet(page).getByRole("button", { name: "Merge" }).click();
-    await expect.poll(() => toasts(page)).toContain("Merged Paul Iversen into Paul Iverson");
+    await expect.poll(() => toasts(page)).toContain("Merged T. Castellan into Tobias Castellan");
     await expect.poll(() => status(page)).toBe("42 people");
-    await row(page, "Paul Iverson").click();
-    await expect.poll(() => inspector(page).locator(".kv").textContent()).toContain("Paul Iversen, P. Iversen");
+    await expect.poll(() => view(page).locator(".toolbar .pill").textContent()).toBe("1 to resolve");
+    await row(page, "Tobias Castellan").click();
+    await expect.poll(() => inspector(page).locator(".kv").textContent()).toContain("T. Castellan");
     await page.close();
   });
 

@@ -398,13 +398,11 @@ export const furtherPeopleRecords = (): PersonRecord[] => [
     mentionedIn: ["CFL-000412", "MSC-000117"],
     notes: "Signs as “T. Castellan” on the receiving log; probably the managing member.",
   }),
-  person("p-iversen", "Paul Iversen", "INDIVIDUAL", "OTHER", "Named in Meridian's call notes", castellan, "NON_PARTY", "POSSIBLE_DUPLICATE", 0, 1, {
-    possibleDuplicateOf: "p-iverson",
-    mentionedIn: ["MSC-000240"],
-    aliases: ["P. Iversen"],
+  person("p-ortega", "Jules Ortega", "INDIVIDUAL", "OTHER", "Court reporter at the Iverson deposition", "Alder Reporting", "NON_PARTY", "RESOLVED", 0, 0, {
+    verificationSource: "Deposition transcript cover page",
   }),
   person("p-jr", "J.R.", "INDIVIDUAL", "OTHER", "Receiving clerk (initials on the log)", castellan, "NON_PARTY", "INITIALS_ONLY", 0, 1, { mentionedIn: ["CFL-000412"] }),
-  person("p-mk", "M.K.", "INDIVIDUAL", "OTHER", "Initials on the QA hold notice", castellan, "NON_PARTY", "INITIALS_ONLY", 0, 1, { mentionedIn: ["CFL-000455"] }),
+  person("p-kessler", "M. Kessler", "INDIVIDUAL", "OTHER", "Countersigned the QA hold notice", castellan, "NON_PARTY", "UNVERIFIED", 0, 1, { mentionedIn: ["CFL-000455"] }),
   person("p-imrie", "Rachel Imrie", "INDIVIDUAL", "OTHER", "Proposed mediator", null, "NON_PARTY", "UNVERIFIED", 0, 0),
   person("p-dobbs", "Dobbs Packaging Co.", "ENTITY", "COMPANY", "Pallet supplier", null, "NON_PARTY", "UNVERIFIED", 0, 1, { mentionedIn: ["MSC-000250"] }),
 ];

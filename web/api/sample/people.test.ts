@@ -3,7 +3,7 @@ import { AffidavitDetailSchema, AffidavitListSchema, PeopleListSchema, PersonDet
 import { WitnessDetailSchema, WitnessListSchema } from "../witnesses";
 import { sampleClaims } from "./claims";
 import { sampleEvidence } from "./evidence-rows";
-import { sampleCaseMatterId } from "./matters";
+import { sampleCaseMatterId, sampleMatterDetail } from "./matters";
 import { resetSamplePeople, sampleAffidavits, samplePeople, sampleWitnessRow, sampleWitnesses } from "./people";
 import { sampleAffidavitDetail, sampleAffidavitList, samplePeopleList, samplePersonDetail, sampleWitnessDetail, sampleWitnessList } from "./people-answers";
 import { sampleCreateWitness, sampleMergePerson, sampleReviewAffidavit, sampleUpdateWitness } from "./people-writes";
@@ -74,15 +74,22 @@ describe("writes", () => {
   });
 
   test("a merge joins the aliases, adds the facts and the larger of the evidence and the new mentions, and drops the merged record", () => {
-    const kept = samplePeople.find((p) => p.id === "p-iverson")!;
-    const evidence = kept.evidence;
-    const answer = sampleMergePerson(m, "p-iversen", { intoId: "p-iverson" });
-    expect(answer.aliases).toEqual(["Paul Iversen", "P. Iversen"]);
-    // one merged evidence item, one new mention: the larger is 1
-    expect(answer.evidence).toBe(evidence + 1);
-    expect(answer.mentionedIn.map((x) => x.code)).toContain("MSC-000240");
-    expect(samplePeople.some((p) => p.id === "p-iversen")).toBe(false);
-    expect(samplePeople.some((p) => p.possibleDuplicateOf === "p-iversen")).toBe(false);
+    const kept = samplePeople.find((p) => p.id === "p-castellan")!;
+    const { evidence, facts } = kept;
+    kept.aliases = ["Toby Castellan", "T. Castellan"];
+    const answer = sampleMergePerson(m, "p-t-castellan", { intoId: "p-castellan" });
+    expect(answer.aliases).toEqual(["Toby Castellan", "T. Castellan"]);
+    // two merged evidence items against two new mentions: the larger is 2
+    expect(answer.evidence).toBe(evidence + 2);
+    expect(answer.facts).toBe(facts + 1);
+    expect(answer.mentionedIn.map((x) => x.code)).toEqual(expect.arrayContaining(["CFL-000412", "MSC-000117"]));
+    expect(samplePeople.some((p) => p.id === "p-t-castellan")).toBe(false);
+    expect(() => sampleMergePerson(m, "p-castellan", { intoId: "p-castellan" })).toThrow(expect.objectContaining({ status: 409 }) as Error);
+  });
+
+  test("the register's count of identities to resolve is the case's badge", () => {
+    expect(samplePeople.filter((p) => p.identity === "POSSIBLE_DUPLICATE" || p.identity === "INITIALS_ONLY")).toHaveLength(sampleMatterDetail(m).badges.unresolved);
+    expect(sampleAffidavits.filter((a) => a.status === "SUBMITTED")).toHaveLength(sampleMatterDetail(m).badges.affidavits);
   });
 
   test("a review of a signed or draft statement is refused with the sample's texts; others move on", () => {

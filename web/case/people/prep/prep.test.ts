@@ -21,6 +21,8 @@ describe("question order", () => {
     ["swaps with the one before", [q("a", 1), q("b", 2)], "b", -1, { moved: { id: "b", from: 2, to: 1 }, neighbour: { id: "a", from: 1, to: 2 } }],
     ["equal ordinals: the moved one gets the neighbour's + 1", [q("a", 3), q("b", 3)], "a", 1, { moved: { id: "a", from: 3, to: 4 }, neighbour: { id: "b", from: 3, to: 3 } }],
     ["equal ordinals upwards: the neighbour's − 1", [q("a", 3), q("b", 3)], "b", -1, { moved: { id: "b", from: 3, to: 2 }, neighbour: { id: "a", from: 3, to: 3 } }],
+    ["equal ordinals at 0 moving up: the neighbour steps down instead", [q("a", 0), q("b", 0)], "b", -1, { moved: { id: "b", from: 0, to: 0 }, neighbour: { id: "a", from: 0, to: 1 } }],
+    ["equal ordinals at the top of the range moving down", [q("a", 100_000), q("b", 100_000)], "a", 1, { moved: { id: "a", from: 100_000, to: 100_000 }, neighbour: { id: "b", from: 100_000, to: 99_999 } }],
     ["the first cannot move up", [q("a", 1), q("b", 2)], "a", -1, null],
     ["the last cannot move down", [q("a", 1), q("b", 2)], "b", 1, null],
   ] as const)("%s", (_, questions, id, direction, plan) => {
@@ -38,6 +40,7 @@ describe("question order", () => {
     [[], 1],
     [[q("a", 1), q("b", 2)], 3],
     [[q("a", 1, "X", 40), q("b", 2, "X", 7)], 41],
+    [[q("a", 1, "X", 100_000)], 100_000],
   ] as const)("a new question after %j gets %d", (questions, ordinal) => {
     expect(nextOrdinal(questions)).toBe(ordinal);
   });
