@@ -368,3 +368,11 @@ export type TestimonySourceType = (typeof testimonySourceTypes)[number];
 
 export const affidavitDecisions = ["REVIEWING", "ACCEPT", "RETURN"] as const;
 export type AffidavitDecision = (typeof affidavitDecisions)[number];
+
+/** The people register's own typing of a person (the sample backend's; the service does not send it). */
+export const personCategories = ["PARTY", "WITNESS", "COUNSEL", "COMPANY", "COURT", "OTHER"] as const;
+export type PersonCategory = (typeof personCategories)[number];
+
+/** A person's identity as the register shows it. */
+export const displayIdentities = ["RESOLVED", "POSSIBLE_DUPLICATE", "INITIALS_ONLY", "UNVERIFIED"] as const;
+export type DisplayIdentity = (typeof displayIdentities)[number];

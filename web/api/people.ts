@@ -1,6 +1,6 @@
 import { z } from "zod";
 import { ItemListSchema, bodyId, dateTime, ifVersion, integer, textMax, trimmed } from "./common";
-import { affidavitDecisions, affidavitStatuses, partyKinds, partyRoles, personIdentities } from "./enums";
+import { affidavitDecisions, affidavitStatuses, partyKinds, partyRoles, personIdentities, type DisplayIdentity, type PersonCategory } from "./enums";
 
 // The people and parties of a matter with their identity, and the witnesses'
 // affidavits with their review and signature; the bodies that add, edit,
@@ -121,11 +121,7 @@ export type AffidavitReview = z.input<typeof AffidavitReviewSchema>;
 // typing and identity control, which the service does not send. A service
 // answer never carries `sample`.
 
-export const personCategories = ["PARTY", "WITNESS", "COUNSEL", "COMPANY", "COURT", "OTHER"] as const;
-export type PersonCategory = (typeof personCategories)[number];
-
-export const displayIdentities = ["RESOLVED", "POSSIBLE_DUPLICATE", "INITIALS_ONLY", "UNVERIFIED"] as const;
-export type DisplayIdentity = (typeof displayIdentities)[number];
+export type { DisplayIdentity, PersonCategory };
 
 export interface SamplePersonParts {
   kind: (typeof partyKinds)[number];

@@ -1,18 +1,18 @@
 import type { TestimonyStatus } from "../enums";
 import type { AffidavitDetail, AffidavitReview, PersonCreate, PersonDetailAnswer, PersonMerge, PersonVerify, SamplePersonFields, SamplePersonUpdate } from "../people";
-import {
-  nameInitials,
-  type ExpectedTestimony,
-  type NotesSave,
-  type QuestionCreate,
-  type QuestionMove,
-  type TestimonyCreate,
-  type TestimonyStatusUpdate,
-  type WitnessCreate,
-  type WitnessDesignationUpdate,
-  type WitnessDetailAnswer,
-  type WitnessQuestion,
-  type WitnessUpdate,
+import { nameInitials } from "../names";
+import type {
+  ExpectedTestimony,
+  NotesSave,
+  QuestionCreate,
+  QuestionMove,
+  TestimonyCreate,
+  TestimonyStatusUpdate,
+  WitnessCreate,
+  WitnessDesignationUpdate,
+  WitnessDetailAnswer,
+  WitnessQuestion,
+  WitnessUpdate,
 } from "../witnesses";
 import { hasSampleClaims, sampleNotFound } from "./claims";
 import { designationsOf, personOfWitness, sampleAffidavits, samplePeople, sampleWitnesses, type SamplePerson, type SampleWitness } from "./people";

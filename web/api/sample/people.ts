@@ -14,7 +14,8 @@ import type {
   WitnessStance,
 } from "../enums";
 import type { DisplayIdentity, PersonCategory } from "../people";
-import { nameInitials, type NotesSection, type SampleExpected, type SampleTestimonyRecord, type Witness, type SampleWitnessRowParts } from "../witnesses";
+import { nameInitials } from "../names";
+import type { NotesSection, SampleExpected, SampleTestimonyRecord, Witness, SampleWitnessRowParts } from "../witnesses";
 import { factId, sampleClaims } from "./claims";
 import { sampleEvidence } from "./evidence-rows";
 import {

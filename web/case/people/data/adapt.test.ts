@@ -1,6 +1,7 @@
 import { describe, expect, test } from "vitest";
 import type { PeopleListAnswer } from "../../../api/people";
-import { nameInitials, type WitnessDetailAnswer } from "../../../api/witnesses";
+import { nameInitials } from "../../../api/names";
+import type { WitnessDetailAnswer } from "../../../api/witnesses";
 import { sampleWitnessDetail } from "../../../api/sample/people-answers";
 import { sampleCaseMatterId } from "../../../api/sample/matters";
 import { witnessTabs } from "../witnesses/witnessTabs";

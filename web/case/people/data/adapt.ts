@@ -1,7 +1,8 @@
 import type { SourceRef } from "../../../api/common";
 import { knowledgeBases, type KnowledgeBasis, type PartyRole } from "../../../api/enums";
 import type { Party, PeopleListAnswer, PersonDetailAnswer, PersonRowAnswer } from "../../../api/people";
-import { nameInitials, type NotesSection, type SourcedStatement, type WitnessDetail, type WitnessDetailAnswer, type WitnessRowAnswer } from "../../../api/witnesses";
+import { nameInitials } from "../../../api/names";
+import type { NotesSection, SourcedStatement, WitnessDetail, WitnessDetailAnswer, WitnessRowAnswer } from "../../../api/witnesses";
 import { formatDate } from "../../../shell/kit/format";
 import type { ContradictionRecordView, PersonRowView, PersonView, QuestionView, SideView, WitnessRow, WitnessView } from "./model";
 import type { FoldedPrivilege } from "./vocabulary";

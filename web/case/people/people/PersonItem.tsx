@@ -3,7 +3,7 @@ import { useState } from "react";
 import type { ItemViewProps, ViewContext } from "../../../shell/frame/viewContext";
 import { Pill } from "../../../shell/kit/bars";
 import { LinkRow } from "../../../shell/kit/inspector";
-import { nameInitials } from "../../../api/witnesses";
+import { nameInitials } from "../../../api/names";
 import { OpenWindowButton } from "../../claims/pieces/OpenWindowButton";
 import { LabelPill } from "../../claims/pieces/pills";
 import { ItemState } from "../../claims/pieces/states";

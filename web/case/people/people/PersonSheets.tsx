@@ -1,7 +1,6 @@
 import { useQuery } from "@tanstack/react-query";
 import { useState } from "react";
-import { partyKinds, type PartyKind } from "../../../api/enums";
-import { personCategories, type PersonCategory } from "../../../api/people";
+import { partyKinds, personCategories, type PartyKind, type PersonCategory } from "../../../api/enums";
 import { backendKind } from "../../../shell/backendChoice";
 import type { ViewContext } from "../../../shell/frame/viewContext";
 import { FormField, FormGrid, SelectInput, TextArea, TextInput } from "../../../shell/kit/fields";
