@@ -64,8 +64,8 @@ export function PeopleSection({ ctx }: ListViewProps) {
       sort: (p) => p.fullName.toLowerCase(),
     },
     { key: "type", label: "Type", width: "96px", render: (p) => typeOf(p) ?? missing, sort: (p) => typeOf(p) },
-    { key: "role", label: "Role", width: "minmax(140px,1fr)", render: (p) => p.role ?? missing, sort: (p) => p.role },
-    { key: "organization", label: "Organization", width: "minmax(140px,1fr)", render: (p) => p.organization ?? missing, sort: (p) => p.organization },
+    { key: "role", label: "Role", width: "160px", render: (p) => p.role ?? missing, sort: (p) => p.role },
+    { key: "organization", label: "Organization", width: "minmax(160px,1fr)", render: (p) => p.organization ?? missing, sort: (p) => p.organization },
     { key: "party", label: "Party", width: "100px", render: (p) => partyOf(p) ?? missing, sort: (p) => partyOf(p) },
     { key: "identity", label: "Identity", width: "140px", render: (p) => (p.identity ? <LabelPill of={identityLabels[p.identity]} /> : missing), sort: (p) => p.identity },
   ];
