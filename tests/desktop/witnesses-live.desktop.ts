@@ -5,7 +5,7 @@ import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import type { z } from "zod";
 import { MatterDetailSchema, MatterListSchema } from "../../web/api/matters";
-import { AffidavitListSchema, PeopleListSchema, type PeopleList } from "../../web/api/people";
+import { AffidavitListSchema, PeopleListSchema, PersonDetailSchema, PersonUpdateSchema, PersonVerifySchema, type PersonDetail } from "../../web/api/people";
 import { MeSchema } from "../../web/api/session";
 import {
   WitnessDesignationUpdateSchema,
@@ -20,10 +20,11 @@ import { pageActions, stopDriver } from "./support/pages";
 import { contractCheck, fictitiousMatter, listen, readBytes, serviceTokens, storedSession, summaryOf } from "./support/standIn";
 import { newSession, screenshotDisplay, waitFor, type Session } from "./webdriver";
 
-// The witnesses section in the program's case window against a loopback stand-in for the service:
-// the list and a witness read from the service's own shape (initials computed, a withheld question
-// list leaving its tab out), a profile edit that meets someone else's change (409) and saves on
-// their version next time, and a designation whose stance the service does not take left out.
+// The witnesses and people sections in the program's case window against a loopback stand-in for
+// the service: the list and a witness read from the service's own shape (initials computed, a
+// withheld question list leaving its tab out), a profile edit that meets someone else's change
+// (409) and saves on their version next time, a designation whose stance the service does not take
+// left out, and the people register with a party-only row and a resolve undone on its version.
 // The stand-in holds every request and answer to the contract's schemas.
 
 const program = resolve(import.meta.dirname, "../../build/native/halvanto");
@@ -87,7 +88,46 @@ const witnesses = new Map<string, WitnessDetail>([
   ["w-2", detailOf(row("w-2", "Ben Ortiz", { stance: "ADVERSE" }), "1")],
 ]);
 const asRow = (w: WitnessDetail): Witness => ({ ...row(w.id, w.fullName), ...Object.fromEntries(Object.keys(row("", "")).map((k) => [k, w[k as keyof Witness]])), contradictions: w.contradictions.length });
-const people: PeopleList = { items: [], total: 0, parties: [] };
+const person = (id: string, fullName: string, over: Partial<PersonDetail> = {}): PersonDetail => ({
+  id,
+  fullName,
+  initials: null,
+  role: null,
+  organization: null,
+  partyRoles: ["NON_PARTY"],
+  identity: "UNVERIFIED",
+  facts: 0,
+  evidence: 1,
+  aliases: [],
+  email: null,
+  phone: null,
+  address: null,
+  verificationSource: null,
+  pseudonymRequired: false,
+  notes: null,
+  mentionedIn: [],
+  version: "5",
+  ...over,
+});
+const people = new Map<string, PersonDetail>([
+  ["p-1", person("p-1", "Example LLC", { partyRoles: ["DEFENDANT"], identity: "VERIFIED", verificationSource: "Registry" })],
+  ["p-2", person("p-2", "J. Doe", { role: "Signatory" })],
+]);
+const parties = [
+  { id: "pa-1", name: "Example LLC", kind: "ENTITY" as const, role: "DEFENDANT" as const, personId: "p-1" },
+  { id: "pa-2", name: "Fictitious Co.", kind: "ENTITY" as const, role: "PLAINTIFF" as const, personId: null },
+];
+const personRow = ({ id, fullName, initials, role, organization, partyRoles, identity, facts, evidence }: PersonDetail) => ({
+  id,
+  fullName,
+  initials,
+  role,
+  organization,
+  partyRoles,
+  identity,
+  facts,
+  evidence,
+});
 const matter = fictitiousMatter();
 /** The first profile edit meets a change someone else made meanwhile. */
 let otherEditPending = true;
@@ -119,7 +159,27 @@ async function startService(): Promise<void> {
       const items = [...witnesses.values()].map(asRow);
       return json(200, { items, total: items.length }, WitnessListSchema);
     }
-    if (path === "/api/v1/matters/m1/people" && method === "GET") return json(200, people, PeopleListSchema);
+    if (path === "/api/v1/matters/m1/people" && method === "GET") {
+      return json(200, { items: [...people.values()].map(personRow), total: people.size, parties }, PeopleListSchema);
+    }
+    const personPath = /^\/api\/v1\/matters\/m1\/people\/([^/]+)(\/resolve)?$/.exec(path);
+    const someone = personPath ? people.get(decodeURIComponent(personPath[1]!)) : undefined;
+    if (someone && !personPath![2] && method === "GET") return json(200, someone, PersonDetailSchema);
+    if (someone && (personPath![2] || method === "PATCH")) {
+      held(personPath![2] ? PersonVerifySchema : PersonUpdateSchema, body, personPath![2] ? "the resolve" : "the person edit");
+      const change = body as { fullName?: string; verificationSource?: string | null; identityVerified?: boolean; ifVersion?: string };
+      if (change.ifVersion !== undefined && change.ifVersion !== someone.version) return refuse(409, "conflict", "This record has changed.");
+      const verified = personPath![2] ? true : (change.identityVerified ?? someone.identity === "VERIFIED");
+      const next: PersonDetail = {
+        ...someone,
+        fullName: change.fullName ?? someone.fullName,
+        verificationSource: change.verificationSource === undefined ? someone.verificationSource : change.verificationSource,
+        identity: verified ? "VERIFIED" : "UNVERIFIED",
+        version: String(Number(someone.version) + 1),
+      };
+      people.set(someone.id, next);
+      return json(200, next, PersonDetailSchema);
+    }
     if (path === "/api/v1/matters/m1/affidavits" && method === "GET") return json(200, { items: [], total: 0 }, AffidavitListSchema);
     const match = /^\/api\/v1\/matters\/m1\/witnesses\/([^/]+)(\/designate)?$/.exec(path);
     const witness = match ? witnesses.get(decodeURIComponent(match[1]!)) : undefined;
@@ -266,6 +326,31 @@ describe("witnesses against the service, in the program's case window", () => {
     await waitFor(async () => ((await toasts()).includes("Changed designation of Hon. Ada Lowe, Jr.") ? true : undefined), "the designation");
     expect(seen.filter((s) => s.path.endsWith("/designate")).map((s) => s.body)).toEqual([
       { disclosureStatus: "NOT_EVALUATED", designations: ["Fact witness", "Custodian"], attorneyApproved: false },
+    ]);
+  });
+
+  test("the people register: a party without a person record is a row of its own; resolving is undone on the service's version", async () => {
+    await click(".nav-item", "People");
+    await until<boolean>(`return document.querySelector(".statusbar .tab-status")?.textContent === "3 people" || null`, "the live register");
+    expect(await texts(`${shown} .toolbar .pill`)).toEqual([]);
+    await pressRow("Fictitious Co.", "mousedown");
+    await until<boolean>(`return document.querySelector(arguments[0] + " .inspector h2")?.textContent === "Fictitious Co." || null`, "the party's inspector", shown);
+    expect(await texts(`${shown} .inspector .btn`)).toEqual([]);
+    await pressRow("J. Doe", "mousedown");
+    await click(`${shown} .inspector .btn`, "Resolve");
+    const sheet = `[role="dialog"][aria-label="Resolve J. Doe"]`;
+    await until<boolean>(`return document.querySelector(arguments[0]) ? true : null`, "the resolve sheet", sheet);
+    await type(`${sheet} .form-field:nth-child(1) input`, "Jordan Doe");
+    await type(`${sheet} .form-field:nth-child(2) input`, "Signature page, FIC-0002");
+    await click(`${sheet} button`, "Mark Resolved");
+    await waitFor(async () => ((await toasts()).includes("Resolved J. Doe") ? true : undefined), "the resolve");
+    await until<boolean>(`return document.querySelector(arguments[0] + " .grid-rows")?.textContent.includes("Jordan Doe") || null`, "the resolved name", shown);
+    await screenshotDisplay(session, "desktop-people-live-resolved");
+    await click(".notice button", "Undo");
+    await waitFor(async () => ((await toasts()).includes("Undid resolved J. Doe") ? true : undefined), "the undo");
+    expect(seen.filter((s) => s.path.startsWith("/api/v1/matters/m1/people/p-2") && s.method !== "GET").map((s) => [s.method, s.body])).toEqual([
+      ["POST", { fullName: "Jordan Doe", verificationSource: "Signature page, FIC-0002" }],
+      ["PATCH", { fullName: "J. Doe", identityVerified: false, verificationSource: null, ifVersion: "6" }],
     ]);
   });
 
