@@ -23,11 +23,10 @@ import {
   UploadStartSchema,
   type UploadStart,
 } from "../../web/api/evidence-files";
-import { FilesSettingsSchema, MatterDetailSchema, MatterListSchema } from "../../web/api/matters";
-import { MeSchema } from "../../web/api/session";
+import { FilesSettingsSchema } from "../../web/api/matters";
 import { startDriver, type Driver } from "./driver";
-import { pageActions, stopDriver, writePdf } from "./support/pages";
-import { contractCheck, fictitiousMatter, listen, readBytes, serviceTokens, storedSession, summaryOf } from "./support/standIn";
+import { forgetLiveService, openLiveCase, pageActions, stopDriver, writePdf } from "./support/pages";
+import { answerSessionRoutes, contractCheck, fictitiousMatter, listen, readBytes, serviceTokens, storedSession } from "./support/standIn";
 import { newSession, screenshotDisplay, waitFor, type Session } from "./webdriver";
 
 // The evidence section in the program's case window against a loopback stand-in for the service:
@@ -47,7 +46,8 @@ const xdotool = (...args: string[]) => execFileSync("xdotool", args, { encoding:
 
 let driver: Driver;
 let session: Session;
-const { value, until, click, type, windowOf } = pageActions(() => session);
+const actions = pageActions(() => session);
+const { value, until, click, type } = actions;
 let service: Server;
 let origin = "";
 
@@ -135,16 +135,7 @@ async function startService(): Promise<void> {
     };
     const refuse = (status: number, code: string, message: string) => json(status, { error: { code, message } });
 
-    if (path === "/api/v1/auth/refresh") {
-      const answer = tokens.refresh((body as { refreshToken: string }).refreshToken);
-      return answer ? json(200, answer) : refuse(401, "invalid_grant", "No.");
-    }
-    if (!tokens.admits(request)) return refuse(401, "unauthenticated", "Sign in again.");
-    if (path === "/api/v1/me") {
-      return json(200, { id: "u1", name: "Avery Counsel", email: "avery@example.test", mfaEnabled: true, device: { id: "d1", deviceName: "Test", platform: "mac" } }, MeSchema);
-    }
-    if (path === "/api/v1/matters") return json(200, { matters: [summaryOf(matter)] }, MatterListSchema);
-    if (path === "/api/v1/matters/m1") return json(200, matter, MatterDetailSchema);
+    if (answerSessionRoutes(tokens, matter, request, path, body, json)) return;
     if (path === "/api/v1/matters/m1/files-settings") return json(200, settings, FilesSettingsSchema);
     if (path === "/api/v1/matters/m1/evidence" && method === "GET") {
       held(EvidenceListQuerySchema, Object.fromEntries(url.searchParams), "the evidence list's query");
@@ -245,22 +236,11 @@ beforeAll(async () => {
   storedSession.put(origin, first);
   driver = await startDriver({ HV_DIALOG_ANSWERS: answers });
   session = await newSession(driver.url, program);
-  await until("return window.halvanto && window.halvanto.label", "the bridge");
-  const restored = await session.executeAsync<unknown>(
-    `const done = arguments[arguments.length - 1];
-     localStorage.setItem("hv.server", arguments[0]);
-     localStorage.setItem("hv.backend", "live");
-     window.halvanto.invoke("auth_restore", { server: arguments[0] }).then(done, (error) => done(error));`,
-    origin,
-  );
-  expect(restored).toBe(true);
-  await session.executeAsync(`const done = arguments[0];
-    window.halvanto.invoke("open_case", { matterId: "m1", title: "Fictitious v. Example" }).then(done, done);`);
-  await session.switchTo(await windowOf("case-m1"));
+  await openLiveCase(session, origin, actions);
 });
 
 afterAll(async () => {
-  await session?.execute(`localStorage.removeItem("hv.backend"); localStorage.removeItem("hv.server"); return null;`).catch(() => undefined);
+  await forgetLiveService(session);
   await session?.close();
   await stopDriver(driver);
   storedSession.clear(origin);

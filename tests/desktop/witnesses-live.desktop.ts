@@ -4,9 +4,7 @@ import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import type { z } from "zod";
-import { MatterDetailSchema, MatterListSchema } from "../../web/api/matters";
 import { AffidavitListSchema, PeopleListSchema, PersonDetailSchema, PersonUpdateSchema, PersonVerifySchema, type PersonDetail } from "../../web/api/people";
-import { MeSchema } from "../../web/api/session";
 import {
   WitnessDesignationUpdateSchema,
   WitnessDetailSchema,
@@ -16,8 +14,8 @@ import {
   type WitnessDetail,
 } from "../../web/api/witnesses";
 import { startDriver, type Driver } from "./driver";
-import { pageActions, stopDriver } from "./support/pages";
-import { contractCheck, fictitiousMatter, listen, readBytes, serviceTokens, storedSession, summaryOf } from "./support/standIn";
+import { forgetLiveService, openLiveCase, pageActions, stopDriver } from "./support/pages";
+import { answerSessionRoutes, contractCheck, fictitiousMatter, listen, readBytes, serviceTokens, storedSession } from "./support/standIn";
 import { newSession, screenshotDisplay, waitFor, type Session } from "./webdriver";
 
 // The witnesses and people sections in the program's case window against a loopback stand-in for
@@ -32,7 +30,8 @@ const work = mkdtempSync(join(tmpdir(), "hv-witnesses-live-"));
 
 let driver: Driver;
 let session: Session;
-const { value, until, click, type, windowOf } = pageActions(() => session);
+const actions = pageActions(() => session);
+const { value, until, click, type } = actions;
 let service: Server;
 let origin = "";
 
@@ -145,16 +144,7 @@ async function startService(): Promise<void> {
     };
     const refuse = (status: number, code: string, message: string) => json(status, { error: { code, message } });
 
-    if (path === "/api/v1/auth/refresh") {
-      const answer = tokens.refresh((body as { refreshToken: string }).refreshToken);
-      return answer ? json(200, answer) : refuse(401, "invalid_grant", "No.");
-    }
-    if (!tokens.admits(request)) return refuse(401, "unauthenticated", "Sign in again.");
-    if (path === "/api/v1/me") {
-      return json(200, { id: "u1", name: "Avery Counsel", email: "avery@example.test", mfaEnabled: true, device: { id: "d1", deviceName: "Test", platform: "mac" } }, MeSchema);
-    }
-    if (path === "/api/v1/matters") return json(200, { matters: [summaryOf(matter)] }, MatterListSchema);
-    if (path === "/api/v1/matters/m1") return json(200, matter, MatterDetailSchema);
+    if (answerSessionRoutes(tokens, matter, request, path, body, json)) return;
     if (path === "/api/v1/matters/m1/witnesses" && method === "GET") {
       const items = [...witnesses.values()].map(asRow);
       return json(200, { items, total: items.length }, WitnessListSchema);
@@ -231,22 +221,11 @@ beforeAll(async () => {
   storedSession.put(origin, tokens.first());
   driver = await startDriver({});
   session = await newSession(driver.url, program);
-  await until("return window.halvanto && window.halvanto.label", "the bridge");
-  const restored = await session.executeAsync<unknown>(
-    `const done = arguments[arguments.length - 1];
-     localStorage.setItem("hv.server", arguments[0]);
-     localStorage.setItem("hv.backend", "live");
-     window.halvanto.invoke("auth_restore", { server: arguments[0] }).then(done, (error) => done(error));`,
-    origin,
-  );
-  expect(restored).toBe(true);
-  await session.executeAsync(`const done = arguments[0];
-    window.halvanto.invoke("open_case", { matterId: "m1", title: "Fictitious v. Example" }).then(done, done);`);
-  await session.switchTo(await windowOf("case-m1"));
+  await openLiveCase(session, origin, actions);
 });
 
 afterAll(async () => {
-  await session?.execute(`localStorage.removeItem("hv.backend"); localStorage.removeItem("hv.server"); return null;`).catch(() => undefined);
+  await forgetLiveService(session);
   await session?.close();
   await stopDriver(driver);
   storedSession.clear(origin);

@@ -69,6 +69,29 @@ export function pageActions(session: () => Session) {
   };
 }
 
+/**
+ * Restores the stored session against the stand-in at `origin`, chooses the live service and opens
+ * the fictitious matter's case window, which the session then drives.
+ */
+export async function openLiveCase(session: Session, origin: string, actions: ReturnType<typeof pageActions>): Promise<void> {
+  await actions.until("return window.halvanto && window.halvanto.label", "the bridge");
+  const restored = await session.executeAsync<unknown>(
+    `const done = arguments[arguments.length - 1];
+     localStorage.setItem("hv.server", arguments[0]);
+     localStorage.setItem("hv.backend", "live");
+     window.halvanto.invoke("auth_restore", { server: arguments[0] }).then(done, (error) => done(error));`,
+    origin,
+  );
+  if (restored !== true) throw new Error(`the session was not restored: ${JSON.stringify(restored)}`);
+  await session.executeAsync(`const done = arguments[0];
+    window.halvanto.invoke("open_case", { matterId: "m1", title: "Fictitious v. Example" }).then(done, done);`);
+  await session.switchTo(await actions.windowOf("case-m1"));
+}
+
+/** Leaves the page's backend and server settings as a fresh profile has them. */
+export const forgetLiveService = (session: Session | undefined): Promise<unknown> | undefined =>
+  session?.execute(`localStorage.removeItem("hv.backend"); localStorage.removeItem("hv.server"); return null;`).catch(() => undefined);
+
 /** Stops the driver; its program's web process may write its caches into the home for a moment more. */
 export async function stopDriver(driver: Driver | undefined): Promise<void> {
   for (let attempt = 0; ; attempt++) {
