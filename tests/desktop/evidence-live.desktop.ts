@@ -23,13 +23,12 @@ import {
   UploadStartSchema,
   type UploadStart,
 } from "../../web/api/evidence-files";
-import { FilesSettingsSchema, MatterDetailSchema, MatterListSchema } from "../../web/api/matters";
-import { MeSchema } from "../../web/api/session";
+import { FilesSettingsSchema } from "../../web/api/matters";
 import { startDriver, type Driver } from "./driver";
 import { fictitiousDetail, fictitiousRow, rowOf } from "./support/evidenceRecords";
 import { closeLiveCase, openLiveCase } from "./support/liveCase";
 import { pageActions, writePdf } from "./support/pages";
-import { contractCheck, fictitiousMatter, listen, readBytes, serviceTokens, storedSession, summaryOf } from "./support/standIn";
+import { answerSessionRoutes, contractCheck, fictitiousMatter, listen, readBytes, serviceTokens, storedSession } from "./support/standIn";
 import { newSession, screenshotDisplay, waitFor, type Session } from "./webdriver";
 
 // The evidence section in the program's case window against a loopback stand-in for the service:
@@ -92,16 +91,7 @@ async function startService(): Promise<void> {
     };
     const refuse = (status: number, code: string, message: string) => json(status, { error: { code, message } });
 
-    if (path === "/api/v1/auth/refresh") {
-      const answer = tokens.refresh((body as { refreshToken: string }).refreshToken);
-      return answer ? json(200, answer) : refuse(401, "invalid_grant", "No.");
-    }
-    if (!tokens.admits(request)) return refuse(401, "unauthenticated", "Sign in again.");
-    if (path === "/api/v1/me") {
-      return json(200, { id: "u1", name: "Avery Counsel", email: "avery@example.test", mfaEnabled: true, device: { id: "d1", deviceName: "Test", platform: "mac" } }, MeSchema);
-    }
-    if (path === "/api/v1/matters") return json(200, { matters: [summaryOf(matter)] }, MatterListSchema);
-    if (path === "/api/v1/matters/m1") return json(200, matter, MatterDetailSchema);
+    if (answerSessionRoutes(tokens, matter, request, path, body, json)) return;
     if (path === "/api/v1/matters/m1/files-settings") return json(200, settings, FilesSettingsSchema);
     if (path === "/api/v1/matters/m1/evidence" && method === "GET") {
       held(EvidenceListQuerySchema, Object.fromEntries(url.searchParams), "the evidence list's query");

@@ -1,5 +1,5 @@
 import { afterAll, beforeAll, describe, expect, test } from "vitest";
-import { mkdtempSync, rmSync } from "node:fs";
+import { mkdtempSync } from "node:fs";
 import { createServer, type Server } from "node:http";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
@@ -16,7 +16,8 @@ import { sampleClaims, sampleCountList, sampleGap } from "../../web/api/sample/c
 import { sampleDashboard } from "../../web/api/sample/dashboard";
 import { MeSchema } from "../../web/api/session";
 import { startDriver, type Driver } from "./driver";
-import { endLiveSession, pageActions, restoreLiveSession } from "./support/pages";
+import { closeLiveCase, restoreLiveSession } from "./support/liveCase";
+import { pageActions } from "./support/pages";
 import { contractCheck, fictitiousMatter, listen, readBytes, serviceTokens, storedSession, summaryOf } from "./support/standIn";
 import { newSession, screenshotDisplay, type Session } from "./webdriver";
 
@@ -135,16 +136,10 @@ beforeAll(async () => {
   storedSession.put(origin, tokens.first());
   driver = await startDriver();
   session = await newSession(driver.url, program);
-  await until("return window.halvanto && window.halvanto.label", "the bridge");
   expect(await restoreLiveSession(session, origin)).toBe(true);
 });
 
-afterAll(async () => {
-  await endLiveSession(session, driver);
-  storedSession.clear(origin);
-  await new Promise((done) => service?.close(done));
-  rmSync(work, { recursive: true, force: true });
-});
+afterAll(() => closeLiveCase({ session, driver, service, origin, work }));
 
 describe("the overview against the service, in the program's case window", () => {
   test("a service that answers the dashboard: its figures, as sent", async () => {

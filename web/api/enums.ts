@@ -344,3 +344,75 @@ export type TimeEntrySource = (typeof timeEntrySources)[number];
 
 export const expenseStatuses = ["APPROVED", "EXPORTED"] as const;
 export type ExpenseStatus = (typeof expenseStatuses)[number];
+
+export const affidavitStatuses = ["DRAFT", "SUBMITTED", "UNDER_REVIEW", "RETURNED_FOR_REVISION", "ACCEPTED", "SIGNED"] as const;
+export type AffidavitStatus = (typeof affidavitStatuses)[number];
+
+/** How far an expected-testimony summary has been confirmed, in this order. */
+export const testimonyStatuses = ["AI_DRAFT_UNCONFIRMED", "WITNESS_CONFIRMED", "ATTORNEY_APPROVED"] as const;
+export type TestimonyStatus = (typeof testimonyStatuses)[number];
+
+export const partyRoles = [
+  "PLAINTIFF",
+  "DEFENDANT",
+  "COUNTERCLAIMANT",
+  "COUNTERDEFENDANT",
+  "THIRD_PARTY_PLAINTIFF",
+  "THIRD_PARTY_DEFENDANT",
+  "NOMINAL",
+  "NON_PARTY",
+] as const;
+export type PartyRole = (typeof partyRoles)[number];
+
+export const partyKinds = ["INDIVIDUAL", "ENTITY"] as const;
+export type PartyKind = (typeof partyKinds)[number];
+
+/** Designations of a witness, as the service spells and shows them. */
+export const witnessDesignations = ["Fact witness", "Party witness", "Potential trial witness", "Adverse", "Custodian", "Expert", "Possible impeachment"] as const;
+export type WitnessDesignation = (typeof witnessDesignations)[number];
+
+export const personIdentities = ["VERIFIED", "UNVERIFIED", "INITIALS_ONLY"] as const;
+export type PersonIdentity = (typeof personIdentities)[number];
+
+export const questionCategories = [
+  "BACKGROUND",
+  "FOUNDATION",
+  "CHRONOLOGY",
+  "PERSONAL_KNOWLEDGE",
+  "TRANSACTIONS",
+  "COMMUNICATIONS",
+  "AUTHENTICATION",
+  "REPRESENTATIONS",
+  "RELIANCE",
+  "DAMAGES",
+  "CONTRADICTIONS",
+  "FOLLOW_UP",
+  "CROSS_EXAMINATION",
+] as const;
+export type QuestionCategory = (typeof questionCategories)[number];
+
+export const testimonySourceTypes = [
+  "WITNESS_INTERVIEW",
+  "EMAIL",
+  "TEXT",
+  "TELEGRAM",
+  "CONTRACT",
+  "FINANCIAL_RECORD",
+  "BLOCKCHAIN_TRANSACTION",
+  "PLEADING_ALLEGATION",
+  "THIRD_PARTY_ACCOUNT",
+  "ATTORNEY_NOTE",
+  "INFERENCE",
+] as const;
+export type TestimonySourceType = (typeof testimonySourceTypes)[number];
+
+export const affidavitDecisions = ["REVIEWING", "ACCEPT", "RETURN"] as const;
+export type AffidavitDecision = (typeof affidavitDecisions)[number];
+
+/** The people register's own typing of a person (the sample backend's; the service does not send it). */
+export const personCategories = ["PARTY", "WITNESS", "COUNSEL", "COMPANY", "COURT", "OTHER"] as const;
+export type PersonCategory = (typeof personCategories)[number];
+
+/** A person's identity as the register shows it. */
+export const displayIdentities = ["RESOLVED", "POSSIBLE_DUPLICATE", "INITIALS_ONLY", "UNVERIFIED"] as const;
+export type DisplayIdentity = (typeof displayIdentities)[number];

@@ -14,19 +14,26 @@ import { storedSession } from "./standIn";
  * the stored session, opens the case window and switches to it.
  */
 export async function openLiveCase(session: Session, origin: string, storage: Record<string, string> = {}): Promise<void> {
-  const { until, windowOf } = pageActions(() => session);
-  await until("return window.halvanto && window.halvanto.label", "the bridge");
-  const restored = await session.executeAsync<unknown>(
+  const { windowOf } = pageActions(() => session);
+  expect(await restoreLiveSession(session, origin, storage)).toBe(true);
+  await session.executeAsync(`const done = arguments[0];
+    window.halvanto.invoke("open_case", { matterId: "m1", title: "Fictitious v. Example" }).then(done, done);`);
+  await session.switchTo(await windowOf("case-m1"));
+}
+
+/**
+ * Once the bridge is there, points the page at the stand-in's origin on the live backend (with any
+ * further local-storage values) and restores the session the keychain holds; true when restored.
+ */
+export async function restoreLiveSession(session: Session, origin: string, storage: Record<string, string> = {}): Promise<unknown> {
+  await pageActions(() => session).until("return window.halvanto && window.halvanto.label", "the bridge");
+  return session.executeAsync<unknown>(
     `const [origin, storage, done] = arguments;
      for (const [key, value] of Object.entries({ "hv.server": origin, "hv.backend": "live", ...storage })) localStorage.setItem(key, value);
      window.halvanto.invoke("auth_restore", { server: origin }).then(done, (error) => done(error));`,
     origin,
     storage,
   );
-  expect(restored).toBe(true);
-  await session.executeAsync(`const done = arguments[0];
-    window.halvanto.invoke("open_case", { matterId: "m1", title: "Fictitious v. Example" }).then(done, done);`);
-  await session.switchTo(await windowOf("case-m1"));
 }
 
 export interface LiveCaseRun {

@@ -82,20 +82,3 @@ export async function stopDriver(driver: Driver | undefined): Promise<void> {
     }
   }
 }
-
-/** Points the page at the stand-in's origin on the live backend and restores the session the keychain holds; true when restored. */
-export const restoreLiveSession = (session: Session, origin: string): Promise<unknown> =>
-  session.executeAsync<unknown>(
-    `const done = arguments[arguments.length - 1];
-     localStorage.setItem("hv.server", arguments[0]);
-     localStorage.setItem("hv.backend", "live");
-     window.halvanto.invoke("auth_restore", { server: arguments[0] }).then(done, (error) => done(error));`,
-    origin,
-  );
-
-/** Leaves the page's backend setting as it was, and ends the session and its driver. */
-export async function endLiveSession(session: Session | undefined, driver: Driver | undefined): Promise<void> {
-  await session?.execute(`localStorage.removeItem("hv.backend"); localStorage.removeItem("hv.server"); return null;`).catch(() => undefined);
-  await session?.close();
-  await stopDriver(driver);
-}

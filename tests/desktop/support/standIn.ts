@@ -3,7 +3,8 @@ import { randomBytes } from "node:crypto";
 import type { IncomingMessage, Server } from "node:http";
 import type { z } from "zod";
 import { capabilities } from "../../../web/api/enums";
-import type { MatterDetail, MatterSummary } from "../../../web/api/matters";
+import { MatterDetailSchema, MatterListSchema, type MatterDetail, type MatterSummary } from "../../../web/api/matters";
+import { MeSchema } from "../../../web/api/session";
 
 // What the desktop tests' loopback stand-ins for the service share: tokens, bodies, the contract
 // check of every request and answer, the session stored in the test run's real keychain, and a
@@ -128,3 +129,32 @@ export const summaryOf = ({ id, name, caption, court, caseNumber, practiceArea, 
   closedAt,
   firm,
 });
+
+type Reply = (status: number, answer: unknown, schema?: z.ZodType) => void;
+
+/**
+ * The requests every signed-in case window makes of a stand-in: the token refresh, the check of the
+ * access token, the user, the matter list and the matter. Answers one of them (true) or leaves the
+ * request to the test's own routes (false).
+ */
+export function answerSessionRoutes(
+  tokens: ReturnType<typeof serviceTokens>,
+  matter: MatterDetail,
+  request: IncomingMessage,
+  path: string,
+  body: unknown,
+  json: Reply,
+): boolean {
+  const refuse = (status: number, code: string, message: string) => json(status, { error: { code, message } });
+  if (path === "/api/v1/auth/refresh") {
+    const answer = tokens.refresh((body as { refreshToken: string }).refreshToken);
+    if (answer) json(200, answer);
+    else refuse(401, "invalid_grant", "No.");
+  } else if (!tokens.admits(request)) refuse(401, "unauthenticated", "Sign in again.");
+  else if (path === "/api/v1/me") {
+    json(200, { id: "u1", name: "Avery Counsel", email: "avery@example.test", mfaEnabled: true, device: { id: "d1", deviceName: "Test", platform: "mac" } }, MeSchema);
+  } else if (path === "/api/v1/matters") json(200, { matters: [summaryOf(matter)] }, MatterListSchema);
+  else if (path === `/api/v1/matters/${matter.id}`) json(200, matter, MatterDetailSchema);
+  else return false;
+  return true;
+}
