@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "lib/app.h"
-#include "lib/text.h"
+#include "lib/utf8.h"
 #include "app/dispatcher.h"
 #include "app/menu.h"
 #include "app/window_commands.h"
@@ -62,7 +62,7 @@ AppConfig build_config_on_large_stack() {
 std::expected<void, std::string> setup_app(App& app, const AppConfig& config) {
   // Any text starts the self-test, the empty one included (its report then cannot be written); a value
   // that is not UTF-8 counts as unset.
-  if (const char* report = std::getenv("HV_UPDATE_SELFTEST"); report && is_utf8(report)) {
+  if (const char* report = std::getenv("HV_UPDATE_SELFTEST"); report && is_valid_utf8(report)) {
     spawn_update_self_test(app, config.updater, config.identity.version, report);
   }
   if (auto error = app.shell.set_application_menu(application_menu(), [&app](std::string_view id) { on_menu_event(app, id); })) {

@@ -1,7 +1,5 @@
 #include "server/curl_http_client.h"
 
-#include <algorithm>
-#include <cctype>
 #include <charconv>
 
 #include "lib/text.h"
@@ -27,19 +25,6 @@ unsigned status_of(std::string_view line) {
   const char* first = line.data() + blank + 1;
   std::from_chars(first, line.data() + line.size(), status);
   return status;
-}
-
-std::string lower(std::string_view text) {
-  std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return out;
-}
-
-std::string_view trim(std::string_view text) {
-  constexpr std::string_view blanks = " \t\r\n";
-  const auto first = text.find_first_not_of(blanks);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
 std::size_t on_header(char* data, std::size_t size, std::size_t count, void* user) {

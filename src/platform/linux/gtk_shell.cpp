@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <random>
 
 #include "app/grants.h"
 #include "lib/text.h"
@@ -14,23 +13,13 @@
 #include "platform/linux/first_paint.h"
 #include "platform/linux/media_server.h"
 #include "platform/linux/uri_schemes.h"
+#include "server/random_token.h"
 #include "server/temp_folder.h"
 
 namespace hv::linux_shell {
 namespace {
 
 constexpr std::string_view page_origin = "halvanto://localhost/";
-
-std::string new_nonce() {
-  std::random_device random;
-  std::string nonce;
-  for (int i = 0; i < 4; ++i) {
-    char part[9];
-    std::snprintf(part, sizeof part, "%08x", random());
-    nonce += part;
-  }
-  return nonce;
-}
 
 // Website data (local storage above all) lives in one persistent folder shared by every window, so
 // the windows see each other's settings and "storage" events. Plain http from the web views goes to
@@ -113,7 +102,7 @@ std::optional<std::string> GtkShell::build_window(const WindowSpec& spec) {
   auto native = std::make_unique<NativeWindow>();
   native->shell = this;
   native->label = spec.label;
-  native->nonce = new_nonce();
+  native->nonce = random_token(16);
   native->content.reset(webkit_user_content_manager_new());
   attach_bridge(*this, *native);
 
