@@ -10,6 +10,7 @@
 #include "lib/utf8.h"
 #include "app/dispatcher.h"
 #include "app/menu.h"
+#include "app/updater_service.h"
 #include "app/window_commands.h"
 #include "server/auth_state.h"
 #include "server/curl_http_client.h"
@@ -93,6 +94,9 @@ void run(ShellBuilder& builder, DesktopServices desktop, const std::function<voi
       .window_event = [&app](WindowEvent& event) { on_window_event(*app, event); },
       .command = [&app](Call call) { return command_dispatcher(*app, std::move(call)); },
       .run_event = on_run_event,
+      .updater = [&app, &config](std::string_view operation, std::function<void(Reply)> done) {
+        updater_service(*app, config, operation, std::move(done));
+      },
   });
 
   config = build_config_on_large_stack();

@@ -117,11 +117,17 @@ std::expected<HttpResponse, std::string> CurlHttpClient::send(const HttpRequest&
   if (request.on_success_piece) transfer.success_pieces = &request.on_success_piece;
 
   // Only the built-in roots: the blob replaces the system's bundle, and no certificate folder is read.
-  // libcurl copies the blob into every transfer, so plain http (loopback services) goes without it.
+  // libcurl copies the blob into every transfer, so plain http (loopback services) goes without it,
+  // unless a redirect may lead it on to https.
   curl_easy_setopt(handle, CURLOPT_CAPATH, nullptr);
   curl_easy_setopt(handle, CURLOPT_CAINFO, nullptr);
   curl_blob roots{const_cast<char*>(roots_.data()), roots_.size(), CURL_BLOB_NOCOPY};
-  if (!is_plain_http(request.url)) curl_easy_setopt(handle, CURLOPT_CAINFO_BLOB, &roots);
+  if (!is_plain_http(request.url) || request.max_redirects > 0) curl_easy_setopt(handle, CURLOPT_CAINFO_BLOB, &roots);
+  if (request.max_redirects > 0) {
+    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, request.max_redirects);
+    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+  }
 
   curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
   curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
