@@ -95,12 +95,8 @@ void on_chooser_response(GtkNativeDialog* dialog, gint response, gpointer data) 
   GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
   if (owned->request.multiple) {
     nlohmann::json paths = nlohmann::json::array();
-    GSList* files = gtk_file_chooser_get_filenames(chooser);
-    for (GSList* file = files; file; file = file->next) {
-      paths.push_back(static_cast<char*>(file->data));
-      g_free(file->data);
-    }
-    g_slist_free(files);
+    const GStringList files(gtk_file_chooser_get_filenames(chooser));
+    for (GSList* file = files.get(); file; file = file->next) paths.push_back(static_cast<char*>(file->data));
     return owned->done(Reply{true, paths});
   }
   GCharPtr path(gtk_file_chooser_get_filename(chooser));

@@ -13,6 +13,7 @@
 #include "platform/linux/first_paint.h"
 #include "platform/linux/media_server.h"
 #include "platform/linux/uri_schemes.h"
+#include "platform/linux/webkit_ptr.h"
 #include "server/random_token.h"
 #include "server/temp_folder.h"
 
@@ -334,10 +335,9 @@ gboolean GtkShell::on_focus_change(GtkWidget*, GdkEventFocus* event, gpointer da
 }
 
 void GtkShell::on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, gpointer data) {
-  WebKitApplicationInfo* info = webkit_application_info_new();
-  webkit_application_info_set_name(info, "Brivan QOR");
-  webkit_automation_session_set_application_info(session, info);
-  webkit_application_info_unref(info);
+  const ApplicationInfoPtr info(webkit_application_info_new());
+  webkit_application_info_set_name(info.get(), "Brivan QOR");
+  webkit_automation_session_set_application_info(session, info.get());
   g_signal_connect(session, "create-web-view", G_CALLBACK(on_automation_web_view), data);
 }
 
