@@ -65,7 +65,7 @@ void on_menu_event(App& app, std::string_view id) {
   } else if (id == "file.new_case") {
     open_or_focus_window(app.shell, new_case_window());
   } else if (id == "app.preferences") {
-    app.prefs.request(app.shell, prefs_window(std::nullopt, std::nullopt), [](std::optional<std::string>) {});
+    app.prefs.request(app.shell, prefs_window(std::nullopt, std::nullopt), [](const std::optional<std::string>&) {});
   }
   app.shell.emit("menu", std::string(id));
 }

@@ -97,7 +97,7 @@ class Walk {
       std::vector<std::jthread> helpers;
       try {
         for (unsigned i = 1; i < count; ++i) helpers.emplace_back([this, &mine = totals[i]] { work(mine); });
-      } catch (const std::system_error&) {
+      } catch (const std::system_error&) {  // NOLINT(bugprone-empty-catch): the helpers that started share the work
       }
       work(totals[0]);
     }

@@ -27,7 +27,7 @@ struct PendingReply {
 
 void refuse(const PendingReply& pending, std::string text) { pending.send(Reply{false, std::move(text)}); }
 
-void handle(NativeWindow& window, const std::string& text, std::shared_ptr<PendingReply> pending) {
+void handle(NativeWindow& window, const std::string& text, const std::shared_ptr<PendingReply>& pending) {
   GtkShell& shell = *window.shell;
   const nlohmann::json message = nlohmann::json::parse(text, nullptr, false);
   if (!message.is_object() || message.value("nonce", "") != window.nonce) return refuse(*pending, "Refused: not a page of this window.");
@@ -53,7 +53,7 @@ void handle(NativeWindow& window, const std::string& text, std::shared_ptr<Pendi
       return refuse(*pending, concat(area, ".", operation, " not allowed in window `", window.label, "`"));
     }
     call_service(window, area, operation, message.value("args", nlohmann::json::object()),
-                 [pending](Reply reply) { pending->send(reply); });
+                 [pending](const Reply& reply) { pending->send(reply); });
     return;
   }
   if (kind == "emit") {
@@ -74,7 +74,7 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMess
     return TRUE;
   }
   GCharPtr text(jsc_value_to_string(value));
-  handle(*window, text.get(), std::move(pending));
+  handle(*window, text.get(), pending);
   return TRUE;
 }
 

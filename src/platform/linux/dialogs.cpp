@@ -29,7 +29,7 @@ struct Request {
 
 std::string text_or(const nlohmann::json& args, const char* key, std::string fallback = {}) {
   const auto it = args.find(key);
-  return it != args.end() && it->is_string() ? it->get<std::string>() : fallback;
+  return it != args.end() && it->is_string() ? it->get<std::string>() : std::move(fallback);
 }
 
 bool flag(const nlohmann::json& args, const char* key) {

@@ -19,7 +19,7 @@ struct WindowRef {
 
 nlohmann::json position(gint x, gint y) { return {{"x", x}, {"y", y}}; }
 
-void send(NativeWindow& window, nlohmann::json event) { window.shell->deliver(window, "file-drop", event); }
+void send(NativeWindow& window, const nlohmann::json& event) { window.shell->deliver(window, "file-drop", event); }
 
 gboolean on_motion(GtkWidget*, GdkDragContext* context, gint x, gint y, guint time, gpointer data) {
   auto* window = static_cast<NativeWindow*>(data);

@@ -150,6 +150,7 @@ bool GtkShell::has_window(std::string_view label) const { return find(label) != 
 
 std::vector<std::string> GtkShell::window_labels() const {
   std::vector<std::string> labels;
+  labels.reserve(windows_.size());
   for (const auto& [label, window] : windows_) labels.push_back(label);
   return labels;
 }
@@ -285,7 +286,7 @@ void GtkShell::emit(std::string_view event, const nlohmann::json& payload) {
   });
 }
 
-void GtkShell::window_event(NativeWindow& window, WindowEventKind kind, bool* prevent_close) {
+void GtkShell::window_event(NativeWindow& window, WindowEventKind kind, bool* prevent_close) const {
   if (!hooks_.window_event) return;
   WindowEvent event{window.label, kind, false};
   hooks_.window_event(event);
@@ -371,6 +372,7 @@ int GtkShell::run_loop() {
     std::error_code missing;
     const std::string program = std::filesystem::exists(launch_.executable, missing) ? launch_.executable.string() : "/proc/self/exe";
     std::vector<char*> argv;
+    argv.reserve(launch_.arguments.size() + 1);
     for (auto& argument : launch_.arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
     std::fflush(nullptr);

@@ -73,7 +73,7 @@ std::expected<std::optional<std::string>, std::string> SecretKeychain::find(std:
     const gchar* bytes = secret_value_get(value.get(), &length);
     return std::optional<std::string>(std::string(bytes, length));
   }
-  if (items->get()) return std::unexpected(std::string(locked_text));
+  if (*items) return std::unexpected(std::string(locked_text));
   return std::optional<std::string>();
 }
 
