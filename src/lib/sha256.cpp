@@ -19,7 +19,7 @@ namespace {
 constexpr std::size_t read_size = 1024 * 1024;
 constexpr std::string_view code_file = "file";
 
-ApiError read_error() { return api_error_from_io(code_file, {errno, std::generic_category()}); }
+ApiError read_error() { return api_error_from_io(code_file, last_error()); }
 
 
 // OpenSSL's text for its most recent failure.

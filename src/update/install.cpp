@@ -57,7 +57,7 @@ Status write_entry(zip_t* archive, zip_uint64_t index, const fs::path& dest, mod
   if (!file) return fail(failure(concat("the package's entry `", dest.filename().string(), "` cannot be read")));
   if (mode == 0) mode = 0644;
   UniqueFd out(::open(dest.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
-  if (!out) return fail(io_failure(concat("cannot write ", dest.string()), {errno, std::generic_category()}));
+  if (!out) return fail(io_failure(concat("cannot write ", dest.string()), last_error()));
   char buffer[64 * 1024];
   for (;;) {
     const zip_int64_t got = zip_fread(file.get(), buffer, sizeof buffer);
@@ -65,12 +65,12 @@ Status write_entry(zip_t* archive, zip_uint64_t index, const fs::path& dest, mod
     if (got == 0) break;
     for (zip_int64_t done = 0; done < got;) {
       const ssize_t wrote = ::write(out.get(), buffer + done, static_cast<std::size_t>(got - done));
-      if (wrote < 0) return fail(io_failure(concat("cannot write ", dest.string()), {errno, std::generic_category()}));
+      if (wrote < 0) return fail(io_failure(concat("cannot write ", dest.string()), last_error()));
       done += wrote;
     }
   }
   if (::fchmod(out.get(), mode) != 0 || ::fsync(out.get()) != 0) {
-    return fail(io_failure(concat("cannot write ", dest.string()), {errno, std::generic_category()}));
+    return fail(io_failure(concat("cannot write ", dest.string()), last_error()));
   }
   return {};
 }
@@ -123,7 +123,7 @@ std::optional<std::string> marker_version(const fs::path& folder) {
 Status swap_folders(const fs::path& fresh, const fs::path& installed) {
   if (::renameat2(AT_FDCWD, fresh.c_str(), AT_FDCWD, installed.c_str(), RENAME_EXCHANGE) == 0) return {};
   if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) {
-    return fail(io_failure(concat("cannot replace ", installed.string()), {errno, std::generic_category()}));
+    return fail(io_failure(concat("cannot replace ", installed.string()), last_error()));
   }
   const fs::path aside = fs::path(fresh).concat(".old");
   std::error_code io;
