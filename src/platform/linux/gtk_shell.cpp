@@ -103,7 +103,7 @@ std::optional<std::string> GtkShell::build_window(const WindowSpec& spec) {
   auto native = std::make_unique<NativeWindow>();
   native->shell = this;
   native->label = spec.label;
-  native->nonce = random_token(16);
+  native->nonce = hex_lower(random_bytes(16));
   native->content.reset(webkit_user_content_manager_new());
   attach_bridge(*this, *native);
 

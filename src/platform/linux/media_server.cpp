@@ -67,7 +67,7 @@ std::unique_ptr<MediaServer> MediaServer::start(const AssetScope& scope) {
   }
   GObjectPtr<GSocketAddress> owned_bound(bound);
   const guint16 port = g_inet_socket_address_get_port(G_INET_SOCKET_ADDRESS(bound));
-  std::unique_ptr<MediaServer> server(new MediaServer(scope, random_token(16), port, std::move(service)));
+  std::unique_ptr<MediaServer> server(new MediaServer(scope, hex_lower(random_bytes(16)), port, std::move(service)));
   g_signal_connect(server->service_.get(), "run", G_CALLBACK(on_run), server.get());
   g_socket_service_start(server->service_.get());
   return server;
