@@ -1,6 +1,7 @@
 // Serves a release on 127.0.0.1 for the tests of the updater and the HTTP client: the manifest at
-// "/latest.json", the package at "/halvanto.zip", and redirects from paths of the test's choosing. Plain http, or https with a
-// certificate and key in PEM files (see tls_files.h). Set the members before the program asks.
+// "/latest.json", the package at "/halvanto.zip", and redirects from paths of the test's choosing.
+// Plain http, or https with a certificate and key in PEM files (see tls_files.h). Set the members
+// before the program asks.
 #pragma once
 
 #include <httplib.h>
