@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every test inside a private D-Bus session (see scripts/test.sh): a throw-away home for the
-# keyring and website data, a virtual display when there is none, then CTest and Vitest. Every suite
-# runs even when an earlier one fails; the exit status says whether all passed.
+# keyring and website data, a virtual display when there is none, then the native format and static
+# checks, CTest and Vitest. Every suite runs even when an earlier one fails; the exit status says
+# whether all passed.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 export NPM_CONFIG_UPDATE_NOTIFIER=false
@@ -23,6 +24,9 @@ if [[ -z "${DISPLAY:-}" ]]; then
 fi
 
 status=0
+echo "== Native format and static checks (clang-format, clang-tidy)"
+cmake --build build/native --target format-check || status=1
+cmake --build build/native --target tidy || status=1
 echo "== Native tests (CTest)"
 ctest --test-dir build/native --output-on-failure -j"$(nproc)" || status=1
 echo "== Web checks (TypeScript, ESLint)"

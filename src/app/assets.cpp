@@ -4,17 +4,16 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 #include <utility>
 
 #include "app/embedded_assets.h"
+#include "lib/c_handle.h"
 
 namespace hv {
 namespace {
 
 std::optional<std::string> decompress(std::span<const unsigned char> stream) {
-  std::unique_ptr<BrotliDecoderState, decltype(&BrotliDecoderDestroyInstance)> decoder(
-      BrotliDecoderCreateInstance(nullptr, nullptr, nullptr), &BrotliDecoderDestroyInstance);
+  const CHandle<BrotliDecoderState, BrotliDecoderDestroyInstance> decoder(BrotliDecoderCreateInstance(nullptr, nullptr, nullptr));
   if (!decoder) return std::nullopt;
   std::string out;
   std::array<std::uint8_t, 64 * 1024> chunk{};

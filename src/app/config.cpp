@@ -39,15 +39,6 @@ AppConfig build_config() {
   return config;
 }
 
-std::string content_security_policy(const AppConfig& config) {
-  std::string policy;
-  for (const auto& directive : config.csp_directives) {
-    if (!policy.empty()) policy += "; ";
-    policy += directive;
-  }
-  return policy;
-}
-
 std::string page_policy(const AppConfig& config, const std::vector<std::string_view>& script_hashes) {
   std::string policy;
   for (const auto& directive : config.csp_directives) {

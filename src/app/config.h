@@ -41,9 +41,8 @@ struct AppConfig {
 // Builds the generated configuration; one large construction, run once on its own thread at start.
 AppConfig build_config();
 
-// The policy text: the directives joined by "; ".
-std::string content_security_policy(const AppConfig& config);
-// The policy of an HTML page: "script-src" also names the page's script hashes (see assets.h).
+// The policy of an HTML page: the directives joined by "; ", where "script-src" also names the page's
+// script hashes (see assets.h).
 std::string page_policy(const AppConfig& config, const std::vector<std::string_view>& script_hashes);
 
 }  // namespace hv

@@ -16,7 +16,8 @@ MenuEntry system(SystemItem which) { return {Kind::system, {}, {}, {}, which}; }
 
 // The Mac's Services submenu and its Hide, Hide Others and Show All items have no counterpart on a Linux
 // desktop (the desktop's own panels hide and show windows), so they are left out, and with them the
-// separators that only set them apart. "Cmd" has no key of its own here: it is Ctrl, as "CmdOrCtrl" is.
+// separators that only set them apart. The accelerators keep the Mac's key names on purpose, so the
+// table reads the same as the Mac build's; "Cmd" has no key of its own here: it is Ctrl, as "CmdOrCtrl" is.
 MenuBar build_menu() {
   return {
       {"Brivan QOR",
@@ -64,7 +65,7 @@ void on_menu_event(App& app, std::string_view id) {
   } else if (id == "file.new_case") {
     open_or_focus_window(app.shell, new_case_window());
   } else if (id == "app.preferences") {
-    app.prefs.request(app.shell, prefs_window(std::nullopt, std::nullopt), [](std::optional<std::string>) {});
+    app.prefs.request(app.shell, prefs_window(std::nullopt, std::nullopt), [](const std::optional<std::string>&) {});
   }
   app.shell.emit("menu", std::string(id));
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "lib/call.h"
 #include "app/config.h"
@@ -23,6 +24,9 @@ struct ShellHooks {
   // The command dispatcher: false when the name is not a command.
   std::function<bool(Call)> command;
   std::function<void(RunEvent)> run_event;
+  // The pages' updater service (updater.check, updater.downloadAndInstall): answers through `done`,
+  // once, on the main thread.
+  std::function<void(std::string_view operation, std::function<void(Reply)> done)> updater;
 };
 
 class Shell : public WindowShell {

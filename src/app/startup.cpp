@@ -7,9 +7,10 @@
 #include <optional>
 
 #include "lib/app.h"
-#include "lib/text.h"
+#include "lib/utf8.h"
 #include "app/dispatcher.h"
 #include "app/menu.h"
+#include "app/updater_service.h"
 #include "app/window_commands.h"
 #include "server/auth_state.h"
 #include "server/curl_http_client.h"
@@ -62,7 +63,7 @@ AppConfig build_config_on_large_stack() {
 std::expected<void, std::string> setup_app(App& app, const AppConfig& config) {
   // Any text starts the self-test, the empty one included (its report then cannot be written); a value
   // that is not UTF-8 counts as unset.
-  if (const char* report = std::getenv("HV_UPDATE_SELFTEST"); report && is_utf8(report)) {
+  if (const char* report = std::getenv("HV_UPDATE_SELFTEST"); report && is_valid_utf8(report)) {
     spawn_update_self_test(app, config.updater, config.identity.version, report);
   }
   if (auto error = app.shell.set_application_menu(application_menu(), [&app](std::string_view id) { on_menu_event(app, id); })) {
@@ -93,6 +94,9 @@ void run(ShellBuilder& builder, DesktopServices desktop, const std::function<voi
       .window_event = [&app](WindowEvent& event) { on_window_event(*app, event); },
       .command = [&app](Call call) { return command_dispatcher(*app, std::move(call)); },
       .run_event = on_run_event,
+      .updater = [&app, &config](std::string_view operation, std::function<void(Reply)> done) {
+        updater_service(*app, config, operation, std::move(done));
+      },
   });
 
   config = build_config_on_large_stack();

@@ -1,27 +1,14 @@
 #include "drive/docx_reader.h"
 
-#include <zip.h>
-
-#include <memory>
-
 #include "drive/docx_body.h"
 #include "drive/drive_errors.h"
 #include "lib/utf8.h"
+#include "lib/zip_handles.h"
 
 namespace hv::drive {
 namespace {
 
 constexpr const char* document_part = "word/document.xml";
-
-struct ArchiveClose {
-  void operator()(zip_t* archive) const { zip_discard(archive); }
-};
-using Archive = std::unique_ptr<zip_t, ArchiveClose>;
-
-struct EntryClose {
-  void operator()(zip_file_t* entry) const { zip_fclose(entry); }
-};
-using Entry = std::unique_ptr<zip_file_t, EntryClose>;
 
 // libzip's text for one of its error codes (with the system's part where it has one).
 ApiError zip_code_error(int code, int system_code = 0) {
@@ -39,7 +26,7 @@ ApiError zip_error_of(zip_error_t* error) { return api_error(0, code_file, zip_e
 
 Result<std::string> read_docx_text(const std::filesystem::path& path, std::size_t enough) {
   int open_error = 0;
-  Archive archive(zip_open(path.c_str(), ZIP_RDONLY, &open_error));
+  ZipArchive archive(zip_open(path.c_str(), ZIP_RDONLY, &open_error));
   if (!archive) return fail(zip_code_error(open_error, open_error == ZIP_ER_OPEN || open_error == ZIP_ER_READ ? errno : 0));
 
   const zip_int64_t index = zip_name_locate(archive.get(), document_part, ZIP_FL_ENC_RAW);
@@ -51,7 +38,7 @@ Result<std::string> read_docx_text(const std::filesystem::path& path, std::size_
   if ((stat.valid & ZIP_STAT_COMP_METHOD) && stat.comp_method != ZIP_CM_STORE && stat.comp_method != ZIP_CM_DEFLATE)
     return fail(zip_code_error(ZIP_ER_COMPNOTSUPP));
 
-  Entry entry(zip_fopen_index(archive.get(), entry_index, 0));
+  ZipEntry entry(zip_fopen_index(archive.get(), entry_index, 0));
   if (!entry) return fail(zip_error_of(zip_get_error(archive.get())));
 
   DocxBody body(enough);

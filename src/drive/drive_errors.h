@@ -23,7 +23,4 @@ inline ApiError invalid_utf8_error() { return api_error(0, code_file, "stream di
 inline ApiError file_error(std::error_code error) { return api_error_from_io(code_file, error); }
 inline ApiError drive_error(std::error_code error) { return api_error_from_io(code_drive, error); }
 
-// The error of the last failed system call.
-inline std::error_code last_error() { return {errno, std::generic_category()}; }
-
 }  // namespace hv::drive

@@ -11,7 +11,6 @@
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
-#include <memory>
 #include <mutex>
 #include <string>
 #include <system_error>
@@ -24,11 +23,6 @@ namespace hv::drive {
 namespace {
 
 constexpr const char* write_check_name = ".halvanto-write-check";
-
-struct DirClose {
-  void operator()(DIR* dir) const { ::closedir(dir); }
-};
-using DirPtr = std::unique_ptr<DIR, DirClose>;
 
 // Creates the check file exclusively, so a link placed at its name is never followed, and removes it.
 // A name left over from an earlier check is cleared once and tried again.
@@ -67,7 +61,7 @@ void list_directory(int root, const std::string& relative, Totals& totals, std::
   UniqueFd fd = open_below(root, relative);
   if (!fd) return;
   const int dir_fd = fd.get();
-  DirPtr dir(::fdopendir(dir_fd));
+  DirStream dir(::fdopendir(dir_fd));
   if (!dir) return;
   fd.release();  // the listing owns it now
   while (const dirent* entry = ::readdir(dir.get())) {
@@ -103,7 +97,7 @@ class Walk {
       std::vector<std::jthread> helpers;
       try {
         for (unsigned i = 1; i < count; ++i) helpers.emplace_back([this, &mine = totals[i]] { work(mine); });
-      } catch (const std::system_error&) {
+      } catch (const std::system_error&) {  // NOLINT(bugprone-empty-catch): the helpers that started share the work
       }
       work(totals[0]);
     }

@@ -8,10 +8,10 @@
 #include <cerrno>
 #include <vector>
 
+#include "lib/api_error.h"
+
 namespace hv::drive {
 namespace {
-
-std::error_code last_error() { return {errno, std::generic_category()}; }
 
 // Errors that say the kernel's copy cannot be used between these two files, not that copying failed.
 bool kernel_copy_unsupported(int error) {

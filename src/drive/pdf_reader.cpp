@@ -1,13 +1,11 @@
 #include "drive/pdf_reader.h"
 
-#include <poppler-document.h>
 #include <poppler-global.h>
-#include <poppler-page.h>
 
-#include <memory>
 #include <mutex>
 
 #include "drive/drive_errors.h"
+#include "drive/pdf_handles.h"
 #include "lib/utf8.h"
 
 namespace hv::drive {
@@ -33,7 +31,7 @@ void listen_to_poppler() {
 Result<std::string> read_pdf_text(const std::filesystem::path& path, std::size_t enough) {
   listen_to_poppler();
   last_complaint.clear();
-  std::unique_ptr<poppler::document> document(poppler::document::load_from_file(path.string()));
+  const PdfDocument document(poppler::document::load_from_file(path.string()));
   if (!document) {
     return fail(api_error(0, code_file, last_complaint.empty() ? std::string("The PDF could not be read.") : last_complaint));
   }
@@ -42,7 +40,7 @@ Result<std::string> read_pdf_text(const std::filesystem::path& path, std::size_t
   std::string text;
   const int pages = document->pages();
   for (int index = 0; index < pages && text.size() <= enough; ++index) {
-    std::unique_ptr<poppler::page> page(document->create_page(index));
+    const PdfPage page(document->create_page(index));
     if (!page) continue;
     const poppler::byte_array utf8 = page->text(poppler::rectf(), poppler::page::non_raw_non_physical_layout).to_utf8();
     if (!text.empty() && text.back() != '\n') text += '\n';

@@ -1,6 +1,7 @@
 // The error value of every command outside the window commands, and the result type that carries it.
 #pragma once
 
+#include <cerrno>
 #include <cstdint>
 #include <expected>
 #include <nlohmann/json.hpp>
@@ -29,6 +30,8 @@ ApiError api_error(std::uint16_t status, std::string_view code, std::string_view
 ApiError api_error_owned(std::uint16_t status, std::string code, std::string message);
 // Status 0, the caller's code ("drive", "file", ...) and the system's text for the error.
 ApiError api_error_from_io(std::string_view code, std::error_code error);
+// The error of the calling thread's last failed system call.
+inline std::error_code last_error() { return {errno, std::generic_category()}; }
 nlohmann::json api_error_to_json(const ApiError& error);
 
 inline std::unexpected<ApiError> fail(ApiError error) { return std::unexpected(std::move(error)); }

@@ -36,7 +36,7 @@ void AssetScope::allow_folder(const fs::path& folder) {
 std::optional<fs::path> AssetScope::resolve(const fs::path& requested) const {
   if (!requested.is_absolute()) return std::nullopt;
   std::error_code ec;
-  const fs::path real = fs::canonical(requested, ec);
+  fs::path real = fs::canonical(requested, ec);
   if (ec || !fs::is_regular_file(real, ec)) return std::nullopt;
 
   // "$TEMP/halvanto-*/**": a file anywhere below a temporary folder whose name begins "halvanto-".

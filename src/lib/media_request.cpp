@@ -1,7 +1,5 @@
 #include "lib/media_request.h"
 
-#include <algorithm>
-#include <cctype>
 
 #include "lib/form_urlencoded.h"
 #include "lib/text.h"
@@ -12,18 +10,6 @@ namespace {
 constexpr MediaRefusal malformed{400, "Bad Request"};
 constexpr MediaRefusal not_ours{403, "Forbidden"};
 constexpr MediaRefusal wrong_method{405, "Method Not Allowed"};
-
-std::string lower(std::string_view text) {
-  std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return out;
-}
-
-std::string_view trim(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
-  return text;
-}
 
 // Compares without stopping at the first difference, so the time taken tells nothing of the token.
 bool same_token(std::string_view given, std::string_view token) {

@@ -17,8 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::error_code last_error() { return {errno, std::generic_category()}; }
-
 // A new, exclusively created sibling of `target`, so nothing else can be writing to it.
 Result<std::pair<fs::path, UniqueFd>> create_sibling(const fs::path& target) {
   std::random_device random;

@@ -2,14 +2,13 @@
 
 #include <fcntl.h>
 #include <openssl/err.h>
-#include <openssl/evp.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <system_error>
 #include <vector>
 
-#include "lib/c_handle.h"
+#include "lib/openssl_handles.h"
 #include "lib/file_reading.h"
 #include "lib/text.h"
 #include "lib/unique_fd.h"
@@ -20,9 +19,8 @@ namespace {
 constexpr std::size_t read_size = 1024 * 1024;
 constexpr std::string_view code_file = "file";
 
-ApiError read_error() { return api_error_from_io(code_file, {errno, std::generic_category()}); }
+ApiError read_error() { return api_error_from_io(code_file, last_error()); }
 
-using DigestContext = CHandle<EVP_MD_CTX, EVP_MD_CTX_free>;
 
 // OpenSSL's text for its most recent failure.
 ApiError digest_error() {

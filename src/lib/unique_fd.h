@@ -1,9 +1,12 @@
-// Owner of a file descriptor: closed when the owner goes.
+// Owners of POSIX handles: a file descriptor or a directory stream, closed when the owner goes.
 #pragma once
 
+#include <dirent.h>
 #include <unistd.h>
 
 #include <utility>
+
+#include "lib/c_handle.h"
 
 namespace hv {
 
@@ -31,5 +34,7 @@ class UniqueFd {
  private:
   int fd_ = -1;
 };
+
+using DirStream = CHandle<DIR, closedir>;
 
 }  // namespace hv

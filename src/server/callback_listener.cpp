@@ -32,8 +32,6 @@ constexpr auto receive_limit = 5s;
 constexpr std::size_t request_limit = 8192;
 
 ApiError callback_error(std::error_code error) { return api_error_from_io("callback", error); }
-std::error_code last_error() { return {errno, std::generic_category()}; }
-
 // Writes all of `text`; failures are ignored (the browser may have gone).
 void write_all(int fd, std::string_view text) {
   while (!text.empty()) {

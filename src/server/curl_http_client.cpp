@@ -1,7 +1,5 @@
 #include "server/curl_http_client.h"
 
-#include <algorithm>
-#include <cctype>
 #include <charconv>
 
 #include "lib/text.h"
@@ -27,19 +25,6 @@ unsigned status_of(std::string_view line) {
   const char* first = line.data() + blank + 1;
   std::from_chars(first, line.data() + line.size(), status);
   return status;
-}
-
-std::string lower(std::string_view text) {
-  std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return out;
-}
-
-std::string_view trim(std::string_view text) {
-  constexpr std::string_view blanks = " \t\r\n";
-  const auto first = text.find_first_not_of(blanks);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
 std::size_t on_header(char* data, std::size_t size, std::size_t count, void* user) {
@@ -132,11 +117,17 @@ std::expected<HttpResponse, std::string> CurlHttpClient::send(const HttpRequest&
   if (request.on_success_piece) transfer.success_pieces = &request.on_success_piece;
 
   // Only the built-in roots: the blob replaces the system's bundle, and no certificate folder is read.
-  // libcurl copies the blob into every transfer, so plain http (loopback services) goes without it.
+  // libcurl copies the blob into every transfer, so plain http (loopback services) goes without it,
+  // unless a redirect may lead it on to https.
   curl_easy_setopt(handle, CURLOPT_CAPATH, nullptr);
   curl_easy_setopt(handle, CURLOPT_CAINFO, nullptr);
   curl_blob roots{const_cast<char*>(roots_.data()), roots_.size(), CURL_BLOB_NOCOPY};
-  if (!is_plain_http(request.url)) curl_easy_setopt(handle, CURLOPT_CAINFO_BLOB, &roots);
+  if (!is_plain_http(request.url) || request.max_redirects > 0) curl_easy_setopt(handle, CURLOPT_CAINFO_BLOB, &roots);
+  if (request.max_redirects > 0) {
+    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, request.max_redirects);
+    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+  }
 
   curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
   curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");

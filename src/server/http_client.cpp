@@ -6,6 +6,8 @@
 namespace hv {
 
 const std::string& user_agent() {
+  // Deliberately "(macos)" on every system: the service expects the Mac build's agent from every
+  // desktop client.
   static const std::string agent = concat("Halvanto-Desktop/", build::version, " (macos)");
   return agent;
 }

@@ -29,6 +29,9 @@ struct HttpRequest {
   std::optional<std::string> body;
   std::chrono::milliseconds timeout = std::chrono::seconds(120);  // the whole exchange, body included
   std::size_t max_body = std::size_t{64} << 20;                  // a longer answer is not read on
+  // How many redirects are followed, each only to an https address; with none (the service's calls)
+  // a redirect is the answer.
+  long max_redirects = 0;
   // When set, the body of a successful answer (200-299) goes here piece by piece as it arrives, and
   // `HttpResponse::body` stays empty; answers of other statuses are kept whole as usual. Returning
   // false stops the reading: the answer then carries a `body_error`. Called on the sending thread.

@@ -3,7 +3,6 @@
 #include <idn2.h>
 
 #include <algorithm>
-#include <memory>
 
 #include "lib/text.h"
 #include "server/curl_handles.h"
@@ -15,14 +14,6 @@ ApiError not_valid() { return api_error(0, "bad_server", "That server address is
 ApiError not_https() { return api_error(0, "bad_server", "The server must use https."); }
 
 bool is_alpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-char to_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-std::string lowered(std::string_view text) {
-  std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(), to_lower);
-  return out;
-}
-
 // The scheme before the first ":" (a letter, then letters, digits, "+", "-" or "."), or nothing.
 std::optional<std::string> scheme_of(std::string_view url) {
   const auto colon = url.find(':');
@@ -32,7 +23,7 @@ std::optional<std::string> scheme_of(std::string_view url) {
     return is_alpha(c) || (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
   });
   if (!valid) return std::nullopt;
-  return lowered(scheme);
+  return lower(scheme);
 }
 
 // Host and port of an http(s) address, split as browsers do: any run of "/" or "\" after the scheme,
@@ -50,15 +41,15 @@ std::string_view host_and_port(std::string_view after_scheme) {
 std::optional<std::string> ascii_host(std::string_view host) {
   if (host.empty()) return std::nullopt;
   if (std::all_of(host.begin(), host.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-    return lowered(host);
+    return lower(host);
   }
   char* converted = nullptr;
   const std::string text(host);
   if (idn2_to_ascii_8z(text.c_str(), &converted, IDN2_NFC_INPUT | IDN2_NONTRANSITIONAL) != IDN2_OK) {
     return std::nullopt;
   }
-  const std::unique_ptr<char, decltype(&idn2_free)> owner(converted, &idn2_free);
-  return lowered(converted);
+  const CHandle<char, idn2_free> owner(converted);
+  return lower(converted);
 }
 
 }  // namespace

@@ -36,6 +36,8 @@ std::string authorize_address(std::string_view origin, std::string_view challeng
                             {"redirect_uri", std::string(redirect)},
                             {"state", std::string(state)},
                             {"device_name", std::string(device)},
+                            // Deliberately "macos" on every system: the service knows desktop clients only
+                            // by the Mac build's platform value.
                             {"platform", "macos"}}));
 }
 

@@ -15,8 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::error_code last_error() { return {errno, std::generic_category()}; }
-
 ApiError not_ours(const fs::path& folder) {
   return api_error_owned(0, "cache", concat("The temporary folder ", folder.string(), " belongs to someone else."));
 }

@@ -2,18 +2,17 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <zip.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
 #include "lib/text.h"
 #include "lib/unique_fd.h"
+#include "lib/zip_handles.h"
 
 namespace hv::update {
 namespace fs = std::filesystem;
@@ -23,13 +22,6 @@ ApiError failure(std::string_view message) { return api_error(0, "update", messa
 ApiError io_failure(std::string_view what, std::error_code error) {
   return failure(concat(what, ": ", error.message()));
 }
-
-struct ZipClose {
-  void operator()(zip_t* archive) const { zip_discard(archive); }
-};
-struct ZipFileClose {
-  void operator()(zip_file_t* file) const { zip_fclose(file); }
-};
 
 // A relative path of plain names: no root, no "." or "..", no empty parts except a folder's final "/".
 bool safe_entry_name(std::string_view name) {
@@ -61,11 +53,11 @@ std::expected<mode_t, ApiError> entry_mode(zip_t* archive, zip_uint64_t index, s
 }
 
 Status write_entry(zip_t* archive, zip_uint64_t index, const fs::path& dest, mode_t mode) {
-  std::unique_ptr<zip_file_t, ZipFileClose> file(zip_fopen_index(archive, index, 0));
+  const ZipEntry file(zip_fopen_index(archive, index, 0));
   if (!file) return fail(failure(concat("the package's entry `", dest.filename().string(), "` cannot be read")));
   if (mode == 0) mode = 0644;
   UniqueFd out(::open(dest.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
-  if (!out) return fail(io_failure(concat("cannot write ", dest.string()), {errno, std::generic_category()}));
+  if (!out) return fail(io_failure(concat("cannot write ", dest.string()), last_error()));
   char buffer[64 * 1024];
   for (;;) {
     const zip_int64_t got = zip_fread(file.get(), buffer, sizeof buffer);
@@ -73,12 +65,12 @@ Status write_entry(zip_t* archive, zip_uint64_t index, const fs::path& dest, mod
     if (got == 0) break;
     for (zip_int64_t done = 0; done < got;) {
       const ssize_t wrote = ::write(out.get(), buffer + done, static_cast<std::size_t>(got - done));
-      if (wrote < 0) return fail(io_failure(concat("cannot write ", dest.string()), {errno, std::generic_category()}));
+      if (wrote < 0) return fail(io_failure(concat("cannot write ", dest.string()), last_error()));
       done += wrote;
     }
   }
   if (::fchmod(out.get(), mode) != 0 || ::fsync(out.get()) != 0) {
-    return fail(io_failure(concat("cannot write ", dest.string()), {errno, std::generic_category()}));
+    return fail(io_failure(concat("cannot write ", dest.string()), last_error()));
   }
   return {};
 }
@@ -86,15 +78,15 @@ Status write_entry(zip_t* archive, zip_uint64_t index, const fs::path& dest, mod
 Status unpack(std::span<const std::uint8_t> package, const fs::path& into) {
   zip_error_t error;
   zip_error_init(&error);
-  zip_source_t* source = zip_source_buffer_create(package.data(), package.size(), 0, &error);
+  ZipSource source(zip_source_buffer_create(package.data(), package.size(), 0, &error));
   if (!source) return fail(failure("the package cannot be read"));
-  std::unique_ptr<zip_t, ZipClose> archive(zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error));
+  const ZipArchive archive(zip_open_from_source(source.get(), ZIP_RDONLY | ZIP_CHECKCONS, &error));
   if (!archive) {
-    zip_source_free(source);
     const std::string text = zip_error_strerror(&error);
     zip_error_fini(&error);
     return fail(failure(concat("the package is not a zip archive: ", text)));
   }
+  (void)source.release();  // the archive owns it now
   zip_error_fini(&error);
   const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
   for (zip_int64_t i = 0; i < count; ++i) {
@@ -131,7 +123,7 @@ std::optional<std::string> marker_version(const fs::path& folder) {
 Status swap_folders(const fs::path& fresh, const fs::path& installed) {
   if (::renameat2(AT_FDCWD, fresh.c_str(), AT_FDCWD, installed.c_str(), RENAME_EXCHANGE) == 0) return {};
   if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) {
-    return fail(io_failure(concat("cannot replace ", installed.string()), {errno, std::generic_category()}));
+    return fail(io_failure(concat("cannot replace ", installed.string()), last_error()));
   }
   const fs::path aside = fs::path(fresh).concat(".old");
   std::error_code io;

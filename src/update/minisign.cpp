@@ -1,24 +1,15 @@
 #include "update/minisign.h"
 
-#include <openssl/evp.h>
-
 #include <algorithm>
-#include <memory>
 #include <vector>
 
+#include "lib/openssl_handles.h"
 #include "lib/text.h"
 
 namespace hv::update {
 namespace {
 
 ApiError bad(std::string_view message) { return api_error(0, "update", message); }
-
-struct PkeyFree {
-  void operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
-};
-struct MdCtxFree {
-  void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
-};
 
 std::vector<std::string_view> lines_of(std::string_view text) {
   std::vector<std::string_view> lines;
@@ -39,9 +30,8 @@ void copy_into(std::array<std::uint8_t, N>& out, std::string_view bytes, std::si
 }
 
 bool verify_ed25519(const PublicKey& key, std::span<const std::uint8_t> signature, std::span<const std::uint8_t> message) {
-  std::unique_ptr<EVP_PKEY, PkeyFree> pkey(
-      EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, key.key.data(), key.key.size()));
-  std::unique_ptr<EVP_MD_CTX, MdCtxFree> context(EVP_MD_CTX_new());
+  const KeyPtr pkey(EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, key.key.data(), key.key.size()));
+  const DigestContext context(EVP_MD_CTX_new());
   if (!pkey || !context) return false;
   if (EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, pkey.get()) != 1) return false;
   return EVP_DigestVerify(context.get(), signature.data(), signature.size(), message.data(), message.size()) == 1;

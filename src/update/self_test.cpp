@@ -1,37 +1,41 @@
 #include "update/self_test.h"
 
 #include <fstream>
-#include <system_error>
+#include <string_view>
 
-#include "update/updater.h"
+#include "update/update_task.h"
 
 namespace hv {
+namespace {
 
-std::string update_self_test(const UpdaterSettings& settings, const std::string& version,
-                             const std::filesystem::path& executable) {
-  const auto updater = update::make_updater(settings, version, executable);
-  if (!updater) return "updater: " + updater.error().message;
-  const auto release = update::check(*updater);
-  if (!release) return "check: " + release.error().message;
-  if (!*release) return "no update";
-  if (auto installed = update::download_and_install(*updater, **release); !installed) {
-    return "install: " + installed.error().message;
+std::string_view prefix_of(update::UpdateStage stage) {
+  switch (stage) {
+    case update::UpdateStage::setup: return "updater: ";
+    case update::UpdateStage::check: return "check: ";
+    case update::UpdateStage::install: break;
   }
-  return "installed " + (*release)->version;
+  return "install: ";
 }
 
+// The report line (without its line feed): "updater: ", "check: " or "install: " and the error's
+// text, "no update", or "installed " and the version.
+std::string report_of(const update::UpdateOutcome& outcome) {
+  if (!outcome) return std::string(prefix_of(outcome.error().stage)) + outcome.error().error.message;
+  if (!*outcome) return "no update";
+  return "installed " + (*outcome)->version;
+}
+
+}  // namespace
+
 void spawn_update_self_test(App& app, UpdaterSettings settings, std::string version, std::string report_path) {
-  app.runtime.spawn([&app, settings = std::move(settings), version = std::move(version),
-                     report_path = std::move(report_path)]() noexcept {
-    std::error_code ignored;
-    const auto executable = std::filesystem::read_symlink("/proc/self/exe", ignored);
-    const std::string report = update_self_test(settings, version, executable);
-    {
-      std::ofstream out(report_path, std::ios::binary | std::ios::trunc);
-      out << report << '\n';  // a report that cannot be written is lost
-    }
-    app.shell.exit(0);
-  });
+  update::spawn_update(app, std::move(settings), std::move(version), update::UpdateAction::install,
+                       [&app, report_path = std::move(report_path)](const update::UpdateOutcome& outcome) {
+                         {
+                           std::ofstream out(report_path, std::ios::binary | std::ios::trunc);
+                           out << report_of(outcome) << '\n';  // a report that cannot be written is lost
+                         }
+                         app.shell.exit(0);
+                       });
 }
 
 }  // namespace hv

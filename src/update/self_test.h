@@ -1,19 +1,14 @@
 // The update self-test: with HV_UPDATE_SELFTEST set, the program looks for an update with its own
-// settings, installs one it finds, writes a one-line report to the given file and ends with code 0.
+// settings, installs one it finds, writes a one-line report to the given file and ends with code 0:
+// "updater: ", "check: " or "install: " and the error's text, "no update", or "installed " and the version.
 #pragma once
 
-#include <filesystem>
 #include <string>
 
 #include "lib/app.h"
 #include "update/updater_settings.h"
 
 namespace hv {
-
-// The report line (without its line feed): "updater: ", "check: " or "install: " and the error's
-// text, "no update", or "installed " and the version.
-std::string update_self_test(const UpdaterSettings& settings, const std::string& version,
-                             const std::filesystem::path& executable);
 
 // Starts the self-test as a task on the runtime and returns at once; the task writes the report and
 // ends the program.

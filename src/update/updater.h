@@ -3,6 +3,7 @@
 // the configured public key.
 #pragma once
 
+#include <expected>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "lib/api_error.h"
+#include "server/http_client.h"
 #include "update/manifest.h"
 #include "update/minisign.h"
 #include "update/updater_settings.h"
@@ -29,10 +31,23 @@ struct Updater {
 Result<Updater> make_updater(const UpdaterSettings& settings, std::string_view current_version,
                              const std::filesystem::path& executable);
 
-// The newer release, or nothing when the manifest offers none.
-Result<std::optional<Release>> check(const Updater& updater);
+// What a run of the updater does: only look for a newer release, or also install the one it finds.
+enum class UpdateAction { check, install };
 
-// Downloads the package, verifies its signature and installs it.
-Status download_and_install(const Updater& updater, const Release& release);
+// The step a run failed in: setting the updater up, checking, or downloading and installing.
+enum class UpdateStage { setup, check, install };
+
+struct UpdateFailure {
+  UpdateStage stage;
+  ApiError error;
+};
+
+// The newer release (installed, for `install`), nothing when there is none, or where and why it failed.
+using UpdateOutcome = std::expected<std::optional<Release>, UpdateFailure>;
+
+// One run of the updater, for the pages' updater service and the self-test alike: sets it up from the
+// settings, asks for the release manifest and, for `install`, installs the newer release.
+UpdateOutcome check_and_install(HttpClient& http, const UpdaterSettings& settings, std::string_view current_version,
+                                const std::filesystem::path& executable, UpdateAction action);
 
 }  // namespace hv::update

@@ -192,6 +192,12 @@ describe("shell services through the bridge", () => {
     expect(await call("main", `window.halvanto.service("process", "exit")`)).toEqual({ ok: false, error: "process.exit not allowed in window `main`" });
   });
 
+  test("the updater answers the page from its task: this build has no public key, so both steps are refused", async () => {
+    for (const operation of ["check", "downloadAndInstall"]) {
+      expect(await call("main", `window.halvanto.service("updater", "${operation}")`)).toEqual({ ok: false, error: "no public key is configured" });
+    }
+  });
+
   test("files dropped onto a window reach its page with their local paths", async () => {
     const dropped = [join(folder, "Letter to counsel.pdf"), join(folder, "notes.txt")];
     for (const file of dropped) writeFileSync(file, "x");

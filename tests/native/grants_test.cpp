@@ -25,7 +25,7 @@ TEST(Grants, ProcessMayRestartButNeverExit) {
 
 TEST(Config, PolicyIsTheNineDirectivesJoined) {
   const AppConfig config = build_config();
-  const std::string policy = content_security_policy(config);
+  const std::string policy = page_policy(config, {});
   EXPECT_EQ(policy.size(), 343u);
   EXPECT_TRUE(policy.starts_with("default-src 'self'; img-src 'self' data: blob: asset: http://asset.localhost; "));
   EXPECT_TRUE(policy.ends_with("; connect-src 'self' ipc: http://ipc.localhost"));

@@ -7,6 +7,7 @@
 #include "server/curl_http_client.h"
 #include "server/root_certificates.h"
 #include "service_fixture.h"
+#include "support/release_server.h"
 #include "support/temp_dir.h"
 #include "support/tls_files.h"
 
@@ -121,6 +122,28 @@ TEST(HttpClient, RequestsToOneServiceReuseTheirConnection) {
   const auto seen = service.requests();
   ASSERT_EQ(seen.size(), 5u);
   for (const auto& request : seen) EXPECT_EQ(request.remote_port, seen[0].remote_port);
+}
+
+// The service's calls take a redirect as their answer; a request that asks for redirects is led on only
+// to https, trusting the same roots there.
+TEST(HttpClient, RedirectsAreFollowedOnlyWhenAskedAndOnlyToHttps) {
+  const test::TempDir folder("redirect-tls");
+  const test::TlsFiles files = test::make_self_signed(folder.path());
+  test::ReleaseServer secure(files.certificate_file.string(), files.key_file.string());
+  test::ReleaseServer plain;
+  secure.manifest = plain.manifest = "{}";
+  plain.redirects = {{"/redirect/secure", secure.address("/latest.json")}, {"/redirect/plain", plain.address("/latest.json")}};
+  CurlHttpClient client(files.certificate_pem);
+
+  const auto status_of = [&](const std::string& path, long max_redirects) {
+    HttpRequest request = get(plain.address(path));
+    request.max_redirects = max_redirects;
+    const auto answer = client.send(request);
+    return answer ? answer->status : 0;
+  };
+  EXPECT_EQ(status_of("/redirect/secure", 0), 302);
+  EXPECT_EQ(status_of("/redirect/secure", 5), 200);
+  EXPECT_EQ(status_of("/redirect/plain", 5), 302);
 }
 
 TEST(HttpClient, OnlyHttpAndHttpsAreSpoken) {

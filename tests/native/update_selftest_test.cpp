@@ -1,7 +1,6 @@
 // The update self-test, end to end: the program (with a test key) runs under the display, asks a
 // loopback manifest server, and reports.
 #include <gtest/gtest.h>
-#include <httplib.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -11,6 +10,7 @@
 #include <thread>
 
 #include "support/release_kit.h"
+#include "support/release_server.h"
 #include "update/install.h"
 
 extern char** environ;
@@ -24,34 +24,6 @@ std::string read(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
 }
-
-// Serves the release manifest and the package on a port of its own.
-class ReleaseServer {
- public:
-  ReleaseServer() {
-    server_.Get("/latest.json", [this](const httplib::Request&, httplib::Response& response) {
-      response.set_content(manifest, "application/json");
-    });
-    server_.Get("/halvanto.zip", [this](const httplib::Request&, httplib::Response& response) {
-      response.set_content(package, "application/zip");
-    });
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-  }
-  ~ReleaseServer() {
-    server_.stop();
-    thread_.join();
-  }
-  std::string address(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-
-  std::string manifest;
-  std::string package;
-
- private:
-  httplib::Server server_;
-  int port_ = 0;
-  std::thread thread_;
-};
 
 class UpdateSelfTest : public ::testing::Test {
  protected:
@@ -109,7 +81,7 @@ class UpdateSelfTest : public ::testing::Test {
     return read(report);
   }
 
-  ReleaseServer server;
+  test::ReleaseServer server;
   test::SigningKey key;
   fs::path root, folder, program;
 };

@@ -3,7 +3,12 @@
 #include <fstream>
 #include <iterator>
 
+#include "server/curl_http_client.h"
+#include "server/root_certificates.h"
 #include "support/release_kit.h"
+#include "support/release_server.h"
+#include "support/temp_dir.h"
+#include "support/tls_files.h"
 #include "update/fetch.h"
 #include "update/install.h"
 #include "update/manifest.h"
@@ -102,6 +107,47 @@ TEST(UpdateAddresses, HttpsOrPlainHttpOnLoopback) {
   }
   for (const char* bad : {"http://app.example/latest.json", "ftp://127.0.0.1/x", "file:///etc/passwd", "latest.json", ""}) {
     EXPECT_FALSE(check_address(bad)) << bad;
+  }
+}
+
+// The updater asks through the program's HTTP client: only the client's roots are trusted, plain http
+// only on loopback, and a redirect leads on only to https.
+TEST(UpdateFetch, TrustsOnlyTheClientsRootsAndFollowsRedirectsOnlyToHttps) {
+  const test::TempDir folder("update-tls");
+  const test::TlsFiles tls = test::make_self_signed(folder.path());
+  test::ReleaseServer secure(tls.certificate_file.string(), tls.key_file.string());
+  test::ReleaseServer plain;
+  secure.manifest = plain.manifest = test::manifest_json("0.1.32", secure.address("/halvanto.zip"), "c2ln");
+  plain.redirects = {{"/redirect/secure", secure.address("/latest.json")},
+                     {"/redirect/plain", plain.address("/latest.json")}};
+  CurlHttpClient built_in(root_certificates());
+  CurlHttpClient trusting(tls.certificate_pem);
+  const test::SigningKey key;
+
+  struct Case {
+    HttpClient& http;
+    std::string endpoint;
+    std::string outcome;  // the offered version, or a part of the check's error
+  };
+  const Case cases[] = {
+      {built_in, secure.address("/latest.json"), "certificate"},
+      {trusting, secure.address("/latest.json"), "0.1.32"},
+      {built_in, plain.address("/latest.json"), "0.1.32"},
+      {trusting, plain.address("/redirect/secure"), "0.1.32"},
+      {trusting, plain.address("/redirect/plain"), "answered with the status 302"},
+  };
+  for (const auto& [http, endpoint, outcome] : cases) {
+    const UpdaterSettings settings{{endpoint}, key.public_key_setting(), ""};
+    const auto found = check_and_install(http, settings, "0.1.31", "/opt/halvanto/halvanto", UpdateAction::check);
+    if (outcome == "0.1.32") {
+      ASSERT_TRUE(found) << endpoint << ": " << found.error().error.message;
+      ASSERT_TRUE(*found) << endpoint;
+      EXPECT_EQ((*found)->version, outcome) << endpoint;
+    } else {
+      ASSERT_FALSE(found) << endpoint;
+      EXPECT_EQ(found.error().stage, UpdateStage::check) << endpoint;
+      EXPECT_NE(found.error().error.message.find(outcome), std::string::npos) << found.error().error.message;
+    }
   }
 }
 

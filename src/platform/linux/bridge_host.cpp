@@ -5,6 +5,7 @@
 #include "app/embedded_assets.h"
 #include "app/grants.h"
 #include "platform/linux/shell_services.h"
+#include "platform/linux/webkit_ptr.h"
 
 namespace hv::linux_shell {
 namespace {
@@ -13,12 +14,8 @@ constexpr const char* channel = "halvanto";
 constexpr std::string_view page_origin = "halvanto://localhost/";
 
 // A reply that WebKit waits for; answered once, on the main thread.
-struct ReplyUnref {
-  void operator()(WebKitScriptMessageReply* reply) const { webkit_script_message_reply_unref(reply); }
-};
-
 struct PendingReply {
-  std::unique_ptr<WebKitScriptMessageReply, ReplyUnref> reply;
+  ScriptMessageReplyPtr reply;
   GObjectPtr<JSCContext> context;
 
   void send(const Reply& value) const {
@@ -30,7 +27,7 @@ struct PendingReply {
 
 void refuse(const PendingReply& pending, std::string text) { pending.send(Reply{false, std::move(text)}); }
 
-void handle(NativeWindow& window, const std::string& text, std::shared_ptr<PendingReply> pending) {
+void handle(NativeWindow& window, const std::string& text, const std::shared_ptr<PendingReply>& pending) {
   GtkShell& shell = *window.shell;
   const nlohmann::json message = nlohmann::json::parse(text, nullptr, false);
   if (!message.is_object() || message.value("nonce", "") != window.nonce) return refuse(*pending, "Refused: not a page of this window.");
@@ -56,7 +53,7 @@ void handle(NativeWindow& window, const std::string& text, std::shared_ptr<Pendi
       return refuse(*pending, concat(area, ".", operation, " not allowed in window `", window.label, "`"));
     }
     call_service(window, area, operation, message.value("args", nlohmann::json::object()),
-                 [pending](Reply reply) { pending->send(reply); });
+                 [pending](const Reply& reply) { pending->send(reply); });
     return;
   }
   if (kind == "emit") {
@@ -77,7 +74,7 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMess
     return TRUE;
   }
   GCharPtr text(jsc_value_to_string(value));
-  handle(*window, text.get(), std::move(pending));
+  handle(*window, text.get(), pending);
   return TRUE;
 }
 
@@ -87,10 +84,9 @@ void attach_bridge(GtkShell& shell, NativeWindow& window) {
   const nlohmann::json init = {{"label", window.label}, {"nonce", window.nonce}, {"mediaBase", shell.media_base()}};
   const std::string source = std::string(embedded::bridge_script) + "(window, " + init.dump() + ");";
   const char* pages[] = {"halvanto://localhost/*", nullptr};
-  WebKitUserScript* script = webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                                                    WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, pages, nullptr);
-  webkit_user_content_manager_add_script(window.content.get(), script);
-  webkit_user_script_unref(script);
+  const UserScriptPtr script(webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                    WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, pages, nullptr));
+  webkit_user_content_manager_add_script(window.content.get(), script.get());
   webkit_user_content_manager_register_script_message_handler_with_reply(window.content.get(), channel, nullptr);
   g_signal_connect(window.content.get(), "script-message-with-reply-received::halvanto", G_CALLBACK(on_message), &window);
 }

@@ -29,7 +29,7 @@ struct Request {
 
 std::string text_or(const nlohmann::json& args, const char* key, std::string fallback = {}) {
   const auto it = args.find(key);
-  return it != args.end() && it->is_string() ? it->get<std::string>() : fallback;
+  return it != args.end() && it->is_string() ? it->get<std::string>() : std::move(fallback);
 }
 
 bool flag(const nlohmann::json& args, const char* key) {
@@ -95,12 +95,8 @@ void on_chooser_response(GtkNativeDialog* dialog, gint response, gpointer data) 
   GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
   if (owned->request.multiple) {
     nlohmann::json paths = nlohmann::json::array();
-    GSList* files = gtk_file_chooser_get_filenames(chooser);
-    for (GSList* file = files; file; file = file->next) {
-      paths.push_back(static_cast<char*>(file->data));
-      g_free(file->data);
-    }
-    g_slist_free(files);
+    const GStringList files(gtk_file_chooser_get_filenames(chooser));
+    for (GSList* file = files.get(); file; file = file->next) paths.push_back(static_cast<char*>(file->data));
     return owned->done(Reply{true, paths});
   }
   GCharPtr path(gtk_file_chooser_get_filename(chooser));

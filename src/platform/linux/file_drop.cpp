@@ -19,7 +19,7 @@ struct WindowRef {
 
 nlohmann::json position(gint x, gint y) { return {{"x", x}, {"y", y}}; }
 
-void send(NativeWindow& window, nlohmann::json event) { window.shell->deliver(window, "file-drop", event); }
+void send(NativeWindow& window, const nlohmann::json& event) { window.shell->deliver(window, "file-drop", event); }
 
 gboolean on_motion(GtkWidget*, GdkDragContext* context, gint x, gint y, guint time, gpointer data) {
   auto* window = static_cast<NativeWindow*>(data);
@@ -69,12 +69,11 @@ void on_data(GtkWidget* widget, GdkDragContext* context, gint x, gint y, GtkSele
   g_signal_stop_emission_by_name(widget, "drag-data-received");
   window->drop = {};
   nlohmann::json paths = nlohmann::json::array();
-  if (gchar** uris = gtk_selection_data_get_uris(selection)) {
-    for (gchar** uri = uris; *uri; ++uri) {
+  if (const GStrvPtr uris{gtk_selection_data_get_uris(selection)}) {
+    for (gchar** uri = uris.get(); *uri; ++uri) {
       // Only files on this computer: a remote address has no local path to give the page.
       if (GCharPtr path{g_filename_from_uri(*uri, nullptr, nullptr)}) paths.push_back(path.get());
     }
-    g_strfreev(uris);
   }
   gtk_drag_finish(context, !paths.empty(), FALSE, time);
   send(*window, {{"type", "drop"}, {"paths", std::move(paths)}, {"position", position(x, y)}});

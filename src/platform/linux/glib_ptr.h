@@ -1,17 +1,15 @@
-// Owners for GLib-family handles, so no path that returns early leaks or double-frees one.
+// Owners for GLib-family handles (GLib, GObject, GIO, and the GTK objects, which are GObjects), so no
+// path that returns early leaks or double-frees one.
 #pragma once
 
 #include <glib-object.h>
 
-#include <memory>
+#include "lib/c_handle.h"
 
 namespace hv::linux_shell {
 
-struct GObjectUnref {
-  void operator()(gpointer object) const { g_object_unref(object); }
-};
 template <class T>
-using GObjectPtr = std::unique_ptr<T, GObjectUnref>;
+using GObjectPtr = CHandle<T, g_object_unref>;
 
 // Takes a new reference on an object that someone else owns.
 template <class T>
@@ -19,19 +17,18 @@ GObjectPtr<T> retain(T* object) {
   return GObjectPtr<T>(static_cast<T*>(g_object_ref(object)));
 }
 
-struct GFreeDeleter {
-  void operator()(gpointer memory) const { g_free(memory); }
-};
-using GCharPtr = std::unique_ptr<char, GFreeDeleter>;
+using GCharPtr = CHandle<char, g_free>;
+using GStrvPtr = CHandle<gchar*, g_strfreev>;
+using GErrorPtr = CHandle<GError, g_error_free>;
+using GBytesPtr = CHandle<GBytes, g_bytes_unref>;
+using GVariantPtr = CHandle<GVariant, g_variant_unref>;
+using GHashTablePtr = CHandle<GHashTable, g_hash_table_unref>;
 
-struct GErrorDeleter {
-  void operator()(GError* error) const { g_error_free(error); }
-};
-using GErrorPtr = std::unique_ptr<GError, GErrorDeleter>;
+inline void free_strings(GSList* strings) { g_slist_free_full(strings, g_free); }
+inline void free_objects(GList* objects) { g_list_free_full(objects, g_object_unref); }
 
-struct GBytesUnref {
-  void operator()(GBytes* bytes) const { g_bytes_unref(bytes); }
-};
-using GBytesPtr = std::unique_ptr<GBytes, GBytesUnref>;
+// A list that owns its texts (file names, for example) or its objects.
+using GStringList = CHandle<GSList, free_strings>;
+using GObjectList = CHandle<GList, free_objects>;
 
 }  // namespace hv::linux_shell

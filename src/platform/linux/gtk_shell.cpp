@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <random>
 
 #include "app/grants.h"
 #include "lib/text.h"
@@ -14,23 +13,14 @@
 #include "platform/linux/first_paint.h"
 #include "platform/linux/media_server.h"
 #include "platform/linux/uri_schemes.h"
+#include "platform/linux/webkit_ptr.h"
+#include "server/random_token.h"
 #include "server/temp_folder.h"
 
 namespace hv::linux_shell {
 namespace {
 
 constexpr std::string_view page_origin = "halvanto://localhost/";
-
-std::string new_nonce() {
-  std::random_device random;
-  std::string nonce;
-  for (int i = 0; i < 4; ++i) {
-    char part[9];
-    std::snprintf(part, sizeof part, "%08x", random());
-    nonce += part;
-  }
-  return nonce;
-}
 
 // Website data (local storage above all) lives in one persistent folder shared by every window, so
 // the windows see each other's settings and "storage" events. Plain http from the web views goes to
@@ -113,7 +103,7 @@ std::optional<std::string> GtkShell::build_window(const WindowSpec& spec) {
   auto native = std::make_unique<NativeWindow>();
   native->shell = this;
   native->label = spec.label;
-  native->nonce = new_nonce();
+  native->nonce = hex_lower(random_bytes(16));
   native->content.reset(webkit_user_content_manager_new());
   attach_bridge(*this, *native);
 
@@ -160,6 +150,7 @@ bool GtkShell::has_window(std::string_view label) const { return find(label) != 
 
 std::vector<std::string> GtkShell::window_labels() const {
   std::vector<std::string> labels;
+  labels.reserve(windows_.size());
   for (const auto& [label, window] : windows_) labels.push_back(label);
   return labels;
 }
@@ -295,7 +286,7 @@ void GtkShell::emit(std::string_view event, const nlohmann::json& payload) {
   });
 }
 
-void GtkShell::window_event(NativeWindow& window, WindowEventKind kind, bool* prevent_close) {
+void GtkShell::window_event(NativeWindow& window, WindowEventKind kind, bool* prevent_close) const {
   if (!hooks_.window_event) return;
   WindowEvent event{window.label, kind, false};
   hooks_.window_event(event);
@@ -345,10 +336,9 @@ gboolean GtkShell::on_focus_change(GtkWidget*, GdkEventFocus* event, gpointer da
 }
 
 void GtkShell::on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, gpointer data) {
-  WebKitApplicationInfo* info = webkit_application_info_new();
-  webkit_application_info_set_name(info, "Brivan QOR");
-  webkit_automation_session_set_application_info(session, info);
-  webkit_application_info_unref(info);
+  const ApplicationInfoPtr info(webkit_application_info_new());
+  webkit_application_info_set_name(info.get(), "Brivan QOR");
+  webkit_automation_session_set_application_info(session, info.get());
   g_signal_connect(session, "create-web-view", G_CALLBACK(on_automation_web_view), data);
 }
 
@@ -382,6 +372,7 @@ int GtkShell::run_loop() {
     std::error_code missing;
     const std::string program = std::filesystem::exists(launch_.executable, missing) ? launch_.executable.string() : "/proc/self/exe";
     std::vector<char*> argv;
+    argv.reserve(launch_.arguments.size() + 1);
     for (auto& argument : launch_.arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
     std::fflush(nullptr);

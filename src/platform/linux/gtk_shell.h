@@ -98,7 +98,7 @@ class GtkShell final : public Shell {
   static void on_automation_started(WebKitWebContext* context, WebKitAutomationSession* session, gpointer data);
   static WebKitWebView* on_automation_web_view(WebKitAutomationSession* session, gpointer data);
   static gboolean on_map(GtkWidget* widget, GdkEvent* event, gpointer data);
-  void window_event(NativeWindow& window, WindowEventKind kind, bool* prevent_close = nullptr);
+  void window_event(NativeWindow& window, WindowEventKind kind, bool* prevent_close = nullptr) const;
   void system_item(NativeWindow& window, SystemItem item);
 
   AppConfig config_;

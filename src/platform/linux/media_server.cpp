@@ -5,12 +5,12 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <random>
 
 #include "lib/byte_range.h"
 #include "lib/media_request.h"
 #include "lib/text.h"
 #include "lib/unique_fd.h"
+#include "server/random_token.h"
 
 namespace hv::linux_shell {
 namespace {
@@ -18,17 +18,6 @@ namespace {
 constexpr std::size_t max_head = 16 * 1024;
 constexpr guint idle_seconds = 30;
 constexpr int max_connections = 16;
-
-std::string new_token() {
-  std::random_device random;
-  std::string token;
-  for (int i = 0; i < 4; ++i) {
-    char part[9];
-    std::snprintf(part, sizeof part, "%08x", random());
-    token += part;
-  }
-  return token;
-}
 
 bool write_all(GOutputStream* out, const void* data, std::size_t size) {
   gsize written = 0;
@@ -78,7 +67,7 @@ std::unique_ptr<MediaServer> MediaServer::start(const AssetScope& scope) {
   }
   GObjectPtr<GSocketAddress> owned_bound(bound);
   const guint16 port = g_inet_socket_address_get_port(G_INET_SOCKET_ADDRESS(bound));
-  std::unique_ptr<MediaServer> server(new MediaServer(scope, new_token(), port, std::move(service)));
+  std::unique_ptr<MediaServer> server(new MediaServer(scope, hex_lower(random_bytes(16)), port, std::move(service)));
   g_signal_connect(server->service_.get(), "run", G_CALLBACK(on_run), server.get());
   g_socket_service_start(server->service_.get());
   return server;

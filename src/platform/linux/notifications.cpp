@@ -7,11 +7,6 @@ namespace {
 
 constexpr const char* service_name = "org.freedesktop.Notifications";
 
-struct VariantUnref {
-  void operator()(GVariant* value) const { g_variant_unref(value); }
-};
-using VariantPtr = std::unique_ptr<GVariant, VariantUnref>;
-
 using Done = std::function<void(Reply)>;
 
 // The session bus, or null when there is none.
@@ -25,7 +20,7 @@ GDBusConnection* session_bus() {
 void ask_bus(const char* method, GVariant* parameters, const char* answer_type, std::function<void(bool)> answer) {
   GDBusConnection* bus = session_bus();
   if (!bus) {
-    if (parameters) g_variant_unref(g_variant_ref_sink(parameters));
+    const GVariantPtr unsent(parameters ? g_variant_ref_sink(parameters) : nullptr);  // a floating one is ours to drop
     return answer(false);
   }
   g_dbus_connection_call(
@@ -33,7 +28,7 @@ void ask_bus(const char* method, GVariant* parameters, const char* answer_type, 
       G_VARIANT_TYPE(answer_type), G_DBUS_CALL_FLAGS_NONE, 2000, nullptr,
       [](GObject* source, GAsyncResult* result, gpointer data) {
         std::unique_ptr<std::function<void(bool)>> reply(static_cast<std::function<void(bool)>*>(data));
-        VariantPtr value(g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, nullptr));
+        GVariantPtr value(g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, nullptr));
         bool found = false;
         if (value && g_variant_is_of_type(value.get(), G_VARIANT_TYPE("(b)"))) {
           gboolean owned = FALSE;

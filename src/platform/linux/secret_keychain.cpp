@@ -17,11 +17,7 @@ const SecretSchema schema = {
 
 constexpr std::string_view locked_text = "The keychain is locked. Unlock it and try again.";
 
-void free_items(GList* items) { g_list_free_full(items, g_object_unref); }
-
-using Attributes = CHandle<GHashTable, g_hash_table_unref>;
-using SecretValuePtr = CHandle<SecretValue, secret_value_unref>;
-using ItemList = CHandle<GList, free_items>;
+using SecretValuePtr = CHandle<SecretValue, secret_value_unref>;  // libsecret's only user
 
 // The one adapter from libsecret's GErrors to the texts that the keychain reports.
 std::string error_text(GErrorPtr error, std::string_view fallback) {
@@ -42,23 +38,23 @@ std::expected<GObjectPtr<SecretService>, std::string> connect() {
   return GObjectPtr<SecretService>(service);
 }
 
-Attributes attributes(std::string_view service, std::string_view account) {
+GHashTablePtr attributes(std::string_view service, std::string_view account) {
   const std::string service_text(service);
   const std::string account_text(account);
-  return Attributes(secret_attributes_build(&schema, "service", service_text.c_str(), "account", account_text.c_str(), nullptr));
+  return GHashTablePtr(secret_attributes_build(&schema, "service", service_text.c_str(), "account", account_text.c_str(), nullptr));
 }
 
 // Every item of the entry, locked or not; with their secrets when `secrets` is set (unlocked ones only:
 // nothing here unlocks, since that would make the service ask the user).
-std::expected<ItemList, std::string> entry_items(std::string_view service, std::string_view account, bool secrets) {
+std::expected<GObjectList, std::string> entry_items(std::string_view service, std::string_view account, bool secrets) {
   auto connection = connect();
   if (!connection) return std::unexpected(connection.error());
-  const Attributes wanted = attributes(service, account);
+  const GHashTablePtr wanted = attributes(service, account);
   GError* error = nullptr;
   const auto flags = static_cast<SecretSearchFlags>(SECRET_SEARCH_ALL | (secrets ? SECRET_SEARCH_LOAD_SECRETS : 0));
   GList* items = secret_service_search_sync(connection->get(), &schema, wanted.get(), flags, nullptr, &error);
   if (error) return failure(error, "the keychain search failed");
-  return ItemList(items);
+  return GObjectList(items);
 }
 
 }  // namespace
@@ -77,7 +73,7 @@ std::expected<std::optional<std::string>, std::string> SecretKeychain::find(std:
     const gchar* bytes = secret_value_get(value.get(), &length);
     return std::optional<std::string>(std::string(bytes, length));
   }
-  if (items->get()) return std::unexpected(std::string(locked_text));
+  if (*items) return std::unexpected(std::string(locked_text));
   return std::optional<std::string>();
 }
 
@@ -94,7 +90,7 @@ std::expected<void, std::string> SecretKeychain::store(std::string_view service,
   // Storing into a locked keyring would make the service ask the user for its password.
   if (secret_collection_get_locked(collection.get())) return std::unexpected(std::string(locked_text));
 
-  const Attributes wanted = attributes(service, account);
+  const GHashTablePtr wanted = attributes(service, account);
   const SecretValuePtr value(secret_value_new(secret.data(), static_cast<gssize>(secret.size()), "text/plain"));
   const std::string label = concat("Brivan QOR (", account, ")");
   if (!secret_service_store_sync(secrets->get(), &schema, wanted.get(), SECRET_COLLECTION_DEFAULT, label.c_str(),

@@ -1,11 +1,8 @@
 #include "platform/linux/shell_services.h"
 
-#include <thread>
-
 #include "lib/text.h"
 #include "platform/linux/dialogs.h"
 #include "platform/linux/notifications.h"
-#include "update/updater.h"
 
 namespace hv::linux_shell {
 namespace {
@@ -88,36 +85,6 @@ Reply process_service(GtkShell& shell, std::string_view operation) {
   return ok();
 }
 
-nlohmann::json release_json(const update::Release& release) {
-  return {{"version", release.version},
-          {"notes", release.notes ? nlohmann::json(*release.notes) : nlohmann::json()},
-          {"date", release.pub_date ? nlohmann::json(*release.pub_date) : nlohmann::json()}};
-}
-
-Reply run_updater(const AppConfig& config, const std::filesystem::path& executable, const std::string& operation) {
-  const auto updater = update::make_updater(config.updater, config.identity.version, executable);
-  if (!updater) return refused(updater.error().message);
-  const auto release = update::check(*updater);
-  if (!release) return refused(release.error().message);
-  if (operation == "check") return ok(*release ? release_json(**release) : nlohmann::json());
-  if (!*release) return refused("No newer version is available.");
-  if (auto installed = update::download_and_install(*updater, **release); !installed) {
-    return refused(installed.error().message);
-  }
-  return ok(release_json(**release));
-}
-
-// The network and the file work run off the main thread; the answer comes back to it.
-void updater_service(GtkShell& shell, std::string_view operation, std::function<void(Reply)> done) {
-  if (operation != "check" && operation != "downloadAndInstall") {
-    return done(refused(concat("updater.", operation, " is not available")));
-  }
-  std::thread([&shell, operation = std::string(operation), done = std::move(done)]() mutable {
-    Reply reply = run_updater(shell.config(), shell.launch().executable, operation);
-    shell.run_on_main([done = std::move(done), reply = std::move(reply)] { done(reply); });
-  }).detach();
-}
-
 }  // namespace
 
 void call_service(NativeWindow& window, std::string_view area, std::string_view operation, const nlohmann::json& args,
@@ -131,7 +98,9 @@ void call_service(NativeWindow& window, std::string_view area, std::string_view 
     return notification_service(shell, operation, args, std::move(done));
   }
   if (area == "process" && shell.has_service(PlatformService::process)) return done(process_service(shell, operation));
-  if (area == "updater" && shell.has_service(PlatformService::updater)) return updater_service(shell, operation, std::move(done));
+  if (area == "updater" && shell.has_service(PlatformService::updater) && shell.hooks().updater) {
+    return shell.hooks().updater(operation, std::move(done));
+  }
   done(refused(concat(area, ".", operation, " is not available")));
 }
 

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/linux/glib_ptr.h"
 #include "platform/linux/secret_keychain.h"
 #include "server/keychain_entry.h"
 #include "support/test_app.h"
@@ -91,13 +92,14 @@ TEST(SecretKeychain, ALockedKeyringIsAFailureAndNeverAPrompt) {
   ASSERT_TRUE(keychain.store(service, "https://service.example", "rt-locked-away"));
 
   GError* error = nullptr;
-  SecretService* secrets = secret_service_get_sync(SECRET_SERVICE_LOAD_COLLECTIONS, nullptr, &error);
+  const GObjectPtr<SecretService> secrets(
+      secret_service_get_sync(SECRET_SERVICE_LOAD_COLLECTIONS, nullptr, &error));
   ASSERT_NE(secrets, nullptr);
-  SecretCollection* login = secret_collection_for_alias_sync(secrets, SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE, nullptr, &error);
-  ASSERT_NE(login, nullptr);
-  GList* collections = g_list_append(nullptr, login);
-  ASSERT_GE(secret_service_lock_sync(secrets, collections, nullptr, nullptr, &error), 1);
-  g_list_free(collections);
+  const GObjectList collections(g_list_append(
+      nullptr,
+      secret_collection_for_alias_sync(secrets.get(), SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE, nullptr, &error)));
+  ASSERT_NE(collections->data, nullptr);
+  ASSERT_GE(secret_service_lock_sync(secrets.get(), collections.get(), nullptr, nullptr, &error), 1);
 
   const std::string locked = "The keychain is locked. Unlock it and try again.";
   EXPECT_EQ(secret_of(keychain, service, "https://service.example"), "failed: " + locked);
@@ -105,8 +107,6 @@ TEST(SecretKeychain, ALockedKeyringIsAFailureAndNeverAPrompt) {
   const auto removed = keychain.remove(service, "https://service.example");
   EXPECT_EQ(stored ? "stored" : stored.error(), locked);
   EXPECT_EQ(removed ? "removed" : removed.error(), locked);
-  g_object_unref(login);
-  g_object_unref(secrets);
 }
 
 }  // namespace

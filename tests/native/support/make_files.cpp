@@ -2,37 +2,28 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
-#include <zip.h>
 
-#include <memory>
 #include <stdexcept>
+
+#include "lib/zip_handles.h"
 
 namespace hv::test {
 namespace {
 
-struct ZipDiscard {
-  void operator()(zip_t* archive) const { zip_discard(archive); }
-};
-struct CairoDestroy {
-  void operator()(cairo_t* cr) const { cairo_destroy(cr); }
-};
-struct SurfaceDestroy {
-  void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
-};
+using CairoSurface = CHandle<cairo_surface_t, cairo_surface_destroy>;
+using Cairo = CHandle<cairo_t, cairo_destroy>;
 
 }  // namespace
 
 void make_zip(const std::filesystem::path& path, const std::vector<ZipEntry>& entries) {
   int error = 0;
-  std::unique_ptr<zip_t, ZipDiscard> archive(zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error));
+  ZipArchive archive(zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error));
   if (!archive) throw std::runtime_error("zip_open failed");
   for (const auto& entry : entries) {
-    zip_source_t* source = zip_source_buffer(archive.get(), entry.content.data(), entry.content.size(), 0);
-    const zip_int64_t index = zip_file_add(archive.get(), entry.name.c_str(), source, ZIP_FL_ENC_UTF_8);
-    if (index < 0) {
-      zip_source_free(source);
-      throw std::runtime_error(zip_strerror(archive.get()));
-    }
+    ZipSource source(zip_source_buffer(archive.get(), entry.content.data(), entry.content.size(), 0));
+    const zip_int64_t index = zip_file_add(archive.get(), entry.name.c_str(), source.get(), ZIP_FL_ENC_UTF_8);
+    if (index < 0) throw std::runtime_error(zip_strerror(archive.get()));
+    (void)source.release();  // the archive's now
     const auto at = static_cast<zip_uint64_t>(index);
     if (zip_set_file_compression(archive.get(), at, entry.method, 1) != 0 ||
         (entry.encrypted && zip_file_set_encryption(archive.get(), at, ZIP_EM_AES_256, "secret") != 0)) {
@@ -52,9 +43,9 @@ void make_docx(const std::filesystem::path& path, const std::string& body) {
 }
 
 void make_pdf(const std::filesystem::path& path, const std::vector<std::string>& pages) {
-  std::unique_ptr<cairo_surface_t, SurfaceDestroy> surface(cairo_pdf_surface_create(path.c_str(), 595, 842));
+  const CairoSurface surface(cairo_pdf_surface_create(path.c_str(), 595, 842));
   {
-    std::unique_ptr<cairo_t, CairoDestroy> cr(cairo_create(surface.get()));
+    const Cairo cr(cairo_create(surface.get()));
     cairo_select_font_face(cr.get(), "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr.get(), 12);
     for (const auto& text : pages) {

@@ -1,12 +1,12 @@
 #include "support/release_kit.h"
 
-#include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <zip.h>
 
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "lib/openssl_handles.h"
 #include "update/manifest.h"
 #include "update/minisign.h"
 
@@ -24,10 +24,11 @@ std::string base64(const std::string& data) {
 }
 
 SigningKey::SigningKey() {
-  EVP_PKEY_CTX* context = EVP_PKEY_CTX_new_id(EVP_PKEY_ED25519, nullptr);
+  const KeyContext context(EVP_PKEY_CTX_new_id(EVP_PKEY_ED25519, nullptr));
   EVP_PKEY* key = nullptr;
-  if (!context || EVP_PKEY_keygen_init(context) != 1 || EVP_PKEY_keygen(context, &key) != 1) throw std::runtime_error("keygen");
-  EVP_PKEY_CTX_free(context);
+  if (!context || EVP_PKEY_keygen_init(context.get()) != 1 || EVP_PKEY_keygen(context.get(), &key) != 1) {
+    throw std::runtime_error("keygen");
+  }
   key_ = key;
   RAND_bytes(key_id_, sizeof key_id_);
 }
@@ -47,12 +48,11 @@ std::string SigningKey::public_key_file() const {
 std::string SigningKey::public_key_setting() const { return base64(public_key_file()); }
 
 std::vector<std::uint8_t> SigningKey::raw_sign(const std::vector<std::uint8_t>& message) const {
-  EVP_MD_CTX* context = EVP_MD_CTX_new();
+  const DigestContext context(EVP_MD_CTX_new());
   std::vector<std::uint8_t> signature(64);
   std::size_t size = signature.size();
-  EVP_DigestSignInit(context, nullptr, nullptr, nullptr, static_cast<EVP_PKEY*>(key_));
-  EVP_DigestSign(context, signature.data(), &size, message.data(), message.size());
-  EVP_MD_CTX_free(context);
+  EVP_DigestSignInit(context.get(), nullptr, nullptr, nullptr, static_cast<EVP_PKEY*>(key_));
+  EVP_DigestSign(context.get(), signature.data(), &size, message.data(), message.size());
   return signature;
 }
 
