@@ -1,5 +1,6 @@
 import type { EventCategory } from "../chronology";
 import type { AnyTransactionKind, DatePrecision, TransactionStatus } from "../enums";
+import { sampleClientName } from "./chronology-client";
 
 // The chronology records of the full sample case in compact form: the
 // timeline's events and the transactions, naming evidence by code, facts by
@@ -51,8 +52,6 @@ export interface SampleTransactionRecord {
   people?: string[];
 }
 
-/** The sample client, whose side of a transaction decides its direction. */
-export const sampleClientName = "Meridian Industrial Supply, Inc.";
 const buyer = "Castellan Foods, LLC";
 const bank = "First Alder Bank";
 

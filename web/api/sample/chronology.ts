@@ -4,6 +4,7 @@ import type { SampleTimelineEvent, SampleTransaction } from "../chronology";
 import type { ItemList, LinkRef } from "../common";
 import type { DatePrecision, LinkRelation } from "../enums";
 import { sampleClaims } from "./claims";
+import { sampleClientName } from "./chronology-client";
 import { sampleDamageRecords, type SampleDamageRecord } from "./chronology-damages-records";
 import { sampleEventRecords, sampleTransactionRecords, type SampleEventRecord, type SampleTransactionRecord } from "./chronology-records";
 import { sampleEvidence } from "./evidence-rows";
@@ -96,7 +97,6 @@ function buildTransaction(r: SampleTransactionRecord): SampleTransaction {
   };
 }
 
-const clientName = "Meridian Industrial Supply, Inc.";
 
 function buildDamage(r: SampleDamageRecord): SampleDamage {
   return {
@@ -104,7 +104,7 @@ function buildDamage(r: SampleDamageRecord): SampleDamage {
     code: r.code,
     category: r.category,
     claimantId: null,
-    claimantText: clientName,
+    claimantText: sampleClientName,
     theory: r.theory,
     calculation: r.calculation ?? null,
     formula: r.formula ?? null,
