@@ -12,6 +12,10 @@ export const chronologyViews = {
     List: lazyView(() => import("./TransactionsSection").then((m) => m.TransactionsSection)),
     items: { transaction: lazyView(() => import("./TransactionItem").then((m) => m.TransactionItem)) },
   },
+  damages: {
+    List: lazyView(() => import("./DamagesSection").then((m) => m.DamagesSection)),
+    items: { damage: lazyView(() => import("./DamageItem").then((m) => m.DamageItem)) },
+  },
 } satisfies Record<string, SectionViews>;
 
 export const views: CaseArea = { sections: chronologyViews };
