@@ -16,6 +16,7 @@ export const chronologyViews = {
     List: lazyView(() => import("./DamagesSection").then((m) => m.DamagesSection)),
     items: { damage: lazyView(() => import("./DamageItem").then((m) => m.DamageItem)) },
   },
+  graph: { List: lazyView(() => import("./GraphSection").then((m) => m.GraphSection)) },
 } satisfies Record<string, SectionViews>;
 
 export const views: CaseArea = { sections: chronologyViews };
