@@ -94,7 +94,7 @@ export function DamagesSection({ ctx }: ListViewProps) {
 
   const items = useMemo(() => list.data?.items ?? [], [list.data]);
   const shown = useMemo(() => shownDamages(items, filter), [items, filter]);
-  const picked = useMemo(() => items.filter((d) => selection.includes(d.id)), [items, selection]);
+  const picked = useMemo(() => shown.filter((d) => selection.includes(d.id)), [shown, selection]);
   const columns = useMemo(() => columnsFor(ctx, items), [ctx, items]);
   const single = picked.length === 1 ? picked[0]! : null;
 

@@ -60,18 +60,18 @@ export function GraphSection({ ctx }: ListViewProps) {
   const [size, setSize] = useState<{ w: number; h: number } | null>(null);
   const [panning, setPanning] = useState(false);
   const fitted = useRef(false);
-  const area = useRef<HTMLDivElement>(null);
+  // the drawing area is mounted only once there is a graph, so its element is state
+  const [area, setArea] = useState<HTMLDivElement | null>(null);
   const press = useRef<Press | null>(null);
 
   useLayoutEffect(() => {
-    const el = area.current;
-    if (!el) return;
-    const measure = () => el.clientWidth > 0 && setSize({ w: el.clientWidth, h: el.clientHeight });
+    if (!area) return;
+    const measure = () => area.clientWidth > 0 && setSize({ w: area.clientWidth, h: area.clientHeight });
     measure();
     const observer = new ResizeObserver(measure);
-    observer.observe(el);
+    observer.observe(area);
     return () => observer.disconnect();
-  }, [query.isPending, graph.nodes.length === 0]);
+  }, [area]);
 
   const fit = () => size && setView(fitView(size.w, size.h, layout.width, layout.height));
   useEffect(() => {
@@ -82,17 +82,16 @@ export function GraphSection({ ctx }: ListViewProps) {
 
   // The page never scrolls from the wheel over the graph, so the listener cannot be passive.
   useEffect(() => {
-    const el = area.current;
-    if (!el) return;
+    if (!area) return;
     const onWheel = (event: WheelEvent) => {
       event.preventDefault();
-      const box = el.getBoundingClientRect();
+      const box = area.getBoundingClientRect();
       const action = wheelAction(event.deltaX, event.deltaY, event.ctrlKey || event.metaKey);
       setView((v) => ("zoom" in action ? zoomAt(v, event.clientX - box.left, event.clientY - box.top, action.zoom) : { ...v, x: v.x + action.pan }));
     };
-    el.addEventListener("wheel", onWheel, { passive: false });
-    return () => el.removeEventListener("wheel", onWheel);
-  }, [query.isPending, graph.nodes.length === 0]);
+    area.addEventListener("wheel", onWheel, { passive: false });
+    return () => area.removeEventListener("wheel", onWheel);
+  }, [area]);
 
   const byId = useMemo(() => new Map(graph.nodes.map((n) => [n.id, n])), [graph]);
   const node = selected ? byId.get(selected) : undefined;
@@ -113,7 +112,7 @@ export function GraphSection({ ctx }: ListViewProps) {
     if (!p.dragging && isDrag(dx, dy)) {
       p.dragging = true;
       setPanning(true);
-      area.current?.setPointerCapture(event.pointerId);
+      area?.setPointerCapture(event.pointerId);
     }
     if (p.dragging) setView({ ...p.view, x: p.view.x + dx, y: p.view.y + dy });
   };
@@ -123,7 +122,7 @@ export function GraphSection({ ctx }: ListViewProps) {
     if (!p) return;
     if (p.dragging) {
       setPanning(false);
-      if (area.current?.hasPointerCapture(event.pointerId)) area.current.releasePointerCapture(event.pointerId);
+      if (area?.hasPointerCapture(event.pointerId)) area.releasePointerCapture(event.pointerId);
     } else {
       setSelected(p.node);
     }
@@ -161,7 +160,7 @@ export function GraphSection({ ctx }: ListViewProps) {
     <div className="grid-state empty">{graphTexts.nothing}</div>
   ) : (
     <div
-      ref={area}
+      ref={setArea}
       className={panning ? "chronology-graph panning" : "chronology-graph"}
       tabIndex={0}
       role="application"

@@ -66,7 +66,8 @@ export function TimelineSection({ ctx }: ListViewProps) {
 
   const events = useMemo(() => timeline.data?.items ?? [], [timeline.data]);
   const shown = useMemo(() => shownEvents(events, filter, disputedOnly), [events, filter, disputedOnly]);
-  const picked = useMemo(() => events.filter((e) => selection.includes(e.id)), [events, selection]);
+  // what the filters hide, or what was deleted, is not selected
+  const picked = useMemo(() => shown.filter((e) => selection.includes(e.id)), [shown, selection]);
   const single = picked.length === 1 ? picked[0]! : null;
   const people = useMemo(() => peopleChoices(options.data ?? [], events), [options.data, events]);
   const empty = filter.trim() !== "" || disputedOnly ? chronologyTexts.noMatches : timelineTexts.noEvents;
@@ -145,7 +146,7 @@ export function TimelineSection({ ctx }: ListViewProps) {
       extra={toolbar}
       filter={filter}
       onFilter={setFilter}
-      status={selection.length > 0 ? chronologyTexts.selected(selection.length) : timelineTexts.events(shown.length)}
+      status={picked.length > 0 ? chronologyTexts.selected(picked.length) : timelineTexts.events(shown.length)}
       body={body}
       inspector={single ? <EventInspector ctx={ctx} event={single} canEdit={canEdit} sample={sample} open={setSheet} clearDispute={clearDispute} /> : null}
     >

@@ -62,7 +62,7 @@ export function TransactionsSection({ ctx }: ListViewProps) {
 
   const rows = useMemo(() => list.data?.items ?? [], [list.data]);
   const shown = useMemo(() => shownTransactions(rows, filter), [rows, filter]);
-  const picked = useMemo(() => rows.filter((tx) => selection.includes(tx.id)), [rows, selection]);
+  const picked = useMemo(() => shown.filter((tx) => selection.includes(tx.id)), [shown, selection]);
   const columns = useMemo(() => columnsFor(ctx, clientNameOf(sample)), [ctx, sample]);
   const single = picked.length === 1 ? picked[0]! : null;
 

@@ -4,7 +4,7 @@ import { beforeEach, describe, expect, test, vi } from "vitest";
 import type { z } from "zod";
 import { fakeBridge, withBridge, type FakeBridge, type Recorded } from "../../../tests/web/fakeBridge";
 import { EventCreateSchema, EventUpdateSchema, TransactionCreateSchema, TransactionUpdateSchema } from "../../api/chronology";
-import { DamageApprovalSchema, DamageCreateSchema, DamageInputCreateSchema, DamageInputUpdateSchema, DamageUpdateSchema, type Damage } from "../../api/chronology-damages";
+import { DamageApprovalSchema, DamageCreateSchema, DamageInputCreateSchema, DamageInputUpdateSchema, DamageUpdateSchema, type SampleDamage } from "../../api/chronology-damages";
 import { resetSampleChronology, sampleCaseGraph, sampleDamage, sampleDamages, sampleTimeline, sampleTransaction, sampleTransactions } from "../../api/sample/chronology";
 import { sampleCaseMatterId } from "../../api/sample/matters";
 
@@ -186,7 +186,7 @@ describe("writes", () => {
 });
 
 describe("saving inputs", () => {
-  const rowsFor = (item: Damage) => [
+  const rowsFor = (item: SampleDamage) => [
     // the first input kept as it was, the second changed, the third removed, one added
     { ordinal: 1, isNew: false, label: item.inputs[0]!.label, value: item.inputs[0]!.value, unit: "USD", evidenceCode: "MSC-000210", note: null },
     { ordinal: 2, isNew: false, label: "Monthly rate", value: "1.25", unit: "%", evidenceCode: "MSC-000101", note: "§ 4.3" },
