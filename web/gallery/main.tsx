@@ -8,6 +8,7 @@ import { queryClient } from "../shell/queryClient";
 import { Notices } from "../shell/stores/Notices";
 import { initTheme, setTheme, storedAppearance, type Appearance } from "../shell/theme";
 import { FrameDemo } from "./FrameDemo";
+import { GraphBench } from "./GraphBench";
 import { GridDemo } from "./GridDemo";
 import { Buttons, Feedback, Fields, Formatters, Tokens } from "./Showcase";
 
@@ -72,7 +73,7 @@ const root = document.getElementById("root");
 if (root) {
   createRoot(root).render(
     <StrictMode>
-      <QueryClientProvider client={queryClient}>{queryParams.bench ? <BenchGrid /> : <Gallery />}</QueryClientProvider>
+      <QueryClientProvider client={queryClient}>{queryParams.bench === "graph" ? <GraphBench count={rows} /> : queryParams.bench ? <BenchGrid /> : <Gallery />}</QueryClientProvider>
     </StrictMode>,
   );
 }

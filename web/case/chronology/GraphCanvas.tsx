@@ -1,13 +1,14 @@
 import { memo } from "react";
 import { graphNodeKinds } from "../../api/chronology-graph";
 import { cut } from "./forms";
-import { columnOf, edgePath, graphBox, graphPitch, type Layout, type View } from "./graphLayout";
+import { columnOf, edgeInBox, edgePath, graphBox, graphPitch, nodeInBox, visibleBox, type Box, type Layout, type View } from "./graphLayout";
 import type { GraphView } from "./records";
 import { graphColumnLabels } from "./texts";
 
 // The drawing of the case graph: column headings, curves and boxes, with
 // the selected node's neighbourhood (or the filter's matches) at full
-// strength and the rest dimmed.
+// strength and the rest dimmed. Only what the area shows is drawn, so a
+// large graph costs what is on screen.
 
 interface Props {
   graph: GraphView;
@@ -16,14 +17,19 @@ interface Props {
   selected: string | null;
   /** The nodes drawn at full strength; null when none is dimmed. */
   lit: ReadonlySet<string> | null;
+  /** The drawing area's size; unknown draws everything. */
+  size: { w: number; h: number } | null;
 }
 
-const Edges = memo(function Edges({ layout, selected, lit }: Pick<Props, "layout" | "selected" | "lit">) {
+type Shown = { box: Box | null };
+
+const Edges = memo(function Edges({ layout, selected, lit, box }: Pick<Props, "layout" | "selected" | "lit"> & Shown) {
   return (
     <g>
       {layout.edges.map((edge, i) => {
         const from = layout.positions.get(edge.from)!;
         const to = layout.positions.get(edge.to)!;
+        if (box && !edgeInBox(from, to, box)) return null;
         const dim = lit !== null && (!lit.has(edge.from) || !lit.has(edge.to));
         const touches = selected !== null && (edge.from === selected || edge.to === selected);
         return (
@@ -39,12 +45,12 @@ const Edges = memo(function Edges({ layout, selected, lit }: Pick<Props, "layout
   );
 });
 
-const Nodes = memo(function Nodes({ graph, layout, selected, lit }: Omit<Props, "view">) {
+const Nodes = memo(function Nodes({ graph, layout, selected, lit, box }: Omit<Props, "view" | "size"> & Shown) {
   return (
     <g>
       {graph.nodes.map((node) => {
         const at = layout.positions.get(node.id);
-        if (!at) return null;
+        if (!at || (box && !nodeInBox(at, box))) return null;
         const tip = node.sublabel ? `${node.label} · ${node.sublabel}` : node.label;
         return (
           <g
@@ -72,7 +78,8 @@ const Nodes = memo(function Nodes({ graph, layout, selected, lit }: Omit<Props, 
   );
 });
 
-export function GraphCanvas({ graph, layout, view, selected, lit }: Props) {
+export function GraphCanvas({ graph, layout, view, selected, lit, size }: Props) {
+  const box = size ? visibleBox(view, size.w, size.h) : null;
   return (
     <svg role="img" aria-hidden>
       <g transform={`translate(${view.x},${view.y}) scale(${view.k})`}>
@@ -81,8 +88,8 @@ export function GraphCanvas({ graph, layout, view, selected, lit }: Props) {
             {graphColumnLabels[kind]}
           </text>
         ))}
-        <Edges layout={layout} selected={selected} lit={lit} />
-        <Nodes graph={graph} layout={layout} selected={selected} lit={lit} />
+        <Edges layout={layout} selected={selected} lit={lit} box={box} />
+        <Nodes graph={graph} layout={layout} selected={selected} lit={lit} box={box} />
       </g>
     </svg>
   );

@@ -1,6 +1,7 @@
 import { Hash, FileText, Scale, User, type LucideIcon } from "lucide-react";
 import type { GraphNodeKind } from "../../api/chronology-graph";
 import { Inspector, InspectorHead, InspectorSection, KeyValueList, LinkRow } from "../../shell/kit/inspector";
+import { cut } from "./forms";
 import type { NodeLink, NodeLinks } from "./graphLayout";
 import type { GraphNodeView } from "./records";
 import { graphKindNames, graphTexts } from "./texts";
@@ -14,7 +15,7 @@ function LinkList({ title, links, pick }: { title: string; links: readonly NodeL
   return (
     <InspectorSection title={title} count={links.length}>
       {links.map(({ edge, other }, i) => (
-        <LinkRow key={`${other.id}-${i}`} icon={kindIcons[other.kind]} label={other.label} detail={edge.label ?? other.sublabel ?? undefined} click={() => pick(other.id)} />
+        <LinkRow key={`${other.id}-${i}`} icon={kindIcons[other.kind]} label={other.label} detail={edge.label ?? (other.sublabel ? cut(other.sublabel, 28) : undefined)} click={() => pick(other.id)} />
       ))}
     </InspectorSection>
   );

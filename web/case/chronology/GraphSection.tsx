@@ -178,7 +178,7 @@ export function GraphSection({ ctx }: ListViewProps) {
       }}
       onKeyDown={onKey}
     >
-      <GraphCanvas graph={graph} layout={layout} view={view} selected={node ? node.id : null} lit={lit} />
+      <GraphCanvas graph={graph} layout={layout} view={view} selected={node ? node.id : null} lit={lit} size={size} />
       <Legend />
     </div>
   );

@@ -1,6 +1,6 @@
 import { describe, expect, test } from "vitest";
 import type { CaseGraph } from "../../api/chronology-graph";
-import { edgePath, fitView, isDrag, layoutGraph, litNodes, nodeLinks, wheelAction, zoomAt } from "./graphLayout";
+import { edgeInBox, edgePath, fitView, nodeInBox, visibleBox, isDrag, layoutGraph, litNodes, nodeLinks, wheelAction, zoomAt } from "./graphLayout";
 import { graphView, type GraphNodeView } from "./records";
 
 const node = (id: string, kind: GraphNodeView["kind"], label = id, sublabel: string | null = null): CaseGraph["nodes"][number] => ({
@@ -90,6 +90,16 @@ describe("drawing and the view", () => {
     expect(ratio).toBeGreaterThan(5);
     expect(ratio).toBeLessThan(6);
     expect(wheelAction(30, 5, false)).toEqual({ pan: -30 });
+  });
+
+  test("only what the area shows is drawn", () => {
+    const box = visibleBox({ x: -290, y: 0, k: 0.5 }, 400, 100);
+    expect(box).toEqual({ x0: 580, y0: 0, x1: 1380, y1: 200 });
+    expect(nodeInBox({ x: 580, y: 150 }, box)).toBe(true);
+    expect(nodeInBox({ x: 290, y: 0 }, box)).toBe(false);
+    expect(nodeInBox({ x: 580, y: 210 }, box)).toBe(false);
+    expect(edgeInBox({ x: 0, y: 0 }, { x: 870, y: 5000 }, box)).toBe(true);
+    expect(edgeInBox({ x: 0, y: 0 }, { x: 290, y: 62 }, box)).toBe(false);
   });
 
   test.each([

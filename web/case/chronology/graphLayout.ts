@@ -103,6 +103,27 @@ export function wheelAction(deltaX: number, deltaY: number, control: boolean): {
   return { pan: -deltaX };
 }
 
+export interface Box {
+  x0: number;
+  y0: number;
+  x1: number;
+  y1: number;
+}
+
+/** The part of the graph a w × h area shows through the view, in graph units. */
+export const visibleBox = (view: View, w: number, h: number): Box => ({ x0: (0 - view.x) / view.k, y0: (0 - view.y) / view.k, x1: (w - view.x) / view.k, y1: (h - view.y) / view.k });
+
+/** Whether a node's box lies at least partly in the box. */
+export const nodeInBox = (at: Point, box: Box): boolean =>
+  at.x + graphBox.width >= box.x0 && at.x <= box.x1 && at.y + graphBox.height >= box.y0 && at.y <= box.y1;
+
+/** Whether an edge's curve may cross the box (its ends' bounding box meets it). */
+export const edgeInBox = (from: Point, to: Point, box: Box): boolean =>
+  Math.max(from.x, to.x) + graphBox.width >= box.x0 &&
+  Math.min(from.x, to.x) <= box.x1 &&
+  Math.max(from.y, to.y) + graphBox.height >= box.y0 &&
+  Math.min(from.y, to.y) <= box.y1;
+
 /** Whether a pointer that moved (dx, dy) from its press has become a drag. */
 export const isDrag = (dx: number, dy: number): boolean => Math.hypot(dx, dy) >= dragThreshold;
 
