@@ -6,6 +6,7 @@ import type { ViewContext } from "../../shell/frame/viewContext";
 import { Checkbox, FormField, FormGrid, SelectInput, TextArea, TextInput } from "../../shell/kit/fields";
 import { Sheet } from "../../shell/kit/Sheet";
 import { useDamagesActions } from "./actions";
+import { useSaving } from "./useSaving";
 import { CountChecks } from "./CountChecks";
 import { countChoices } from "./damagesMath";
 import { damagesQueries } from "./queries";
@@ -25,24 +26,21 @@ export function DamageAddSheet({ ctx, all, close, onAdded }: { ctx: ViewContext;
   const [picked, setPicked] = useState<number[]>([]);
   const [expert, setExpert] = useState(false);
   const [notes, setNotes] = useState("");
-  const [busy, setBusy] = useState(false);
+  const { busy, save } = useSaving(close);
   const categories = (sample ? sampleDamageCategories : damageCategories).map((value) => ({ value, label: damageCategoryLabels[value] }));
 
   const add = async () => {
-    setBusy(true);
-    const item = await actions.add({
+    const item = await save(() =>
+      actions.add({
       category,
       theory: theory.trim(),
       claimantText: claimant.trim() || null,
       countNumbers: picked,
       expertNeeded: expert,
-      notes: notes.trim() || null,
-    });
-    setBusy(false);
-    if (item) {
-      onAdded?.(item.id);
-      close();
-    }
+        notes: notes.trim() || null,
+      }),
+    );
+    if (item) onAdded?.(item.id);
   };
 
   return (

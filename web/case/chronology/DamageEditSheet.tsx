@@ -4,6 +4,7 @@ import type { ViewContext } from "../../shell/frame/viewContext";
 import { Checkbox, FormField, FormGrid, TextArea, TextInput } from "../../shell/kit/fields";
 import { Sheet } from "../../shell/kit/Sheet";
 import { useDamagesActions } from "./actions";
+import { useSaving } from "./useSaving";
 import { CountChecks } from "./CountChecks";
 import { countChoices } from "./damagesMath";
 import { parseAmount } from "./money";
@@ -41,7 +42,7 @@ export function DamageEditSheet({ ctx, item, all, close }: { ctx: ViewContext; i
   const [notes, setNotes] = useState(item.notes ?? "");
   const [multiplier, setMultiplier] = useState(String(item.computed?.multiplier ?? 3));
   const [of, setOf] = useState<string[]>(item.computed?.of ?? []);
-  const [busy, setBusy] = useState(false);
+  const { busy, save: saving } = useSaving(close);
 
   const computed = item.computed !== null;
   const hasInputs = item.inputs.length > 0;
@@ -51,9 +52,9 @@ export function DamageEditSheet({ ctx, item, all, close }: { ctx: ViewContext; i
   const canSave = theory.trim() !== "" && amounts.every((a) => a !== undefined) && validMultiplier;
   const others = all.filter((d) => !d.computed && d.id !== item.id);
 
-  const save = async () => {
-    setBusy(true);
-    const done = await actions.update(
+  const save = () =>
+    saving(() =>
+      actions.update(
       item,
       {
         theory: theory.trim(),
@@ -68,10 +69,8 @@ export function DamageEditSheet({ ctx, item, all, close }: { ctx: ViewContext; i
         countNumbers: picked,
       },
       computed ? { multiplier: factor, of } : undefined,
+      ),
     );
-    setBusy(false);
-    if (done) close();
-  };
 
   return (
     <Sheet title={t.editTitle(item.code)} width={640} cancel={close} submit={() => void save()} busy={busy} canSubmit={canSave}>

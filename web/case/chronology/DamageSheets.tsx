@@ -1,8 +1,8 @@
-import { useState } from "react";
 import type { ViewContext } from "../../shell/frame/viewContext";
 import { Pill } from "../../shell/kit/bars";
 import { ConfirmSheet } from "../../shell/kit/Sheet";
 import { useDamagesActions } from "./actions";
+import { useSaving } from "./useSaving";
 import { DamageAddSheet } from "./DamageAddSheet";
 import { DamageEditSheet } from "./DamageEditSheet";
 import { linesIncluding } from "./damagesDisplay";
@@ -30,16 +30,15 @@ interface Props {
 
 function DeleteDamages({ ctx, items, all, close, onDeleted }: { ctx: ViewContext; items: DamageView[]; all: readonly DamageView[]; close: () => void; onDeleted?: () => void }) {
   const actions = useDamagesActions(ctx.matterId);
-  const [busy, setBusy] = useState(false);
+  const { busy, save } = useSaving(close);
   const inputs = items.reduce((n, d) => n + d.inputs.length, 0);
   const changes = linesIncluding(all, items);
-  const remove = async () => {
-    setBusy(true);
-    await actions.remove(items);
-    setBusy(false);
-    onDeleted?.();
-    close();
-  };
+  const remove = () =>
+    save(async () => {
+      await actions.remove(items);
+      onDeleted?.();
+      return true;
+    });
   return (
     <ConfirmSheet title={t.deleteAsk(items.map((d) => d.code))} confirmLabel={chronologyTexts.delete} cancel={close} confirm={() => void remove()} busy={busy}>
       <p className="muted">{t.inputsDeleted(inputs)}</p>

@@ -11,7 +11,7 @@ import { askAboutDamage, canApproveDamages, canEditDamages, claimedText, damageT
 import { DamageInspector } from "./DamageInspector";
 import { DamageSheets, type DamageSheet } from "./DamageSheets";
 import { formatCents } from "./money";
-import { copyText, EvidenceChips, romanCounts } from "./pieces";
+import { copyText, EvidenceChips, openers, romanCounts } from "./pieces";
 import { damagesQueries } from "./queries";
 import type { DamageView } from "./records";
 import { SectionFrame } from "./SectionFrame";
@@ -146,9 +146,7 @@ export function DamagesSection({ ctx }: ListViewProps) {
           minWidth={820}
           loading={list.isPending}
           empty={filter.trim() ? chronologyTexts.noMatches : t.noDamages}
-          onOpen={(d) => ctx.openItem("damage", d.id, damageTitle(d))}
-          onOpenWindow={(d) => ctx.openWindow("damage", d.id, damageTitle(d))}
-          onQuickLook={(d) => ctx.quickLook("damage", d.id, damageTitle(d))}
+          {...openers(ctx, "damage", damageTitle)}
           menu={menu}
         />
       }

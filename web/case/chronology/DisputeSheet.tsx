@@ -1,4 +1,5 @@
 import { useState } from "react";
+import { useSaving } from "./useSaving";
 import { FormField, FormGrid, TextArea } from "../../shell/kit/fields";
 import { Sheet } from "../../shell/kit/Sheet";
 import { useChronologyActions } from "./actions";
@@ -10,15 +11,9 @@ import { timelineTexts } from "./texts";
 export function DisputeSheet({ matterId, event, close }: { matterId: string; event: EventView; close: () => void }) {
   const actions = useChronologyActions(matterId);
   const [note, setNote] = useState("");
-  const [busy, setBusy] = useState(false);
-  const save = async () => {
-    setBusy(true);
-    const done = await actions.setDispute(event, true, note.trim() || null);
-    setBusy(false);
-    if (done) close();
-  };
+  const { busy, save } = useSaving(close);
   return (
-    <Sheet title={timelineTexts.disputeTitle(event.title)} submitLabel={timelineTexts.markDisputed} cancel={close} submit={() => void save()} busy={busy}>
+    <Sheet title={timelineTexts.disputeTitle(event.title)} submitLabel={timelineTexts.markDisputed} cancel={close} submit={() => void save(() => actions.setDispute(event, true, note.trim() || null))} busy={busy}>
       <FormGrid>
         <FormField label={timelineTexts.disputedBy} hint={timelineTexts.disputedByHint} wide>
           <TextArea value={note} change={setNote} rows={3} />

@@ -3,6 +3,7 @@ import { eventCategories, type EventCategory } from "../../api/chronology";
 import { Checkbox, DateInput, FormField, FormGrid, SelectInput, TextArea, TextInput } from "../../shell/kit/fields";
 import { Sheet } from "../../shell/kit/Sheet";
 import { useChronologyActions } from "./actions";
+import { useSaving } from "./useSaving";
 import { composeDate, dateParts, parseCodes, type DateChoice } from "./forms";
 import type { EventView } from "./records";
 import { categoryLabels, chronologyTexts, dateChoiceLabels, monthNames, timelineTexts } from "./texts";
@@ -38,14 +39,13 @@ export function EventSheet({ matterId, event, sample, people, close, onSaved }: 
   const [codes, setCodes] = useState(event?.evidence.map((e) => e.label).join(", ") ?? "");
   const [picked, setPicked] = useState<string[]>(event?.people.map((p) => p.id) ?? []);
   const [sourceNote, setSourceNote] = useState(event?.sourceNote ?? "");
-  const [busy, setBusy] = useState(false);
+  const { busy, save: saving } = useSaving(close);
 
   const date = composeDate({ choice, day, month, year }, event?.precision ?? null);
   const canSave = title.trim() !== "" && date !== null;
 
   const save = async () => {
     if (!date) return;
-    setBusy(true);
     const form = {
       occurredAt: date.occurredAt,
       precision: date.precision,
@@ -57,21 +57,8 @@ export function EventSheet({ matterId, event, sample, people, close, onSaved }: 
       peopleIds: picked,
     };
     const kind = sample ? category : undefined;
-    if (event) {
-      const done = await actions.editEvent(event, form, kind);
-      setBusy(false);
-      if (done) {
-        onSaved(event.id);
-        close();
-      }
-    } else {
-      const added = await actions.addEvent(form, kind);
-      setBusy(false);
-      if (added) {
-        onSaved(added.id);
-        close();
-      }
-    }
+    const saved = await saving(async () => (event ? (await actions.editEvent(event, form, kind)) && event : actions.addEvent(form, kind)));
+    if (saved) onSaved(saved.id);
   };
 
   const toggle = (id: string, on: boolean) => setPicked((list) => (on ? [...list, id] : list.filter((p) => p !== id)));

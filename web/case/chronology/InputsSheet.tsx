@@ -5,6 +5,7 @@ import { Checkbox, TextInput } from "../../shell/kit/fields";
 import { missing } from "../../shell/kit/format";
 import { Sheet } from "../../shell/kit/Sheet";
 import { useDamagesActions } from "./actions";
+import { useSaving } from "./useSaving";
 import { calculated, savedRow, type InputRow } from "./damagesMath";
 import { evaluateFormula } from "./formula";
 import { formatMoney } from "./money";
@@ -28,7 +29,7 @@ export function InputsSheet({ ctx, item, close }: { ctx: ViewContext; item: Dama
   const [rows, setRows] = useState<InputRow[]>(() => item.inputs.map(savedRow));
   const saved = calculated(item);
   const [setClaimed, setSetClaimed] = useState(item.amountClaimed === null || (saved?.ok === true && saved.value === item.amountClaimed));
-  const [busy, setBusy] = useState(false);
+  const { busy, save: saving } = useSaving(close);
 
   const now = useMemo(
     () => evaluateFormula(item.formula, rows.map((r) => ({ label: r.label, value: r.value, unit: r.unit, evidence: r.evidenceCode || null }))),
@@ -43,12 +44,7 @@ export function InputsSheet({ ctx, item, close }: { ctx: ViewContext; item: Dama
     setRows((list) => [...list, { ordinal: highest + 1, isNew: true, label: "", value: "", unit: "USD", evidenceCode: null, note: null }]);
   };
 
-  const save = async () => {
-    setBusy(true);
-    const done = await actions.saveInputs(item, rows.map(clean), offer && setClaimed ? now.value : undefined);
-    setBusy(false);
-    if (done) close();
-  };
+  const save = () => saving(() => actions.saveInputs(item, rows.map(clean), offer && setClaimed ? now.value : undefined));
 
   return (
     <Sheet title={t.inputsTitle(item.code)} width={860} cancel={close} submit={() => void save()} busy={busy} canSubmit={complete}>

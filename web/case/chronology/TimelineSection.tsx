@@ -11,6 +11,7 @@ import { ConfirmSheet } from "../../shell/kit/Sheet";
 import { readStorage, writeStorage } from "../../shell/storage";
 import { storageKeys } from "../../shell/storageKeys";
 import { useChronologyActions } from "./actions";
+import { useSaving } from "./useSaving";
 import { DisputeSheet } from "./DisputeSheet";
 import { EventInspector } from "./EventInspector";
 import { EventSheet } from "./EventSheet";
@@ -62,7 +63,7 @@ export function TimelineSection({ ctx }: ListViewProps) {
   const [disputedOnly, setDisputedOnly] = useState(false);
   const [selection, setSelection] = useState<string[]>([]);
   const [sheet, setSheet] = useState<TimelineSheet>(null);
-  const [busy, setBusy] = useState(false);
+  const { busy, save } = useSaving(() => setSheet(null));
 
   const events = useMemo(() => timeline.data?.items ?? [], [timeline.data]);
   const shown = useMemo(() => shownEvents(events, filter, disputedOnly), [events, filter, disputedOnly]);
@@ -83,13 +84,12 @@ export function TimelineSection({ ctx }: ListViewProps) {
     if (event.key === "Enter" && single) openEdit(single);
   };
 
-  const remove = async (list: EventView[]) => {
-    setBusy(true);
-    await actions.deleteEvents(list);
-    setBusy(false);
-    setSheet(null);
-    setSelection([]);
-  };
+  const remove = (list: EventView[]) =>
+    save(async () => {
+      await actions.deleteEvents(list);
+      setSelection([]);
+      return true;
+    });
 
   const toolbar = (
     <>

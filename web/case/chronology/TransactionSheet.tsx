@@ -3,6 +3,7 @@ import { sampleTransactionKinds, transactionKinds, transactionStatuses, type Any
 import { DateInput, FormField, FormGrid, SelectInput, TextArea, TextInput } from "../../shell/kit/fields";
 import { Sheet } from "../../shell/kit/Sheet";
 import { useChronologyActions, type TransactionForm } from "./actions";
+import { useSaving } from "./useSaving";
 import { parseCodes } from "./forms";
 import { parseAmount } from "./money";
 import type { TransactionView } from "./records";
@@ -43,7 +44,7 @@ export function TransactionSheet({ matterId, transaction: record, sample, close,
   const [account, setAccount] = useState(record?.accountRef ?? "");
   const [codes, setCodes] = useState(record?.evidence.map((e) => e.label).join(", ") ?? "");
   const [notes, setNotes] = useState(record?.notes ?? "");
-  const [busy, setBusy] = useState(false);
+  const { busy, save: saving } = useSaving(close);
 
   const parsed = parseAmount(amount);
   const canSave = parsed !== undefined && (parsed !== null || purpose.trim() !== "");
@@ -66,13 +67,8 @@ export function TransactionSheet({ matterId, transaction: record, sample, close,
       notes: orNull(notes),
       evidenceCodes: parseCodes(codes),
     };
-    setBusy(true);
-    const done = record ? (await actions.editTransaction(record, form)) && record : await actions.addTransaction(form);
-    setBusy(false);
-    if (done) {
-      onSaved(done.id);
-      close();
-    }
+    const saved = await saving(async () => (record ? (await actions.editTransaction(record, form)) && record : actions.addTransaction(form)));
+    if (saved) onSaved(saved.id);
   };
 
   return (

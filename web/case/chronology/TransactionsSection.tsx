@@ -8,7 +8,8 @@ import { DataGrid, type Column } from "../../shell/kit/DataGrid";
 import { missing } from "../../shell/kit/format";
 import { ConfirmSheet } from "../../shell/kit/Sheet";
 import { useChronologyActions } from "./actions";
-import { allowed, copyText, EvidenceChips } from "./pieces";
+import { useSaving } from "./useSaving";
+import { allowed, copyText, EvidenceChips, openers } from "./pieces";
 import { transactionQueries } from "./queries";
 import type { TransactionView } from "./records";
 import { SectionFrame } from "./SectionFrame";
@@ -58,7 +59,7 @@ export function TransactionsSection({ ctx }: ListViewProps) {
   const [filter, setFilter] = useState("");
   const [selection, setSelection] = useState<string[]>([]);
   const [sheet, setSheet] = useState<Sheet>(null);
-  const [busy, setBusy] = useState(false);
+  const { busy, save } = useSaving(() => setSheet(null));
 
   const rows = useMemo(() => list.data?.items ?? [], [list.data]);
   const shown = useMemo(() => shownTransactions(rows, filter), [rows, filter]);
@@ -84,13 +85,12 @@ export function TransactionsSection({ ctx }: ListViewProps) {
     return entries;
   };
 
-  const remove = async (chosen: TransactionView[]) => {
-    setBusy(true);
-    await actions.deleteTransactions(chosen);
-    setBusy(false);
-    setSheet(null);
-    setSelection([]);
-  };
+  const remove = (chosen: TransactionView[]) =>
+    save(async () => {
+      await actions.deleteTransactions(chosen);
+      setSelection([]);
+      return true;
+    });
 
   return (
     <SectionFrame
@@ -120,9 +120,7 @@ export function TransactionsSection({ ctx }: ListViewProps) {
           minWidth={860}
           loading={list.isPending}
           empty={filter.trim() ? chronologyTexts.noMatches : t.noTransactions}
-          onOpen={(tx) => ctx.openItem("transaction", tx.id, transactionTitle(tx))}
-          onOpenWindow={(tx) => ctx.openWindow("transaction", tx.id, transactionTitle(tx))}
-          onQuickLook={(tx) => ctx.quickLook("transaction", tx.id, transactionTitle(tx))}
+          {...openers(ctx, "transaction", transactionTitle)}
           menu={menu}
         />
       }

@@ -113,6 +113,15 @@ export function Panel({ title, count, children }: { title?: string; count?: numb
   );
 }
 
+/** A grid's open, open-in-window and quick-look actions for one item kind. */
+export function openers<R extends { id: string }>(ctx: Pick<ViewContext, "openItem" | "openWindow" | "quickLook">, kind: string, title: (row: R) => string) {
+  return {
+    onOpen: (row: R) => ctx.openItem(kind, row.id, title(row)),
+    onOpenWindow: (row: R) => ctx.openWindow(kind, row.id, title(row)),
+    onQuickLook: (row: R) => ctx.quickLook(kind, row.id, title(row)),
+  };
+}
+
 /** Copies text to the clipboard; a refusal (no permission, no focus) is not worth an error. */
 export function copyText(text: string): void {
   void navigator.clipboard?.writeText(text).catch(() => undefined);
