@@ -1,31 +1,22 @@
 import { useQuery } from "@tanstack/react-query";
 import { Maximize, ZoomIn, ZoomOut } from "lucide-react";
-import { useEffect, useLayoutEffect, useMemo, useRef, useState, type KeyboardEvent, type PointerEvent } from "react";
+import { useEffect, useLayoutEffect, useMemo, useRef, useState, type KeyboardEvent } from "react";
 import { graphNodeKinds } from "../../api/chronology-graph";
 import type { ListViewProps } from "../../shell/frame/viewContext";
 import { matchesFilter } from "../../shell/kit/format";
 import { GraphCanvas } from "./GraphCanvas";
 import { GraphInspector } from "./GraphInspector";
-import { fitView, graphZoom, isDrag, layoutGraph, litNodes, nodeLinks, wheelAction, zoomAt, type View } from "./graphLayout";
+import { fitView, graphZoom, layoutGraph, litNodes, nodeLinks, wheelAction, zoomAt, type View } from "./graphLayout";
 import { graphQueries } from "./queries";
 import type { GraphNodeView } from "./records";
 import { SectionFrame } from "./SectionFrame";
 import { chronologyTexts, graphKindNames, graphTexts } from "./texts";
 import { useGraphFreshness } from "./useGraphFreshness";
+import { nodeUnder, useGraphPointer } from "./useGraphPointer";
 
 // The case graph: people, evidence, facts and counts in four columns, with
 // pan and zoom (Ctrl+wheel or pinch about the pointer), selection with its
 // neighbourhood, and the inspector of the selected node.
-
-interface Press {
-  x: number;
-  y: number;
-  view: View;
-  node: string | null;
-  dragging: boolean;
-}
-
-const nodeUnder = (target: EventTarget | null): string | null => (target instanceof Element ? (target.closest("[data-node]")?.getAttribute("data-node") ?? null) : null);
 
 function Legend() {
   return (
@@ -58,11 +49,9 @@ export function GraphSection({ ctx }: ListViewProps) {
   const [filter, setFilter] = useState("");
   const [view, setView] = useState<View>({ x: 40, y: 40, k: 1 });
   const [size, setSize] = useState<{ w: number; h: number } | null>(null);
-  const [panning, setPanning] = useState(false);
   const fitted = useRef(false);
   // the drawing area is mounted only once there is a graph, so its element is state
   const [area, setArea] = useState<HTMLDivElement | null>(null);
-  const press = useRef<Press | null>(null);
 
   useLayoutEffect(() => {
     if (!area) return;
@@ -98,35 +87,9 @@ export function GraphSection({ ctx }: ListViewProps) {
   const lit = useMemo(() => litNodes(graph, layout, node ? node.id : null, (n) => matchesFilter(filter, n.label, n.sublabel), filter.trim() !== ""), [graph, layout, node, filter]);
 
   const open = (n: GraphNodeView) => ctx.openItem(n.ref.kind, n.ref.id, n.label);
+  const pointer = useGraphPointer(area, view, setView, setSelected);
   const zoomBy = (factor: number) => size && setView((v) => zoomAt(v, size.w / 2, size.h / 2, factor));
 
-  const onPointerDown = (event: PointerEvent) => {
-    if (event.button !== 0) return;
-    press.current = { x: event.clientX, y: event.clientY, view, node: nodeUnder(event.target), dragging: false };
-  };
-  const onPointerMove = (event: PointerEvent) => {
-    const p = press.current;
-    if (!p) return;
-    const dx = event.clientX - p.x;
-    const dy = event.clientY - p.y;
-    if (!p.dragging && isDrag(dx, dy)) {
-      p.dragging = true;
-      setPanning(true);
-      area?.setPointerCapture(event.pointerId);
-    }
-    if (p.dragging) setView({ ...p.view, x: p.view.x + dx, y: p.view.y + dy });
-  };
-  const onPointerUp = (event: PointerEvent) => {
-    const p = press.current;
-    press.current = null;
-    if (!p) return;
-    if (p.dragging) {
-      setPanning(false);
-      if (area?.hasPointerCapture(event.pointerId)) area.releasePointerCapture(event.pointerId);
-    } else {
-      setSelected(p.node);
-    }
-  };
   const onKey = (event: KeyboardEvent) => {
     if (event.key === "Escape") setSelected(null);
     else if (event.key === "Enter" && node) open(node);
@@ -161,17 +124,14 @@ export function GraphSection({ ctx }: ListViewProps) {
   ) : (
     <div
       ref={setArea}
-      className={panning ? "chronology-graph panning" : "chronology-graph"}
+      className={pointer.panning ? "chronology-graph panning" : "chronology-graph"}
       tabIndex={0}
       role="application"
       aria-label={graphTexts.area}
-      onPointerDown={onPointerDown}
-      onPointerMove={onPointerMove}
-      onPointerUp={onPointerUp}
-      onPointerCancel={() => {
-        press.current = null;
-        setPanning(false);
-      }}
+      onPointerDown={pointer.onPointerDown}
+      onPointerMove={pointer.onPointerMove}
+      onPointerUp={pointer.onPointerUp}
+      onPointerCancel={pointer.onPointerCancel}
       onDoubleClick={(event) => {
         const hit = byId.get(nodeUnder(event.target) ?? "");
         if (hit) open(hit);
