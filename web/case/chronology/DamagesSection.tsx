@@ -1,5 +1,4 @@
 import { useQuery } from "@tanstack/react-query";
-import { Plus } from "lucide-react";
 import { useMemo, useState } from "react";
 import type { ListViewProps } from "../../shell/frame/viewContext";
 import type { MenuEntry } from "../../shell/kit/ContextMenu";
@@ -11,7 +10,7 @@ import { askAboutDamage, canApproveDamages, canEditDamages, claimedText, damageT
 import { DamageInspector } from "./DamageInspector";
 import { DamageSheets, type DamageSheet } from "./DamageSheets";
 import { formatCents } from "./money";
-import { copyText, EvidenceChips, openers, romanCounts } from "./pieces";
+import { AddButton, copyText, EvidenceChips, openers, romanCounts } from "./pieces";
 import { damagesQueries } from "./queries";
 import type { DamageView } from "./records";
 import { SectionFrame } from "./SectionFrame";
@@ -123,14 +122,7 @@ export function DamagesSection({ ctx }: ListViewProps) {
       ctx={ctx}
       title={t.title}
       total={list.data?.total ?? 0}
-      extra={
-        canEdit && (
-          <button type="button" className="btn" onClick={() => setSheet({ kind: "add" })}>
-            <Plus className="i" aria-hidden />
-            {t.addItem}
-          </button>
-        )
-      }
+      extra={canEdit && <AddButton label={t.addItem} add={() => setSheet({ kind: "add" })} />}
       filter={filter}
       onFilter={setFilter}
       status={damagesStatus(picked, items, shown.length)}

@@ -80,7 +80,7 @@ export function TimelineMonths({ ctx, events, loading, empty, selection, onSelec
       aria-label={timelineTexts.title}
       tabIndex={0}
       onKeyDown={onKey}
-      onMouseDown={(e) => e.target === e.currentTarget && press(e, null)}
+      onMouseDown={(e) => !(e.target instanceof Element && e.target.closest(".chronology-event")) && press(e, null)}
       onContextMenu={(e) => e.preventDefault()}
     >
       {groups.map((group) => (

@@ -1,5 +1,5 @@
 import { useQuery } from "@tanstack/react-query";
-import { CalendarRange, Plus, Table2 } from "lucide-react";
+import { CalendarRange, Table2 } from "lucide-react";
 import { useMemo, useState, type KeyboardEvent } from "react";
 import { backendKind } from "../../shell/backendChoice";
 import { toRoman } from "../../shell/frame/roman";
@@ -15,7 +15,7 @@ import { useSaving } from "./useSaving";
 import { DisputeSheet } from "./DisputeSheet";
 import { EventInspector } from "./EventInspector";
 import { EventSheet } from "./EventSheet";
-import { allowed } from "./pieces";
+import { AddButton, allowed } from "./pieces";
 import { timelineQueries } from "./queries";
 import type { EventView } from "./records";
 import { SectionFrame } from "./SectionFrame";
@@ -93,12 +93,7 @@ export function TimelineSection({ ctx }: ListViewProps) {
 
   const toolbar = (
     <>
-      {canEdit && (
-        <button type="button" className="btn" onClick={() => setSheet({ kind: "add" })}>
-          <Plus className="i" aria-hidden />
-          {timelineTexts.addEvent}
-        </button>
-      )}
+      {canEdit && <AddButton label={timelineTexts.addEvent} add={() => setSheet({ kind: "add" })} />}
       <span className="chronology-seg" role="group">
         {(
           [

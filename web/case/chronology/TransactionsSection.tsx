@@ -1,5 +1,5 @@
 import { useQuery } from "@tanstack/react-query";
-import { ArrowDownLeft, ArrowUpRight, Plus } from "lucide-react";
+import { ArrowDownLeft, ArrowUpRight } from "lucide-react";
 import { useMemo, useState } from "react";
 import { backendKind } from "../../shell/backendChoice";
 import type { ListViewProps, ViewContext } from "../../shell/frame/viewContext";
@@ -9,7 +9,7 @@ import { missing } from "../../shell/kit/format";
 import { ConfirmSheet } from "../../shell/kit/Sheet";
 import { useChronologyActions } from "./actions";
 import { useSaving } from "./useSaving";
-import { allowed, copyText, EvidenceChips, openers } from "./pieces";
+import { AddButton, allowed, copyText, EvidenceChips, openers } from "./pieces";
 import { transactionQueries } from "./queries";
 import type { TransactionView } from "./records";
 import { SectionFrame } from "./SectionFrame";
@@ -97,14 +97,7 @@ export function TransactionsSection({ ctx }: ListViewProps) {
       ctx={ctx}
       title={t.title}
       total={list.data?.total ?? 0}
-      extra={
-        canEdit && (
-          <button type="button" className="btn" onClick={() => setSheet({ kind: "add" })}>
-            <Plus className="i" aria-hidden />
-            {t.addTransaction}
-          </button>
-        )
-      }
+      extra={canEdit && <AddButton label={t.addTransaction} add={() => setSheet({ kind: "add" })} />}
       filter={filter}
       onFilter={setFilter}
       status={transactionStatus(picked, shown.length)}

@@ -1,4 +1,4 @@
-import { AppWindow, FileText, Hash, Scale, User, ArrowLeftRight, type LucideIcon } from "lucide-react";
+import { AppWindow, FileText, Hash, Scale, User, ArrowLeftRight, Plus, type LucideIcon } from "lucide-react";
 import type { MouseEvent, ReactNode } from "react";
 import type { CountRef, LinkRef } from "../../api/common";
 import type { Capability } from "../../api/enums";
@@ -82,6 +82,16 @@ export function LinkedSections({ ctx, evidence = [], facts = [], counts = [], pe
       {section(ctx, peopleTitle, User, people, "witness")}
       {section(ctx, chronologyTexts.transactions, ArrowLeftRight, transactions, "transaction")}
     </>
+  );
+}
+
+/** A list toolbar's add button. */
+export function AddButton({ label, add }: { label: string; add: () => void }) {
+  return (
+    <button type="button" className="btn" onClick={add}>
+      <Plus className="i" aria-hidden />
+      {label}
+    </button>
   );
 }
 
