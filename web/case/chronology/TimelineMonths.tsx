@@ -80,7 +80,11 @@ export function TimelineMonths({ ctx, events, loading, empty, selection, onSelec
       aria-label={timelineTexts.title}
       tabIndex={0}
       onKeyDown={onKey}
-      onMouseDown={(e) => !(e.target instanceof Element && e.target.closest(".chronology-event")) && press(e, null)}
+      onMouseDown={(e) => {
+        // the context menu is portalled: its presses bubble here through React but lie outside the list
+        const target = e.target instanceof Element ? e.target : null;
+        if (target && e.currentTarget.contains(target) && !target.closest(".chronology-event")) press(e, null);
+      }}
       onContextMenu={(e) => e.preventDefault()}
     >
       {groups.map((group) => (
