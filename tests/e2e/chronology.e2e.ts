@@ -160,30 +160,32 @@ describe("damages", () => {
   test("totals with trebling, the calculated figure taken over and undone, the inputs sheet and the computed line", async () => {
     const page = await open("damages");
     await expect.poll(() => cells(page, 1)).toEqual(["D-1", "D-2", "D-3", "D-4", "D-5"]);
-    expect(await view(page).locator(".chronology-totals").innerText()).toContain("Total with trebling\n$438,695.63");
-    await row(page, "D-4").click();
+    const totals = await view(page).locator(".chronology-totals").innerText();
+    expect(totals).toContain("Compensatory\n$162,207.50");
+    expect(totals).toContain("Total with trebling\n$175,167.50");
+    await row(page, "D-3").click();
     await expect.poll(() => inspector(page).getByText("Differs").count()).toBe(1);
     await shot(page, "damages");
     await inspector(page).getByRole("button", { name: "Use" }).click();
-    await expect.poll(() => toasts(page)).toContain("Set D-4 to the calculated figure");
-    await expect.poll(() => row(page, "D-4").textContent()).toContain("$2,250.00");
-    await undoByKey(page, row(page, "D-4"));
-    await expect.poll(() => row(page, "D-4").textContent()).toContain("$2,100.00");
+    await expect.poll(() => toasts(page)).toContain("Set D-3 to the calculated figure");
+    await expect.poll(() => row(page, "D-3").textContent()).toContain("$9,441.56");
+    await undoByKey(page, row(page, "D-3"));
+    await expect.poll(() => row(page, "D-3").textContent()).toContain("$8,392.50");
 
-    await row(page, "D-2").click({ button: "right" });
+    await row(page, "D-1").click({ button: "right" });
     await page.getByRole("menuitem", { name: "Edit Inputs…" }).click();
-    await expect.poll(() => sheet(page).locator(".chronology-calc").textContent()).toContain("$10,490.63");
-    await sheet(page).locator(".chronology-inputs input").nth(6).fill("1.25");
-    await expect.poll(() => sheet(page).locator(".chronology-calc").textContent()).toContain("Set claimed amount to $8,742.19");
+    await expect.poll(() => sheet(page).locator(".chronology-calc").textContent()).toContain("$139,875.00");
+    await sheet(page).locator(".chronology-inputs input").nth(11).fill("40,000.00");
+    await expect.poll(() => sheet(page).locator(".chronology-calc").textContent()).toContain("Set claimed amount to $139,950.00");
     await shot(page, "inputs-sheet");
     await sheet(page).getByRole("button", { name: "Save" }).click();
-    await expect.poll(() => toasts(page)).toContain("Updated D-2 inputs");
-    await expect.poll(() => row(page, "D-2").textContent()).toContain("$8,742.19");
-    await undoByKey(page, row(page, "D-2"));
-    await expect.poll(() => row(page, "D-2").textContent()).toContain("$10,490.63");
+    await expect.poll(() => toasts(page)).toContain("Updated D-1 inputs");
+    await expect.poll(() => row(page, "D-1").textContent()).toContain("$139,950.00");
+    await undoByKey(page, row(page, "D-1"));
+    await expect.poll(() => row(page, "D-1").textContent()).toContain("$139,875.00");
 
     await row(page, "D-5").dblclick();
-    await expect.poll(() => view(page).locator(".chronology-rows tfoot").textContent()).toBe("3 × $139,875.00$419,625.00");
+    await expect.poll(() => view(page).locator(".chronology-rows tfoot").textContent()).toBe("3 × $6,480.00$19,440.00");
     await shot(page, "damage-item");
     await page.close();
   });

@@ -1,8 +1,11 @@
 import type { AnyDamageCategory } from "../enums";
 
 // The damages items of the full sample case in compact form: evidence by
-// code, witnesses by id, counts by number. The fifth item is a computed
-// line: three times the unpaid invoices.
+// code, witnesses by id, counts by number. Their claimed amounts are the
+// figures the overview sums (the unpaid invoices are those the facts cite);
+// the late fees' claimed figure is older than its inputs, so it differs from
+// its formula. The fifth item is a computed line: three times the storage
+// costs.
 
 export interface SampleInputRecord {
   label: string;
@@ -35,7 +38,7 @@ export const sampleDamageRecords = (): SampleDamageRecord[] => [
   {
     code: "D-1",
     category: "UNPAID_INVOICE",
-    theory: "Unpaid price of Invoices 114, 118 and 121",
+    theory: "Unpaid invoices 114, 118 and 121",
     amountClaimed: "139875.00",
     calculation: "The three invoices less payments received",
     formula: "[Invoice 114] + [Invoice 118] + [Invoice 121] − [Payments received]",
@@ -53,59 +56,55 @@ export const sampleDamageRecords = (): SampleDamageRecord[] => [
   },
   {
     code: "D-2",
-    category: "INTEREST",
-    theory: "Contract interest on the unpaid invoices",
-    amountClaimed: "10490.63",
-    calculation: "1.5% a month under § 4.3, to 30 September 2024",
-    formula: "[Unpaid principal] × [Monthly rate] × [Months]",
-    assumptions: "Simple interest; the months blend the three due dates.",
+    category: "INCIDENTAL",
+    theory: "Cold storage and re-delivery of the held lot",
+    amountClaimed: "6480.00",
+    calculation: "Cold storage for 27 days and the freight back",
+    formula: "[Cold storage] + [Re-delivery freight]",
+    notes: "Invoices not yet obtained: ask the client for the cold-store invoices.",
     inputs: [
-      { label: "Unpaid principal", value: "139,875.00", unit: "USD", evidence: "MSC-000210" },
-      { label: "Monthly rate", value: "1.5", unit: "%", evidence: "MSC-000101", note: "§ 4.3" },
-      { label: "Months", value: "5", unit: null, note: "Blended from the three due dates" },
+      { label: "Cold storage", value: "4,860.00", unit: "USD", note: "Polar Cold Storage, April and May" },
+      { label: "Re-delivery freight", value: "1,620.00", unit: "USD", note: "Northgate Freight" },
+    ],
+    counts: [1],
+    evidence: ["MSC-000320"],
+    witnesses: ["w-okafor"],
+  },
+  {
+    code: "D-3",
+    category: "LATE_FEES",
+    theory: "Late fees under section 6.2 of the Supply Agreement",
+    amountClaimed: "8392.50",
+    calculation: "1.5% a month on the balance outstanding",
+    formula: "[Balance outstanding] × [Monthly late fee] × [Months outstanding]",
+    assumptions: "The months blend the three due dates.",
+    inputs: [
+      { label: "Monthly late fee", value: "1.5", unit: "%", evidence: "MSC-000101", note: "§ 6.2" },
+      { label: "Balance outstanding", value: "139,875.00", unit: "USD", evidence: "MSC-000210" },
+      { label: "Months outstanding", value: "4.5", unit: "months", note: "From the due dates to 15 September" },
     ],
     counts: [1],
     evidence: ["MSC-000101", "MSC-000210"],
   },
   {
-    code: "D-3",
-    category: "INCIDENTAL",
-    theory: "Storage and re-delivery of the held lot",
-    amountClaimed: "6480.00",
-    calculation: "Cold storage for 27 days and the freight back",
-    formula: "[Cold storage] + [Re-delivery freight]",
-    notes: "Ask the client for the cold-store invoices.",
-    inputs: [
-      { label: "Cold storage", value: "4,860.00", unit: "USD", note: "Polar Cold Storage, 27 days" },
-      { label: "Re-delivery freight", value: "1,620.00", unit: "USD", note: "Northgate Freight" },
-    ],
-    counts: [1],
-    witnesses: ["w-okafor"],
-  },
-  {
     code: "D-4",
-    category: "LATE_FEES",
-    theory: "Late fees under § 4.4",
-    amountClaimed: "2100.00",
-    calculation: "A fixed fee for each invoice paid late",
-    formula: "[Late fee per invoice] × [Late invoices]",
-    inputs: [
-      { label: "Late fee per invoice", value: "750.00", unit: "USD", evidence: "MSC-000117", note: "Amendment No. 1 raised it from $700" },
-      { label: "Late invoices", value: "3", unit: null, evidence: "MSC-000210" },
-    ],
-    counts: [1],
-    evidence: ["MSC-000117"],
+    category: "INTEREST",
+    theory: "Prejudgment interest at the statutory rate",
+    amountClaimed: "7460.00",
+    calculation: "9% a year on each invoice from its due date",
+    notes: "Record the rate and the days behind this figure.",
+    inputs: [],
+    counts: [1, 2],
   },
   {
     code: "D-5",
     category: "STATUTORY",
-    theory: "Treble damages on the unpaid invoices",
+    theory: "Treble damages on the storage costs",
     amountClaimed: null,
-    calculation: "Three times the unpaid price of goods accepted, Commercial Code § 14-210",
-    computed: { multiplier: 3, of: ["d-1"] },
-    notes: "Only if the account-stated count succeeds.",
-    expertNeeded: false,
+    calculation: "Three times the storage costs, Commercial Code § 14-210",
+    computed: { multiplier: 3, of: ["d-2"] },
+    notes: "Only if the unfair-practices theory is pleaded.",
     inputs: [],
-    counts: [2],
+    counts: [1],
   },
 ];

@@ -1,7 +1,7 @@
 import type { ComputedLine, DamageApproval, DamageCreate, DamageInputCreate, DamageInputUpdate, DamageUpdate, SampleDamage } from "../chronology-damages";
 import type { EventCategory, EventCreate, EventUpdate, SampleDispute, SampleTimelineEvent, SampleTransaction, TransactionCreate, TransactionUpdate } from "../chronology";
 import type { AnyDamageCategory, AnyTransactionKind, DatePrecision } from "../enums";
-import { dayTime, evidenceRef, hasEvidenceCode, hasSampleChronology, sampleChronology, sampleDisplayDate, witnessRef } from "./chronology";
+import { dayTime, evidenceRef, hasEvidenceCode, hasSampleChronology, nextEventId, sampleChronology, sampleDisplayDate, witnessRef } from "./chronology";
 import { sampleNotFound } from "./claims";
 
 // The chronology writes of sample mode: each changes the in-memory records
@@ -54,9 +54,8 @@ export function sampleAddEvent(matterId: string, body: EventCreate, category?: E
   if (!hasSampleChronology(matterId)) throw sampleNotFound();
   if (blank(body.title)) throw refused("An entry needs a title.");
   checkCodes(body.evidenceCodes);
-  const state = sampleChronology();
   const event: SampleTimelineEvent = {
-    id: `te-${state.nextEvent++}`,
+    id: nextEventId(),
     occurredAt: null,
     endAt: null,
     precision: "DAY",
@@ -77,7 +76,7 @@ export function sampleAddEvent(matterId: string, body: EventCreate, category?: E
     transactions: [],
   };
   applyEvent(event, body, category);
-  state.events.push(event);
+  sampleChronology().events.push(event);
   return event;
 }
 

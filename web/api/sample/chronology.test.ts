@@ -3,7 +3,7 @@ import { CaseGraphSchema } from "../chronology-graph";
 import { SampleDamageSchema } from "../chronology-damages";
 import { ItemListSchema } from "../common";
 import { SampleTimelineEventSchema, SampleTransactionSchema } from "../chronology";
-import { resetSampleChronology, sampleCaseGraph, sampleDamages, sampleDisplayDate, sampleTimeline, sampleTransactions } from "./chronology";
+import { resetSampleChronology, sampleCaseGraph, sampleDamageList, sampleDamages, sampleDisplayDate, sampleTimelineList, sampleTransactionList } from "./chronology";
 import {
   sampleAddDamage,
   sampleAddEvent,
@@ -25,9 +25,9 @@ beforeEach(() => resetSampleChronology());
 
 describe("the sample chronology", () => {
   test("its records pass their schemas and agree with the sample case", () => {
-    const timeline = ItemListSchema(SampleTimelineEventSchema).parse(sampleTimeline(m));
-    const transactions = ItemListSchema(SampleTransactionSchema).parse(sampleTransactions(m));
-    const damages = ItemListSchema(SampleDamageSchema).parse(sampleDamages(m));
+    const timeline = ItemListSchema(SampleTimelineEventSchema).parse(sampleTimelineList(m));
+    const transactions = ItemListSchema(SampleTransactionSchema).parse(sampleTransactionList(m));
+    const damages = ItemListSchema(SampleDamageSchema).parse(sampleDamageList(m));
     const graph = CaseGraphSchema.parse(sampleCaseGraph(m));
     expect([timeline.total, transactions.total, damages.total, graph.nodes.length, graph.edges.length]).toEqual([32, 11, 5, 27, 38]);
     const ids = new Set(graph.nodes.map((n) => n.id));
@@ -36,7 +36,10 @@ describe("the sample chronology", () => {
     const facts = new Map(sampleFactRecords().map((f) => [f.n, f]));
     for (const t of transactions.items.filter((t) => t.kind === "INVOICE")) expect(t.amount).toBe(facts.get(Number(t.facts[0]!.id.slice(1)))!.amount);
     expect(damages.items[0]!.amountClaimed).toBe(facts.get(17)!.amount);
-    expect(sampleTimeline("larkspur")).toEqual({ items: [], total: 0 });
+    // the figures the overview sums: items claimed, and those with evidence and inputs
+    expect(sampleDamages.map((d) => d.amountClaimed)).toEqual(["139875.00", "6480.00", "8392.50", "7460.00", null]);
+    expect(sampleDamages.map((d) => d.evidence.length > 0 && d.inputs.length > 0)).toEqual([true, true, true, false, false]);
+    expect(sampleTimelineList("larkspur")).toEqual({ items: [], total: 0 });
     expect(sampleCaseGraph("larkspur")).toEqual({ nodes: [], edges: [] });
   });
 
@@ -81,7 +84,7 @@ describe("sample writes", () => {
     [() => sampleAddInput(m, "d-1", { label: "A", value: " " }), "An input needs a label and a value."],
     [() => sampleEditInput(m, "d-1", 1, { label: "" }), "An input needs a label."],
     [() => sampleEditInput(m, "d-1", 1, { value: "" }), "An input needs a value."],
-    [() => sampleApproveDamage(m, "d-3", { attorneyApproved: true, disclosureReady: true }), "Disclosure needs a visible computation and a supporting document."],
+    [() => sampleApproveDamage(m, "d-4", { attorneyApproved: true, disclosureReady: true }), "Disclosure needs a visible computation and a supporting document."],
   ])("%# is refused with “%s”", (run, message) => {
     expect(refusal(run)).toMatchObject({ status: 422, message });
   });
@@ -94,12 +97,12 @@ describe("sample writes", () => {
   test("new codes follow the highest; inputs take a free ordinal, else the next", () => {
     expect(sampleAddTransaction(m, { kind: "OTHER", status: "ASSERTED", amount: "1.00" }).code).toBe("TX-12");
     expect(sampleAddDamage(m, { category: "OTHER", theory: "More" }).code).toBe("D-6");
-    expect(sampleAddInput(m, "d-3", { label: "A", value: "1", ordinal: 1 }).inputs.map((i) => i.ordinal)).toEqual([1, 2, 3]);
-    expect(sampleAddInput(m, "d-3", { label: "B", value: "1", ordinal: 9 }).inputs.map((i) => i.ordinal)).toEqual([1, 2, 3, 9]);
+    expect(sampleAddInput(m, "d-2", { label: "A", value: "1", ordinal: 1 }).inputs.map((i) => i.ordinal)).toEqual([1, 2, 3]);
+    expect(sampleAddInput(m, "d-2", { label: "B", value: "1", ordinal: 9 }).inputs.map((i) => i.ordinal)).toEqual([1, 2, 3, 9]);
   });
 
   test("deleting an item takes it out of every computed line", () => {
-    sampleDeleteDamage(m, "d-1");
-    expect(sampleDamages(m).items.find((d) => d.id === "d-5")!.computed).toEqual({ multiplier: 3, of: [] });
+    sampleDeleteDamage(m, "d-2");
+    expect(sampleDamages.find((d) => d.id === "d-5")!.computed).toEqual({ multiplier: 3, of: [] });
   });
 });

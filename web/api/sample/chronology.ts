@@ -134,26 +134,30 @@ function buildDamage(r: SampleDamageRecord): SampleDamage {
   };
 }
 
-function buildState() {
-  return {
-    events: sampleEventRecords().map(buildEvent),
-    transactions: sampleTransactionRecords().map(buildTransaction),
-    damages: sampleDamageRecords().map(buildDamage),
-    /** The number of the next event added. */
-    nextEvent: 101,
-  };
+/** The timeline's events of the sample case (sample-mode writes change them in place). */
+export const sampleTimeline: SampleTimelineEvent[] = [];
+/** The transactions of the sample case. */
+export const sampleTransactions: SampleTransaction[] = [];
+/** The damages items of the sample case, with the fields of the sample records (`computed` among them). */
+export const sampleDamages: SampleDamage[] = [];
+export type { SampleDamage };
+
+let nextEvent = 101;
+
+/** Builds the records afresh, in place, as a new page would. */
+export function resetSampleChronology(): void {
+  sampleTimeline.splice(0, Infinity, ...sampleEventRecords().map(buildEvent));
+  sampleTransactions.splice(0, Infinity, ...sampleTransactionRecords().map(buildTransaction));
+  sampleDamages.splice(0, Infinity, ...sampleDamageRecords().map(buildDamage));
+  nextEvent = 101;
 }
-
-export type SampleChronologyState = ReturnType<typeof buildState>;
-
-let state: SampleChronologyState = buildState();
+resetSampleChronology();
 
 /** The in-memory chronology records (built when the page loads; edits last until it reloads). */
-export const sampleChronology = (): SampleChronologyState => state;
+export const sampleChronology = () => ({ events: sampleTimeline, transactions: sampleTransactions, damages: sampleDamages });
 
-export function resetSampleChronology(): void {
-  state = buildState();
-}
+/** The id of the next event added: "te-" and a counter from 101. */
+export const nextEventId = (): string => `te-${nextEvent++}`;
 
 export const hasSampleChronology = (matterId: string): boolean => matterId === sampleCaseMatterId;
 
@@ -163,18 +167,17 @@ const listOf = <T>(matterId: string, items: readonly T[]): ItemList<T> =>
 /** True when the sample case has evidence under the code. */
 export const hasEvidenceCode = (code: string): boolean => sampleEvidence.some((row) => row.code === code);
 
-export const sampleTimeline = (matterId: string): ItemList<SampleTimelineEvent> => listOf(matterId, state.events);
+export const sampleTimelineList = (matterId: string): ItemList<SampleTimelineEvent> => listOf(matterId, sampleTimeline);
 
-export const sampleTransactions = (matterId: string): ItemList<SampleTransaction> => listOf(matterId, state.transactions);
+export const sampleTransactionList = (matterId: string): ItemList<SampleTransaction> => listOf(matterId, sampleTransactions);
 
 export const sampleTransaction = (matterId: string, id: string): SampleTransaction | null =>
-  (hasSampleChronology(matterId) && state.transactions.find((t) => t.id === id)) || null;
+  (hasSampleChronology(matterId) && sampleTransactions.find((t) => t.id === id)) || null;
 
-/** The damages items, with the fields of the sample records (`computed` among them). */
-export const sampleDamages = (matterId: string): ItemList<SampleDamage> => listOf(matterId, state.damages);
+export const sampleDamageList = (matterId: string): ItemList<SampleDamage> => listOf(matterId, sampleDamages);
 
 export const sampleDamage = (matterId: string, id: string): SampleDamage | null =>
-  (hasSampleChronology(matterId) && state.damages.find((d) => d.id === id)) || null;
+  (hasSampleChronology(matterId) && sampleDamages.find((d) => d.id === id)) || null;
 
 /** The facts the sample graph draws, with everything they link to. */
 const graphFacts = [1, 2, 3, 4, 6, 7, 12, 13, 20];

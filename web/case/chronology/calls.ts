@@ -22,16 +22,16 @@ export interface Option {
 
 export const chronologyReads = {
   timeline: async (m: string): Promise<ListOf<EventView>> =>
-    listOf(await apiGet<TimelineList>(matterPath(m, "/timeline"), () => records().then((s) => s.sampleTimeline(m))), eventView),
+    listOf(await apiGet<TimelineList>(matterPath(m, "/timeline"), () => records().then((s) => s.sampleTimelineList(m))), eventView),
 
   transactions: async (m: string): Promise<ListOf<TransactionView>> =>
-    listOf(await apiGet<TransactionList>(matterPath(m, "/transactions"), () => records().then((s) => s.sampleTransactions(m) as TransactionList)), transactionView),
+    listOf(await apiGet<TransactionList>(matterPath(m, "/transactions"), () => records().then((s) => s.sampleTransactionList(m) as TransactionList)), transactionView),
 
   transaction: async (m: string, id: string): Promise<TransactionView> =>
     transactionView(await apiGet<Transaction>(matterPath(m, `/transactions/${at(id)}`), () => records().then((s) => s.sampleTransaction(m, id) as Transaction | null))),
 
   damages: async (m: string): Promise<ListOf<DamageView>> =>
-    listOf(await apiGet<DamageList>(matterPath(m, "/damages"), () => records().then((s) => s.sampleDamages(m) as DamageList)), damageView),
+    listOf(await apiGet<DamageList>(matterPath(m, "/damages"), () => records().then((s) => s.sampleDamageList(m) as DamageList)), damageView),
 
   damage: async (m: string, id: string): Promise<DamageView> =>
     damageView(await apiGet<Damage>(matterPath(m, `/damages/${at(id)}`), () => records().then((s) => s.sampleDamage(m, id) as Damage | null))),

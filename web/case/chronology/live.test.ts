@@ -5,7 +5,7 @@ import type { z } from "zod";
 import { fakeBridge, withBridge, type FakeBridge, type Recorded } from "../../../tests/web/fakeBridge";
 import { EventCreateSchema, EventUpdateSchema, TransactionCreateSchema, TransactionUpdateSchema } from "../../api/chronology";
 import { DamageApprovalSchema, DamageCreateSchema, DamageInputCreateSchema, DamageInputUpdateSchema, DamageUpdateSchema, type SampleDamage } from "../../api/chronology-damages";
-import { resetSampleChronology, sampleCaseGraph, sampleDamage, sampleDamages, sampleTimeline, sampleTransaction, sampleTransactions } from "../../api/sample/chronology";
+import { resetSampleChronology, sampleCaseGraph, sampleDamage, sampleDamageList, sampleTimelineList, sampleTransaction, sampleTransactionList } from "../../api/sample/chronology";
 import { sampleCaseMatterId } from "../../api/sample/matters";
 
 // The chronology's calls against the live service, through a recorded
@@ -25,24 +25,24 @@ interface Request {
 const requests = (bridge: FakeBridge): Request[] => bridge.calls.filter((c) => c.name === "api_request").map((c) => c.args as unknown as Request);
 const calls = (bridge: FakeBridge) => requests(bridge).map((r) => `${r.method} ${r.path.slice(base.length)}`);
 
-const d2 = () => sampleDamage(sample, "d-2")!;
+const d3 = () => sampleDamage(sample, "d-3")!;
 
 /** The service's answers, built from the sample records. */
 function serve(call: Recorded): unknown {
   const { method, path } = call.args as unknown as Request;
   const route = path.slice(base.length);
   const key = `${method} ${route}`;
-  if (key === "GET /timeline") return sampleTimeline(sample);
-  if (key === "GET /transactions") return sampleTransactions(sample);
+  if (key === "GET /timeline") return sampleTimelineList(sample);
+  if (key === "GET /transactions") return sampleTransactionList(sample);
   if (/^GET \/transactions\//.test(key)) return { ...sampleTransaction(sample, "tx-02")!, amount: "1200.5000" };
-  if (key === "GET /damages") return sampleDamages(sample);
-  if (/^GET \/damages\//.test(key)) return d2();
+  if (key === "GET /damages") return sampleDamageList(sample);
+  if (/^GET \/damages\//.test(key)) return d3();
   if (key === "GET /graph") return sampleCaseGraph(sample);
   if (key === "GET /people") return { items: [{ id: "p-1", fullName: "Ann Lee", role: null }], total: 1, parties: [] };
   if (key === "GET /counts") return { items: [{ id: "1", number: 1, title: "Breach" }], total: 1 };
-  if (key === "POST /timeline" || /^PATCH \/timeline\//.test(key)) return { ...sampleTimeline(sample).items[0]!, id: "e-9" };
+  if (key === "POST /timeline" || /^PATCH \/timeline\//.test(key)) return { ...sampleTimelineList(sample).items[0]!, id: "e-9" };
   if (key === "POST /transactions" || /^PATCH \/transactions\//.test(key)) return { ...sampleTransaction(sample, "tx-06")!, id: "t-9", version: "7" };
-  if (/^(POST|PATCH) \/damages/.test(key)) return d2();
+  if (/^(POST|PATCH) \/damages/.test(key)) return d3();
   if (method === "DELETE") return null;
   throw new Error(`no answer for ${key}`);
 }
@@ -188,8 +188,8 @@ describe("writes", () => {
 describe("saving inputs", () => {
   const rowsFor = (item: SampleDamage) => [
     // the first input kept as it was, the second changed, the third removed, one added
-    { ordinal: 1, isNew: false, label: item.inputs[0]!.label, value: item.inputs[0]!.value, unit: "USD", evidenceCode: "MSC-000210", note: null },
-    { ordinal: 2, isNew: false, label: "Monthly rate", value: "1.25", unit: "%", evidenceCode: "MSC-000101", note: "§ 4.3" },
+    { ordinal: 1, isNew: false, label: item.inputs[0]!.label, value: item.inputs[0]!.value, unit: "%", evidenceCode: "MSC-000101", note: "§ 6.2" },
+    { ordinal: 2, isNew: false, label: "Balance outstanding", value: "140,000.00", unit: "USD", evidenceCode: "MSC-000210", note: null },
     { ordinal: 4, isNew: true, label: "Days", value: "12", unit: null, evidenceCode: null, note: null },
   ];
 
@@ -198,42 +198,42 @@ describe("saving inputs", () => {
     const { method, path } = call.args as unknown as Request;
     const key = `${method} ${path.slice(base.length)}`;
     if (fail && key === fail) throw { status: 422, code: "bad_request", message: "An input needs a value." };
-    if (key === "POST /damages/d-2/inputs") return { ...d2(), version: "5", inputs: [...d2().inputs, { ordinal: 7, label: "Days", value: "12", unit: null, evidence: null, note: null }] };
-    if (/^(PATCH|POST|DELETE) \/damages\/d-2/.test(key)) return { ...d2(), version: "5" };
+    if (key === "POST /damages/d-3/inputs") return { ...d3(), version: "5", inputs: [...d3().inputs, { ordinal: 7, label: "Days", value: "12", unit: null, evidence: null, note: null }] };
+    if (/^(PATCH|POST|DELETE) \/damages\/d-3/.test(key)) return { ...d3(), version: "5" };
     return serve(call);
   };
 
   test("removed, changed, added, then the claimed amount; the undo reverses each by its final ordinal", async () => {
     const live = await loadLive(serveInputs());
-    const item = await live.reads.damage(m, "d-2");
+    const item = await live.reads.damage(m, "d-3");
     live.bridge.calls = [];
-    expect(await live.damages.saveInputs(item, rowsFor(d2()), "8742.19")).toBe(true);
+    expect(await live.damages.saveInputs(item, rowsFor(d3()), "8742.19")).toBe(true);
     expect(requests(live.bridge).map((r) => [`${r.method} ${r.path.slice(base.length)}`, r.body])).toEqual([
-      ["DELETE /damages/d-2/inputs/3", {}],
-      ["PATCH /damages/d-2/inputs/2", { value: "1.25" }],
-      ["POST /damages/d-2/inputs", { label: "Days", value: "12", unit: null, evidenceCode: null, note: null, ordinal: 4 }],
-      ["PATCH /damages/d-2", { amountClaimed: "8742.19", ifVersion: "5" }],
+      ["DELETE /damages/d-3/inputs/3", {}],
+      ["PATCH /damages/d-3/inputs/2", { value: "140,000.00" }],
+      ["POST /damages/d-3/inputs", { label: "Days", value: "12", unit: null, evidenceCode: null, note: null, ordinal: 4 }],
+      ["PATCH /damages/d-3", { amountClaimed: "8742.19", ifVersion: "5" }],
     ]);
     for (const r of requests(live.bridge).slice(1, 3)) (r.method === "POST" ? DamageInputCreateSchema : DamageInputUpdateSchema).parse(r.body);
-    expect(texts(live)).toEqual(["Updated D-2 inputs"]);
+    expect(texts(live)).toEqual(["Updated D-3 inputs"]);
 
     live.bridge.calls = [];
     await live.undo.undo();
     expect(requests(live.bridge).map((r) => [`${r.method} ${r.path.slice(base.length)}`, r.body])).toEqual([
-      ["DELETE /damages/d-2/inputs/7", {}],
-      ["PATCH /damages/d-2/inputs/2", { value: "1.5" }],
-      ["POST /damages/d-2/inputs", { label: "Months", value: "5", unit: null, evidenceCode: null, note: "Blended from the three due dates", ordinal: 3 }],
-      ["PATCH /damages/d-2", { amountClaimed: "10490.63", ifVersion: "5" }],
+      ["DELETE /damages/d-3/inputs/7", {}],
+      ["PATCH /damages/d-3/inputs/2", { value: "139,875.00" }],
+      ["POST /damages/d-3/inputs", { label: "Months outstanding", value: "4.5", unit: "months", evidenceCode: null, note: "From the due dates to 15 September", ordinal: 3 }],
+      ["PATCH /damages/d-3", { amountClaimed: "8392.50", ifVersion: "5" }],
     ]);
   });
 
   test("a failure part way stops there, shows the message, refreshes and leaves nothing to undo", async () => {
-    const live = await loadLive(serveInputs("POST /damages/d-2/inputs"));
-    const item = await live.reads.damage(m, "d-2");
+    const live = await loadLive(serveInputs("POST /damages/d-3/inputs"));
+    const item = await live.reads.damage(m, "d-3");
     live.bridge.calls = [];
     live.invalidated.mockClear();
-    expect(await live.damages.saveInputs(item, rowsFor(d2()), "8742.19")).toBe(false);
-    expect(calls(live.bridge)).toEqual(["DELETE /damages/d-2/inputs/3", "PATCH /damages/d-2/inputs/2", "POST /damages/d-2/inputs"]);
+    expect(await live.damages.saveInputs(item, rowsFor(d3()), "8742.19")).toBe(false);
+    expect(calls(live.bridge)).toEqual(["DELETE /damages/d-3/inputs/3", "PATCH /damages/d-3/inputs/2", "POST /damages/d-3/inputs"]);
     expect(texts(live)).toEqual(["An input needs a value."]);
     expect(live.undo.undoStack.get()).toHaveLength(0);
     expect(live.invalidated).toHaveBeenCalled();
@@ -241,7 +241,7 @@ describe("saving inputs", () => {
 
   test("nothing to save makes no call", async () => {
     const live = await loadLive();
-    const item = await live.reads.damage(m, "d-2");
+    const item = await live.reads.damage(m, "d-3");
     const { savedRow } = await import("./damagesMath");
     live.bridge.calls = [];
     expect(await live.damages.saveInputs(item, item.inputs.map(savedRow), item.amountClaimed)).toBe(true);

@@ -9,7 +9,7 @@ export const timelineQueries = {
   all: (m: string) => ["matter", m, "timeline"] as const,
   list: (m: string) => queryOptions({ queryKey: [...timelineQueries.all(m), "list"], queryFn: () => chronologyReads.timeline(m) }),
   /** The people an event may name. */
-  people: (m: string) => queryOptions({ queryKey: [...timelineQueries.all(m), "people"], queryFn: () => chronologyReads.people(m) }),
+  people: (m: string) => queryOptions({ queryKey: [...timelineQueries.all(m), "list", "people"], queryFn: () => chronologyReads.people(m) }),
 };
 
 export const transactionQueries = {
@@ -36,7 +36,7 @@ export const damagesQueries = {
       placeholderData: keepPreviousData,
     }),
   /** The matter's count numbers, for the count choices. */
-  counts: (m: string) => queryOptions({ queryKey: [...damagesQueries.all(m), "counts"], queryFn: () => chronologyReads.counts(m) }),
+  counts: (m: string) => queryOptions({ queryKey: [...damagesQueries.all(m), "list", "counts"], queryFn: () => chronologyReads.counts(m) }),
 };
 
 export const graphQueries = {
