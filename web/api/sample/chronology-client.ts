@@ -1,4 +1,8 @@
+import { sampleCaseMatterId } from "./matters";
+
 // The sample case's client, whose side of a transaction decides which way it
-// runs. Kept apart from the records so that a view can know it without
-// loading them.
+// runs, and who claims its damages.
 export const sampleClientName = "Meridian Industrial Supply, Inc.";
+
+/** The client of a sample matter: known for the full sample case only. */
+export const sampleClientOf = (matterId: string): string | null => (matterId === sampleCaseMatterId ? sampleClientName : null);

@@ -9,10 +9,9 @@ import { useDamagesActions } from "./actions";
 import { useSaving } from "./useSaving";
 import { CountChecks } from "./CountChecks";
 import { countChoices } from "./damagesMath";
-import { damagesQueries } from "./queries";
+import { damagesQueries, transactionQueries } from "./queries";
 import type { DamageView } from "./records";
 import { chronologyTexts, damageCategoryLabels, damagesTexts as t } from "./texts";
-import { clientNameOf } from "./transactionDisplay";
 
 // Adding a damages item: its theory first; the amount comes with its inputs.
 
@@ -22,7 +21,10 @@ export function DamageAddSheet({ ctx, all, close, onAdded }: { ctx: ViewContext;
   const counts = useQuery(damagesQueries.counts(ctx.matterId));
   const [theory, setTheory] = useState("");
   const [category, setCategory] = useState<AnyDamageCategory>("OTHER");
-  const [claimant, setClaimant] = useState(clientNameOf(sample) ?? "");
+  // the claimant starts as the client where the client is known (the sample case)
+  const client = useQuery(transactionQueries.client(ctx.matterId)).data ?? "";
+  const [typed, setClaimant] = useState<string | null>(null);
+  const claimant = typed ?? client;
   const [picked, setPicked] = useState<number[]>([]);
   const [expert, setExpert] = useState(false);
   const [notes, setNotes] = useState("");

@@ -14,7 +14,7 @@ import { transactionQueries } from "./queries";
 import type { TransactionView } from "./records";
 import { SectionFrame } from "./SectionFrame";
 import { chronologyTexts, transactionKindLabels, transactionTexts as t } from "./texts";
-import { amountCents, amountText, clientNameOf, counterparty, describe, shortDate, shownTransactions, transactionStatus, transactionTitle } from "./transactionDisplay";
+import { amountCents, amountText, counterparty, describe, shortDate, shownTransactions, transactionStatus, transactionTitle } from "./transactionDisplay";
 import { TransactionInspector } from "./TransactionInspector";
 import { TransactionSheet } from "./TransactionSheet";
 
@@ -53,6 +53,7 @@ const linkCount = (list: readonly TransactionView[]) => list.reduce((n, tx) => n
 export function TransactionsSection({ ctx }: ListViewProps) {
   const { matterId } = ctx;
   const list = useQuery(transactionQueries.list(matterId));
+  const client = useQuery(transactionQueries.client(matterId)).data ?? null;
   const actions = useChronologyActions(matterId);
   const sample = backendKind() === "sample";
   const canEdit = allowed(ctx, "transaction.edit");
@@ -64,7 +65,7 @@ export function TransactionsSection({ ctx }: ListViewProps) {
   const rows = useMemo(() => list.data?.items ?? [], [list.data]);
   const shown = useMemo(() => shownTransactions(rows, filter), [rows, filter]);
   const picked = useMemo(() => shown.filter((tx) => selection.includes(tx.id)), [shown, selection]);
-  const columns = useMemo(() => columnsFor(ctx, clientNameOf(sample)), [ctx, sample]);
+  const columns = useMemo(() => columnsFor(ctx, client), [ctx, client]);
   const single = picked.length === 1 ? picked[0]! : null;
 
   const menu = (chosen: TransactionView[]): MenuEntry[] => {

@@ -3,6 +3,7 @@ import type { ComputedLine, Damage, DamageApproval, DamageCreate, DamageInputCre
 import type { CaseGraph } from "../../api/chronology-graph";
 import type { CountList, PeoplePickList } from "../../api/claims";
 import type { AnyDamageCategory, AnyTransactionKind } from "../../api/enums";
+import { backendKind } from "../../shell/backendChoice";
 import { apiGet, apiWrite, matterPath } from "../../shell/request";
 import { damageView, eventView, graphView, listOf, transactionView, type DamageView, type EventView, type GraphView, type ListOf, type TransactionView } from "./records";
 
@@ -41,6 +42,10 @@ export const chronologyReads = {
   /** The people an event may name: the matter's people, or the sample witnesses. */
   people: async (m: string): Promise<Option[]> =>
     (await apiGet<PeoplePickList>(matterPath(m, "/people"), () => claims().then((s) => s.samplePeoplePicks(m)))).items.map((p) => ({ id: p.id, label: p.fullName })),
+
+  /** The client's name that decides a transaction's direction: known for the sample case only. */
+  clientName: async (m: string): Promise<string | null> =>
+    backendKind() === "sample" ? (await import("../../api/sample/chronology-client")).sampleClientOf(m) : null,
 
   /** The matter's count numbers. */
   counts: async (m: string): Promise<number[]> =>

@@ -14,6 +14,8 @@ export const timelineQueries = {
 
 export const transactionQueries = {
   all: (m: string) => ["matter", m, "transactions"] as const,
+  /** The client's name, which decides each transaction's direction. */
+  client: (m: string) => queryOptions({ queryKey: [...transactionQueries.all(m), "list", "client"], queryFn: () => chronologyReads.clientName(m), staleTime: Infinity }),
   list: (m: string) => queryOptions({ queryKey: [...transactionQueries.all(m), "list"], queryFn: () => chronologyReads.transactions(m) }),
   /** Read only with an id; the previous record stays on screen while the next loads. */
   item: (m: string, id: string | null) =>

@@ -1,4 +1,3 @@
-import { sampleClientName } from "../../api/sample/chronology-client";
 import { matchesFilter, missing } from "../../shell/kit/format";
 import { formatMoney, formatSums, sumByCurrency, toCents } from "./money";
 import type { TransactionView } from "./records";
@@ -11,9 +10,6 @@ const dayFormat = new Intl.DateTimeFormat("en-US", { month: "short", day: "numer
 
 /** "Mar 29, 2024" in UTC, or "—". */
 export const shortDate = (day: string | null): string => (day ? dayFormat.format(new Date(`${day.slice(0, 10)}T00:00:00Z`)) : missing);
-
-/** The client's name that decides direction: known for the sample case only. */
-export const clientNameOf = (sample: boolean): string | null => (sample ? sampleClientName : null);
 
 /** Incoming when the client receives it: then the counterparty is the sender; otherwise the receiver. */
 export function counterparty(t: Pick<TransactionView, "senderText" | "receiverText">, client: string | null): { name: string | null; incoming: boolean } {
