@@ -31,13 +31,13 @@ export function CalculatedValue({ ctx, item }: { ctx: ViewContext; item: DamageV
   const figure = calculatedFigure(item);
   if (!figure) return null;
   return (
-    <span className="chronology-dir">
+    <span className="chronology-figure">
       <span className="chronology-money" title={figure.reason ?? undefined}>
         {figure.text}
       </span>
       {figure.differs && <Pill tone="amber">{t.differs}</Pill>}
       {figure.differs && figure.value && canEditDamages(ctx) && (
-        <button type="button" className="btn secondary chronology-toggle" onClick={() => void actions.useCalculated(item, figure.value!)}>
+        <button type="button" className="btn chronology-toggle" onClick={() => void actions.useCalculated(item, figure.value!)}>
           {t.use}
         </button>
       )}
