@@ -416,3 +416,53 @@ export type PersonCategory = (typeof personCategories)[number];
 /** A person's identity as the register shows it. */
 export const displayIdentities = ["RESOLVED", "POSSIBLE_DUPLICATE", "INITIALS_ONLY", "UNVERIFIED"] as const;
 export type DisplayIdentity = (typeof displayIdentities)[number];
+
+/** How exact a timeline event's date is. */
+export const datePrecisions = ["EXACT", "DAY", "MONTH", "YEAR", "UNKNOWN"] as const;
+export type DatePrecision = (typeof datePrecisions)[number];
+
+/** The kinds of transaction the service knows. */
+export const transactionKinds = [
+  "FIAT_WIRE",
+  "FIAT_ACH",
+  "FIAT_CHECK",
+  "INTERNAL_TRANSFER",
+  "CRYPTO",
+  "TOKEN_TRANSFER",
+  "NODE_PURCHASE",
+  "EQUITY",
+  "LOAN",
+  "GRANT",
+  "COMMISSION",
+  "OTHER",
+] as const;
+export type TransactionKind = (typeof transactionKinds)[number];
+
+/** The service's kinds and the trade documents the sample case records as transactions too. */
+export const sampleTransactionKinds = [...transactionKinds, "ORDER", "INVOICE", "DELIVERY"] as const;
+export type AnyTransactionKind = (typeof sampleTransactionKinds)[number];
+
+export const transactionStatuses = ["DOCUMENTED", "ASSERTED", "UNVERIFIED", "MISSING_LINK"] as const;
+export type TransactionStatus = (typeof transactionStatuses)[number];
+
+/** The damages categories the service knows. */
+export const damageCategories = [
+  "UNPAID_LOANS",
+  "INTEREST",
+  "LATE_FEES",
+  "ASSET_VALUE",
+  "EQUITY_VALUE",
+  "LOST_BUSINESS",
+  "LOST_REVENUE",
+  "REPUTATIONAL",
+  "COMPANY_DERIVATIVE",
+  "FIDUCIARY_DUTY",
+  "DEFAMATION",
+  "LEGAL_EXPENSES",
+  "OTHER",
+] as const;
+export type DamageCategory = (typeof damageCategories)[number];
+
+/** The service's categories and the three more the sample case uses. */
+export const sampleDamageCategories = [...damageCategories, "UNPAID_INVOICE", "INCIDENTAL", "STATUTORY"] as const;
+export type AnyDamageCategory = (typeof sampleDamageCategories)[number];

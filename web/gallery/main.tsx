@@ -13,12 +13,14 @@ import { queryClient } from "../shell/queryClient";
 
 const Gallery = lazyView(() => import("./Gallery").then((m) => m.Gallery));
 const BenchGrid = lazyView(() => import("./BenchGrid").then((m) => m.BenchGrid));
+const GraphBench = lazyView(() => import("./GraphBench").then((m) => m.GraphBench));
+const rows = Number(queryParams.rows ?? 200);
 
 const root = document.getElementById("root");
 if (root) {
   createRoot(root).render(
     <StrictMode>
-      <QueryClientProvider client={queryClient}>{queryParams.bench ? <BenchGrid /> : <Gallery />}</QueryClientProvider>
+      <QueryClientProvider client={queryClient}>{queryParams.bench === "graph" ? <GraphBench count={rows} /> : queryParams.bench ? <BenchGrid /> : <Gallery />}</QueryClientProvider>
     </StrictMode>,
   );
 }

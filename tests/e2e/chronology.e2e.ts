@@ -1,0 +1,237 @@
+import { afterAll, beforeAll, describe, expect, inject, test } from "vitest";
+import type { Browser, Locator, Page } from "playwright-core";
+import { launchBrowser, openPage, screenshotPath } from "./browser";
+
+// The chronology sections on the sample backend: the timeline in both
+// views, transactions, damages with their formulas and totals, and the case
+// graph, each with its sheets, item views and undo; screenshots in light
+// and dark.
+
+let browser: Browser;
+beforeAll(async () => {
+  browser = await launchBrowser();
+});
+afterAll(async () => {
+  await browser?.close();
+});
+
+const sections = { timeline: "Timeline", transactions: "Transactions", damages: "Damages", graph: "Case graph" } as const;
+const caseWindow = () => `${inject("baseUrl")}/index.html?view=case&matter=meridian`;
+
+async function show(page: Page, section: keyof typeof sections): Promise<void> {
+  await page.locator('.rail-btn[aria-label="Proof"]').click();
+  await page.locator(".nav-item", { hasText: sections[section] }).first().click();
+  await expect.poll(() => page.locator('.tabstrip [role="tab"][aria-selected="true"]').textContent()).toBe(sections[section]);
+}
+
+async function open(section: keyof typeof sections, dark = false): Promise<Page> {
+  const page = await openPage(browser, "about:blank");
+  if (dark) await page.emulateMedia({ colorScheme: "dark" });
+  await page.goto(caseWindow());
+  await show(page, section);
+  return page;
+}
+
+const view = (page: Page) => page.locator(".tab-body:not([hidden])");
+const rows = (page: Page) => view(page).locator('.grid-rows [role="row"]');
+const row = (page: Page, text: string) => rows(page).filter({ hasText: text }).first();
+const cells = (page: Page, column: number) => rows(page).locator(`[role="gridcell"]:nth-child(${column})`).allTextContents();
+const inspector = (page: Page) => view(page).locator("aside.inspector");
+const sheet = (page: Page) => page.locator('.sheet[role="dialog"]');
+const field = (page: Page, label: string) => sheet(page).locator(".form-field", { has: page.locator(`.form-label:text-is("${label}")`) });
+const toasts = (page: Page) => page.locator(".notice .text").allTextContents();
+const status = (page: Page) => page.locator(".statusbar .tab-status").textContent();
+const filter = (page: Page) => view(page).locator(".toolbar .field input");
+const menuItems = (page: Page) => page.getByRole("menu").getByRole("menuitem").allTextContents();
+const shot = (page: Page, name: string) => page.screenshot({ path: screenshotPath(`chronology-${name}`) });
+const event = (page: Page, title: string) => view(page).locator(".chronology-event", { hasText: title }).first();
+const undoByKey = async (page: Page, on: Locator) => {
+  await on.click();
+  await page.keyboard.press("Control+z");
+};
+
+describe("timeline", () => {
+  test("the timeline view: months, disputed only, the inspector, the context menu and the table, kept per computer", async () => {
+    const page = await open("timeline");
+    await expect.poll(() => status(page)).toBe("32 events");
+    const headings = await view(page).locator(".chronology-month-head").allTextContents();
+    expect(headings.slice(0, 3)).toEqual(["March 2021 1", "January 2022 1", "November 2023 1"]);
+    expect(headings.at(-1)).toBe("Date unknown 1");
+    expect(await event(page, "Castellan raises its forecast").locator(".chronology-date").textContent()).toBe("Nov 2023 (approx.)");
+    await shot(page, "timeline");
+
+    await event(page, "quality hold").click();
+    await expect.poll(() => inspector(page).locator("h2").textContent()).toBe("Castellan places lot 22 on quality hold");
+    expect(await inspector(page).locator(".chronology-conflict").allTextContents()).toEqual(["15 Apr 2024 · MSC-000240, Renata Okafor"]);
+    await page.keyboard.press("ArrowDown");
+    await expect.poll(() => inspector(page).locator("h2").textContent()).toBe("Returned pallets photographed");
+    await shot(page, "timeline-inspector");
+    await event(page, "Returned pallets").click({ button: "right" });
+    expect(await menuItems(page)).toEqual(["Edit Event…", "Mark Disputed…", "Ask AI About This⌘J", "Copy", "Delete Event…"]);
+    await page.keyboard.press("Escape");
+
+    await view(page).getByRole("button", { name: "Disputed only" }).click();
+    await expect.poll(() => status(page)).toBe("4 events");
+    await filter(page).fill("no such words");
+    await expect.poll(() => view(page).locator(".grid-state").textContent()).toBe("No matches");
+    await filter(page).fill("");
+
+    await view(page).getByRole("button", { name: "Table" }).click();
+    await expect.poll(() => cells(page, 7)).toEqual(["Dates conflict", "Disputed", "Disputed", "Dates conflict"]);
+    await shot(page, "timeline-table");
+    await page.reload();
+    await show(page, "timeline");
+    await expect.poll(() => view(page).getByRole("grid", { name: "Timeline" }).count()).toBe(1);
+    expect(await page.evaluate(() => localStorage.getItem("chronology.timeline.mode"))).toBe("table");
+    await page.evaluate(() => localStorage.setItem("chronology.timeline.mode", "grid"));
+    await page.reload();
+    await show(page, "timeline");
+    await expect.poll(() => view(page).locator(".chronology-timeline").count()).toBe(1);
+    await page.close();
+  });
+
+  test("adding an event known to the month, marking it disputed, and undo", async () => {
+    const page = await open("timeline");
+    await view(page).getByRole("button", { name: "Add Event" }).click();
+    await field(page, "Title").locator("input").fill("Castellan's auditors visit the plant");
+    await field(page, "Date known to").locator("select").selectOption("MONTH");
+    await field(page, "Month").locator("select").selectOption("3");
+    await field(page, "Year").locator("input").fill("202");
+    expect(await sheet(page).getByRole("button", { name: "Add" }).isDisabled()).toBe(true);
+    await field(page, "Year").locator("input").fill("2024");
+    await field(page, "Sources").locator("input").fill("msc-000230");
+    await shot(page, "event-sheet");
+    await sheet(page).getByRole("button", { name: "Add" }).click();
+    await expect.poll(() => toasts(page)).toContain("Added “Castellan's auditors visit the plant”");
+    await expect.poll(() => status(page)).toBe("1 selected");
+    expect(await event(page, "auditors").locator(".chronology-date").textContent()).toBe("Mar 2024 (approx.)");
+
+    await event(page, "auditors").click({ button: "right" });
+    await page.getByRole("menuitem", { name: "Mark Disputed…" }).click();
+    await field(page, "Disputed by").locator("textarea").fill("Delacroix says they never came.");
+    await sheet(page).getByRole("button", { name: "Mark Disputed" }).click();
+    await expect.poll(() => toasts(page)).toContain("Marked “Castellan's auditors visit the plant” disputed");
+    await expect.poll(() => inspector(page).locator(".prose").allTextContents()).toContain("Delacroix says they never came.");
+
+    await undoByKey(page, event(page, "auditors"));
+    await expect.poll(() => toasts(page)).toContain("Undid marked “Castellan's auditors visit the plant” disputed");
+    await page.keyboard.press("Control+z");
+    await expect.poll(() => event(page, "auditors").count()).toBe(0);
+    await expect.poll(() => status(page)).toBe("32 events");
+    await page.close();
+  });
+});
+
+describe("transactions", () => {
+  test("the list, the sums per currency, an added amount, the item view, in light and dark", async () => {
+    const page = await open("transactions");
+    await expect.poll(() => cells(page, 1)).toEqual(["TX-06", "TX-01", "TX-07", "TX-05", "TX-02", "TX-10", "TX-03", "TX-11", "TX-08", "TX-04", "TX-09"]);
+    await row(page, "TX-02").click();
+    await row(page, "TX-11").click({ modifiers: ["Control"] });
+    await expect.poll(() => status(page)).toBe("2 selected · $48,200.00 + 9,800.00 EUR");
+    await shot(page, "transactions");
+
+    await view(page).getByRole("button", { name: "Add Transaction" }).click();
+    await field(page, "Description").locator("input").fill("Partial payment on Invoice 114");
+    await field(page, "Amount").locator("input").fill("12.345");
+    expect(await sheet(page).getByRole("button", { name: "Add" }).isDisabled()).toBe(true);
+    expect(await field(page, "Amount").locator(".chronology-invalid").count()).toBe(1);
+    await field(page, "Amount").locator("input").fill("$1,200");
+    await field(page, "Date").locator("input").fill("2024-07-15");
+    await sheet(page).getByRole("button", { name: "Add" }).click();
+    await expect.poll(() => toasts(page)).toContain("Added a transaction");
+    await expect.poll(() => row(page, "TX-12").textContent()).toContain("$1,200.00");
+
+    await row(page, "TX-02").dblclick();
+    await expect.poll(() => view(page).locator(".item-head h1").textContent()).toBe("Invoice 114 — March deliveries");
+    expect(await view(page).locator(".chronology-big").textContent()).toBe("$48,200.00");
+    await shot(page, "transaction-item");
+    await page.close();
+
+    const dark = await open("transactions", true);
+    await row(dark, "TX-05").click();
+    await expect.poll(() => inspector(dark).locator("h2").textContent()).toBe("Lot 22 delivered to the Alder warehouse");
+    await shot(dark, "transactions-dark");
+    await dark.close();
+  });
+});
+
+describe("damages", () => {
+  test("totals with trebling, the calculated figure taken over and undone, the inputs sheet and the computed line", async () => {
+    const page = await open("damages");
+    await expect.poll(() => cells(page, 1)).toEqual(["D-1", "D-2", "D-3", "D-4", "D-5"]);
+    const totals = await view(page).locator(".chronology-totals").innerText();
+    expect(totals).toContain("Compensatory\n$162,207.50");
+    expect(totals).toContain("Total with trebling\n$175,167.50");
+    await row(page, "D-3").click();
+    await expect.poll(() => inspector(page).getByText("Differs").count()).toBe(1);
+    await shot(page, "damages");
+    await inspector(page).getByRole("button", { name: "Use" }).click();
+    await expect.poll(() => toasts(page)).toContain("Set D-3 to the calculated figure");
+    await expect.poll(() => row(page, "D-3").textContent()).toContain("$9,441.56");
+    await undoByKey(page, row(page, "D-3"));
+    await expect.poll(() => row(page, "D-3").textContent()).toContain("$8,392.50");
+
+    await row(page, "D-1").click({ button: "right" });
+    await page.getByRole("menuitem", { name: "Edit Inputs…" }).click();
+    await expect.poll(() => sheet(page).locator(".chronology-calc").textContent()).toContain("$139,875.00");
+    await sheet(page).locator(".chronology-inputs input").nth(11).fill("40,000.00");
+    await expect.poll(() => sheet(page).locator(".chronology-calc").textContent()).toContain("Set claimed amount to $139,950.00");
+    await shot(page, "inputs-sheet");
+    await sheet(page).getByRole("button", { name: "Save" }).click();
+    await expect.poll(() => toasts(page)).toContain("Updated D-1 inputs");
+    await expect.poll(() => row(page, "D-1").textContent()).toContain("$139,950.00");
+    await undoByKey(page, row(page, "D-1"));
+    await expect.poll(() => row(page, "D-1").textContent()).toContain("$139,875.00");
+
+    await row(page, "D-5").dblclick();
+    await expect.poll(() => view(page).locator(".chronology-rows tfoot").textContent()).toBe("3 × $6,480.00$19,440.00");
+    await shot(page, "damage-item");
+    await page.close();
+  });
+});
+
+describe("case graph", () => {
+  test("selection, a drag that only pans past 4 pixels, zoom about the pointer, in light and dark", async () => {
+    const page = await open("graph");
+    await expect.poll(() => status(page)).toBe("27 nodes · 38 links");
+    const area = view(page).getByRole("application", { name: "Case graph" });
+    const transform = () => area.locator("svg > g").getAttribute("transform");
+    const node = area.locator('[data-node="f:f4"] rect.box');
+    const box = (await node.boundingBox())!;
+    const before = await transform();
+
+    await page.mouse.move(box.x + 40, box.y + 20);
+    await page.mouse.down();
+    await page.mouse.move(box.x + 43, box.y + 20);
+    await page.mouse.up();
+    await expect.poll(() => status(page)).toBe("Fact 4 · 5 links");
+    expect(await transform()).toBe(before);
+    expect(await inspector(page).locator("h2").textContent()).toBe("Fact 4");
+    await shot(page, "graph-selected");
+
+    await page.mouse.move(box.x + 40, box.y + 20);
+    await page.mouse.down();
+    await page.mouse.move(box.x + 45, box.y + 20, { steps: 2 });
+    await page.mouse.up();
+    await expect.poll(() => transform()).not.toBe(before);
+    expect(await status(page)).toBe("Fact 4 · 5 links");
+
+    const zoom = () => view(page).locator(".chronology-zoom").textContent();
+    const shown = await zoom();
+    await page.keyboard.down("Control");
+    await page.mouse.wheel(0, -100);
+    await page.keyboard.up("Control");
+    await expect.poll(() => zoom()).not.toBe(shown);
+    await page.keyboard.press("Escape");
+    await expect.poll(() => status(page)).toBe("27 nodes · 38 links");
+    await page.close();
+
+    const dark = await open("graph", true);
+    await expect.poll(() => status(dark)).toBe("27 nodes · 38 links");
+    await view(dark).getByRole("application", { name: "Case graph" }).locator('[data-node="p:w-iverson"] rect.box').click();
+    await expect.poll(() => status(dark)).toBe("Paul Iverson · 4 links");
+    await shot(dark, "graph-dark");
+    await dark.close();
+  });
+});

@@ -1,0 +1,96 @@
+import { memo } from "react";
+import { graphNodeKinds } from "../../api/chronology-graph";
+import { cut } from "./forms";
+import { columnOf, edgeInBox, edgePath, graphBox, graphPitch, nodeInBox, visibleBox, type Box, type Layout, type View } from "./graphLayout";
+import type { GraphView } from "./records";
+import { graphColumnLabels } from "./texts";
+
+// The drawing of the case graph: column headings, curves and boxes, with
+// the selected node's neighbourhood (or the filter's matches) at full
+// strength and the rest dimmed. Only what the area shows is drawn, so a
+// large graph costs what is on screen.
+
+interface Props {
+  graph: GraphView;
+  layout: Layout;
+  view: View;
+  selected: string | null;
+  /** The nodes drawn at full strength; null when none is dimmed. */
+  lit: ReadonlySet<string> | null;
+  /** The drawing area's size; unknown draws everything. */
+  size: { w: number; h: number } | null;
+}
+
+type Shown = { box: Box | null };
+
+const Edges = memo(function Edges({ layout, selected, lit, box }: Pick<Props, "layout" | "selected" | "lit"> & Shown) {
+  return (
+    <g>
+      {layout.edges.map((edge, i) => {
+        const from = layout.positions.get(edge.from)!;
+        const to = layout.positions.get(edge.to)!;
+        if (box && !edgeInBox(from, to, box)) return null;
+        const dim = lit !== null && (!lit.has(edge.from) || !lit.has(edge.to));
+        const touches = selected !== null && (edge.from === selected || edge.to === selected);
+        return (
+          <path
+            key={i}
+            d={edgePath(from, to)}
+            className={touches ? `chronology-edge ${edge.kind} lit` : `chronology-edge ${edge.kind}`}
+            opacity={dim ? 0.12 : 0.9}
+          />
+        );
+      })}
+    </g>
+  );
+});
+
+const Nodes = memo(function Nodes({ graph, layout, selected, lit, box }: Omit<Props, "view" | "size"> & Shown) {
+  return (
+    <g>
+      {graph.nodes.map((node) => {
+        const at = layout.positions.get(node.id);
+        if (!at || (box && !nodeInBox(at, box))) return null;
+        const tip = node.sublabel ? `${node.label} · ${node.sublabel}` : node.label;
+        return (
+          <g
+            key={node.id}
+            data-node={node.id}
+            className={node.id === selected ? "chronology-node sel" : "chronology-node"}
+            transform={`translate(${at.x},${at.y})`}
+            opacity={lit !== null && !lit.has(node.id) ? 0.2 : 1}
+          >
+            <title>{tip}</title>
+            <rect className="box" width={graphBox.width} height={graphBox.height} rx={graphBox.radius} />
+            <rect className={`bar ${node.kind}`} x={0} y={6} width={4} height={36} rx={2} />
+            <text className={node.kind === "EVIDENCE" ? "label mono" : "label"} x={14} y={19} dominantBaseline="middle">
+              {cut(node.label, 24)}
+            </text>
+            {node.sublabel && (
+              <text className="sublabel" x={14} y={36} dominantBaseline="middle">
+                {cut(node.sublabel, 28)}
+              </text>
+            )}
+          </g>
+        );
+      })}
+    </g>
+  );
+});
+
+export function GraphCanvas({ graph, layout, view, selected, lit, size }: Props) {
+  const box = size ? visibleBox(view, size.w, size.h) : null;
+  return (
+    <svg role="img" aria-hidden>
+      <g transform={`translate(${view.x},${view.y}) scale(${view.k})`}>
+        {graphNodeKinds.map((kind) => (
+          <text key={kind} className="chronology-colhead" x={columnOf(kind) * graphPitch.column} y={-18}>
+            {graphColumnLabels[kind]}
+          </text>
+        ))}
+        <Edges layout={layout} selected={selected} lit={lit} box={box} />
+        <Nodes graph={graph} layout={layout} selected={selected} lit={lit} box={box} />
+      </g>
+    </svg>
+  );
+}

@@ -1,0 +1,159 @@
+import { useQuery } from "@tanstack/react-query";
+import { Maximize, ZoomIn, ZoomOut } from "lucide-react";
+import { useEffect, useLayoutEffect, useMemo, useRef, useState, type KeyboardEvent } from "react";
+import { graphNodeKinds } from "../../api/chronology-graph";
+import type { ListViewProps } from "../../shell/frame/viewContext";
+import { matchesFilter } from "../../shell/kit/format";
+import { GraphCanvas } from "./GraphCanvas";
+import { GraphInspector } from "./GraphInspector";
+import { fitView, graphZoom, layoutGraph, litNodes, nodeLinks, wheelAction, zoomAt, type View } from "./graphLayout";
+import { graphQueries } from "./queries";
+import type { GraphNodeView } from "./records";
+import { SectionFrame } from "./SectionFrame";
+import { chronologyTexts, graphKindNames, graphTexts } from "./texts";
+import { useGraphFreshness } from "./useGraphFreshness";
+import { nodeUnder, useGraphPointer } from "./useGraphPointer";
+
+// The case graph: people, evidence, facts and counts in four columns, with
+// pan and zoom (Ctrl+wheel or pinch about the pointer), selection with its
+// neighbourhood, and the inspector of the selected node.
+
+function Legend() {
+  return (
+    <div className="chronology-legend">
+      {graphNodeKinds.map((kind) => (
+        <span key={kind}>
+          <span className={`swatch ${kind}`} />
+          {graphKindNames[kind]}
+        </span>
+      ))}
+      <span>
+        <span className="line" />
+        {graphTexts.supports}
+      </span>
+      <span>
+        <span className="line against" />
+        {graphTexts.cutsAgainst}
+      </span>
+    </div>
+  );
+}
+
+export function GraphSection({ ctx }: ListViewProps) {
+  const { matterId } = ctx;
+  const query = useQuery(graphQueries.list(matterId));
+  useGraphFreshness(matterId);
+  const graph = useMemo(() => query.data ?? { nodes: [], edges: [] }, [query.data]);
+  const layout = useMemo(() => layoutGraph(graph), [graph]);
+  const [selected, setSelected] = useState<string | null>(null);
+  const [filter, setFilter] = useState("");
+  const [view, setView] = useState<View>({ x: 40, y: 40, k: 1 });
+  const [size, setSize] = useState<{ w: number; h: number } | null>(null);
+  const fitted = useRef(false);
+  // the drawing area is mounted only once there is a graph, so its element is state
+  const [area, setArea] = useState<HTMLDivElement | null>(null);
+
+  useLayoutEffect(() => {
+    if (!area) return;
+    const measure = () => area.clientWidth > 0 && setSize({ w: area.clientWidth, h: area.clientHeight });
+    measure();
+    const observer = new ResizeObserver(measure);
+    observer.observe(area);
+    return () => observer.disconnect();
+  }, [area]);
+
+  const fit = () => size && setView(fitView(size.w, size.h, layout.width, layout.height));
+  useEffect(() => {
+    if (fitted.current || !size || !query.data || graph.nodes.length === 0) return;
+    fitted.current = true;
+    setView(fitView(size.w, size.h, layout.width, layout.height));
+  }, [size, query.data, graph.nodes.length, layout]);
+
+  // The page never scrolls from the wheel over the graph, so the listener cannot be passive.
+  useEffect(() => {
+    if (!area) return;
+    const onWheel = (event: WheelEvent) => {
+      event.preventDefault();
+      const box = area.getBoundingClientRect();
+      const action = wheelAction(event.deltaX, event.deltaY, event.ctrlKey || event.metaKey);
+      setView((v) => ("zoom" in action ? zoomAt(v, event.clientX - box.left, event.clientY - box.top, action.zoom) : { ...v, x: v.x + action.pan }));
+    };
+    area.addEventListener("wheel", onWheel, { passive: false });
+    return () => area.removeEventListener("wheel", onWheel);
+  }, [area]);
+
+  const byId = useMemo(() => new Map(graph.nodes.map((n) => [n.id, n])), [graph]);
+  const node = selected ? byId.get(selected) : undefined;
+  const lit = useMemo(() => litNodes(graph, layout, node ? node.id : null, (n) => matchesFilter(filter, n.label, n.sublabel), filter.trim() !== ""), [graph, layout, node, filter]);
+
+  const open = (n: GraphNodeView) => ctx.openItem(n.ref.kind, n.ref.id, n.label);
+  const pointer = useGraphPointer(area, view, setView, setSelected);
+  const zoomBy = (factor: number) => size && setView((v) => zoomAt(v, size.w / 2, size.h / 2, factor));
+
+  const onKey = (event: KeyboardEvent) => {
+    if (event.key === "Escape") setSelected(null);
+    else if (event.key === "Enter" && node) open(node);
+    else if (event.key === "=" || event.key === "+") zoomBy(graphZoom.step);
+    else if (event.key === "-") zoomBy(1 / graphZoom.step);
+    else if (event.key === "0") fit();
+    else return;
+    event.preventDefault();
+  };
+
+  const status = node ? graphTexts.selectedStatus(node.label, layout.neighbours.get(node.id)?.size ?? 0) : graphTexts.status(layout.positions.size, layout.edges.length);
+
+  const toolbar = (
+    <>
+      <button type="button" className="icon-btn" aria-label={graphTexts.zoomOut} title={graphTexts.zoomOut} onClick={() => zoomBy(1 / graphZoom.step)}>
+        <ZoomOut className="i" />
+      </button>
+      <span className="chronology-zoom">{Math.round(view.k * 100)}%</span>
+      <button type="button" className="icon-btn" aria-label={graphTexts.zoomIn} title={graphTexts.zoomIn} onClick={() => zoomBy(graphZoom.step)}>
+        <ZoomIn className="i" />
+      </button>
+      <button type="button" className="icon-btn" aria-label={graphTexts.fit} title={graphTexts.fit} onClick={fit}>
+        <Maximize className="i" />
+      </button>
+    </>
+  );
+
+  const body = query.isPending ? (
+    <div className="grid-state">{chronologyTexts.loading}</div>
+  ) : graph.nodes.length === 0 ? (
+    <div className="grid-state empty">{graphTexts.nothing}</div>
+  ) : (
+    <div
+      ref={setArea}
+      className={pointer.panning ? "chronology-graph panning" : "chronology-graph"}
+      tabIndex={0}
+      role="application"
+      aria-label={graphTexts.area}
+      onPointerDown={pointer.onPointerDown}
+      onPointerMove={pointer.onPointerMove}
+      onPointerUp={pointer.onPointerUp}
+      onPointerCancel={pointer.onPointerCancel}
+      onDoubleClick={(event) => {
+        const hit = byId.get(nodeUnder(event.target) ?? "");
+        if (hit) open(hit);
+      }}
+      onKeyDown={onKey}
+    >
+      <GraphCanvas graph={graph} layout={layout} view={view} selected={node ? node.id : null} lit={lit} size={size} />
+      <Legend />
+    </div>
+  );
+
+  return (
+    <SectionFrame
+      ctx={ctx}
+      title={graphTexts.title}
+      total={layout.positions.size}
+      extra={toolbar}
+      filter={filter}
+      onFilter={setFilter}
+      status={status}
+      body={body}
+      inspector={node ? <GraphInspector node={node} links={nodeLinks(graph, layout, node.id)} open={() => open(node)} pick={setSelected} /> : null}
+    />
+  );
+}

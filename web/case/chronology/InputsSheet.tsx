@@ -1,0 +1,84 @@
+import { X } from "lucide-react";
+import { useMemo, useState } from "react";
+import type { ViewContext } from "../../shell/frame/viewContext";
+import { Checkbox, TextInput } from "../../shell/kit/fields";
+import { missing } from "../../shell/kit/format";
+import { Sheet } from "../../shell/kit/Sheet";
+import { useDamagesActions } from "./actions";
+import { useSaving } from "./useSaving";
+import { calculated, savedRow, type InputRow } from "./damagesMath";
+import { evaluateFormula } from "./formula";
+import { formatMoney } from "./money";
+import type { DamageView } from "./records";
+import { damagesTexts as t } from "./texts";
+
+// The inputs behind a damages figure, edited as one table, with the formula
+// evaluated over the rows as they stand.
+
+const clean = (row: InputRow): InputRow => ({
+  ...row,
+  label: row.label.trim(),
+  value: row.value.trim(),
+  unit: row.unit?.trim() || null,
+  evidenceCode: row.evidenceCode?.trim().toUpperCase() || null,
+  note: row.note?.trim() || null,
+});
+
+export function InputsSheet({ ctx, item, close }: { ctx: ViewContext; item: DamageView; close: () => void }) {
+  const actions = useDamagesActions(ctx.matterId);
+  const [rows, setRows] = useState<InputRow[]>(() => item.inputs.map(savedRow));
+  const saved = calculated(item);
+  const [setClaimed, setSetClaimed] = useState(item.amountClaimed === null || (saved?.ok === true && saved.value === item.amountClaimed));
+  const { busy, save: saving } = useSaving(close);
+
+  const now = useMemo(
+    () => evaluateFormula(item.formula, rows.map((r) => ({ label: r.label, value: r.value, unit: r.unit, evidence: r.evidenceCode || null }))),
+    [item.formula, rows],
+  );
+  const offer = now.ok && rows.length > 0 && !item.computed;
+  const complete = rows.every((r) => r.label.trim() !== "" && r.value.trim() !== "");
+
+  const edit = (i: number, field: keyof InputRow, value: string) => setRows((list) => list.map((r, j) => (j === i ? { ...r, [field]: value } : r)));
+  const addRow = () => {
+    const highest = Math.max(0, ...item.inputs.map((i) => i.ordinal), ...rows.map((r) => r.ordinal));
+    setRows((list) => [...list, { ordinal: highest + 1, isNew: true, label: "", value: "", unit: "USD", evidenceCode: null, note: null }]);
+  };
+
+  const save = () => saving(() => actions.saveInputs(item, rows.map(clean), offer && setClaimed ? now.value : undefined));
+
+  return (
+    <Sheet title={t.inputsTitle(item.code)} width={860} cancel={close} submit={() => void save()} busy={busy} canSubmit={complete}>
+      {item.formula && <div className="chronology-formula">{item.formula}</div>}
+      <div className="chronology-inputs" role="table" aria-label={t.inputs}>
+        <span className="h">{t.input}</span>
+        <span className="h">{t.value}</span>
+        <span className="h">{t.unit}</span>
+        <span className="h">{t.source}</span>
+        <span className="h">{t.note}</span>
+        <span />
+        {rows.map((row, i) => (
+          <div key={`${row.isNew ? "new" : "saved"}-${row.ordinal}`} role="row" style={{ display: "contents" }}>
+            <TextInput value={row.label} change={(v) => edit(i, "label", v)} />
+            <TextInput value={row.value} change={(v) => edit(i, "value", v)} mono />
+            <TextInput value={row.unit ?? ""} change={(v) => edit(i, "unit", v)} placeholder="USD" />
+            <TextInput value={row.evidenceCode ?? ""} change={(v) => edit(i, "evidenceCode", v)} mono placeholder={t.sourcePlaceholder} />
+            <TextInput value={row.note ?? ""} change={(v) => edit(i, "note", v)} />
+            <button type="button" className="icon-btn" aria-label={t.removeInput(row.label.trim())} title={t.removeInput(row.label.trim())} onClick={() => setRows((list) => list.filter((_, j) => j !== i))}>
+              <X className="i" />
+            </button>
+          </div>
+        ))}
+      </div>
+      <div className="chronology-calc">
+        <button type="button" className="btn secondary" onClick={addRow}>
+          {t.addInput}
+        </button>
+        <span className="muted">{t.calculated}</span>
+        <span className="chronology-money" title={now.ok ? undefined : now.reason}>
+          {now.ok ? formatMoney(now.value, item.currency) : missing}
+        </span>
+        {offer && <Checkbox label={t.setClaimed(formatMoney(now.value, item.currency))} checked={setClaimed} change={setSetClaimed} />}
+      </div>
+    </Sheet>
+  );
+}

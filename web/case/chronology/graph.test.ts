@@ -1,0 +1,113 @@
+import { describe, expect, test } from "vitest";
+import type { CaseGraph } from "../../api/chronology-graph";
+import { edgeInBox, edgePath, fitView, nodeInBox, visibleBox, isDrag, layoutGraph, litNodes, nodeLinks, wheelAction, zoomAt } from "./graphLayout";
+import { graphView, type GraphNodeView } from "./records";
+
+const node = (id: string, kind: GraphNodeView["kind"], label = id, sublabel: string | null = null): CaseGraph["nodes"][number] => ({
+  id,
+  kind,
+  label,
+  sublabel,
+  ref: { kind: kind === "PERSON" ? "witness" : kind === "COUNT" ? "count" : kind === "FACT" ? "fact" : "evidence", id: id.slice(2) },
+});
+
+describe("layout", () => {
+  test("a graph of counts only is one column from the top at x = 870", () => {
+    const layout = layoutGraph(graphView({ nodes: [node("c:1", "COUNT"), node("c:2", "COUNT")], edges: [] }));
+    expect([...layout.positions.values()]).toEqual([
+      { x: 870, y: 0 },
+      { x: 870, y: 62 },
+    ]);
+    expect([layout.width, layout.height]).toEqual([1066, 110]);
+  });
+
+  test("columns of 1 and 5 centre the single node at y = 124", () => {
+    const people = ["a", "b", "c", "d", "e"].map((s) => node(`p:${s}`, "PERSON"));
+    const layout = layoutGraph(graphView({ nodes: [...people, node("f:f1", "FACT")], edges: [] }));
+    expect(layout.positions.get("f:f1")).toEqual({ x: 580, y: 124 });
+    expect(layout.positions.get("p:e")).toEqual({ x: 0, y: 248 });
+  });
+
+  test("an empty graph measures one row", () => {
+    const layout = layoutGraph({ nodes: [], edges: [] });
+    expect(layout.height).toBe(48);
+  });
+
+  test("an edge naming a missing node is left out of edges, links and counts", () => {
+    const graph = graphView({
+      nodes: [node("p:a", "PERSON", "Ann"), node("f:f1", "FACT", "F1"), node("c:1", "COUNT")],
+      edges: [
+        { from: "p:a", to: "f:f1", relation: "SUPPORTS", label: null },
+        { from: "p:a", to: "f:gone", relation: "CONTRADICTS", label: null },
+        { from: "f:f1", to: "c:1", relation: "CONTRADICTS", label: "p. 3" },
+        { from: "e:gone", to: "c:1", relation: "CONTEXT", label: null },
+      ],
+    });
+    const layout = layoutGraph(graph);
+    expect(layout.edges).toHaveLength(2);
+    expect([...layout.neighbours.get("p:a")!]).toEqual(["f:f1"]);
+    const links = nodeLinks(graph, layout, "f:f1");
+    expect(links.total).toBe(2);
+    expect(links.supports.map((l) => l.other.id)).toEqual(["p:a"]);
+    expect(links.against.map((l) => l.other.id)).toEqual(["c:1"]);
+    expect(nodeLinks(graph, layout, "c:1").context).toEqual([]);
+    expect(litNodes(graph, layout, "p:a", () => true, false)).toEqual(new Set(["p:a", "f:f1"]));
+    expect(litNodes(graph, layout, null, (n) => n.label === "Ann", true)).toEqual(new Set(["p:a"]));
+    expect(litNodes(graph, layout, null, () => true, false)).toBeNull();
+  });
+
+  test("counts and facts are relabelled", () => {
+    const graph = graphView({ nodes: [node("c:4", "COUNT", "whatever"), node("c:12", "COUNT"), node("f:f7", "FACT", "F-7")], edges: [] });
+    expect(graph.nodes.map((n) => n.label)).toEqual(["Count IV", "Count 12", "Fact 7"]);
+  });
+});
+
+describe("drawing and the view", () => {
+  test("an edge runs from the node further left, right edge to left edge", () => {
+    expect(edgePath({ x: 580, y: 62 }, { x: 0, y: 0 })).toBe("M196,24 C388,24 388,86 580,86");
+    expect(edgePath({ x: 290, y: 0 }, { x: 290, y: 124 })).toBe("M486,24 C388,24 388,148 290,148");
+  });
+
+  test("fitting centres the graph and never zooms past 1.2", () => {
+    expect(fitView(4000, 4000, 1066, 110)).toEqual({ k: 1.2, x: (4000 - 1066 * 1.2) / 2, y: (4000 - 110 * 1.2) / 2 + 12 * 1.2 });
+    expect(fitView(100, 100, 1066, 2000).k).toBe(0.3);
+  });
+
+  test("zooming keeps the point under the pointer in place, within 0.3 and 3", () => {
+    const view = { x: 40, y: -20, k: 0.8 };
+    const after = zoomAt(view, 300, 200, 1.2);
+    const graphPoint = (v: typeof view) => [(300 - v.x) / v.k, (200 - v.y) / v.k];
+    expect(graphPoint(after)[0]).toBeCloseTo(graphPoint(view)[0]!, 9);
+    expect(graphPoint(after)[1]).toBeCloseTo(graphPoint(view)[1]!, 9);
+    expect(zoomAt(view, 0, 0, 100).k).toBe(3);
+    expect(zoomAt(view, 0, 0, 0.01).k).toBe(0.3);
+  });
+
+  test("the wheel zooms faster with Control held, and pans sideways otherwise", () => {
+    const fast = wheelAction(0, -10, true) as { zoom: number };
+    const slow = wheelAction(0, -10, false) as { zoom: number };
+    const ratio = Math.log(fast.zoom) / Math.log(slow.zoom);
+    expect(ratio).toBeGreaterThan(5);
+    expect(ratio).toBeLessThan(6);
+    expect(wheelAction(30, 5, false)).toEqual({ pan: -30 });
+  });
+
+  test("only what the area shows is drawn", () => {
+    const box = visibleBox({ x: -290, y: 0, k: 0.5 }, 400, 100);
+    expect(box).toEqual({ x0: 580, y0: 0, x1: 1380, y1: 200 });
+    expect(nodeInBox({ x: 580, y: 150 }, box)).toBe(true);
+    expect(nodeInBox({ x: 290, y: 0 }, box)).toBe(false);
+    expect(nodeInBox({ x: 580, y: 210 }, box)).toBe(false);
+    expect(edgeInBox({ x: 0, y: 0 }, { x: 870, y: 5000 }, box)).toBe(true);
+    expect(edgeInBox({ x: 0, y: 0 }, { x: 290, y: 62 }, box)).toBe(false);
+  });
+
+  test.each([
+    [3, 0, false],
+    [0, 3.9, false],
+    [4, 0, true],
+    [3, 3, true],
+  ])("a move of (%d, %d) drags: %s", (dx, dy, drag) => {
+    expect(isDrag(dx, dy)).toBe(drag);
+  });
+});

@@ -1,0 +1,164 @@
+import { graphNodeKinds, type GraphNodeKind } from "../../api/chronology-graph";
+import type { GraphEdgeView, GraphNodeView, GraphView } from "./records";
+
+// The case graph's geometry, as pure functions: nodes in four columns by
+// kind, curves between the boxes, the view transform (fit, zoom about a
+// point, the wheel) and each node's links. Edges naming a node that is not
+// in the answer are left out of everything.
+
+export const graphBox = { width: 196, height: 48, radius: 7 } as const;
+export const graphPitch = { column: 290, row: 62 } as const;
+export const graphZoom = { min: 0.3, max: 3, fitMax: 1.2, step: 1.2 } as const;
+/** How far (in pixels) a press must move before it pans. */
+export const dragThreshold = 4;
+
+export interface Point {
+  x: number;
+  y: number;
+}
+
+export interface View {
+  x: number;
+  y: number;
+  k: number;
+}
+
+export interface Layout {
+  positions: ReadonlyMap<string, Point>;
+  /** Edges whose both ends are placed. */
+  edges: readonly GraphEdgeView[];
+  /** Node id → the distinct nodes it shares an edge with. */
+  neighbours: ReadonlyMap<string, ReadonlySet<string>>;
+  /** Node id → the edges that touch it. */
+  touching: ReadonlyMap<string, readonly GraphEdgeView[]>;
+  width: number;
+  height: number;
+}
+
+export const columnOf = (kind: GraphNodeKind): number => graphNodeKinds.indexOf(kind);
+
+export function layoutGraph(graph: GraphView): Layout {
+  const columns: GraphNodeView[][] = graphNodeKinds.map(() => []);
+  for (const node of graph.nodes) columns[columnOf(node.kind)]?.push(node);
+  const tallest = Math.max(1, ...columns.map((c) => c.length));
+  const positions = new Map<string, Point>();
+  columns.forEach((nodes, column) => {
+    const start = ((tallest - nodes.length) * graphPitch.row) / 2;
+    nodes.forEach((node, i) => positions.set(node.id, { x: column * graphPitch.column, y: start + i * graphPitch.row }));
+  });
+  const edges = graph.edges.filter((e) => positions.has(e.from) && positions.has(e.to));
+  const neighbours = new Map<string, Set<string>>();
+  const touching = new Map<string, GraphEdgeView[]>();
+  const note = (id: string, other: string, edge: GraphEdgeView) => {
+    let set = neighbours.get(id);
+    if (!set) neighbours.set(id, (set = new Set()));
+    if (other !== id) set.add(other);
+    let list = touching.get(id);
+    if (!list) touching.set(id, (list = []));
+    list.push(edge);
+  };
+  for (const edge of edges) {
+    note(edge.from, edge.to, edge);
+    if (edge.to !== edge.from) note(edge.to, edge.from, edge);
+  }
+  return {
+    positions,
+    edges,
+    neighbours,
+    touching,
+    width: 3 * graphPitch.column + graphBox.width,
+    height: (tallest - 1) * graphPitch.row + graphBox.height,
+  };
+}
+
+/** The curve of an edge: from the right edge of the node further left (the `from` node in one column) to the other's left edge. */
+export function edgePath(from: Point, to: Point): string {
+  const [start, end] = to.x < from.x ? [to, from] : [from, to];
+  const x1 = start.x + graphBox.width;
+  const y1 = start.y + graphBox.height / 2;
+  const x2 = end.x;
+  const y2 = end.y + graphBox.height / 2;
+  const mid = (x1 + x2) / 2;
+  return `M${x1},${y1} C${mid},${y1} ${mid},${y2} ${x2},${y2}`;
+}
+
+const clamp = (k: number, min: number, max: number) => Math.min(max, Math.max(min, k));
+
+/** The view that shows the whole graph centred in a w × h area, never above 1.2. */
+export function fitView(w: number, h: number, width: number, height: number): View {
+  const k = clamp(Math.min(w / (width + 80), h / (height + 110)), graphZoom.min, graphZoom.fitMax);
+  return { x: (w - width * k) / 2, y: (h - height * k) / 2 + 12 * k, k };
+}
+
+/** Zooms by `factor` about (cx, cy), keeping the point under it in place. */
+export function zoomAt(view: View, cx: number, cy: number, factor: number): View {
+  const k = clamp(view.k * factor, graphZoom.min, graphZoom.max);
+  return { x: cx - ((cx - view.x) * k) / view.k, y: cy - ((cy - view.y) * k) / view.k, k };
+}
+
+/** What a wheel movement does: zoom by a factor about the pointer, or pan by the horizontal delta. */
+export function wheelAction(deltaX: number, deltaY: number, control: boolean): { zoom: number } | { pan: number } {
+  if (control) return { zoom: Math.exp(-deltaY * 0.01) };
+  if (Math.abs(deltaY) >= Math.abs(deltaX)) return { zoom: Math.exp(-deltaY * 0.0018) };
+  return { pan: -deltaX };
+}
+
+export interface Box {
+  x0: number;
+  y0: number;
+  x1: number;
+  y1: number;
+}
+
+/** The part of the graph a w × h area shows through the view, in graph units. */
+export const visibleBox = (view: View, w: number, h: number): Box => ({ x0: (0 - view.x) / view.k, y0: (0 - view.y) / view.k, x1: (w - view.x) / view.k, y1: (h - view.y) / view.k });
+
+/** Whether a node's box lies at least partly in the box. */
+export const nodeInBox = (at: Point, box: Box): boolean =>
+  at.x + graphBox.width >= box.x0 && at.x <= box.x1 && at.y + graphBox.height >= box.y0 && at.y <= box.y1;
+
+/** Whether an edge's curve may cross the box (its ends' bounding box meets it). */
+export const edgeInBox = (from: Point, to: Point, box: Box): boolean =>
+  Math.max(from.x, to.x) + graphBox.width >= box.x0 &&
+  Math.min(from.x, to.x) <= box.x1 &&
+  Math.max(from.y, to.y) + graphBox.height >= box.y0 &&
+  Math.min(from.y, to.y) <= box.y1;
+
+/** Whether a pointer that moved (dx, dy) from its press has become a drag. */
+export const isDrag = (dx: number, dy: number): boolean => Math.hypot(dx, dy) >= dragThreshold;
+
+/** The nodes drawn at full strength: the selected node and its neighbours, or the nodes matching the filter; null when none is dimmed. */
+export function litNodes(graph: GraphView, layout: Layout, selected: string | null, matches: (node: GraphNodeView) => boolean, filtering: boolean): ReadonlySet<string> | null {
+  if (selected && layout.positions.has(selected)) return new Set([selected, ...(layout.neighbours.get(selected) ?? [])]);
+  if (!filtering) return null;
+  return new Set(graph.nodes.filter(matches).map((n) => n.id));
+}
+
+export interface NodeLink {
+  edge: GraphEdgeView;
+  other: GraphNodeView;
+}
+
+export interface NodeLinks {
+  supports: NodeLink[];
+  context: NodeLink[];
+  against: NodeLink[];
+  /** Edges touching the node whose other end exists. */
+  total: number;
+}
+
+/** The links of a node for its inspector, each group ordered by the other node's column. */
+export function nodeLinks(graph: GraphView, layout: Layout, id: string): NodeLinks {
+  const byId = new Map(graph.nodes.map((n) => [n.id, n]));
+  const links = (layout.touching.get(id) ?? []).flatMap((edge) => {
+    const other = byId.get(edge.from === id ? edge.to : edge.from);
+    return other ? [{ edge, other }] : [];
+  });
+  links.sort((a, b) => columnOf(a.other.kind) - columnOf(b.other.kind));
+  return {
+    supports: links.filter((l) => l.edge.kind === "SUPPORTS" || l.edge.kind === "CORROBORATES"),
+    context: links.filter((l) => l.edge.kind === "CONTEXT"),
+    against: links.filter((l) => l.edge.kind === "CONTRADICTS"),
+    total: links.length,
+  };
+}
