@@ -1,5 +1,5 @@
 import { afterAll, beforeAll, describe, expect, test } from "vitest";
-import { mkdtempSync, rmSync } from "node:fs";
+import { mkdtempSync } from "node:fs";
 import { createServer, type Server } from "node:http";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
@@ -16,7 +16,8 @@ import { CaseGraphSchema } from "../../web/api/chronology-graph";
 import { FilesSettingsSchema, MatterDetailSchema, MatterListSchema } from "../../web/api/matters";
 import { MeSchema } from "../../web/api/session";
 import { startDriver, type Driver } from "./driver";
-import { pageActions, stopDriver } from "./support/pages";
+import { closeLiveCase, openLiveCase } from "./support/liveCase";
+import { pageActions } from "./support/pages";
 import { contractCheck, fictitiousMatter, listen, readBytes, serviceTokens, storedSession, summaryOf } from "./support/standIn";
 import { newSession, screenshotDisplay, waitFor, type Session } from "./webdriver";
 
@@ -31,7 +32,7 @@ const work = mkdtempSync(join(tmpdir(), "hv-chronology-live-"));
 
 let driver: Driver;
 let session: Session;
-const { value, until, click, type, windowOf } = pageActions(() => session);
+const { value, until, click, type } = pageActions(() => session);
 let service: Server;
 let origin = "";
 
@@ -238,28 +239,10 @@ beforeAll(async () => {
   storedSession.put(origin, tokens.first());
   driver = await startDriver({});
   session = await newSession(driver.url, program);
-  await until("return window.halvanto && window.halvanto.label", "the bridge");
-  const restored = await session.executeAsync<unknown>(
-    `const done = arguments[arguments.length - 1];
-     localStorage.setItem("hv.server", arguments[0]);
-     localStorage.setItem("hv.backend", "live");
-     window.halvanto.invoke("auth_restore", { server: arguments[0] }).then(done, (error) => done(error));`,
-    origin,
-  );
-  expect(restored).toBe(true);
-  await session.executeAsync(`const done = arguments[0];
-    window.halvanto.invoke("open_case", { matterId: "m1", title: "Fictitious v. Example" }).then(done, done);`);
-  await session.switchTo(await windowOf("case-m1"));
+  await openLiveCase(session, origin);
 });
 
-afterAll(async () => {
-  await session?.execute(`localStorage.removeItem("hv.backend"); localStorage.removeItem("hv.server"); return null;`).catch(() => undefined);
-  await session?.close();
-  await stopDriver(driver);
-  storedSession.clear(origin);
-  await new Promise((done) => service?.close(done));
-  rmSync(work, { recursive: true, force: true });
-});
+afterAll(() => closeLiveCase({ session, driver, service, origin, work }));
 
 describe("the chronology against the service, in the program's case window", () => {
   test("the timeline reads the service's events and adds one known to the month", async () => {
