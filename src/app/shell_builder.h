@@ -21,7 +21,7 @@ struct ShellHooks {
   std::function<std::expected<void, std::string>()> setup;
   std::function<void(WindowEvent&)> window_event;
   // The command dispatcher: false when the name is not a command.
-  std::function<bool(Call)> command;
+  std::function<bool(Call&&)> command;
   std::function<void(RunEvent)> run_event;
 };
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 #include <expected>
-#include <nlohmann/json.hpp>
+#include "lib/json.h"
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,7 +15,7 @@ struct ApiError {
   std::uint16_t status = 0;  // the service's HTTP status; 0 for local failures
   std::string code;          // short lower-case identifier, or the service's own code
   std::string message;       // a sentence for the user, or the underlying error's text
-  std::optional<nlohmann::json> duplicate_of;  // only when the service reported a duplicate
+  std::optional<Json> duplicate_of;  // only when the service reported a duplicate
 
   friend bool operator==(const ApiError&, const ApiError&) = default;
 };
@@ -29,7 +29,7 @@ ApiError api_error(std::uint16_t status, std::string_view code, std::string_view
 ApiError api_error_owned(std::uint16_t status, std::string code, std::string message);
 // Status 0, the caller's code ("drive", "file", ...) and the system's text for the error.
 ApiError api_error_from_io(std::string_view code, std::error_code error);
-nlohmann::json api_error_to_json(const ApiError& error);
+Json api_error_to_json(const ApiError& error);
 
 inline std::unexpected<ApiError> fail(ApiError error) { return std::unexpected(std::move(error)); }
 

@@ -6,7 +6,7 @@
 #include <expected>
 #include <filesystem>
 #include <functional>
-#include <nlohmann/json.hpp>
+#include "lib/json.h"
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,7 +20,7 @@ namespace hv {
 class EventEmitter {
  public:
   virtual ~EventEmitter() = default;
-  virtual void emit(std::string_view event, const nlohmann::json& payload) = 0;
+  virtual void emit(std::string_view event, const Json& payload) = 0;
 };
 
 struct WindowSpec {

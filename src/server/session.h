@@ -3,7 +3,7 @@
 #pragma once
 
 #include <cstdint>
-#include <nlohmann/json.hpp>
+#include "lib/json.h"
 #include <string>
 #include <string_view>
 
@@ -46,6 +46,6 @@ Status store_session(App& app, Session& locked, std::string_view server, const T
 
 // POSTs `body` as JSON to server + path, without authorization, and reads the token answer.
 Result<TokenResponse> post_token_request(App& app, std::string_view server, std::string_view path,
-                                         const nlohmann::json& body);
+                                         const Json& body);
 
 }  // namespace hv

@@ -6,7 +6,7 @@
 
 #include <cstddef>
 #include <functional>
-#include <nlohmann/json.hpp>
+#include "lib/json.h"
 #include <string>
 #include <string_view>
 
@@ -14,7 +14,7 @@ namespace hv {
 
 struct StreamEvent {
   std::string event;    // the block's event name; "message" when it names none
-  nlohmann::json data;  // the block's data as JSON when it is a JSON text, else as a JSON string
+  Json data;  // the block's data as JSON when it is a JSON text, else as a JSON string
 };
 
 class EventStreamParser {
