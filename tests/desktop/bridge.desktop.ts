@@ -110,6 +110,18 @@ describe("the command bridge in the real window", () => {
     expect(await alive()).toEqual({ ok: true, value: "0.1.31" });
   });
 
+  test("shell services read their declared arguments and refuse what does not fit", async () => {
+    const refusals: [string, string][] = [
+      [`window.halvanto.service("window", "setTitle", { title: 5 })`, "window.setTitle needs a text `title`"],
+      [`window.halvanto.service("window", "setTitle", {})`, "window.setTitle needs a text `title`"],
+      [`window.halvanto.service("window", "holdClose", { hold: "yes" })`, "window.holdClose needs a boolean `hold`"],
+      [`window.halvanto.service("window", "setBadgeCount", { count: "3" })`, "window.setBadgeCount needs a whole `count` or null"],
+      [`window.halvanto.service("webview", "create", { label: "x" })`, "webview.create needs texts `label` and `url`"],
+    ];
+    for (const [call, error] of refusals) expect({ call, reply: await session.executeAsync(settle(call)) }).toEqual({ call, reply: { ok: false, error } });
+    expect(await session.executeAsync(settle(`window.halvanto.service("window", "setBadgeCount", {})`))).toEqual({ ok: true, value: null });
+  });
+
   test("the page policy forbids script from strings", async () => {
     expect(await session.execute(`try { return eval("'ran'"); } catch (e) { return "blocked"; }`)).toBe("blocked");
   });

@@ -100,18 +100,18 @@ Json release_json(const update::Release& release) {
           {"date", release.pub_date ? Json(*release.pub_date) : Json()}};
 }
 
-Reply run_updater(const AppConfig& config, const std::filesystem::path& executable, bool install) {
-  const auto refused = [](std::string text) { return Reply{false, std::move(text)}; };
+// The release found (or null for "check" when there is none), or the failure's text.
+std::expected<Json, std::string> run_updater(const AppConfig& config, const std::filesystem::path& executable, bool install) {
   const auto updater = update::make_updater(config.updater, config.identity.version, executable);
-  if (!updater) return refused(updater.error().message);
+  if (!updater) return std::unexpected(updater.error().message);
   const auto release = update::check(*updater);
-  if (!release) return refused(release.error().message);
-  if (!install) return Reply{true, *release ? release_json(**release) : Json()};
-  if (!*release) return refused("No newer version is available.");
+  if (!release) return std::unexpected(release.error().message);
+  if (!install) return *release ? release_json(**release) : Json();
+  if (!*release) return std::unexpected(std::string("No newer version is available."));
   if (auto installed = update::download_and_install(*updater, **release); !installed) {
-    return refused(installed.error().message);
+    return std::unexpected(installed.error().message);
   }
-  return Reply{true, release_json(**release)};
+  return release_json(**release);
 }
 
 // The network and the file work run off the main thread; the answer comes back to it.
@@ -120,9 +120,9 @@ void updater(NativeWindow& w, const Args&, Answer answer) {
   GtkShell& shell = *w.shell;
   std::thread([&shell, answer = std::move(answer)]() mutable {
     guarded(answer, [&] {
-      Reply reply = run_updater(shell.config(), shell.launch().executable, install);
-      shell.run_on_main([answer = std::make_shared<Answer>(std::move(answer)), reply = std::move(reply)]() mutable {
-        reply.ok ? answer->resolve(std::move(reply.value)) : answer->reject_text(reply.value.get<std::string>());
+      auto outcome = run_updater(shell.config(), shell.launch().executable, install);
+      shell.run_on_main([answer = std::make_shared<Answer>(std::move(answer)), outcome = std::move(outcome)]() mutable {
+        outcome ? answer->resolve(std::move(*outcome)) : answer->reject_text(std::move(outcome.error()));
       });
     });
   }).detach();
