@@ -3,11 +3,11 @@
 
 #include <cstdint>
 #include <filesystem>
-#include "lib/json.h"
 #include <string>
 #include <string_view>
 
 #include "lib/api_error.h"
+#include "lib/json.h"
 
 namespace hv::drive {
 

@@ -26,10 +26,9 @@ struct CaseFile {
   fs::path path;
 };
 
+// The arguments of the commands on the folder, and on one file in it.
 constexpr ArgSpec root_args[] = {{"root", ArgType::text}};
 constexpr ArgSpec case_file_args[] = {{"root", ArgType::text}, {"relativePath", ArgType::text}};
-constexpr ArgSpec drive_write_args[] = {{"root", ArgType::text}, {"relativePath", ArgType::text}, {"text", ArgType::text}};
-constexpr ArgSpec drive_add_args[] = {{"root", ArgType::text}, {"subfolder", ArgType::text}, {"file", ArgType::text}};
 
 // Resolves `relativePath` inside `root` ("bad_path" for a refused path).
 Result<CaseFile> case_file(const Args& args) {
@@ -87,6 +86,7 @@ Result<Json> drive_allow(App& app, const Args& args) {
   return Json(nullptr);
 }
 
+constexpr ArgSpec drive_add_args[] = {{"root", ArgType::text}, {"subfolder", ArgType::text}, {"file", ArgType::text}};
 Result<Json> drive_add(App& app, const Args& args) {
   auto added = on_blocking_pool(app, [&] { return add_file_to_case(args.text("root"), args.text("subfolder"), args.text("file")); });
   if (!added) return fail(added.error());
@@ -124,6 +124,7 @@ Result<Json> drive_read(App& app, const Args& args) {
   return *text ? Json(std::move(**text)) : Json();
 }
 
+constexpr ArgSpec drive_write_args[] = {{"root", ArgType::text}, {"relativePath", ArgType::text}, {"text", ArgType::text}};
 Result<Json> drive_write(App& app, const Args& args) {
   const auto file = case_file(args);
   if (!file) return fail(file.error());

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+
 #include "lib/json.h"
 
 namespace hv::drive {

@@ -3,11 +3,12 @@
 
 #include <cstdint>
 #include <expected>
-#include "lib/json.h"
 #include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
+
+#include "lib/json.h"
 
 namespace hv {
 

@@ -6,12 +6,12 @@
 #include <expected>
 #include <filesystem>
 #include <functional>
-#include "lib/json.h"
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "lib/json.h"
 #include "lib/menu_model.h"
 
 namespace hv {

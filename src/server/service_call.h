@@ -2,12 +2,12 @@
 // reading a JSON answer.
 #pragma once
 
-#include "lib/json.h"
 #include <string>
 #include <string_view>
 
 #include "lib/api_error.h"
 #include "lib/app.h"
+#include "lib/json.h"
 #include "server/http_client.h"
 #include "server/session.h"
 

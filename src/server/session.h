@@ -3,12 +3,12 @@
 #pragma once
 
 #include <cstdint>
-#include "lib/json.h"
 #include <string>
 #include <string_view>
 
 #include "lib/api_error.h"
 #include "lib/app.h"
+#include "lib/json.h"
 #include "server/auth_state.h"
 
 namespace hv {

@@ -6,9 +6,10 @@
 
 #include <cstddef>
 #include <functional>
-#include "lib/json.h"
 #include <string>
 #include <string_view>
+
+#include "lib/json.h"
 
 namespace hv {
 

@@ -2,12 +2,12 @@
 #pragma once
 
 #include <filesystem>
-#include "lib/json.h"
 #include <string_view>
 
 #include "lib/api_error.h"
 #include "lib/app.h"
 #include "lib/command.h"
+#include "lib/json.h"
 
 namespace hv {
 

@@ -5,13 +5,13 @@
 
 #include <cstdint>
 #include <filesystem>
-#include "lib/json.h"
 #include <string>
 #include <string_view>
 
 #include "lib/api_error.h"
 #include "lib/app.h"
 #include "lib/command.h"
+#include "lib/json.h"
 
 namespace hv {
 

@@ -2,12 +2,12 @@
 // events while it arrives.
 #pragma once
 
-#include "lib/json.h"
 #include <string_view>
 
 #include "lib/api_error.h"
 #include "lib/app.h"
 #include "lib/command.h"
+#include "lib/json.h"
 
 namespace hv {
 

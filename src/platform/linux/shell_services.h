@@ -2,10 +2,10 @@
 // views, and the registered platform services). The caller has checked the grant.
 #pragma once
 
-#include "lib/json.h"
 #include <string_view>
 
 #include "lib/call.h"
+#include "lib/json.h"
 #include "platform/linux/gtk_shell.h"
 
 namespace hv::linux_shell {

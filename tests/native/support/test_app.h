@@ -3,11 +3,11 @@
 #pragma once
 
 #include <mutex>
-#include "lib/json.h"
 #include <string>
 
 #include "lib/app.h"
 #include "lib/call.h"
+#include "lib/json.h"
 #include "server/auth_state.h"
 #include "server/curl_http_client.h"
 #include "support/fake_browser.h"
