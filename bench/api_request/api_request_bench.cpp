@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
     std::fputs("could not sign in\n", stderr);
     return 1;
   }
-  const nlohmann::json args = {{"method", "GET"}, {"path", "/api/v1/echo"}, {"body", nullptr}};
+  const hv::Json args = {{"method", "GET"}, {"path", "/api/v1/echo"}, {"body", nullptr}};
   for (int i = 0; i < 50; ++i) t.dispatch("api_request", args);  // warm up: connection, threads
   std::string token;
   {
@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
   constexpr int rounds = 7;
   const int curl_count = 5 * count;
   Figures ours, client, dispatch, curl;
-  const nlohmann::json refused = {{"method", "GET"}, {"path", "/elsewhere"}, {"body", nullptr}};
+  const hv::Json refused = {{"method", "GET"}, {"path", "/elsewhere"}, {"body", nullptr}};
   hv::HttpRequest direct;
   direct.url = url;
   direct.headers.push_back({"authorization", "Bearer " + token});

@@ -1,12 +1,11 @@
 // `save_text_file` and `save_bytes_file`: the page has shown the save dialog and sends the content whole.
 #pragma once
 
-#include "lib/app.h"
-#include "lib/call.h"
+#include "lib/command.h"
 
 namespace hv {
 
-void save_text_file(App& app, Call call);
-void save_bytes_file(App& app, Call call);
+extern const Command save_text_file_command;
+extern const Command save_bytes_file_command;
 
 }  // namespace hv

@@ -22,11 +22,11 @@ struct ShellHooks {
   std::function<std::expected<void, std::string>()> setup;
   std::function<void(WindowEvent&)> window_event;
   // The command dispatcher: false when the name is not a command.
-  std::function<bool(Call)> command;
+  std::function<bool(Call&&)> command;
   std::function<void(RunEvent)> run_event;
   // The pages' updater service (updater.check, updater.downloadAndInstall): answers through `done`,
   // once, on the main thread.
-  std::function<void(std::string_view operation, std::function<void(Reply)> done)> updater;
+  std::function<void(std::string_view operation, Answer answer)> updater;
 };
 
 class Shell : public WindowShell {

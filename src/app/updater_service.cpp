@@ -6,28 +6,30 @@
 namespace hv {
 namespace {
 
-nlohmann::json release_json(const update::Release& release) {
+Json release_json(const update::Release& release) {
   return {{"version", release.version},
-          {"notes", release.notes ? nlohmann::json(*release.notes) : nlohmann::json()},
-          {"date", release.pub_date ? nlohmann::json(*release.pub_date) : nlohmann::json()}};
+          {"notes", release.notes ? Json(*release.notes) : Json()},
+          {"date", release.pub_date ? Json(*release.pub_date) : Json()}};
 }
 
-Reply reply_of(const update::UpdateOutcome& outcome, update::UpdateAction action) {
-  if (!outcome) return Reply{false, outcome.error().error.message};
-  if (*outcome) return Reply{true, release_json(**outcome)};
-  if (action == update::UpdateAction::install) return Reply{false, "No newer version is available."};
-  return Reply{true, nullptr};
+void answer_with(Answer& answer, const update::UpdateOutcome& outcome, update::UpdateAction action) {
+  if (!outcome) return answer.reject_text(outcome.error().error.message);
+  if (*outcome) return answer.resolve(release_json(**outcome));
+  if (action == update::UpdateAction::install) return answer.reject_text("No newer version is available.");
+  answer.resolve(nullptr);
 }
 
 }  // namespace
 
-void updater_service(App& app, const AppConfig& config, std::string_view operation, std::function<void(Reply)> done) {
+void updater_service(App& app, const AppConfig& config, std::string_view operation, Answer answer) {
   const bool check = operation == "check";
-  if (!check && operation != "downloadAndInstall") return done(Reply{false, concat("updater.", operation, " is not available")});
+  if (!check && operation != "downloadAndInstall") return answer.reject_text(concat("updater.", operation, " is not available"));
   const auto action = check ? update::UpdateAction::check : update::UpdateAction::install;
+  // The answer travels through copyable callbacks, so it is shared until the main loop settles it.
+  auto pending = std::make_shared<Answer>(std::move(answer));
   update::spawn_update(app, config.updater, config.identity.version, action,
-                       [&app, action, done = std::move(done)](const update::UpdateOutcome& outcome) mutable {
-                         app.shell.run_on_main([done = std::move(done), reply = reply_of(outcome, action)] { done(reply); });
+                       [&app, action, pending](const update::UpdateOutcome& outcome) {
+                         app.shell.run_on_main([pending, outcome, action] { answer_with(*pending, outcome, action); });
                        });
 }
 

@@ -12,6 +12,6 @@
 
 namespace hv {
 
-void updater_service(App& app, const AppConfig& config, std::string_view operation, std::function<void(Reply)> done);
+void updater_service(App& app, const AppConfig& config, std::string_view operation, Answer answer);
 
 }  // namespace hv

@@ -1,62 +1,55 @@
 #include "app/window_commands.h"
 
-#include <memory>
-
-#include "lib/args.h"
 #include "lib/window_rules.h"
 
 namespace hv {
 namespace {
 
-void answer_opened(Call& call, const std::optional<std::string>& error) {
-  if (error) return call.answer.reject_text(*error);
-  call.answer.resolve(nullptr);
+// A window command's outcome: null, or the shell's error text (the dispatcher answers it as a plain text).
+Result<Json> opened(std::optional<std::string> error) {
+  if (error) return fail(api_error_owned(0, "window", std::move(*error)));
+  return Json(nullptr);
 }
 
-}  // namespace
-
-void open_case(App& app, Call call) {
-  const auto matter_id = args::text(call, "matterId");
-  if (!matter_id) return call.answer.reject_text(matter_id.error());
-  const auto title = args::text(call, "title");
-  if (!title) return call.answer.reject_text(title.error());
-  const auto error = open_or_focus_window(app.shell, case_window(*matter_id, *title));
+constexpr ArgSpec open_case_args[] = {{"matterId", ArgType::text}, {"title", ArgType::text}};
+Result<Json> open_case(App& app, const Args& args) {
+  const auto error = open_or_focus_window(app.shell, case_window(args.text("matterId"), args.text("title")));
   if (!error) app.shell.hide(main_label);
-  answer_opened(call, error);
+  return opened(error);
 }
 
-void open_item(App& app, Call call) {
-  const auto matter_id = args::text(call, "matterId");
-  if (!matter_id) return call.answer.reject_text(matter_id.error());
-  const auto kind = args::text(call, "kind");
-  if (!kind) return call.answer.reject_text(kind.error());
-  const auto id = args::text(call, "id");
-  if (!id) return call.answer.reject_text(id.error());
-  const auto title = args::text(call, "title");
-  if (!title) return call.answer.reject_text(title.error());
-  answer_opened(call, open_or_focus_window(app.shell, item_window(*matter_id, *kind, *id, *title)));
+constexpr ArgSpec open_item_args[] = {
+    {"matterId", ArgType::text}, {"kind", ArgType::text}, {"id", ArgType::text}, {"title", ArgType::text}};
+Result<Json> open_item(App& app, const Args& args) {
+  return opened(open_or_focus_window(
+      app.shell, item_window(args.text("matterId"), args.text("kind"), args.text("id"), args.text("title"))));
 }
 
-void show_cases(App& app, Call call) {
+Result<Json> show_cases(App& app, const Args&) {
   focus_main_window(app.shell);
-  call.answer.resolve(nullptr);
+  return Json(nullptr);
 }
 
-void open_new_case(App& app, Call call) { answer_opened(call, open_or_focus_window(app.shell, new_case_window())); }
+Result<Json> open_new_case(App& app, const Args&) { return opened(open_or_focus_window(app.shell, new_case_window())); }
 
-void open_prefs(App& app, Call call) {
-  const auto pane = args::optional_text(call, "pane");
-  if (!pane) return call.answer.reject_text(pane.error());
-  const auto matter_id = args::optional_text(call, "matterId");
-  if (!matter_id) return call.answer.reject_text(matter_id.error());
-  auto answer = std::make_shared<Answer>(std::move(call.answer));
-  app.prefs.request(app.shell, prefs_window(*pane, *matter_id), [answer](std::optional<std::string> error) {
-    if (error) return answer->reject_text(std::move(*error));
-    answer->resolve(nullptr);
+constexpr ArgSpec open_prefs_args[] = {{"pane", ArgType::text_or_null}, {"matterId", ArgType::text_or_null}};
+void open_prefs(App& app, const Args& args, Settle settle) {
+  auto spec = prefs_window(args.text_or_null("pane"), args.text_or_null("matterId"));
+  app.prefs.request(app.shell, std::move(spec), [settle = std::make_shared<Settle>(std::move(settle))](std::optional<std::string> error) {
+    (*settle)(opened(std::move(error)));
   });
 }
 
-void print_window(App& app, Call call) { answer_opened(call, app.shell.print(call.window)); }
+Result<Json> print_window(App& app, const Args& args) { return opened(app.shell.print(args.window())); }
+
+}  // namespace
+
+constexpr Command open_case_command{"open_case", Runs::dispatcher, Rejects::text, open_case_args, open_case};
+constexpr Command open_item_command{"open_item", Runs::dispatcher, Rejects::text, open_item_args, open_item};
+constexpr Command show_cases_command{"show_cases", Runs::dispatcher, Rejects::text, {}, show_cases};
+constexpr Command open_new_case_command{"open_new_case", Runs::dispatcher, Rejects::text, {}, open_new_case};
+constexpr Command open_prefs_command{"open_prefs", Runs::dispatcher, Rejects::text, open_prefs_args, open_prefs};
+constexpr Command print_window_command{"print_window", Runs::dispatcher, Rejects::text, {}, print_window};
 
 void on_window_event(App& app, WindowEvent& event) {
   apply_window_rules(app.shell, event);

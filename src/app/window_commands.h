@@ -3,16 +3,16 @@
 #pragma once
 
 #include "lib/app.h"
-#include "lib/call.h"
+#include "lib/command.h"
 
 namespace hv {
 
-void open_case(App& app, Call call);
-void open_item(App& app, Call call);
-void show_cases(App& app, Call call);
-void open_new_case(App& app, Call call);
-void open_prefs(App& app, Call call);
-void print_window(App& app, Call call);
+extern const Command open_case_command;
+extern const Command open_item_command;
+extern const Command show_cases_command;
+extern const Command open_new_case_command;
+extern const Command open_prefs_command;
+extern const Command print_window_command;
 
 void on_window_event(App& app, WindowEvent& event);
 

@@ -65,7 +65,7 @@ Result<fs::path> copy_into(const fs::path& real_root, std::string_view subfolder
 
 }  // namespace
 
-nlohmann::json to_json(const AddedFile& file) {
+Json to_json(const AddedFile& file) {
   return {{"relativePath", file.relative_path},
           {"filename", file.filename},
           {"size", file.size},

@@ -3,11 +3,11 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
 #include "lib/api_error.h"
+#include "lib/json.h"
 
 namespace hv::drive {
 
@@ -21,7 +21,7 @@ struct AddedFile {
   friend bool operator==(const AddedFile&, const AddedFile&) = default;
 };
 
-nlohmann::json to_json(const AddedFile& file);
+Json to_json(const AddedFile& file);
 
 // The n-th name tried for a copy of `name` (n from 2): "report (2).pdf", "photo.backup (2).jpg",
 // ".env (2)".

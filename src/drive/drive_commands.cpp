@@ -14,7 +14,6 @@
 #include "drive/drive_status.h"
 #include "drive/text_extraction.h"
 #include "lib/utf8.h"
-#include "lib/args.h"
 
 namespace hv::drive {
 namespace fs = std::filesystem;
@@ -25,25 +24,18 @@ namespace {
 struct CaseFile {
   fs::path root;
   fs::path path;
-  std::string relative_path;
 };
 
-// Reads `root`, `relativePath` and, when asked for, `text`; then resolves the path. On failure the
-// call is answered (a plain text for an unreadable argument, "bad_path" for a refused path) and
-// nothing comes back.
-std::optional<CaseFile> read_case_file(Call& call, std::string* text = nullptr) {
-  const auto root = args::text(call, "root");
-  if (!root) return call.answer.reject_text(root.error()), std::nullopt;
-  auto relative = args::text(call, "relativePath");
-  if (!relative) return call.answer.reject_text(relative.error()), std::nullopt;
-  if (text) {
-    auto given = args::text(call, "text");
-    if (!given) return call.answer.reject_text(given.error()), std::nullopt;
-    *text = std::move(*given);
-  }
-  auto path = resolve_in_case_folder(*root, *relative);
-  if (!path) return call.answer.reject_error(path.error()), std::nullopt;
-  return CaseFile{*root, std::move(*path), std::move(*relative)};
+// The arguments of the commands on the folder, and on one file in it.
+constexpr ArgSpec root_args[] = {{"root", ArgType::text}};
+constexpr ArgSpec case_file_args[] = {{"root", ArgType::text}, {"relativePath", ArgType::text}};
+
+// Resolves `relativePath` inside `root` ("bad_path" for a refused path).
+Result<CaseFile> case_file(const Args& args) {
+  const std::string& root = args.text("root");
+  auto path = resolve_in_case_folder(root, args.text("relativePath"));
+  if (!path) return fail(path.error());
+  return CaseFile{root, std::move(*path)};
 }
 
 // Runs the file work on the blocking pool and waits; a job that threw becomes `join_error`.
@@ -54,13 +46,6 @@ auto on_blocking_pool(App& app, Work work) -> decltype(work()) {
   } catch (const std::exception& error) {
     return fail(join_error(error.what()));
   }
-}
-
-// Answers the job's value through `convert`, or its error.
-template <class T, class Convert>
-void settle(Answer& answer, Result<T> result, Convert convert) {
-  if (!result) return answer.reject_error(result.error());
-  answer.resolve(convert(std::move(*result)));
 }
 
 bool is_folder(const fs::path& path) {
@@ -85,80 +70,74 @@ Result<std::string> case_text(const fs::path& root, const fs::path& path) {
 
 ApiError join_error(std::string_view description) { return api_error(0, code_drive, description); }
 
-void drive_status(App& app, Call call) {
-  const auto root = args::text(call, "root");
-  if (!root) return call.answer.reject_text(root.error());
-  auto status = on_blocking_pool(app, [&]() -> Result<DriveStatus> { return scan_case_folder(*root); });
-  settle(call.answer, std::move(status), [](const DriveStatus& s) { return to_json(s); });
+namespace {
+
+Result<Json> drive_status(App& app, const Args& args) {
+  const std::string& root = args.text("root");
+  auto status = on_blocking_pool(app, [&]() -> Result<DriveStatus> { return scan_case_folder(root); });
+  if (!status) return fail(status.error());
+  return to_json(*status);
 }
 
-void drive_allow(App& app, Call call) {
-  const auto root = args::text(call, "root");
-  if (!root) return call.answer.reject_text(root.error());
-  if (!is_folder(*root)) return call.answer.reject_error(offline_error());
-  app.shell.widen_asset_scope(*root);
-  call.answer.resolve(nullptr);
+Result<Json> drive_allow(App& app, const Args& args) {
+  const std::string& root = args.text("root");
+  if (!is_folder(root)) return fail(offline_error());
+  app.shell.widen_asset_scope(root);
+  return Json(nullptr);
 }
 
-void drive_add(App& app, Call call) {
-  const auto root = args::text(call, "root");
-  if (!root) return call.answer.reject_text(root.error());
-  const auto subfolder = args::text(call, "subfolder");
-  if (!subfolder) return call.answer.reject_text(subfolder.error());
-  const auto file = args::text(call, "file");
-  if (!file) return call.answer.reject_text(file.error());
-  auto added = on_blocking_pool(app, [&] { return add_file_to_case(*root, *subfolder, *file); });
-  settle(call.answer, std::move(added), [](const AddedFile& a) { return to_json(a); });
+constexpr ArgSpec drive_add_args[] = {{"root", ArgType::text}, {"subfolder", ArgType::text}, {"file", ArgType::text}};
+Result<Json> drive_add(App& app, const Args& args) {
+  auto added = on_blocking_pool(app, [&] { return add_file_to_case(args.text("root"), args.text("subfolder"), args.text("file")); });
+  if (!added) return fail(added.error());
+  return to_json(*added);
 }
 
-void drive_fingerprint(App& app, Call call) {
-  const auto file = read_case_file(call);
-  if (!file) return;
-  auto digest = on_blocking_pool(app, [&] { return fingerprint_case_file(file->root, file->path); });
-  settle(call.answer, std::move(digest), [](std::string hex) { return nlohmann::json(std::move(hex)); });
+Result<Json> drive_fingerprint(App& app, const Args& args) {
+  const auto file = case_file(args);
+  if (!file) return fail(file.error());
+  return on_blocking_pool(app, [&] { return fingerprint_case_file(file->root, file->path); });
 }
 
-void drive_path(App&, Call call) {
-  const auto file = read_case_file(call);
-  if (!file) return;
+Result<Json> drive_path(App&, const Args& args) {
+  const auto file = case_file(args);
+  if (!file) return fail(file.error());
   if (auto inside = inside_case_folder(file->root, file->path, code_missing); !inside) {
-    return call.answer.reject_error(inside.error().code == code_missing ? missing_error() : inside.error());
+    return fail(inside.error().code == code_missing ? missing_error() : inside.error());
   }
   struct stat info {};
-  if (::stat(file->path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return call.answer.reject_error(missing_error());
-  call.answer.resolve(to_utf8_lossy(file->path.native()));
+  if (::stat(file->path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return fail(missing_error());
+  return to_utf8_lossy(file->path.native());
 }
 
-void drive_text(App& app, Call call) {
-  const auto file = read_case_file(call);
-  if (!file) return;
-  auto text = on_blocking_pool(app, [&] { return case_text(file->root, file->path); });
-  settle(call.answer, std::move(text), [](std::string t) { return nlohmann::json(std::move(t)); });
+Result<Json> drive_text(App& app, const Args& args) {
+  const auto file = case_file(args);
+  if (!file) return fail(file.error());
+  return on_blocking_pool(app, [&] { return case_text(file->root, file->path); });
 }
 
-void drive_read(App& app, Call call) {
-  const auto file = read_case_file(call);
-  if (!file) return;
+Result<Json> drive_read(App& app, const Args& args) {
+  const auto file = case_file(args);
+  if (!file) return fail(file.error());
   auto text = on_blocking_pool(app, [&] { return read_case_text(file->root, file->path); });
-  settle(call.answer, std::move(text), [](std::optional<std::string> t) { return t ? nlohmann::json(std::move(*t)) : nlohmann::json(); });
+  if (!text) return fail(text.error());
+  return *text ? Json(std::move(**text)) : Json();
 }
 
-void drive_write(App& app, Call call) {
-  std::string text;
-  const auto file = read_case_file(call, &text);
-  if (!file) return;
-  if (!names_a_file(file->relative_path)) return call.answer.reject_error(not_a_file_error());
-  auto written = on_blocking_pool(app, [&] { return write_case_file(file->root, file->path, text); });
-  if (!written) return call.answer.reject_error(written.error());
-  call.answer.resolve(nullptr);
+constexpr ArgSpec drive_write_args[] = {{"root", ArgType::text}, {"relativePath", ArgType::text}, {"text", ArgType::text}};
+Result<Json> drive_write(App& app, const Args& args) {
+  const auto file = case_file(args);
+  if (!file) return fail(file.error());
+  if (!names_a_file(args.text("relativePath"))) return fail(not_a_file_error());
+  auto written = on_blocking_pool(app, [&] { return write_case_file(file->root, file->path, args.text("text")); });
+  if (!written) return fail(written.error());
+  return Json(nullptr);
 }
 
-void drive_reveal(App& app, Call call) {
-  const auto file = read_case_file(call);
-  if (!file) return;
-  if (auto inside = inside_case_folder(file->root, file->path, code_drive); !inside) {
-    return call.answer.reject_error(inside.error());
-  }
+Result<Json> drive_reveal(App& app, const Args& args) {
+  const auto file = case_file(args);
+  if (!file) return fail(file.error());
+  if (auto inside = inside_case_folder(file->root, file->path, code_drive); !inside) return fail(inside.error());
   // The folder itself, else the file's folder (the file need not exist any more), else the root.
   std::optional<fs::path> select;
   fs::path folder = file->path;
@@ -167,8 +146,22 @@ void drive_reveal(App& app, Call call) {
     if (fs::exists(file->path, error)) select = file->path;
     folder = file->path.has_parent_path() ? file->path.parent_path() : file->root;
   }
-  if (auto error = app.revealer.reveal(folder, select)) return call.answer.reject_error(api_error(0, code_drive, *error));
-  call.answer.resolve(nullptr);
+  if (auto error = app.revealer.reveal(folder, select)) return fail(api_error(0, code_drive, *error));
+  return Json(nullptr);
 }
+
+}  // namespace
+
+constexpr Command drive_status_command{"drive_status", Runs::task, Rejects::error_object, root_args, drive_status};
+constexpr Command drive_allow_command{"drive_allow", Runs::dispatcher, Rejects::error_object, root_args, drive_allow};
+constexpr Command drive_add_command{"drive_add", Runs::task, Rejects::error_object, drive_add_args, drive_add};
+constexpr Command drive_fingerprint_command{"drive_fingerprint", Runs::task, Rejects::error_object, case_file_args,
+                                            drive_fingerprint};
+constexpr Command drive_path_command{"drive_path", Runs::dispatcher, Rejects::error_object, case_file_args, drive_path};
+constexpr Command drive_text_command{"drive_text", Runs::task, Rejects::error_object, case_file_args, drive_text};
+constexpr Command drive_read_command{"drive_read", Runs::task, Rejects::error_object, case_file_args, drive_read};
+constexpr Command drive_write_command{"drive_write", Runs::task, Rejects::error_object, drive_write_args, drive_write};
+constexpr Command drive_reveal_command{"drive_reveal", Runs::dispatcher, Rejects::error_object, case_file_args,
+                                       drive_reveal};
 
 }  // namespace hv::drive

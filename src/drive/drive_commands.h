@@ -6,19 +6,19 @@
 
 #include "lib/api_error.h"
 #include "lib/app.h"
-#include "lib/call.h"
+#include "lib/command.h"
 
 namespace hv::drive {
 
-void drive_status(App& app, Call call);
-void drive_allow(App& app, Call call);
-void drive_add(App& app, Call call);
-void drive_fingerprint(App& app, Call call);
-void drive_path(App& app, Call call);
-void drive_text(App& app, Call call);
-void drive_read(App& app, Call call);
-void drive_write(App& app, Call call);
-void drive_reveal(App& app, Call call);
+extern const Command drive_status_command;
+extern const Command drive_allow_command;
+extern const Command drive_add_command;
+extern const Command drive_fingerprint_command;
+extern const Command drive_path_command;
+extern const Command drive_text_command;
+extern const Command drive_read_command;
+extern const Command drive_write_command;
+extern const Command drive_reveal_command;
 
 // A blocking job that failed instead of answering: "drive" with the runtime's description.
 ApiError join_error(std::string_view description);

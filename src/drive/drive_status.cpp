@@ -140,7 +140,7 @@ class Walk {
 
 }  // namespace
 
-nlohmann::json to_json(const DriveStatus& status) {
+Json to_json(const DriveStatus& status) {
   return {{"online", status.online}, {"writable", status.writable}, {"files", status.files}, {"bytes", status.bytes}};
 }
 

@@ -3,7 +3,8 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <nlohmann/json.hpp>
+
+#include "lib/json.h"
 
 namespace hv::drive {
 
@@ -16,7 +17,7 @@ struct DriveStatus {
   friend bool operator==(const DriveStatus&, const DriveStatus&) = default;
 };
 
-nlohmann::json to_json(const DriveStatus& status);
+Json to_json(const DriveStatus& status);
 
 // The blocking part. Never fails: what cannot be read is passed over.
 DriveStatus scan_case_folder(const std::filesystem::path& root);

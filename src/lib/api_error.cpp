@@ -14,8 +14,8 @@ ApiError api_error_from_io(std::string_view code, std::error_code error) {
   return ApiError{0, std::string(code), error.message(), std::nullopt};
 }
 
-nlohmann::json api_error_to_json(const ApiError& error) {
-  nlohmann::json out = {{"status", error.status}, {"code", error.code}, {"message", error.message}};
+Json api_error_to_json(const ApiError& error) {
+  Json out = {{"status", error.status}, {"code", error.code}, {"message", error.message}};
   if (error.duplicate_of) out["duplicateOf"] = *error.duplicate_of;
   return out;
 }

@@ -4,11 +4,12 @@
 #include <cerrno>
 #include <cstdint>
 #include <expected>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
+
+#include "lib/json.h"
 
 namespace hv {
 
@@ -16,7 +17,7 @@ struct ApiError {
   std::uint16_t status = 0;  // the service's HTTP status; 0 for local failures
   std::string code;          // short lower-case identifier, or the service's own code
   std::string message;       // a sentence for the user, or the underlying error's text
-  std::optional<nlohmann::json> duplicate_of;  // only when the service reported a duplicate
+  std::optional<Json> duplicate_of;  // only when the service reported a duplicate
 
   friend bool operator==(const ApiError&, const ApiError&) = default;
 };
@@ -32,7 +33,7 @@ ApiError api_error_owned(std::uint16_t status, std::string code, std::string mes
 ApiError api_error_from_io(std::string_view code, std::error_code error);
 // The error of the calling thread's last failed system call.
 inline std::error_code last_error() { return {errno, std::generic_category()}; }
-nlohmann::json api_error_to_json(const ApiError& error);
+Json api_error_to_json(const ApiError& error);
 
 inline std::unexpected<ApiError> fail(ApiError error) { return std::unexpected(std::move(error)); }
 

@@ -6,12 +6,12 @@
 #include <expected>
 #include <filesystem>
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "lib/json.h"
 #include "lib/menu_model.h"
 
 namespace hv {
@@ -20,7 +20,7 @@ namespace hv {
 class EventEmitter {
  public:
   virtual ~EventEmitter() = default;
-  virtual void emit(std::string_view event, const nlohmann::json& payload) = 0;
+  virtual void emit(std::string_view event, const Json& payload) = 0;
 };
 
 struct WindowSpec {

@@ -27,6 +27,8 @@ void Pool::post(std::move_only_function<void()> work) {
   std::unique_lock lock(mutex_);
   queue_.push_back(std::move(work));
   if (waiting_ > queue_.size() - 1) {
+    // Woken after the lock is let go, so the thread does not wake only to wait for the lock.
+    lock.unlock();
     wake_.notify_one();
     return;
   }

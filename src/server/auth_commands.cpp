@@ -1,6 +1,5 @@
 #include "server/auth_commands.h"
 
-#include "lib/args.h"
 #include "server/keychain_entry.h"
 #include "server/server_address.h"
 #include "server/service_call.h"
@@ -40,25 +39,26 @@ void sign_out(App& app) {
   keychain_delete(app, server);
 }
 
-void auth_sign_in(App& app, Call call) {
-  const auto server = args::text(call, "server");
-  if (!server) return call.answer.reject_text(server.error());
-  const Status signed_in = sign_in(app, *server);
-  if (!signed_in) return call.answer.reject_error(signed_in.error());
-  call.answer.resolve(nullptr);
+namespace {
+
+constexpr ArgSpec server_args[] = {{"server", ArgType::text}};
+
+Result<Json> auth_sign_in(App& app, const Args& args) {
+  if (const Status signed_in = sign_in(app, args.text("server")); !signed_in) return fail(signed_in.error());
+  return Json(nullptr);
 }
 
-void auth_restore(App& app, Call call) {
-  const auto server = args::text(call, "server");
-  if (!server) return call.answer.reject_text(server.error());
-  auto restored = restore_session(app, *server);
-  if (!restored) return call.answer.reject_error(restored.error());
-  call.answer.resolve(*restored);
-}
+Result<Json> auth_restore(App& app, const Args& args) { return restore_session(app, args.text("server")); }
 
-void auth_sign_out(App& app, Call call) {
+Result<Json> auth_sign_out(App& app, const Args&) {
   sign_out(app);
-  call.answer.resolve(nullptr);
+  return Json(nullptr);
 }
+
+}  // namespace
+
+constexpr Command auth_sign_in_command{"auth_sign_in", Runs::task, Rejects::error_object, server_args, auth_sign_in};
+constexpr Command auth_restore_command{"auth_restore", Runs::task, Rejects::error_object, server_args, auth_restore};
+constexpr Command auth_sign_out_command{"auth_sign_out", Runs::task, Rejects::error_object, {}, auth_sign_out};
 
 }  // namespace hv

@@ -5,7 +5,7 @@
 
 #include "lib/api_error.h"
 #include "lib/app.h"
-#include "lib/call.h"
+#include "lib/command.h"
 
 namespace hv {
 
@@ -17,8 +17,8 @@ Result<bool> restore_session(App& app, std::string_view server);
 // Every failure inside is ignored.
 void sign_out(App& app);
 
-void auth_sign_in(App& app, Call call);
-void auth_restore(App& app, Call call);
-void auth_sign_out(App& app, Call call);
+extern const Command auth_sign_in_command;
+extern const Command auth_restore_command;
+extern const Command auth_sign_out_command;
 
 }  // namespace hv

@@ -4,7 +4,6 @@
 #include <array>
 #include <utility>
 
-#include "lib/args.h"
 #include "lib/save_file.h"
 #include "lib/text.h"
 #include "server/api_path.h"
@@ -92,22 +91,23 @@ Result<std::uint64_t> save_file(App& app, std::string_view path, const std::file
   return body.size();
 }
 
-void api_fetch_file(App& app, Call call) {
-  const auto path = args::text(call, "path");
-  if (!path) return call.answer.reject_text(path.error());
-  auto file = fetch_file(app, *path);
-  if (!file) return call.answer.reject_error(file.error());
-  call.answer.resolve(file->string());
+namespace {
+
+constexpr ArgSpec api_fetch_file_args[] = {{"path", ArgType::text}};
+Result<Json> api_fetch_file(App& app, const Args& args) {
+  auto file = fetch_file(app, args.text("path"));
+  if (!file) return fail(file.error());
+  return file->string();
 }
 
-void api_save_file(App& app, Call call) {
-  const auto path = args::text(call, "path");
-  if (!path) return call.answer.reject_text(path.error());
-  const auto dest = args::text(call, "dest");
-  if (!dest) return call.answer.reject_text(dest.error());
-  auto written = save_file(app, *path, *dest);
-  if (!written) return call.answer.reject_error(written.error());
-  call.answer.resolve(*written);
-}
+constexpr ArgSpec api_save_file_args[] = {{"path", ArgType::text}, {"dest", ArgType::text}};
+Result<Json> api_save_file(App& app, const Args& args) { return save_file(app, args.text("path"), args.text("dest")); }
+
+}  // namespace
+
+constexpr Command api_fetch_file_command{"api_fetch_file", Runs::task, Rejects::error_object, api_fetch_file_args,
+                                         api_fetch_file};
+constexpr Command api_save_file_command{"api_save_file", Runs::task, Rejects::error_object, api_save_file_args,
+                                        api_save_file};
 
 }  // namespace hv

@@ -9,7 +9,7 @@
 
 #include "lib/api_error.h"
 #include "lib/app.h"
-#include "lib/call.h"
+#include "lib/command.h"
 
 namespace hv {
 
@@ -24,7 +24,7 @@ Result<std::filesystem::path> fetch_file(App& app, std::string_view path);
 // Downloads the path into `dest` (its folder must exist) and gives the number of bytes written.
 Result<std::uint64_t> save_file(App& app, std::string_view path, const std::filesystem::path& dest);
 
-void api_fetch_file(App& app, Call call);
-void api_save_file(App& app, Call call);
+extern const Command api_fetch_file_command;
+extern const Command api_save_file_command;
 
 }  // namespace hv

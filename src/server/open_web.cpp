@@ -1,7 +1,6 @@
 #include "server/open_web.h"
 
 #include "build_settings.h"
-#include "lib/args.h"
 #include "lib/text.h"
 #include "server/auth_state.h"
 
@@ -13,13 +12,19 @@ std::optional<std::string> web_page_address(App& app, std::string_view path) {
   return concat(server.empty() ? std::string_view(build::default_server) : std::string_view(server), path);
 }
 
-void open_web(App& app, Call call) {
-  const auto path = args::text(call, "path");
-  if (!path) return call.answer.reject_text(path.error());
-  const auto address = web_page_address(app, *path);
-  if (!address) return call.answer.reject_text("Only Brivan QOR pages can be opened.");
-  if (auto failed = app.opener.open(*address)) return call.answer.reject_text(std::move(*failed));
-  call.answer.resolve(nullptr);
+namespace {
+
+constexpr ArgSpec open_web_args[] = {{"path", ArgType::text}};
+// A refusal or an opener failure is answered with a plain text, as the window commands do.
+Result<Json> open_web(App& app, const Args& args) {
+  const auto address = web_page_address(app, args.text("path"));
+  if (!address) return fail(api_error(0, "refused", "Only Brivan QOR pages can be opened."));
+  if (auto failed = app.opener.open(*address)) return fail(api_error_owned(0, "opener", std::move(*failed)));
+  return Json(nullptr);
 }
+
+}  // namespace
+
+constexpr Command open_web_command{"open_web", Runs::task, Rejects::text, open_web_args, open_web};
 
 }  // namespace hv

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "lib/app.h"
-#include "lib/call.h"
+#include "lib/command.h"
 
 namespace hv {
 
@@ -14,7 +14,7 @@ namespace hv {
 // by `path`; nothing when the path is not "/" and a path on that server. Takes the lock briefly.
 std::optional<std::string> web_page_address(App& app, std::string_view path);
 
-// A window command: a refusal or an opener failure is answered with a plain text.
-void open_web(App& app, Call call);
+// Rejects as a window command does: a refusal or an opener failure is answered with a plain text.
+extern const Command open_web_command;
 
 }  // namespace hv

@@ -8,8 +8,6 @@ namespace {
 // Deeper answers are refused rather than risk the stack of the code that writes them out again.
 constexpr int max_json_depth = 512;
 
-struct TooDeep {};
-
 }  // namespace
 
 ApiError network_error(std::string_view transport_text) {
@@ -18,21 +16,15 @@ ApiError network_error(std::string_view transport_text) {
 
 bool is_success(const HttpResponse& response) { return response.status >= 200 && response.status <= 299; }
 
-std::expected<nlohmann::json, std::string> parse_json_text(std::string_view text) {
+std::expected<Json, std::string> parse_json_text(std::string_view text) {
   if (text.empty()) return std::unexpected(std::string("The service's answer is empty."));
-  try {
-    return nlohmann::json::parse(text, [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-      if (depth > max_json_depth) throw TooDeep{};
-      return true;
-    });
-  } catch (const nlohmann::json::parse_error& error) {
-    return std::unexpected(concat("The service's answer is not JSON (error at byte ", error.byte, ")."));
-  } catch (const TooDeep&) {
-    return std::unexpected(concat("The service's answer nests deeper than ", max_json_depth, " levels."));
-  }
+  auto parsed = parse_json_within(text, max_json_depth);
+  if (parsed) return std::move(*parsed);
+  if (parsed.error().byte) return std::unexpected(concat("The service's answer is not JSON (error at byte ", *parsed.error().byte, ")."));
+  return std::unexpected(concat("The service's answer nests deeper than ", max_json_depth, " levels."));
 }
 
-Result<nlohmann::json> json_answer(const HttpResponse& response) {
+Result<Json> json_answer(const HttpResponse& response) {
   if (response.body_error) return fail(api_error_owned(0, "bad_response", *response.body_error));
   auto parsed = parse_json_text(response.body);
   if (!parsed) return fail(api_error_owned(0, "bad_response", std::move(parsed.error())));
@@ -40,9 +32,9 @@ Result<nlohmann::json> json_answer(const HttpResponse& response) {
 }
 
 ApiError error_from_response(const HttpResponse& response) {
-  nlohmann::json body;
+  Json body;
   if (!response.body_error) body = parse_json_text(response.body).value_or(nullptr);
-  const nlohmann::json* error = body.is_object() ? &body : nullptr;
+  const Json* error = body.is_object() ? &body : nullptr;
   if (error) {
     const auto it = error->find("error");
     error = it != error->end() && it->is_object() ? &*it : nullptr;
@@ -56,7 +48,7 @@ ApiError error_from_response(const HttpResponse& response) {
   ApiError out{response.status, text_field("code").value_or("http"),
                text_field("message").value_or(concat("The server answered ", response.status, ".")), std::nullopt};
   if (out.code == "duplicate") {
-    out.duplicate_of = nlohmann::json(nullptr);
+    out.duplicate_of = Json(nullptr);
     if (body.is_object()) {
       if (const auto it = body.find("duplicateOf"); it != body.end()) out.duplicate_of = *it;
     }
@@ -64,8 +56,8 @@ ApiError error_from_response(const HttpResponse& response) {
   return out;
 }
 
-std::string json_text(const nlohmann::json& value) {
-  return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+std::string json_text(const Json& value) {
+  return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 HttpRequest api_call_request(std::string_view server, std::string_view access_token, std::string method,
@@ -77,7 +69,7 @@ HttpRequest api_call_request(std::string_view server, std::string_view access_to
   return request;
 }
 
-HttpRequest json_post(std::string_view server, std::string_view path, const nlohmann::json& body) {
+HttpRequest json_post(std::string_view server, std::string_view path, const Json& body) {
   HttpRequest request;
   request.method = "POST";
   request.url = concat(server, path);

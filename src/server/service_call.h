@@ -2,12 +2,12 @@
 // reading a JSON answer.
 #pragma once
 
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
 #include "lib/api_error.h"
 #include "lib/app.h"
+#include "lib/json.h"
 #include "server/http_client.h"
 #include "server/session.h"
 
@@ -24,27 +24,27 @@ ApiError error_from_response(const HttpResponse& response);
 bool is_success(const HttpResponse& response);
 
 // The body of an answer parsed as JSON; "bad_response" when it could not be read whole or is not JSON.
-Result<nlohmann::json> json_answer(const HttpResponse& response);
+Result<Json> json_answer(const HttpResponse& response);
 
 // The JSON text of a body, or a description of why it is not JSON that quotes nothing of it (a
 // token answer must not echo its tokens into an error).
-std::expected<nlohmann::json, std::string> parse_json_text(std::string_view text);
+std::expected<Json, std::string> parse_json_text(std::string_view text);
 
 // A JSON value as a request body (text that is not UTF-8 is sent with U+FFFD in its place).
-std::string json_text(const nlohmann::json& value);
+std::string json_text(const Json& value);
 
 // An unsent request to server + path (joined as they are) with the bearer token.
 HttpRequest api_call_request(std::string_view server, std::string_view access_token, std::string method,
                              std::string_view path);
 
 // An unsent POST of `body` as JSON to server + path, without authorization (token requests, revoke).
-HttpRequest json_post(std::string_view server, std::string_view path, const nlohmann::json& body);
+HttpRequest json_post(std::string_view server, std::string_view path, const Json& body);
 
 // One call of the service's API, as the commands make it.
 struct ApiCall {
   std::string method;  // already checked and in upper case
   std::string path;    // already checked
-  nlohmann::json body;  // sent as JSON unless null
+  Json body;  // sent as JSON unless null
   std::size_t max_body = HttpRequest{}.max_body;
 };
 

@@ -28,7 +28,7 @@ bool usable_token(std::string_view token) {
   return !token.empty() && std::all_of(token.begin(), token.end(), [](char c) { return c > 0x20 && c < 0x7F; });
 }
 
-Result<std::string> token_field(const nlohmann::json& answer, std::string_view key) {
+Result<std::string> token_field(const Json& answer, std::string_view key) {
   const auto it = answer.find(key);
   if (it == answer.end() || !it->is_string()) return fail(bad_token_answer(key, "text"));
   std::string value = it->get<std::string>();
@@ -88,7 +88,7 @@ Status store_session(App& app, Session& locked, std::string_view server, const T
 }
 
 Result<TokenResponse> post_token_request(App& app, std::string_view server, std::string_view path,
-                                         const nlohmann::json& body) {
+                                         const Json& body) {
   HttpRequest request = json_post(server, path, body);
   request.max_body = token_answer_limit;
   auto response = app.http.send(request);

@@ -3,12 +3,12 @@
 #pragma once
 
 #include <cstdint>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
 #include "lib/api_error.h"
 #include "lib/app.h"
+#include "lib/json.h"
 #include "server/auth_state.h"
 
 namespace hv {
@@ -46,6 +46,6 @@ Status store_session(App& app, Session& locked, std::string_view server, const T
 
 // POSTs `body` as JSON to server + path, without authorization, and reads the token answer.
 Result<TokenResponse> post_token_request(App& app, std::string_view server, std::string_view path,
-                                         const nlohmann::json& body);
+                                         const Json& body);
 
 }  // namespace hv

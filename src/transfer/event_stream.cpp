@@ -83,7 +83,7 @@ void EventStreamParser::end_line() {
 
 void EventStreamParser::end_block() {
   auto parsed = parse_json_text(data_);
-  StreamEvent event{std::move(event_), parsed ? std::move(*parsed) : nlohmann::json(std::move(data_))};
+  StreamEvent event{std::move(event_), parsed ? std::move(*parsed) : Json(std::move(data_))};
   event_ = "message";
   data_.clear();
   block_lines_ = 0;

@@ -6,15 +6,16 @@
 
 #include <cstddef>
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+
+#include "lib/json.h"
 
 namespace hv {
 
 struct StreamEvent {
   std::string event;    // the block's event name; "message" when it names none
-  nlohmann::json data;  // the block's data as JSON when it is a JSON text, else as a JSON string
+  Json data;  // the block's data as JSON when it is a JSON text, else as a JSON string
 };
 
 class EventStreamParser {

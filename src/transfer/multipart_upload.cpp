@@ -2,7 +2,6 @@
 
 #include <chrono>
 
-#include "lib/args.h"
 #include "lib/text.h"
 #include "server/api_path.h"
 #include "server/random_token.h"
@@ -45,7 +44,7 @@ std::string new_boundary() { return concat("----Halvanto", hex_lower(random_byte
 
 }  // namespace
 
-Result<nlohmann::json> upload_multipart(App& app, std::string_view path, const fs::path& file, std::string_view field) {
+Result<Json> upload_multipart(App& app, std::string_view path, const fs::path& file, std::string_view field) {
   if (auto checked = check_api_path(path); !checked) return fail(checked.error());
   auto size = checked_upload_size(file, too_large_text);
   if (!size) return fail(size.error());
@@ -78,14 +77,16 @@ Result<nlohmann::json> upload_multipart(App& app, std::string_view path, const f
   return json_answer(*response);
 }
 
-void api_multipart(App& app, Call call) {
-  const auto path = args::text(call, "path");
-  if (!path) return call.answer.reject_text(path.error());
-  const auto file = args::text(call, "file");
-  if (!file) return call.answer.reject_text(file.error());
-  const auto field = args::text(call, "field");
-  if (!field) return call.answer.reject_text(field.error());
-  call.answer.settle(upload_multipart(app, *path, *file, *field));
+namespace {
+
+constexpr ArgSpec api_multipart_args[] = {{"path", ArgType::text}, {"file", ArgType::text}, {"field", ArgType::text}};
+Result<Json> api_multipart(App& app, const Args& args) {
+  return upload_multipart(app, args.text("path"), args.text("file"), args.text("field"));
 }
+
+}  // namespace
+
+constexpr Command api_multipart_command{"api_multipart", Runs::task, Rejects::error_object, api_multipart_args,
+                                        api_multipart};
 
 }  // namespace hv

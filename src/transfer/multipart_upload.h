@@ -2,20 +2,20 @@
 #pragma once
 
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <string_view>
 
 #include "lib/api_error.h"
 #include "lib/app.h"
-#include "lib/call.h"
+#include "lib/command.h"
+#include "lib/json.h"
 
 namespace hv {
 
 // Reads the file (at most 100 MB) on the blocking pool, POSTs it to `path` as the form field `field`
 // and gives the service's JSON answer.
-Result<nlohmann::json> upload_multipart(App& app, std::string_view path, const std::filesystem::path& file,
+Result<Json> upload_multipart(App& app, std::string_view path, const std::filesystem::path& file,
                                         std::string_view field);
 
-void api_multipart(App& app, Call call);
+extern const Command api_multipart_command;
 
 }  // namespace hv

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <variant>
 
-#include "lib/args.h"
 #include "lib/form_urlencoded.h"
 #include "lib/text.h"
 #include "server/service_call.h"
@@ -30,20 +29,20 @@ ApiError kept_dropping() {
   return api_error(0, "network", "The connection kept dropping. The upload will resume when you retry.");
 }
 
-const nlohmann::json& member(const nlohmann::json& value, const char* key) {
-  static const nlohmann::json none;
+const Json& member(const Json& value, const char* key) {
+  static const Json none;
   if (!value.is_object()) return none;
   const auto it = value.find(key);
   return it == value.end() ? none : *it;
 }
 
 // The answer's body as JSON; null when it is not JSON or could not be read whole.
-nlohmann::json json_or_null(const HttpResponse& response) {
+Json json_or_null(const HttpResponse& response) {
   if (response.body_error) return nullptr;
   return parse_json_text(response.body).value_or(nullptr);
 }
 
-std::optional<std::uint64_t> byte_count(const nlohmann::json& value) {
+std::optional<std::uint64_t> byte_count(const Json& value) {
   if (value.is_number_unsigned()) return value.get<std::uint64_t>();
   if (value.is_number_integer() && value.get<std::int64_t>() >= 0) return static_cast<std::uint64_t>(value.get<std::int64_t>());
   return std::nullopt;
@@ -56,7 +55,7 @@ struct Upload {
   std::uint64_t size = 0;
 
   void report(std::string_view stage, std::uint64_t sent) const {
-    app.shell.emit("upload", {{"id", order.id}, {"stage", stage}, {"sent", sent}, {"total", size}});
+    app.shell.emit("upload", to_json(UploadProgress{order.id, stage, sent, size}));
   }
 };
 
@@ -66,7 +65,7 @@ struct Started {
 };
 
 // The start request: where the upload begins, or the command's answer when the file is a duplicate.
-Result<std::variant<Started, nlohmann::json>> start(const Upload& upload, const std::string& start_path,
+Result<std::variant<Started, Json>> start(const Upload& upload, const std::string& start_path,
                                                      const std::string& sha256) {
   auto request = authorized_request(upload.app, "POST", start_path);
   if (!request) return fail(request.error());
@@ -78,13 +77,13 @@ Result<std::variant<Started, nlohmann::json>> start(const Upload& upload, const 
   auto response = upload.app.http.send(*request);
   if (!response) return fail(network_error(response.error()));
   if (response->status == 409) {
-    const nlohmann::json body = json_or_null(*response);
-    const nlohmann::json& code = member(member(body, "error"), "code");
-    const nlohmann::json& message = member(member(body, "error"), "message");
+    const Json body = json_or_null(*response);
+    const Json& code = member(member(body, "error"), "code");
+    const Json& message = member(member(body, "error"), "message");
     if (code == "duplicate") {
-      const nlohmann::json& existing = member(body, "duplicateOf");
+      const Json& existing = member(body, "duplicateOf");
       upload.report("done", upload.size);
-      return nlohmann::json{{"code", member(existing, "code")}, {"duplicateOf", member(existing, "id")}};
+      return Json{{"code", member(existing, "code")}, {"duplicateOf", member(existing, "id")}};
     }
     return fail(api_error_owned(409, code.is_string() ? code.get<std::string>() : "conflict",
                                 message.is_string() ? message.get<std::string>() : "The upload was refused."));
@@ -92,7 +91,7 @@ Result<std::variant<Started, nlohmann::json>> start(const Upload& upload, const 
   if (!is_success(*response)) return fail(error_from_response(*response));
   auto answer = json_answer(*response);
   if (!answer) return fail(answer.error());
-  const nlohmann::json& upload_id = member(*answer, "uploadId");
+  const Json& upload_id = member(*answer, "uploadId");
   if (!upload_id.is_string()) return fail(api_error(0, "bad_response", "No upload id."));
   return Started{upload_id.get<std::string>(), byte_count(member(*answer, "received")).value_or(0)};
 }
@@ -149,9 +148,9 @@ Status send_chunks(const Upload& upload, const std::string& upload_path, std::ui
 }
 
 // The complete request with the fields whose value is not null.
-Result<nlohmann::json> complete(const Upload& upload, const std::string& upload_path) {
+Result<Json> complete(const Upload& upload, const std::string& upload_path) {
   upload.report("finishing", upload.size);
-  nlohmann::json fields = upload.order.fields;
+  Json fields = upload.order.fields;
   if (fields.is_object()) {
     for (auto it = fields.begin(); it != fields.end();) it = it->is_null() ? fields.erase(it) : std::next(it);
   }
@@ -168,7 +167,11 @@ Result<nlohmann::json> complete(const Upload& upload, const std::string& upload_
 
 }  // namespace
 
-Result<nlohmann::json> upload_to_matter(App& app, const UploadOrder& order) {
+Json to_json(const UploadProgress& progress) {
+  return {{"id", progress.id}, {"stage", progress.stage}, {"sent", progress.sent}, {"total", progress.total}};
+}
+
+Result<Json> upload_to_matter(App& app, const UploadOrder& order) {
   auto size = checked_upload_size(order.file, too_large_text);
   if (!size) return fail(size.error());
   const Upload upload{app, order, *size};
@@ -180,7 +183,7 @@ Result<nlohmann::json> upload_to_matter(App& app, const UploadOrder& order) {
   const std::string start_path = concat("/api/v1/matters/", form_encode(order.matter_id), "/uploads");
   auto started = start(upload, start_path, *sha256);
   if (!started) return fail(started.error());
-  if (auto* duplicate = std::get_if<nlohmann::json>(&*started)) return std::move(*duplicate);
+  if (auto* duplicate = std::get_if<Json>(&*started)) return std::move(*duplicate);
   const auto& [upload_id, offset] = std::get<Started>(*started);
 
   const std::string upload_path = concat(start_path, "/", upload_id);
@@ -188,16 +191,16 @@ Result<nlohmann::json> upload_to_matter(App& app, const UploadOrder& order) {
   return complete(upload, upload_path);
 }
 
-void api_upload(App& app, Call call) {
-  auto id = args::text(call, "id");
-  if (!id) return call.answer.reject_text(id.error());
-  auto matter_id = args::text(call, "matterId");
-  if (!matter_id) return call.answer.reject_text(matter_id.error());
-  const auto file = args::text(call, "file");
-  if (!file) return call.answer.reject_text(file.error());
-  auto fields = args::any(call, "fields");
-  if (!fields) return call.answer.reject_text(fields.error());
-  call.answer.settle(upload_to_matter(app, {std::move(*id), std::move(*matter_id), *file, std::move(*fields)}));
+namespace {
+
+constexpr ArgSpec api_upload_args[] = {
+    {"id", ArgType::text}, {"matterId", ArgType::text}, {"file", ArgType::text}, {"fields", ArgType::any}};
+Result<Json> api_upload(App& app, const Args& args) {
+  return upload_to_matter(app, {args.text("id"), args.text("matterId"), args.text("file"), args.json("fields")});
 }
+
+}  // namespace
+
+constexpr Command api_upload_command{"api_upload", Runs::task, Rejects::error_object, api_upload_args, api_upload};
 
 }  // namespace hv

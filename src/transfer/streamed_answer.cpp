@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cstddef>
 
-#include "lib/args.h"
 #include "server/api_path.h"
 #include "server/service_call.h"
 #include "transfer/event_stream.h"
@@ -20,7 +19,11 @@ ApiError event_too_large() { return api_error(0, "bad_response", "An event of th
 
 }  // namespace
 
-Result<nlohmann::json> stream_api(App& app, std::string_view id, std::string_view path, const nlohmann::json& body) {
+Json stream_event_json(std::string_view id, std::string_view event, Json data) {
+  return {{"id", id}, {"event", event}, {"data", std::move(data)}};
+}
+
+Result<Json> stream_api(App& app, std::string_view id, std::string_view path, const Json& body) {
   if (auto checked = check_api_path(path); !checked) return fail(checked.error());
   auto request = authorized_request(app, "POST", path);
   if (!request) return fail(request.error());
@@ -29,8 +32,8 @@ Result<nlohmann::json> stream_api(App& app, std::string_view id, std::string_vie
   request->body = json_text(body);
   request->timeout = stream_time_limit;
 
-  const auto emit = [&app, id](std::string_view event, nlohmann::json data) {
-    app.shell.emit("stream", {{"id", id}, {"event", event}, {"data", std::move(data)}});
+  const auto emit = [&app, id](std::string_view event, Json data) {
+    app.shell.emit("stream", stream_event_json(id, event, std::move(data)));
   };
   EventStreamParser parser(event_limit, [&emit](StreamEvent event) { emit(event.event, std::move(event.data)); });
   bool overrun = false;
@@ -49,17 +52,18 @@ Result<nlohmann::json> stream_api(App& app, std::string_view id, std::string_vie
   if (overrun) return fail(event_too_large());
   if (response->body_error) return fail(network_error(*response->body_error));
   emit("end", nullptr);
-  return nlohmann::json(nullptr);
+  return Json(nullptr);
 }
 
-void api_stream(App& app, Call call) {
-  const auto id = args::text(call, "id");
-  if (!id) return call.answer.reject_text(id.error());
-  const auto path = args::text(call, "path");
-  if (!path) return call.answer.reject_text(path.error());
-  const auto body = args::any(call, "body");
-  if (!body) return call.answer.reject_text(body.error());
-  call.answer.settle(stream_api(app, *id, *path, *body));
+namespace {
+
+constexpr ArgSpec api_stream_args[] = {{"id", ArgType::text}, {"path", ArgType::text}, {"body", ArgType::any}};
+Result<Json> api_stream(App& app, const Args& args) {
+  return stream_api(app, args.text("id"), args.text("path"), args.json("body"));
 }
+
+}  // namespace
+
+constexpr Command api_stream_command{"api_stream", Runs::task, Rejects::error_object, api_stream_args, api_stream};
 
 }  // namespace hv

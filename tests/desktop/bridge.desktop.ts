@@ -62,6 +62,66 @@ describe("the command bridge in the real window", () => {
     expect(Object.keys(task.error).sort()).toEqual(["code", "message", "status"]);
   });
 
+  test("malformed messages are refused one by one and the program goes on answering", async () => {
+    // Posted raw to the channel, as any frame of the page could: each is a JavaScript expression.
+    const notABridgeMessage = [
+      `JSON.stringify({ nonce: 0 })`,
+      `JSON.stringify({ nonce: null, kind: "command", command: "show_cases" })`,
+      `JSON.stringify({ nonce: ["n"], kind: "command", command: "show_cases" })`,
+      `JSON.stringify({ nonce: "n", kind: 5 })`,
+      `JSON.stringify({ nonce: "n", kind: ["command"], command: "show_cases" })`,
+      `JSON.stringify({ nonce: "n", kind: "command", command: { name: "show_cases" } })`,
+      `JSON.stringify({ nonce: "n", kind: "command", command: "show_cases", args: [] })`,
+      `JSON.stringify({ nonce: "n", kind: "command", command: "show_cases", args: "x" })`,
+      `JSON.stringify({ nonce: "n", kind: "service", area: 1, operation: "version" })`,
+      `JSON.stringify({ nonce: "n", kind: "service", area: "app", operation: null })`,
+      `JSON.stringify({ nonce: "n", kind: "emit", event: false, payload: 1 })`,
+      `JSON.stringify({ nonce: "n" })`,
+      `JSON.stringify({ kind: "command", command: "show_cases" })`,
+      `JSON.stringify({ nonce: "n", kind: "emit", event: "e", payload: JSON.parse("[".repeat(1000) + "]".repeat(1000)) })`,
+      `"[".repeat(200000) + "]".repeat(200000)`,
+      `JSON.stringify({ nonce: "n".repeat(16 << 20), kind: 7 })`,
+      `"x".repeat(16 << 20)`,
+      `'{"nonce": "\\\\ud800", "kind": "command", "command": "show_cases"}'`,
+      `'{"nonce": "' + String.fromCharCode(0xd800) + '", "kind": "command", "command": "show_cases"}'`,
+      `"not json"`,
+      `""`,
+      `0`,
+      `null`,
+      `true`,
+      `[1, 2]`,
+      `({ nonce: 0, kind: "command" })`,
+    ];
+    const post = (message: string) =>
+      session.executeAsync(`
+        const done = arguments[arguments.length - 1];
+        window.webkit.messageHandlers.halvanto.postMessage(${message})
+          .then((text) => done(JSON.parse(text)), (error) => done({ thrown: String(error) }));`);
+    const alive = () => session.executeAsync(settle(`window.halvanto.service("app", "version")`));
+    for (const message of notABridgeMessage) {
+      expect({ message, reply: await post(message) }).toEqual({ message, reply: { ok: false, error: "Refused: not a bridge message." } });
+      expect(await alive()).toEqual({ ok: true, value: "0.1.31" });
+    }
+    // Well formed, but without this window's nonce: a frame that is not the page.
+    expect(await post(`JSON.stringify({ nonce: "guess", kind: "command", command: "show_cases" })`)).toEqual({
+      ok: false,
+      error: "Refused: not a page of this window.",
+    });
+    expect(await alive()).toEqual({ ok: true, value: "0.1.31" });
+  });
+
+  test("shell services read their declared arguments and refuse what does not fit", async () => {
+    const refusals: [string, string][] = [
+      [`window.halvanto.service("window", "setTitle", { title: 5 })`, "window.setTitle needs a text `title`"],
+      [`window.halvanto.service("window", "setTitle", {})`, "window.setTitle needs a text `title`"],
+      [`window.halvanto.service("window", "holdClose", { hold: "yes" })`, "window.holdClose needs a boolean `hold`"],
+      [`window.halvanto.service("window", "setBadgeCount", { count: "3" })`, "window.setBadgeCount needs a whole `count` or null"],
+      [`window.halvanto.service("webview", "create", { label: "x" })`, "webview.create needs texts `label` and `url`"],
+    ];
+    for (const [call, error] of refusals) expect({ call, reply: await session.executeAsync(settle(call)) }).toEqual({ call, reply: { ok: false, error } });
+    expect(await session.executeAsync(settle(`window.halvanto.service("window", "setBadgeCount", {})`))).toEqual({ ok: true, value: null });
+  });
+
   test("the page policy forbids script from strings", async () => {
     expect(await session.execute(`try { return eval("'ran'"); } catch (e) { return "blocked"; }`)).toBe("blocked");
   });

@@ -306,6 +306,8 @@ describe("the chronology against the service, in the program's case window", () 
     expect(chronology.filter((c) => !c.startsWith("GET /files-settings"))).toEqual(
       expect.arrayContaining(["GET /timeline", "POST /timeline", "GET /transactions", "GET /damages", "PATCH /damages/d1", "GET /graph"]),
     );
-    expect(chronology.every((c) => /^(GET|POST|PATCH) \/(timeline|people|counts|transactions|damages(\/d1)?|graph|files-settings|evidence\b.*)$/.test(c))).toBe(true);
+    // other sections of the case window (the overview first of all) read their own families; the chronology's are these
+    const own = chronology.filter((c) => /^\w+ \/(timeline|transactions|damages|graph)\b/.test(c));
+    expect(own.filter((c) => !/^(GET|POST|PATCH) \/(timeline|transactions|damages(\/d1)?|graph)$/.test(c))).toEqual([]);
   });
 });

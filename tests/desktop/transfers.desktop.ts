@@ -272,6 +272,11 @@ describe("transfers in the real window", () => {
 
   test("every request and answer held to the contract, and what the page heard", async () => {
     expect(breaches).toEqual([]);
+    // Every event's members arrive in their listed order.
+    const order: Record<string, string[]> = { upload: ["id", "stage", "sent", "total"], stream: ["id", "event", "data"] };
+    const keys = await session.execute<[string, string[]][]>("return window.__heard.map((h) => [h.name, Object.keys(h.payload)])");
+    expect(keys.length).toBeGreaterThan(0);
+    for (const [name, members] of keys) expect({ name, members }).toEqual({ name, members: order[name] });
     // The events as the page holds them, shown in the window to look at.
     await session.execute(`const pre = document.createElement("pre");
       pre.setAttribute("style", "position:fixed;inset:12px;margin:0;padding:12px;z-index:9999;overflow:hidden;" +

@@ -8,17 +8,17 @@ namespace {
 
 TEST(ApiError, JsonHasDuplicateOfOnlyWhenPresentAndKeepsNull) {
   ApiError plain = api_error(404, "missing", "Not there.");
-  EXPECT_EQ(api_error_to_json(plain), (nlohmann::json{{"status", 404}, {"code", "missing"}, {"message", "Not there."}}));
+  EXPECT_EQ(api_error_to_json(plain), (Json{{"status", 404}, {"code", "missing"}, {"message", "Not there."}}));
 
   ApiError null_duplicate = plain;
-  null_duplicate.duplicate_of = nlohmann::json(nullptr);
+  null_duplicate.duplicate_of = Json(nullptr);
   const auto json = api_error_to_json(null_duplicate);
   ASSERT_TRUE(json.contains("duplicateOf"));
   EXPECT_TRUE(json["duplicateOf"].is_null());
 
   ApiError duplicate = api_error(409, "duplicate", "Already uploaded.");
-  duplicate.duplicate_of = nlohmann::json{{"id", "E-1"}};
-  EXPECT_EQ(api_error_to_json(duplicate)["duplicateOf"], (nlohmann::json{{"id", "E-1"}}));
+  duplicate.duplicate_of = Json{{"id", "E-1"}};
+  EXPECT_EQ(api_error_to_json(duplicate)["duplicateOf"], (Json{{"id", "E-1"}}));
 }
 
 TEST(ApiError, FromIoUsesTheSystemText) {
@@ -30,14 +30,14 @@ TEST(ApiError, FromIoUsesTheSystemText) {
 }
 
 TEST(Reply, EncodesResultsAndRejections) {
-  EXPECT_EQ(nlohmann::json::parse(encode_reply(Reply{true, nullptr})), (nlohmann::json{{"ok", true}, {"value", nullptr}}));
-  EXPECT_EQ(nlohmann::json::parse(encode_reply(Reply{false, "Command x not found"})),
-            (nlohmann::json{{"ok", false}, {"error", "Command x not found"}}));
+  EXPECT_EQ(Json::parse(encode_reply(Reply{true, nullptr})), (Json{{"ok", true}, {"value", nullptr}}));
+  EXPECT_EQ(Json::parse(encode_reply(Reply{false, "Command x not found"})),
+            (Json{{"ok", false}, {"error", "Command x not found"}}));
 }
 
 TEST(Reply, TextThatIsNotUtf8BecomesARejectionWithTheJsonErrorText) {
   ApiError error = api_error(0, "file", std::string("bad \xff byte"));
-  const auto decoded = nlohmann::json::parse(encode_reply(Reply{false, api_error_to_json(error)}));
+  const auto decoded = Json::parse(encode_reply(Reply{false, api_error_to_json(error)}));
   EXPECT_FALSE(decoded["ok"].get<bool>());
   ASSERT_TRUE(decoded["error"].is_string());
   EXPECT_NE(decoded["error"].get<std::string>().find("UTF-8"), std::string::npos);

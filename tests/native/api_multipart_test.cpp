@@ -13,7 +13,7 @@ namespace hv {
 namespace {
 
 namespace fs = std::filesystem;
-using nlohmann::json;
+using json = Json;
 using test::api_error_json;
 
 constexpr std::string_view caption_path = "/api/v1/firms/f-1/caption";
@@ -53,7 +53,7 @@ TEST_F(ApiMultipartTest, TheBodyByteForByte) {
   ASSERT_TRUE(reply.ok) << reply.value.dump();
   const std::string boundary = last_boundary();
   EXPECT_EQ(last_body(), form(boundary, "file", "Complaint.PDF", "application/pdf", content));
-  EXPECT_EQ(reply.value, (json{{"court", "Superior Court of Example County"}, {"bytes", last_body().size()}}));
+  EXPECT_EQ(nlohmann::json(reply.value), (nlohmann::json{{"court", "Superior Court of Example County"}, {"bytes", last_body().size()}}));
   const auto seen = service.requests_to(caption_path).back();
   EXPECT_EQ(seen.method, "POST");
   EXPECT_EQ(seen.authorization, "Bearer " + access_token());

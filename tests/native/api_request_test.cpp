@@ -67,7 +67,7 @@ TEST_F(ApiRequestTest, NonStandardMethodsAreSentUnchanged) {
     locked->server = capture.origin();
     locked->token = AccessToken{"token-1", UptimeClock::now() + std::chrono::hours(1)};
   }
-  EXPECT_EQ(request("purge", "/api/v1/cache/x?y=1").value, nlohmann::json::object());
+  EXPECT_EQ(request("purge", "/api/v1/cache/x?y=1").value, Json::object());
   const std::string head = capture.head();
   EXPECT_TRUE(head.starts_with("PURGE /api/v1/cache/x?y=1 HTTP/1.1\r\n")) << head;
   EXPECT_NE(head.find("\r\nauthorization: Bearer token-1\r\n"), std::string::npos) << head;
@@ -81,22 +81,22 @@ TEST_F(ApiRequestTest, MethodsBodiesAndHeadersOnTheWire) {
   restore_session();
   struct Case {
     const char* method;
-    nlohmann::json body;
+    Json body;
     bool absent;
     const char* sent;
-    nlohmann::json echoed_body;
-    nlohmann::json content_type;
+    Json echoed_body;
+    Json content_type;
   };
   const Case cases[] = {
       {"get", nullptr, true, "GET", nullptr, nullptr},
       {"Get", nullptr, false, "GET", nullptr, nullptr},
-      {"post", nlohmann::json::object(), false, "POST", nlohmann::json::object(), "application/json"},
+      {"post", Json::object(), false, "POST", Json::object(), "application/json"},
       {"patch", {{"name", "Grüße"}}, false, "PATCH", {{"name", "Grüße"}}, "application/json"},
       {"delete", nullptr, false, "DELETE", nullptr, nullptr},
-      {"put", nlohmann::json::array({1, 2}), false, "PUT", nlohmann::json::array({1, 2}), "application/json"},
+      {"put", Json::array({1, 2}), false, "PUT", Json::array({1, 2}), "application/json"},
   };
   for (const Case& c : cases) {
-    nlohmann::json args = {{"method", c.method}, {"path", "/api/v1/echo/x"}};
+    Json args = {{"method", c.method}, {"path", "/api/v1/echo/x"}};
     if (!c.absent) args["body"] = c.body;
     const Reply reply = t.dispatch("api_request", args);
     ASSERT_TRUE(reply.ok) << c.method << ": " << reply.value.dump();
@@ -112,7 +112,7 @@ TEST_F(ApiRequestTest, MethodsBodiesAndHeadersOnTheWire) {
 
 TEST_F(ApiRequestTest, SuccessAnswers) {
   restore_session();
-  EXPECT_EQ(request("GET", answer_path(200, R"({"matters":[]})")).value, (nlohmann::json{{"matters", nlohmann::json::array()}}));
+  EXPECT_EQ(request("GET", answer_path(200, R"({"matters":[]})")).value, (Json{{"matters", Json::array()}}));
   EXPECT_EQ(request("GET", answer_path(201, "7")).value, 7);
   const Reply empty204 = request("GET", answer_path(204, ""));
   EXPECT_TRUE(empty204.ok);
@@ -129,11 +129,11 @@ TEST_F(ApiRequestTest, SuccessAnswers) {
 
 TEST_F(ApiRequestTest, ErrorAnswers) {
   restore_session();
-  const auto with_duplicate = [](nlohmann::json error, nlohmann::json duplicate) {
+  const auto with_duplicate = [](Json error, Json duplicate) {
     error["duplicateOf"] = std::move(duplicate);
     return error;
   };
-  const std::pair<std::string, nlohmann::json> cases[] = {
+  const std::pair<std::string, Json> cases[] = {
       {answer_path(409, R"({"error":{"code":"duplicate","message":"Already there."},"duplicateOf":{"id":"E-1"}})"),
        with_duplicate(api_error_json(409, "duplicate", "Already there."), {{"id", "E-1"}})},
       {answer_path(409, R"({"error":{"code":"duplicate","message":"Already there."}})"),
@@ -195,7 +195,7 @@ TEST_F(ApiRequestTest, TransportFailures) {
 TEST_F(ApiRequestTest, MetaIsPublic) {
   restore_session();
   const Reply meta = t.dispatch("api_meta", {{"server", service.origin() + "/ignored/path"}});
-  EXPECT_EQ(meta.value, (nlohmann::json{{"apiVersion", 1}, {"minDesktopVersion", "0.1.0"}}));
+  EXPECT_EQ(meta.value, (Json{{"apiVersion", 1}, {"minDesktopVersion", "0.1.0"}}));
   EXPECT_EQ(service.requests_to("/api/v1/meta").at(0).authorization, "");
   EXPECT_EQ(t.dispatch("api_meta", {{"server", "http://service.example"}}).value,
             api_error_json(0, "bad_server", "The server must use https."));

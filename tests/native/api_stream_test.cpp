@@ -7,7 +7,7 @@
 namespace hv {
 namespace {
 
-using nlohmann::json;
+using json = Json;
 using test::api_error_json;
 using test::StreamScript;
 

@@ -18,7 +18,7 @@ namespace hv {
 namespace {
 
 namespace fs = std::filesystem;
-using nlohmann::json;
+using json = Json;
 using test::api_error_json;
 using test::UploadStep;
 using namespace std::chrono_literals;
@@ -115,7 +115,7 @@ TEST_F(ApiUploadTest, ASmallFileGoesThroughEveryStep) {
   ASSERT_TRUE(reply.ok) << reply.value.dump();
   ASSERT_EQ(service.uploaded_items().size(), 1u);
   const test::UploadedItem item = service.uploaded_items()[0];
-  EXPECT_EQ(reply.value, (json{{"id", item.id}, {"code", item.code}, {"title", "Lease Agreement.PDF"}, {"duplicateOf", nullptr},
+  EXPECT_EQ(nlohmann::json(reply.value), (nlohmann::json{{"id", item.id}, {"code", item.code}, {"title", "Lease Agreement.PDF"}, {"duplicateOf", nullptr},
                                {"reReadAs", nullptr}}));
   EXPECT_EQ(stages(22), (std::vector<Stage>{{"hashing", 0}, {"sending", 0}, {"finishing", 22}, {"done", 22}}));
 

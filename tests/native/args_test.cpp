@@ -2,16 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include "support/fake_shell.h"
+#include <stdexcept>
 
 namespace hv {
 namespace {
 
-Call call_of(std::string command, nlohmann::json args) { return test::record_call(std::move(command), std::move(args)).call; }
+// Reads one argument of `type` under `key` from `given`.
+std::expected<Args, std::string> read_one(std::string_view command, Json given, std::string_view key, ArgType type) {
+  const ArgSpec specs[] = {{key, type}};
+  return Args::read(command, specs, std::move(given), "main");
+}
 
 struct TextCase {
   const char* command;
-  nlohmann::json args;
+  Json args;
   const char* key;
   const char* expected;  // the rejection text, or nullptr when the text is read
 };
@@ -29,11 +33,11 @@ TEST(Args, TextRejectionsUseTheExactTexts) {
       {"drive_read", {{"root", {{"a", 1}}}}, "root",
        "invalid args `root` for command `drive_read`: invalid type: map, expected a string"},
       {"drive_read", {{"root", "/case"}}, "root", nullptr},
-      {"drive_read", nlohmann::json::array(), "root",
+      {"drive_read", Json::array(), "root",
        "invalid args `root` for command `drive_read`: command drive_read missing required key root"},
   };
   for (const auto& c : cases) {
-    const auto value = args::text(call_of(c.command, c.args), c.key);
+    const auto value = read_one(c.command, c.args, c.key, ArgType::text);
     if (c.expected) {
       ASSERT_FALSE(value) << c.args;
       EXPECT_EQ(value.error(), c.expected);
@@ -44,35 +48,54 @@ TEST(Args, TextRejectionsUseTheExactTexts) {
 }
 
 TEST(Args, OptionalTextTreatsMissingAndNullAsNotGiven) {
-  EXPECT_EQ(args::optional_text(call_of("open_prefs", nlohmann::json::object()), "pane").value(), std::nullopt);
-  EXPECT_EQ(args::optional_text(call_of("open_prefs", {{"pane", nullptr}, {"matterId", nullptr}}), "matterId").value(),
-            std::nullopt);
-  EXPECT_EQ(args::optional_text(call_of("open_prefs", {{"pane", ""}}), "pane").value(), std::optional<std::string>(""));
-  EXPECT_EQ(args::optional_text(call_of("open_prefs", {{"pane", 3}}), "pane").error(),
+  const auto pane = [](Json given) { return read_one("open_prefs", std::move(given), "pane", ArgType::text_or_null); };
+  EXPECT_EQ(pane(Json::object())->text_or_null("pane"), std::nullopt);
+  EXPECT_EQ(pane({{"pane", nullptr}, {"matterId", nullptr}})->text_or_null("pane"), std::nullopt);
+  EXPECT_EQ(pane({{"pane", ""}})->text_or_null("pane"), std::optional<std::string>(""));
+  EXPECT_EQ(pane({{"pane", 3}}).error(),
             "invalid args `pane` for command `open_prefs`: invalid type: integer `3`, expected a string");
 }
 
 TEST(Args, AnyValueAcceptsNullButNeedsTheKeyUnlessOptional) {
-  EXPECT_TRUE(args::any(call_of("api_stream", {{"body", nullptr}}), "body").value().is_null());
-  EXPECT_EQ(args::any(call_of("api_stream", nlohmann::json::object()), "body").error(),
+  EXPECT_TRUE(read_one("api_stream", {{"body", nullptr}}, "body", ArgType::any)->json("body").is_null());
+  EXPECT_EQ(read_one("api_stream", Json::object(), "body", ArgType::any).error(),
             "invalid args `body` for command `api_stream`: command api_stream missing required key body");
-  EXPECT_TRUE(args::any_or_null(call_of("api_request", nlohmann::json::object()), "body").value().is_null());
-  EXPECT_EQ(args::any_or_null(call_of("api_request", {{"body", nlohmann::json::object()}}), "body").value(),
-            nlohmann::json::object());
+  EXPECT_TRUE(read_one("api_request", Json::object(), "body", ArgType::any_or_null)->json("body").is_null());
+  EXPECT_EQ(read_one("api_request", {{"body", Json::object()}}, "body", ArgType::any_or_null)->json("body"), Json::object());
 }
 
 TEST(Args, BytesAcceptOnlyIntegersUpTo255) {
-  EXPECT_EQ(args::bytes(call_of("save_bytes_file", {{"bytes", nlohmann::json::array({0, 7, 255})}}), "bytes").value(),
-            (std::vector<std::uint8_t>{0, 7, 255}));
-  EXPECT_TRUE(args::bytes(call_of("save_bytes_file", {{"bytes", nlohmann::json::array()}}), "bytes").value().empty());
-  EXPECT_EQ(args::bytes(call_of("save_bytes_file", {{"bytes", nlohmann::json::array({256})}}), "bytes").error(),
-            "invalid args `bytes` for command `save_bytes_file`: invalid value: integer `256`, expected u8");
-  EXPECT_EQ(args::bytes(call_of("save_bytes_file", {{"bytes", nlohmann::json::array({-1})}}), "bytes").error(),
-            "invalid args `bytes` for command `save_bytes_file`: invalid value: integer `-1`, expected u8");
-  EXPECT_EQ(args::bytes(call_of("save_bytes_file", {{"bytes", nlohmann::json::array({1.5})}}), "bytes").error(),
-            "invalid args `bytes` for command `save_bytes_file`: invalid type: floating point `1.5`, expected u8");
-  EXPECT_EQ(args::bytes(call_of("save_bytes_file", {{"bytes", "abc"}}), "bytes").error(),
-            "invalid args `bytes` for command `save_bytes_file`: invalid type: string \"abc\", expected a sequence");
+  const auto bytes = [](Json given) { return read_one("save_bytes_file", {{"bytes", std::move(given)}}, "bytes", ArgType::bytes); };
+  EXPECT_EQ(bytes(Json::array({0, 7, 255}))->bytes("bytes"), (std::vector<std::uint8_t>{0, 7, 255}));
+  EXPECT_TRUE(bytes(Json::array())->bytes("bytes").empty());
+  const std::pair<Json, const char*> refused[] = {
+      {Json::array({256}), "invalid value: integer `256`, expected u8"},
+      {Json::array({-1}), "invalid value: integer `-1`, expected u8"},
+      {Json::array({1.5}), "invalid type: floating point `1.5`, expected u8"},
+      {"abc", "invalid type: string \"abc\", expected a sequence"},
+  };
+  for (const auto& [given, reason] : refused) {
+    EXPECT_EQ(bytes(given).error(), std::string("invalid args `bytes` for command `save_bytes_file`: ") + reason) << given;
+  }
+}
+
+TEST(Args, TheFirstUnreadableArgumentInDeclaredOrderIsTheOneRefused) {
+  constexpr ArgSpec specs[] = {{"matterId", ArgType::text}, {"title", ArgType::text}, {"hold", ArgType::boolean},
+                               {"count", ArgType::integer_or_null}};
+  EXPECT_EQ(Args::read("open_case", specs, {{"title", 1}, {"matterId", 2}}, "main").error(),
+            "invalid args `matterId` for command `open_case`: invalid type: integer `2`, expected a string");
+  EXPECT_EQ(Args::read("open_case", specs, {{"matterId", "m"}, {"title", "t"}, {"hold", "yes"}}, "main").error(),
+            "invalid args `hold` for command `open_case`: invalid type: string \"yes\", expected a boolean");
+  const auto read = Args::read("open_case", specs, {{"matterId", "m"}, {"title", "t"}, {"hold", false}, {"count", 3}}, "case-1");
+  ASSERT_TRUE(read) << read.error();
+  EXPECT_EQ(read->text("matterId"), "m");
+  EXPECT_FALSE(read->boolean("hold"));
+  EXPECT_EQ(read->integer_or_null("count"), 3);
+  EXPECT_EQ(read->window(), "case-1");
+  // Reading what was not declared, or as another type, is the command's own fault: it throws, and the
+  // call's boundary answers "internal".
+  EXPECT_THROW((void)read->text("id"), std::logic_error);
+  EXPECT_THROW((void)read->json("title"), std::logic_error);
 }
 
 }  // namespace

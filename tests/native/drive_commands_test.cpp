@@ -15,7 +15,7 @@
 namespace hv::drive {
 namespace {
 namespace fs = std::filesystem;
-using nlohmann::json;
+using json = Json;
 
 json error_json(std::uint16_t status, const char* code, const char* message) {
   return {{"status", status}, {"code", code}, {"message", message}};

@@ -22,7 +22,7 @@ TEST_F(DriveStatusTest, NoFolderIsOffline) {
   for (const fs::path& path : {dir / "missing", dir / "file.pdf"}) {
     EXPECT_EQ(scan_case_folder(path), (DriveStatus{false, false, 0, 0})) << path;
   }
-  EXPECT_EQ(to_json(DriveStatus{}), nlohmann::json::parse(R"({"online":false,"writable":false,"files":0,"bytes":0})"));
+  EXPECT_EQ(to_json(DriveStatus{}), Json::parse(R"({"online":false,"writable":false,"files":0,"bytes":0})"));
 }
 
 TEST_F(DriveStatusTest, CountsFilesOutsideDotFoldersAndNeverFollowsLinks) {

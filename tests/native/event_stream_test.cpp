@@ -9,7 +9,7 @@
 namespace hv {
 namespace {
 
-using nlohmann::json;
+using json = Json;
 
 struct Seen {
   std::string event;

@@ -20,7 +20,7 @@ class ServiceTest : public ::testing::Test {
     ASSERT_EQ(restored.value, true);
   }
 
-  Reply request(std::string method, std::string path, nlohmann::json body = nullptr) {
+  Reply request(std::string method, std::string path, Json body = nullptr) {
     return t.dispatch("api_request", {{"method", std::move(method)}, {"path", std::move(path)}, {"body", std::move(body)}});
   }
 

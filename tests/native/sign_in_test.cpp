@@ -73,7 +73,7 @@ TEST_F(SignInTest, SignsInThroughTheBrowserAndTheLoopbackListener) {
   const auto exchanges = service.requests_to("/api/v1/auth/token");
   ASSERT_EQ(exchanges.size(), 1u);
   EXPECT_EQ(exchanges[0].authorization, "");
-  const auto body = nlohmann::json::parse(exchanges[0].body);
+  const auto body = Json::parse(exchanges[0].body);
   EXPECT_EQ(body["grantType"], "authorization_code");
   EXPECT_EQ(body["codeVerifier"].get<std::string>().size(), 86u);
   EXPECT_EQ(body["redirectUri"], "http://127.0.0.1:" + std::to_string(listener_port(t.browser)) + "/callback");
@@ -87,7 +87,7 @@ TEST_F(SignInTest, RefusedAndMismatchedCallbacks) {
   struct Case {
     AuthorizeAnswer answer;
     bool tampered;
-    nlohmann::json error;
+    Json error;
   };
   const Case cases[] = {
       {AuthorizeAnswer::denied, false, api_error_json(403, "access_denied", "Sign-in was cancelled.")},

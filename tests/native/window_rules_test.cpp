@@ -63,7 +63,7 @@ class WindowCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override { shell.build_window({"main", "index.html", "Brivan QOR", 880, 600, 720, 480}); }
 
-  Reply call(std::string command, nlohmann::json args = nlohmann::json::object(), std::string window = "main") {
+  Reply call(std::string command, Json args = Json::object(), std::string window = "main") {
     auto recorded = test::record_call(std::move(command), std::move(args), std::move(window));
     EXPECT_TRUE(command_dispatcher(app, std::move(recorded.call)));
     EXPECT_EQ(recorded.reply.wait_for(std::chrono::seconds(0)), std::future_status::ready);

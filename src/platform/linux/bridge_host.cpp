@@ -1,5 +1,6 @@
 #include "platform/linux/bridge_host.h"
 
+#include "lib/bridge_message.h"
 #include "lib/text.h"
 
 #include "app/embedded_assets.h"
@@ -25,63 +26,64 @@ struct PendingReply {
   }
 };
 
-void refuse(const PendingReply& pending, std::string text) { pending.send(Reply{false, std::move(text)}); }
+// The call's answer: sent at once when it comes on the main thread, else posted to it.
+Answer answer_for(GtkShell& shell, std::shared_ptr<PendingReply> pending) {
+  return Answer([&shell, pending = std::move(pending)](Reply reply) {
+    if (g_main_context_is_owner(g_main_context_default())) return pending->send(reply);
+    shell.run_on_main([pending, reply = std::move(reply)] { pending->send(reply); });
+  });
+}
 
-void handle(NativeWindow& window, const std::string& text, const std::shared_ptr<PendingReply>& pending) {
+void handle(NativeWindow& window, std::string_view text, Answer& answer) {
   GtkShell& shell = *window.shell;
-  const nlohmann::json message = nlohmann::json::parse(text, nullptr, false);
-  if (!message.is_object() || message.value("nonce", "") != window.nonce) return refuse(*pending, "Refused: not a page of this window.");
+  auto message = read_bridge_message(text);
+  if (!message) return answer.reject_text(std::string(message.error()));
+  if (message->nonce != window.nonce) return answer.reject_text("Refused: not a page of this window.");
   const char* uri = webkit_web_view_get_uri(window.view);
-  if (!uri || !std::string_view(uri).starts_with(page_origin)) return refuse(*pending, "Refused: not an embedded page.");
+  if (!uri || !std::string_view(uri).starts_with(page_origin)) return answer.reject_text("Refused: not an embedded page.");
 
-  const std::string kind = message.value("kind", "");
-  if (kind == "command") {
-    const std::string command = message.value("command", "");
-    Answer answer([&shell, pending](Reply reply) {
-      shell.run_on_main([pending, reply = std::move(reply)] { pending->send(reply); });
-    });
-    Call call{command, message.value("args", nlohmann::json::object()), window.label, std::move(answer)};
+  const Capability& capability = shell.config().capability;
+  if (message->kind == "command") {
+    Call call{std::move(message->command), std::move(message->args), window.label, std::move(answer)};
     if (!shell.hooks().command || !shell.hooks().command(std::move(call))) {
-      refuse(*pending, concat("Command ", command, " not found"));
+      call.answer.reject_text(concat("Command ", call.command, " not found"));
     }
     return;
   }
-  if (kind == "service") {
-    const std::string area = message.value("area", "");
-    const std::string operation = message.value("operation", "");
-    if (!service_granted(shell.config().capability, window.label, area, operation)) {
-      return refuse(*pending, concat(area, ".", operation, " not allowed in window `", window.label, "`"));
+  if (message->kind == "service") {
+    const std::string& area = message->area;
+    const std::string& operation = message->operation;
+    if (!service_granted(capability, window.label, area, operation)) {
+      return answer.reject_text(concat(area, ".", operation, " not allowed in window `", window.label, "`"));
     }
-    call_service(window, area, operation, message.value("args", nlohmann::json::object()),
-                 [pending](const Reply& reply) { pending->send(reply); });
-    return;
+    return call_service(window, area, operation, std::move(message->args), std::move(answer));
   }
-  if (kind == "emit") {
-    if (!service_granted(shell.config().capability, window.label, "event", "emit")) {
-      return refuse(*pending, concat("event.emit not allowed in window `", window.label, "`"));
+  if (message->kind == "emit") {
+    if (!service_granted(capability, window.label, "event", "emit")) {
+      return answer.reject_text(concat("event.emit not allowed in window `", window.label, "`"));
     }
-    shell.emit(message.value("event", ""), message.value("payload", nlohmann::json()));
-    return pending->send(Reply{true, nullptr});
+    shell.emit(message->event, message->payload);
+    return answer.resolve(nullptr);
   }
-  refuse(*pending, "Refused: unknown message.");
+  answer.reject_text("Refused: unknown message.");
 }
 
 gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply, gpointer data) {
   auto* window = static_cast<NativeWindow*>(data);
   auto pending = std::make_shared<PendingReply>(PendingReply{{webkit_script_message_reply_ref(reply), {}}, retain(jsc_value_get_context(value))});
-  if (!jsc_value_is_string(value)) {
-    refuse(*pending, "Refused: not a bridge message.");
-    return TRUE;
-  }
-  GCharPtr text(jsc_value_to_string(value));
-  handle(*window, text.get(), pending);
+  Answer answer = answer_for(*window->shell, std::move(pending));
+  guarded(answer, [&] {
+    if (!jsc_value_is_string(value)) return answer.reject_text(std::string(not_a_bridge_message));
+    GCharPtr text(jsc_value_to_string(value));
+    handle(*window, text.get(), answer);
+  });
   return TRUE;
 }
 
 }  // namespace
 
 void attach_bridge(GtkShell& shell, NativeWindow& window) {
-  const nlohmann::json init = {{"label", window.label}, {"nonce", window.nonce}, {"mediaBase", shell.media_base()}};
+  const Json init = {{"label", window.label}, {"nonce", window.nonce}, {"mediaBase", shell.media_base()}};
   const std::string source = std::string(embedded::bridge_script) + "(window, " + init.dump() + ");";
   const char* pages[] = {"halvanto://localhost/*", nullptr};
   const UserScriptPtr script(webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,

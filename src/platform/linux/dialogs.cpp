@@ -27,43 +27,35 @@ struct Request {
   std::string kind;  // "info", "warning" or "error"
 };
 
-std::string text_or(const nlohmann::json& args, const char* key, std::string fallback = {}) {
-  const auto it = args.find(key);
-  return it != args.end() && it->is_string() ? it->get<std::string>() : std::move(fallback);
-}
-
-bool flag(const nlohmann::json& args, const char* key) {
-  const auto it = args.find(key);
-  return it != args.end() && it->is_boolean() && it->get<bool>();
-}
-
-std::expected<Request, std::string> read_request(std::string_view operation, const nlohmann::json& args) {
+std::expected<Request, std::string> read_request(std::string_view operation, const Args& args) {
   Request request;
   request.operation = std::string(operation);
-  request.title = text_or(args, "title");
-  request.default_path = text_or(args, "defaultPath");
-  request.multiple = flag(args, "multiple");
-  request.directory = flag(args, "directory");
-  request.message = text_or(args, "message");
-  request.kind = text_or(args, "kind", "info");
-  if (const auto filters = args.find("filters"); filters != args.end() && !filters->is_null()) {
-    if (!filters->is_array()) return std::unexpected(concat("dialog.", operation, ": `filters` must be a list"));
-    for (const auto& filter : *filters) {
-      if (!filter.is_object() || !filter.contains("extensions") || !filter["extensions"].is_array()) {
-        return std::unexpected(concat("dialog.", operation, ": a filter needs `name` and `extensions`"));
-      }
-      Filter f{text_or(filter, "name"), {}};
-      for (const auto& extension : filter["extensions"]) {
-        if (extension.is_string()) f.extensions.push_back(extension.get<std::string>());
-      }
-      request.filters.push_back(std::move(f));
+  request.title = args.text_or_null("title").value_or("");
+  request.default_path = args.text_or_null("defaultPath").value_or("");
+  request.multiple = args.boolean_or_null("multiple").value_or(false);
+  request.directory = args.boolean_or_null("directory").value_or(false);
+  request.message = args.text_or_null("message").value_or("");
+  request.kind = args.text_or_null("kind").value_or("info");
+  const Json& filters = args.json("filters");
+  if (filters.is_null()) return request;
+  if (!filters.is_array()) return std::unexpected(concat("dialog.", operation, ": `filters` must be a list"));
+  for (const auto& filter : filters) {
+    const auto name = filter.is_object() ? filter.find("name") : Json::const_iterator();
+    const auto extensions = filter.is_object() ? filter.find("extensions") : Json::const_iterator();
+    if (!filter.is_object() || extensions == filter.end() || !extensions->is_array()) {
+      return std::unexpected(concat("dialog.", operation, ": a filter needs `name` and `extensions`"));
     }
+    Filter f{name != filter.end() && name->is_string() ? name->get<std::string>() : std::string(), {}};
+    for (const auto& extension : *extensions) {
+      if (extension.is_string()) f.extensions.push_back(extension.get<std::string>());
+    }
+    request.filters.push_back(std::move(f));
   }
   return request;
 }
 
-nlohmann::json request_json(const Request& request) {
-  nlohmann::json filters = nlohmann::json::array();
+Json request_json(const Request& request) {
+  Json filters = Json::array();
   for (const auto& f : request.filters) filters.push_back({{"name", f.name}, {"extensions", f.extensions}});
   return {{"operation", request.operation}, {"title", request.title},       {"defaultPath", request.default_path},
           {"multiple", request.multiple},   {"directory", request.directory}, {"filters", filters},
@@ -71,39 +63,40 @@ nlohmann::json request_json(const Request& request) {
 }
 
 // The answer that the answers file gives for this kind of dialog (null when it names none).
-Reply scripted_answer(const std::string& file, const Request& request) {
+void scripted_answer(const std::string& file, const Request& request, Answer answer) {
   {
     std::ofstream log(file + ".requests", std::ios::app);
     log << request_json(request).dump() << '\n';
   }
   std::ifstream in(file);
-  const auto answers = nlohmann::json::parse(std::string(std::istreambuf_iterator<char>(in), {}), nullptr, false);
-  if (!answers.is_object()) return Reply{false, concat("the dialog answers in ", file, " are not a JSON object")};
-  return Reply{true, answers.value(request.operation, nlohmann::json())};
+  const auto answers = Json::parse(std::string(std::istreambuf_iterator<char>(in), {}), nullptr, false);
+  if (!answers.is_object()) return answer.reject_text(concat("the dialog answers in ", file, " are not a JSON object"));
+  const auto it = answers.find(request.operation);
+  answer.resolve(it == answers.end() ? Json() : *it);
 }
 
 struct FileChooser {
   GObjectPtr<GtkFileChooserNative> chooser;
   Request request;
-  std::function<void(Reply)> done;
+  Answer answer;
 };
 
 void on_chooser_response(GtkNativeDialog* dialog, gint response, gpointer data) {
   std::unique_ptr<FileChooser> owned(static_cast<FileChooser*>(data));
   g_signal_handlers_disconnect_by_data(dialog, data);
-  if (response != GTK_RESPONSE_ACCEPT) return owned->done(Reply{true, nullptr});
+  if (response != GTK_RESPONSE_ACCEPT) return owned->answer.resolve(nullptr);
   GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
   if (owned->request.multiple) {
-    nlohmann::json paths = nlohmann::json::array();
+    Json paths = Json::array();
     const GStringList files(gtk_file_chooser_get_filenames(chooser));
     for (GSList* file = files.get(); file; file = file->next) paths.push_back(static_cast<char*>(file->data));
-    return owned->done(Reply{true, paths});
+    return owned->answer.resolve(std::move(paths));
   }
   GCharPtr path(gtk_file_chooser_get_filename(chooser));
-  owned->done(Reply{true, path ? nlohmann::json(path.get()) : nlohmann::json()});
+  owned->answer.resolve(path ? Json(path.get()) : Json());
 }
 
-void show_file_chooser(NativeWindow& window, Request request, std::function<void(Reply)> done) {
+void show_file_chooser(NativeWindow& window, Request request, Answer answer) {
   const bool save = request.operation == "save";
   const GtkFileChooserAction action = save ? GTK_FILE_CHOOSER_ACTION_SAVE
                                       : request.directory ? GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER
@@ -131,41 +124,45 @@ void show_file_chooser(NativeWindow& window, Request request, std::function<void
       if (save) gtk_file_chooser_set_current_name(chooser, path.filename().c_str());
     }
   }
-  auto* pending = new FileChooser{GObjectPtr<GtkFileChooserNative>(raw), std::move(request), std::move(done)};
+  auto* pending = new FileChooser{GObjectPtr<GtkFileChooserNative>(raw), std::move(request), std::move(answer)};
   g_signal_connect(raw, "response", G_CALLBACK(on_chooser_response), pending);
   gtk_native_dialog_show(GTK_NATIVE_DIALOG(raw));
 }
 
-void show_message(NativeWindow& window, const Request& request, std::function<void(Reply)> done) {
+void show_message(NativeWindow& window, const Request& request, Answer answer) {
   const GtkMessageType type = request.kind == "error"     ? GTK_MESSAGE_ERROR
                               : request.kind == "warning" ? GTK_MESSAGE_WARNING
                                                           : GTK_MESSAGE_INFO;
   GtkWidget* dialog = gtk_message_dialog_new(GTK_WINDOW(window.window), static_cast<GtkDialogFlags>(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT),
                                              type, GTK_BUTTONS_OK, "%s", request.message.c_str());
   if (!request.title.empty()) gtk_window_set_title(GTK_WINDOW(dialog), request.title.c_str());
-  auto* pending = new std::function<void(Reply)>(std::move(done));
+  // Held until the signal goes with the dialog; an answer not given by then rejects as dropped.
+  auto* pending = new Answer(std::move(answer));
   g_signal_connect_data(
       dialog, "response",
       G_CALLBACK(+[](GtkDialog* d, gint, gpointer data) {
-        (*static_cast<std::function<void(Reply)>*>(data))(Reply{true, nullptr});
+        if (auto* held = static_cast<Answer*>(data); held->open()) held->resolve(nullptr);
         gtk_widget_destroy(GTK_WIDGET(d));
       }),
-      pending, [](gpointer data, GClosure*) { delete static_cast<std::function<void(Reply)>*>(data); }, GConnectFlags{});
+      pending, [](gpointer data, GClosure*) { delete static_cast<Answer*>(data); }, GConnectFlags{});
   gtk_widget_show(dialog);
+}
+
+// Reads the request, then lets the answers file or the user answer.
+void show_dialog(NativeWindow& window, std::string_view operation, const Args& args, Answer answer) {
+  auto request = read_request(operation, args);
+  if (!request) return answer.reject_text(std::move(request.error()));
+  if (const char* answers = g_getenv("HV_DIALOG_ANSWERS")) return scripted_answer(answers, *request, std::move(answer));
+  if (operation == "message") return show_message(window, *request, std::move(answer));
+  show_file_chooser(window, std::move(*request), std::move(answer));
 }
 
 }  // namespace
 
-void dialog_service(NativeWindow& window, std::string_view operation, const nlohmann::json& args,
-                    std::function<void(Reply)> done) {
-  if (operation != "open" && operation != "save" && operation != "message") {
-    return done(Reply{false, concat("dialog.", operation, " is not available")});
-  }
-  auto request = read_request(operation, args);
-  if (!request) return done(Reply{false, request.error()});
-  if (const char* answers = g_getenv("HV_DIALOG_ANSWERS")) return done(scripted_answer(answers, *request));
-  if (operation == "message") return show_message(window, *request, std::move(done));
-  show_file_chooser(window, std::move(*request), std::move(done));
+void open_dialog(NativeWindow& window, const Args& args, Answer answer) { show_dialog(window, "open", args, std::move(answer)); }
+void save_dialog(NativeWindow& window, const Args& args, Answer answer) { show_dialog(window, "save", args, std::move(answer)); }
+void message_dialog(NativeWindow& window, const Args& args, Answer answer) {
+  show_dialog(window, "message", args, std::move(answer));
 }
 
 }  // namespace hv::linux_shell

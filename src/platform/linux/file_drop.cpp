@@ -17,9 +17,9 @@ struct WindowRef {
   std::string label;
 };
 
-nlohmann::json position(gint x, gint y) { return {{"x", x}, {"y", y}}; }
+Json position(gint x, gint y) { return {{"x", x}, {"y", y}}; }
 
-void send(NativeWindow& window, const nlohmann::json& event) { window.shell->deliver(window, "file-drop", event); }
+void send(NativeWindow& window, const Json& event) { window.shell->deliver(window, "file-drop", event); }
 
 gboolean on_motion(GtkWidget*, GdkDragContext* context, gint x, gint y, guint time, gpointer data) {
   auto* window = static_cast<NativeWindow*>(data);
@@ -68,7 +68,7 @@ void on_data(GtkWidget* widget, GdkDragContext* context, gint x, gint y, GtkSele
   if (!window->drop.dropping) return;  // data the web view asked for itself
   g_signal_stop_emission_by_name(widget, "drag-data-received");
   window->drop = {};
-  nlohmann::json paths = nlohmann::json::array();
+  Json paths = Json::array();
   if (const GStrvPtr uris{gtk_selection_data_get_uris(selection)}) {
     for (gchar** uri = uris.get(); *uri; ++uri) {
       // Only files on this computer: a remote address has no local path to give the page.

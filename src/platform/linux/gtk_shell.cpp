@@ -270,17 +270,17 @@ void GtkShell::relaunch() {
   exit(0);
 }
 
-void GtkShell::deliver(NativeWindow& window, std::string_view event, const nlohmann::json& payload) const {
+void GtkShell::deliver(NativeWindow& window, std::string_view event, const Json& payload) const {
   if (!service_granted(config_.capability, window.label, "event", "listen")) return;
   // JSON with every non-ASCII character escaped is a valid script expression.
   const std::string script = "window.__halvantoDeliver && window.__halvantoDeliver(" +
-                             nlohmann::json(event).dump(-1, ' ', true, nlohmann::json::error_handler_t::replace) + "," +
-                             payload.dump(-1, ' ', true, nlohmann::json::error_handler_t::replace) + ");";
+                             Json(event).dump(-1, ' ', true, Json::error_handler_t::replace) + "," +
+                             payload.dump(-1, ' ', true, Json::error_handler_t::replace) + ");";
   webkit_web_view_evaluate_javascript(window.view, script.c_str(), static_cast<gssize>(script.size()), nullptr, nullptr,
                                       nullptr, nullptr, nullptr);
 }
 
-void GtkShell::emit(std::string_view event, const nlohmann::json& payload) {
+void GtkShell::emit(std::string_view event, const Json& payload) {
   run_on_main([this, name = std::string(event), payload] {
     for (auto& [label, window] : windows_) deliver(*window, name, payload);
   });

@@ -72,7 +72,7 @@ class GtkShell final : public Shell {
   std::optional<std::string> set_application_menu(const MenuBar& menu,
                                                   std::function<void(std::string_view id)> chosen) override;
   void exit(int code) override;
-  void emit(std::string_view event, const nlohmann::json& payload) override;
+  void emit(std::string_view event, const Json& payload) override;
   int run_loop() override;
 
   const AppConfig& config() const { return config_; }
@@ -89,7 +89,7 @@ class GtkShell final : public Shell {
   void set_title(NativeWindow& window, std::string title);
   void set_badge(NativeWindow& window, std::optional<std::int64_t> count);
   // Delivers an event to the page of one window (main thread).
-  void deliver(NativeWindow& window, std::string_view event, const nlohmann::json& payload) const;
+  void deliver(NativeWindow& window, std::string_view event, const Json& payload) const;
 
  private:
   static gboolean on_delete(GtkWidget* widget, GdkEvent* event, gpointer data);

@@ -7,7 +7,6 @@ namespace {
 
 constexpr const char* service_name = "org.freedesktop.Notifications";
 
-using Done = std::function<void(Reply)>;
 
 // The session bus, or null when there is none.
 GDBusConnection* session_bus() {
@@ -54,9 +53,9 @@ void service_available(std::function<void(bool)> answer) {
   });
 }
 
-void send(const GtkShell& shell, const std::string& title, const std::string& body, Done done) {
-  service_available([&shell, title, body, done = std::move(done)](bool available) {
-    if (!available) return done(Reply{true, nullptr});  // nobody to show it: not the page's problem
+void send(const GtkShell& shell, const std::string& title, const std::string& body, Answer answer) {
+  service_available([&shell, title, body, answer = std::make_shared<Answer>(std::move(answer))](bool available) {
+    if (!available) return answer->resolve(nullptr);  // nobody to show it: not the page's problem
     GVariantBuilder actions;
     g_variant_builder_init(&actions, G_VARIANT_TYPE("as"));
     GVariantBuilder hints;
@@ -66,27 +65,24 @@ void send(const GtkShell& shell, const std::string& title, const std::string& bo
                            g_variant_new("(susssasa{sv}i)", shell.config().identity.product_name.c_str(), 0u, "",
                                          title.c_str(), body.c_str(), &actions, &hints, -1),
                            G_VARIANT_TYPE("(u)"), G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, nullptr, nullptr);
-    done(Reply{true, nullptr});
+    answer->resolve(nullptr);
   });
 }
 
 }  // namespace
 
-void notification_service(const GtkShell& shell, std::string_view operation, const nlohmann::json& args, Done done) {
-  if (operation == "isPermissionGranted") {
-    return service_available([done = std::move(done)](bool available) { done(Reply{true, available}); });
-  }
-  if (operation == "requestPermission") {
-    return service_available([done = std::move(done)](bool available) { done(Reply{true, available ? "granted" : "denied"}); });
-  }
-  if (operation == "notify") {
-    const auto title = args.find("title");
-    if (title == args.end() || !title->is_string()) return done(Reply{false, "notification.notify needs a text `title`"});
-    const auto body = args.find("body");
-    return send(shell, title->get<std::string>(), body != args.end() && body->is_string() ? body->get<std::string>() : "",
-                std::move(done));
-  }
-  done(Reply{false, concat("notification.", operation, " is not available")});
+void notification_permitted(NativeWindow&, const Args&, Answer answer) {
+  service_available([answer = std::make_shared<Answer>(std::move(answer))](bool available) { answer->resolve(available); });
+}
+
+void notification_permission(NativeWindow&, const Args&, Answer answer) {
+  service_available([answer = std::make_shared<Answer>(std::move(answer))](bool available) {
+    answer->resolve(available ? "granted" : "denied");
+  });
+}
+
+void notify(NativeWindow& window, const Args& args, Answer answer) {
+  send(*window.shell, args.text("title"), args.text_or_null("body").value_or(""), std::move(answer));
 }
 
 }  // namespace hv::linux_shell

@@ -2,17 +2,16 @@
 // views, and the registered platform services). The caller has checked the grant.
 #pragma once
 
-#include <functional>
-#include <nlohmann/json.hpp>
 #include <string_view>
 
 #include "lib/call.h"
+#include "lib/json.h"
 #include "platform/linux/gtk_shell.h"
 
 namespace hv::linux_shell {
 
-// Runs the operation for the calling window and answers through `done`, once, on the main thread.
-void call_service(NativeWindow& window, std::string_view area, std::string_view operation, const nlohmann::json& args,
-                  std::function<void(Reply)> done);
+// Reads the operation's declared arguments, runs it for the calling window and answers through
+// `answer`, once; anything unexpected inside rejects with the "internal" error.
+void call_service(NativeWindow& window, std::string_view area, std::string_view operation, Json args, Answer answer);
 
 }  // namespace hv::linux_shell

@@ -75,7 +75,7 @@ void FakeShell::destroy(std::string_view label, const std::function<void(WindowE
   handler(event);
 }
 
-void FakeShell::emit(std::string_view event, const nlohmann::json& payload) {
+void FakeShell::emit(std::string_view event, const Json& payload) {
   std::lock_guard lock(mutex_);
   events_.push_back({std::string(event), payload});
 }
@@ -85,7 +85,7 @@ std::vector<EmittedEvent> FakeShell::events() const {
   return events_;
 }
 
-RecordedCall record_call(std::string command, nlohmann::json args, std::string window) {
+RecordedCall record_call(std::string command, Json args, std::string window) {
   auto promise = std::make_shared<std::promise<Reply>>();
   auto reply = promise->get_future();
   Answer answer([promise](Reply r) { promise->set_value(std::move(r)); });

@@ -16,7 +16,7 @@ namespace hv::test {
 
 struct EmittedEvent {
   std::string event;
-  nlohmann::json payload;
+  Json payload;
 };
 
 class FakeShell : public WindowShell {
@@ -40,7 +40,7 @@ class FakeShell : public WindowShell {
   // Destroys a window as the user's close would: the window goes, then the event handler hears of it.
   void destroy(std::string_view label, const std::function<void(WindowEvent&)>& handler);
   void exit(int code) override { exit_code = code; }
-  void emit(std::string_view event, const nlohmann::json& payload) override;
+  void emit(std::string_view event, const Json& payload) override;
 
   std::vector<EmittedEvent> events() const;
 
@@ -66,6 +66,6 @@ struct RecordedCall {
   std::future<Reply> reply;
 };
 
-RecordedCall record_call(std::string command, nlohmann::json args, std::string window = "main");
+RecordedCall record_call(std::string command, Json args, std::string window = "main");
 
 }  // namespace hv::test

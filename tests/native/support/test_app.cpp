@@ -42,13 +42,13 @@ SessionParts::SessionParts() : http(root_certificates()) {}
 TestApp::TestApp(Keychain* keychain)
     : app{shell, runtime, revealer, auth, http, keychain ? *keychain : memory_keychain, browser} {}
 
-Reply TestApp::dispatch(std::string command, nlohmann::json args) {
+Reply TestApp::dispatch(std::string command, Json args) {
   auto recorded = record_call(std::move(command), std::move(args));
   if (!command_dispatcher(app, std::move(recorded.call))) return Reply{false, "not handled"};
   return recorded.reply.get();
 }
 
-nlohmann::json api_error_json(std::uint16_t status, std::string_view code, std::string_view message) {
+Json api_error_json(std::uint16_t status, std::string_view code, std::string_view message) {
   return {{"status", status}, {"code", code}, {"message", message}};
 }
 

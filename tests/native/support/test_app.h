@@ -3,11 +3,11 @@
 #pragma once
 
 #include <mutex>
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "lib/app.h"
 #include "lib/call.h"
+#include "lib/json.h"
 #include "server/auth_state.h"
 #include "server/curl_http_client.h"
 #include "support/fake_browser.h"
@@ -57,7 +57,7 @@ class TestApp : public SessionParts {
   explicit TestApp(Keychain* keychain = nullptr);
 
   // Dispatches the call as the bridge does and waits for its answer.
-  Reply dispatch(std::string command, nlohmann::json args = nlohmann::json::object());
+  Reply dispatch(std::string command, Json args = Json::object());
 
   FakeShell shell;
   FakeRevealer revealer;
@@ -66,6 +66,6 @@ class TestApp : public SessionParts {
 };
 
 // An ApiError as the page receives it.
-nlohmann::json api_error_json(std::uint16_t status, std::string_view code, std::string_view message);
+Json api_error_json(std::uint16_t status, std::string_view code, std::string_view message);
 
 }  // namespace hv::test
