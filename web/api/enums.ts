@@ -344,3 +344,11 @@ export type TimeEntrySource = (typeof timeEntrySources)[number];
 
 export const expenseStatuses = ["APPROVED", "EXPORTED"] as const;
 export type ExpenseStatus = (typeof expenseStatuses)[number];
+
+/** Where an agent job stands. */
+export const agentJobStatuses = ["QUEUED", "RUNNING", "DONE", "FAILED"] as const;
+export type AgentJobStatus = (typeof agentJobStatuses)[number];
+
+/** Where a suggestion of the review queue stands. */
+export const suggestionStatuses = ["PENDING", "ACCEPTED", "REJECTED", "SUPERSEDED"] as const;
+export type SuggestionStatus = (typeof suggestionStatuses)[number];
