@@ -9,7 +9,9 @@ import { matchesFilter } from "../../shell/kit/format";
 import { Inspector } from "../../shell/kit/inspector";
 import { useDecideSuggestions } from "./actions";
 import { reviewColumns } from "./columns";
-import { suggestionDocument, unheld, type ReviewRecord } from "./model";
+import type { Decision } from "./calls";
+import { reviewMenu, toolbarDecisions } from "./menu";
+import { suggestionDocument, type ReviewRecord } from "./model";
 import { reviewQueries } from "./queries";
 import { ReviewInspector } from "./ReviewInspector";
 import { reviewTexts as t } from "./texts";
@@ -48,27 +50,17 @@ export function ReviewSection({ ctx }: ListViewProps) {
     else ctx.quickLook("evidence", doc.id, doc.label);
   };
 
-  const menu = (picked: ReviewRecord[]): MenuEntry[] => {
-    if (!may || picked.length === 0) return [];
-    const free = unheld(picked);
-    return [
-      "sep",
-      { label: t.accept(free.length), shortcut: t.acceptShortcut, disabled: free.length === 0, onSelect: () => void decide(free, "accept") },
-      { label: t.reject(picked.length), onSelect: () => void decide(picked, "reject") },
-    ];
-  };
-
-  const free = unheld(chosen);
-  const toolbarButtons = may && free.length > 0 && (
+  const decideNow = (rows: ReviewRecord[], decision: Decision) => void decide(rows, decision);
+  const menu = (picked: ReviewRecord[]): MenuEntry[] => (may ? reviewMenu(picked, decideNow) : []);
+  const buttons = may ? toolbarDecisions(chosen, decideNow) : [];
+  const toolbarButtons = buttons.length > 0 && (
     <span className="review-actions">
-      <button type="button" className="btn" onClick={() => void decide(free, "accept")}>
-        <Check className="i" aria-hidden />
-        {t.accept(free.length)}
-      </button>
-      <button type="button" className="btn secondary" onClick={() => void decide(free, "reject")}>
-        <X className="i" aria-hidden />
-        {t.reject(1)}
-      </button>
+      {buttons.map((b) => (
+        <button type="button" key={b.decision} className={b.decision === "accept" ? "btn" : "btn secondary"} onClick={b.run}>
+          {b.decision === "accept" ? <Check className="i" aria-hidden /> : <X className="i" aria-hidden />}
+          {b.label}
+        </button>
+      ))}
     </span>
   );
 
