@@ -81,7 +81,10 @@ export function AssistantPanel({ ctx, focus, onClose, pending, onPendingUsed }: 
     void sendRef.current(pending);
   }, [pending, onPendingUsed]);
 
-  useEffect(() => end.current?.scrollIntoView?.({ behavior: "smooth", block: "end" }), [entries, progress]);
+  // The conversation follows its newest entry (scrolling may answer a promise, which an effect must not return).
+  useEffect(() => {
+    void end.current?.scrollIntoView?.({ behavior: "smooth", block: "end" });
+  }, [entries, progress]);
 
   const run = async (agent: string, task: string) => {
     if (await start(agent, task, focus)) setTab("agents");

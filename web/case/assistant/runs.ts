@@ -52,8 +52,14 @@ export function agentRuns(poll: (job: AgentJob) => Promise<AgentJob>, finished: 
       jobs.set((list) => [job, ...list]);
       follow();
     },
+    /** Stops following: the panel closed. */
     close() {
       closed = true;
+      follow();
+    },
+    /** Follows again after `close` (a view mounted anew keeps its runs). */
+    resume() {
+      closed = false;
       follow();
     },
   };

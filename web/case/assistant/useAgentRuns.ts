@@ -1,5 +1,5 @@
 import { useQueryClient } from "@tanstack/react-query";
-import { useEffect, useMemo } from "react";
+import { useEffect, useRef, useState } from "react";
 import type { AgentJob } from "../../api/assistant";
 import type { AssistantFocus, ViewContext } from "../../shell/frame/viewContext";
 import { detailKeys } from "../../shell/queryKeys";
@@ -17,23 +17,28 @@ import { agentTexts as t } from "./texts";
 
 export function useAgentRuns(ctx: ViewContext) {
   const client = useQueryClient();
-  const { matterId, openArea } = ctx;
-  const runs = useMemo(
-    () =>
-      agentRuns(
-        (job) => pollAgentJob(matterId, job),
-        (job: AgentJob) => {
-          const label = agentEntry(job.agent)?.label ?? t.fallbackLabel;
-          const found = foundOf(job);
-          toast(t.finished(label, found), { action: { label: t.review, run: () => openArea("review") } });
-          void notifyIfAway(t.notifyTitle(label), t.notifyBody(found), "ai");
-          void client.invalidateQueries({ queryKey: reviewKeys.all(matterId) });
-          void client.invalidateQueries({ queryKey: detailKeys.all(matterId) });
-        },
-      ),
-    [client, matterId, openArea],
+  const { matterId } = ctx;
+  // The runs live as long as the panel; the window's context may be rebuilt meanwhile (a refetched matter).
+  const latest = useRef(ctx);
+  latest.current = ctx;
+  const [runs] = useState(() =>
+    agentRuns(
+      (job) => pollAgentJob(latest.current.matterId, job),
+      (job: AgentJob) => {
+        const label = agentEntry(job.agent)?.label ?? t.fallbackLabel;
+        const found = foundOf(job);
+        const id = latest.current.matterId;
+        toast(t.finished(label, found), { action: { label: t.review, run: () => latest.current.openArea("review") } });
+        void notifyIfAway(t.notifyTitle(label), t.notifyBody(found), "ai");
+        void client.invalidateQueries({ queryKey: reviewKeys.all(id) });
+        void client.invalidateQueries({ queryKey: detailKeys.all(id) });
+      },
+    ),
   );
-  useEffect(() => () => runs.close(), [runs]);
+  useEffect(() => {
+    runs.resume();
+    return () => runs.close();
+  }, [runs]);
   const jobs = useStore(runs.jobs);
 
   /** Starts the agent on the focus: a witness only for agents that need one, a count likewise. */

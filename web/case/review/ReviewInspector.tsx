@@ -16,22 +16,24 @@ export function ReviewInspector({ ctx, suggestion: s, decide }: { ctx: ViewConte
   return (
     <Inspector>
       <InspectorHead icon={Sparkles} title={s.title} sub={t.sub(kindLabel(s.kind), agentName(s.agent))} />
-      <div className="review-body">
+      <div className="review-pill">
         <Pill tone="violet">{t.suggested}</Pill>
-        {s.rationale && <Prose>{s.rationale}</Prose>}
-        <KeyValueList
-          rows={[
-            [t.proposed, formatDate(s.createdAt)],
-            [t.held, s.hold ? t.heldRow(formatDateTime(s.hold.at), s.hold.note) : null],
-          ]}
-        />
-        {doc && (
+      </div>
+      {s.rationale && <Prose>{s.rationale}</Prose>}
+      <KeyValueList
+        rows={[
+          [t.proposed, formatDate(s.createdAt)],
+          [t.held, s.hold ? <span className="review-wrap">{t.heldRow(formatDateTime(s.hold.at), s.hold.note)}</span> : null],
+        ]}
+      />
+      {doc && (
+        <div className="review-open">
           <button type="button" className="btn secondary" onClick={() => ctx.openItem("evidence", doc.id, doc.label)}>
             <FileText className="i" aria-hidden />
             {t.openDocument}
           </button>
-        )}
-      </div>
+        </div>
+      )}
       <InspectorSection title={t.sources} count={s.citations.length}>
         <div className="review-chips">
           {s.citations.map((c) => {
