@@ -65,7 +65,7 @@ describe("following runs", () => {
     expect(order).toEqual(["j2", "j1", "j2"]);
   });
 
-  test("closing the panel stops the timer", async () => {
+  test("closing the panel stops the timer; a view mounted anew follows its runs again", async () => {
     const poll = vi.fn(async (j: AgentJob) => j);
     const runs = agentRuns(poll, () => {});
     runs.add(job("j1", "RUNNING"));
@@ -74,6 +74,10 @@ describe("following runs", () => {
     await tick();
     await tick();
     expect(poll).toHaveBeenCalledTimes(1);
+    runs.resume();
+    await tick();
+    expect(poll).toHaveBeenCalledTimes(2);
+    runs.close();
   });
 });
 
