@@ -1,4 +1,3 @@
-import { useQuery } from "@tanstack/react-query";
 import { Check, X } from "lucide-react";
 import { useEffect, useMemo, useState } from "react";
 import type { ListViewProps } from "../../shell/frame/viewContext";
@@ -12,7 +11,7 @@ import { reviewColumns } from "./columns";
 import type { Decision } from "./calls";
 import { reviewMenu, toolbarDecisions } from "./menu";
 import { suggestionDocument, type ReviewRecord } from "./model";
-import { reviewQueries } from "./queries";
+import { useReviewQueue } from "./queries";
 import { ReviewInspector } from "./ReviewInspector";
 import { reviewTexts as t } from "./texts";
 
@@ -21,7 +20,7 @@ import { reviewTexts as t } from "./texts";
 // context menu's Reject and the inspector's buttons include them.
 
 export function ReviewSection({ ctx }: ListViewProps) {
-  const queue = useQuery(reviewQueries.queue(ctx.matterId));
+  const queue = useReviewQueue(ctx.matterId);
   const decide = useDecideSuggestions(ctx.matterId);
   const [filter, setFilter] = useState("");
   const [selection, setSelection] = useState<string[]>([]);

@@ -1,4 +1,4 @@
-import { queryOptions } from "@tanstack/react-query";
+import { queryOptions, useQuery } from "@tanstack/react-query";
 import { matterFamily } from "../../shell/queryKeys";
 import { reviewCalls } from "./calls";
 import { reviewRecord } from "./model";
@@ -18,3 +18,6 @@ export const reviewQueries = {
       },
     }),
 };
+
+/** The first page of the matter's pending suggestions, as the queue shows them, with the service's total. */
+export const useReviewQueue = (matterId: string) => useQuery(reviewQueries.queue(matterId));
