@@ -70,6 +70,8 @@ describe("the assistant on the sample case", () => {
     await shot(page, "agent-running");
     await expect.poll(() => toasts(page), { timeout: 10_000 }).toContain("Timeline agent finished · 3 for review");
     await expect.poll(() => panel(page).getByRole("tab", { name: /Agents/ }).textContent()).toBe("Agents");
+    // the matter's review badge follows the new suggestions
+    await expect.poll(() => page.locator(".nav-item", { hasText: "Review queue" }).first().textContent()).toBe("Review queue9");
     await shot(page, "agent-done");
     await panel(page).getByRole("button", { name: "3 to review" }).click();
     await expect.poll(() => activeTab(page)).toBe("Review queue");
