@@ -466,3 +466,11 @@ export type DamageCategory = (typeof damageCategories)[number];
 /** The service's categories and the three more the sample case uses. */
 export const sampleDamageCategories = [...damageCategories, "UNPAID_INVOICE", "INCIDENTAL", "STATUTORY"] as const;
 export type AnyDamageCategory = (typeof sampleDamageCategories)[number];
+
+/** Where an agent job stands. */
+export const agentJobStatuses = ["QUEUED", "RUNNING", "DONE", "FAILED"] as const;
+export type AgentJobStatus = (typeof agentJobStatuses)[number];
+
+/** Where a suggestion of the review queue stands. */
+export const suggestionStatuses = ["PENDING", "ACCEPTED", "REJECTED", "SUPERSEDED"] as const;
+export type SuggestionStatus = (typeof suggestionStatuses)[number];

@@ -41,7 +41,8 @@ export interface LiveCaseRun {
   driver?: Driver;
   service?: Server;
   origin: string;
-  work: string;
+  /** The test's own folder, removed at the end. */
+  work?: string;
   /** The further local-storage keys `openLiveCase` was given. */
   storage?: readonly string[];
 }
@@ -55,5 +56,5 @@ export async function closeLiveCase({ session, driver, service, origin, work, st
   await stopDriver(driver);
   storedSession.clear(origin);
   await new Promise((done) => service?.close(done));
-  rmSync(work, { recursive: true, force: true });
+  if (work) rmSync(work, { recursive: true, force: true });
 }

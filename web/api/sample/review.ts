@@ -1,17 +1,25 @@
-import type { EntityRef } from "../common";
+import type { Suggestion, SuggestionPage } from "../assistant";
+import type { SourceKind } from "../enums";
+import { sampleBadges, sampleCaseMatterId } from "./matters";
 
 // The AI suggestions of the full sample case that wait in the review queue.
 // The review counter of the sample matter (`sampleBadges.review`) is the
 // number of these that are pending.
+
+export interface SampleCitation {
+  kind: SourceKind;
+  id: string;
+  label: string;
+}
 
 export interface SampleSuggestion {
   id: string;
   agent: string;
   kind: string;
   title: string;
-  payload: Record<string, unknown>;
+  payload: { [key: string]: string };
   rationale: string;
-  citations: EntityRef[];
+  citations: SampleCitation[];
   status: "PENDING" | "ACCEPTED" | "REJECTED";
   createdAt: string;
   heldAt: string | null;
@@ -25,8 +33,8 @@ const suggestion = (
   title: string,
   createdAt: string,
   rationale: string,
-  citations: EntityRef[],
-  payload: Record<string, unknown>,
+  citations: SampleCitation[],
+  payload: { [key: string]: string },
   held: { at: string; note: string } | null = null,
 ): SampleSuggestion => ({
   id: `s${n}`,
@@ -42,7 +50,7 @@ const suggestion = (
   heldNote: held?.note ?? null,
 });
 
-const evidence = (code: string): EntityRef => ({ kind: "evidence", id: code.toLowerCase(), label: code });
+const evidence = (code: string): SampleCitation => ({ kind: "EVIDENCE", id: code.toLowerCase(), label: code });
 
 const buildSuggestions = (): SampleSuggestion[] => [
   suggestion(
@@ -72,7 +80,7 @@ const buildSuggestions = (): SampleSuggestion[] => [
     "Link the bills of lading to Fact 7",
     "2024-09-15T10:41:00Z",
     "The bills of lading record the delivery dates Fact 7 states.",
-    [evidence("MSC-000220"), { kind: "fact", id: "f7", label: "Fact 7" }],
+    [evidence("MSC-000220"), { kind: "FACT", id: "f7", label: "Fact 7" }],
     { factId: "f7", evidenceCode: "MSC-000220", relation: "SUPPORTS" },
   ),
   suggestion(
@@ -103,10 +111,63 @@ const buildSuggestions = (): SampleSuggestion[] => [
     "Ask Delacroix where the April 9 sample was taken",
     "2024-09-18T11:47:00Z",
     "The sampling point decides whether the moisture reading reflects the goods as delivered.",
-    [{ kind: "witness", id: "w-delacroix", label: "Simone Delacroix" }],
+    [{ kind: "PERSON", id: "w-delacroix", label: "Simone Delacroix" }],
     { witnessId: "w-delacroix", question: "Where, and by whom, was the April 9 sample taken?" },
   ),
 ];
 
 /** The suggestions of the sample case; review decisions change them in place. */
 export const sampleSuggestions: SampleSuggestion[] = buildSuggestions();
+
+/** Sets the review counter to the number of pending sample suggestions. */
+export function recountSampleReview(): void {
+  sampleBadges.review = sampleSuggestions.filter((s) => s.status === "PENDING").length;
+}
+
+/** A sample suggestion as the service sends it; the hold keeps the sample's two-field form. */
+const wire = (s: SampleSuggestion): Suggestion => ({
+  ...s,
+  evidenceId: null,
+  tone: "amber",
+  reasons: [],
+  reviewedBy: null,
+  reviewedAt: null,
+  reviewNote: null,
+});
+
+/** The pending suggestions of the review queue: the sample case's, none for another matter. */
+export function sampleSuggestionPage(matterId: string): SuggestionPage {
+  const items = matterId === sampleCaseMatterId ? sampleSuggestions.filter((s) => s.status === "PENDING").map(wire) : [];
+  return { items, nextCursor: null, total: items.length };
+}
+
+export type SampleDecision = "accept" | "reject" | "reopen";
+const decided: Record<SampleDecision, SampleSuggestion["status"]> = { accept: "ACCEPTED", reject: "REJECTED", reopen: "PENDING" };
+
+/** Accepts, rejects or reopens a sample suggestion and recounts the badge; null when it is not in the matter. */
+export function sampleDecideSuggestion(matterId: string, id: string, decision: SampleDecision): { suggestion: Suggestion; outcome: string | null } | null {
+  const found = matterId === sampleCaseMatterId ? sampleSuggestions.find((s) => s.id === id) : undefined;
+  if (!found) return null;
+  found.status = decided[decision];
+  recountSampleReview();
+  return { suggestion: wire(found), outcome: decision === "reopen" ? null : found.status };
+}
+
+/** What a finished sample agent run files: three new pending suggestions in front, numbered on. */
+export function addSampleAgentSuggestions(agent: string, now: Date = new Date()): void {
+  const next = Math.max(0, ...sampleSuggestions.map((s) => Number(s.id.slice(1)) || 0)) + 1;
+  const createdAt = now.toISOString().replace(/\.\d{3}Z$/, "Z");
+  const found = [
+    suggestion(next, agent, "FACT", "Marsh's June 5 statement lists invoice 121 as unpaid", createdAt,
+      "The statement of account shows invoice 121 open with no credit against it.", [evidence("MSC-000210")],
+      { statement: "As of June 5, 2024 invoice 121 remained unpaid." }),
+    suggestion(next + 1, agent, "ISSUE", "Whether the QA hold excused payment for lot 22", createdAt,
+      "Castellan's hold notice is the only document that names a reason for withholding payment.", [evidence("CFL-000455")],
+      { title: "Effect of the QA hold on payment", severity: "MEDIUM" }),
+    suggestion(next + 2, agent, "LINK", "Link the receiving log to Fact 7", createdAt,
+      "The receiving log records the delivery of lot 22 that Fact 7 states.", [evidence("CFL-000412"), { kind: "FACT", id: "f7", label: "Fact 7" }],
+      { factId: "f7", evidenceCode: "CFL-000412", relation: "SUPPORTS" }),
+  ];
+  sampleSuggestions.unshift(...found);
+  recountSampleReview();
+}

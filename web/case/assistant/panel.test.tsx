@@ -1,0 +1,73 @@
+// @vitest-environment jsdom
+import { QueryClient } from "@tanstack/react-query";
+import { createElement } from "react";
+import { afterEach, beforeEach, expect, test } from "vitest";
+import { fakeBridge, withBridge, type FakeBridge } from "../../../tests/web/fakeBridge";
+import { button, click, fakeContext, render, type Rendered } from "../../../tests/web/render";
+import { AssistantRequestSchema } from "../../api/assistant";
+import { capabilities } from "../../api/enums";
+import { sampleAnswerFor } from "../../api/sample/assistant";
+import { sampleEvidenceItem } from "../../api/sample/evidence";
+
+// The panel in a recorded desktop shell on the live backend: a question
+// handed over by askAi is sent at once, the note about firm-drive files
+// shows when AI may not read them, and a chip opens its item.
+
+let shown: Rendered | null = null;
+beforeEach(() => localStorage.clear());
+afterEach(() => shown?.unmount());
+
+const settings = (aiOnLocalFiles: boolean) => ({
+  allowFirmDrive: true,
+  defaultFileLocation: "FIRM_DRIVE",
+  composerDraftLocation: "FIRM_DRIVE",
+  aiOnLocalFiles,
+  fingerprintCheck: "OPEN",
+  shareLabel: null,
+});
+
+test("with AI off for firm-drive files the note shows, the body has no local context, and a chip opens its item", async () => {
+  const answer = sampleAnswerFor("What is our best point?");
+  const bridge: FakeBridge = fakeBridge((call) => {
+    if (call.name === "api_stream") {
+      const { id } = call.args as { id: string };
+      bridge.fire("stream", { id, event: "status", data: { type: "status", stage: "searching" } });
+      bridge.fire("stream", { id, event: "answer", data: answer });
+      bridge.fire("stream", { id, event: "end", data: null });
+      return null;
+    }
+    const { path } = call.args as { path: string };
+    if (path.endsWith("/files-settings")) return settings(false);
+    if (path.includes("/evidence/")) return { ...sampleEvidenceItem("meridian", "msc-000300"), location: "FIRM_DRIVE", path: "Email/MSC-000300.eml" };
+    return null;
+  });
+  localStorage.setItem("hv.backend", "live");
+  const { AssistantPanel } = await withBridge(bridge, () => import("./AssistantPanel"));
+  const ctx = fakeContext("meridian", capabilities);
+  let used = 0;
+  shown = await render(
+    createElement(AssistantPanel, {
+      ctx,
+      focus: { evidenceId: "msc-000300", label: "MSC-000300" },
+      pending: "  What is our best point?  ",
+      onPendingUsed: () => void used++,
+      onClose: () => {},
+    }),
+    new QueryClient(),
+  );
+  for (let i = 0; i < 40 && !shown.container.querySelector(".ai-turn"); i++) await shown.settle(25);
+  const { container } = shown;
+  expect(used).toBe(1);
+  expect(container.querySelector(".ai-q")?.textContent).toBe("What is our best point?");
+  expect(container.querySelector(".ai-note")?.textContent).toBe("AI is off for firm-drive files");
+  const stream = bridge.calls.find((c) => c.name === "api_stream")!;
+  const body = stream.args!.body as Record<string, unknown>;
+  expect(AssistantRequestSchema.safeParse(body).success).toBe(true);
+  expect(body).toEqual({ question: "What is our best point?", conversationId: null, focus: { kind: "evidence", id: "msc-000300" } });
+  expect(bridge.calls.some((c) => c.name === "drive_text")).toBe(false);
+  expect([...container.querySelectorAll(".ai-seg h4")].map((h) => h.textContent)).toEqual(["Answer", "What supports it", "What cuts against it"]);
+  await click(button(container, "CFL-000412"));
+  expect(ctx.opened).toEqual(["tab evidence cfl-000412 CFL-000412"]);
+  expect(button(container, "Run Contradiction agent")?.disabled).toBe(false);
+  expect(container.querySelector(".ai-scope")?.textContent).toBe("MSC-000300");
+});
