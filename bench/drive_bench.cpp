@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "drive/drive_status.h"
-#include "lib/sha256.h"
 #include "drive/text_extraction.h"
+#include "lib/sha256.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ int fail(const std::string& message) {
 // A document of `pages` pages of 20 lines each, about 1,200 characters a page.
 void make_pdf(const char* path, int pages) {
   std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(cairo_pdf_surface_create(path, 595, 842),
-                                                                              cairo_surface_destroy);
+                                                                             cairo_surface_destroy);
   std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(surface.get()), cairo_destroy);
   cairo_select_font_face(cr.get(), "DejaVu Serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(cr.get(), 11);

@@ -7,8 +7,8 @@
 #include <cstdlib>
 
 #include "drive/text_extraction.h"
-#include "lib/utf8.h"
 #include "fuzz/extract_text_input.h"
+#include "lib/utf8.h"
 
 namespace {
 

@@ -157,7 +157,8 @@ void generate(const Options& options) {
       << data.str() << "}  // namespace\n\n"
       << "const std::vector<CompressedAsset>& assets() {\n  static const std::vector<CompressedAsset> table = {\n"
       << table.str() << "  };\n  return table;\n}\n\n"
-      << "const std::vector<std::string_view>& script_hashes() {\n  static const std::vector<std::string_view> list = {\n"
+      << "const std::vector<std::string_view>& script_hashes() {\n  static const std::vector<std::string_view> list = "
+         "{\n"
       << hashes.str() << "  };\n  return list;\n}\n\n"
       << "const std::vector<PageHashes>& page_hashes() {\n  static const std::vector<PageHashes> list = {\n"
       << pages.str() << "  };\n  return list;\n}\n\n";

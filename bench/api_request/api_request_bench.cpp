@@ -96,9 +96,10 @@ int main(int argc, char** argv) {
     curl_start = std::min(curl_start, wall_one);
   }
 
-  std::printf("Sequential GETs of a small JSON answer over one kept-alive loopback connection: %d through\n"
-              "api_request, %d by the curl command line; medians of %d rounds\n",
-              count, curl_count, rounds);
+  std::printf(
+      "Sequential GETs of a small JSON answer over one kept-alive loopback connection: %d through\n"
+      "api_request, %d by the curl command line; medians of %d rounds\n",
+      count, curl_count, rounds);
   std::printf("                                       wall time            processor time (client side)\n");
   std::printf("  api_request through the dispatcher   %7.3f ms each        %7.3f ms each\n", median(ours.wall),
               median(ours.cpu));

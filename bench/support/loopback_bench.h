@@ -24,7 +24,9 @@ inline double millis(Clock::duration d) { return std::chrono::duration<double, s
 inline double cpu_millis(int who) {
   rusage usage{};
   getrusage(who, &usage);
-  const auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+  const auto ms = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+  };
   return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 

@@ -39,7 +39,8 @@ bool write_random_file(const fs::path& file) {
   std::ofstream out(file, std::ios::binary);
   for (std::uint64_t written = 0; written < file_size && out; written += block.size() * sizeof block[0]) {
     for (auto& word : block) word = random();
-    out.write(reinterpret_cast<const char*>(block.data()), static_cast<std::streamsize>(block.size() * sizeof block[0]));
+    out.write(reinterpret_cast<const char*>(block.data()),
+              static_cast<std::streamsize>(block.size() * sizeof block[0]));
   }
   return static_cast<bool>(out);
 }
@@ -85,8 +86,8 @@ std::string curl_config(const std::string& upload_url, const std::string& token,
   const std::string authorization = "header = \"authorization: Bearer " + token + "\"\n";
   std::string config = authorization + "header = \"content-type: application/octet-stream\"\n";
   for (std::size_t k = 0; k < chunks.size(); ++k) {
-    config += "upload-file = \"" + chunks[k].string() + "\"\nurl = \"" + upload_url + "?offset=" +
-              std::to_string(k * chunk_size) + "\"\noutput = \"/dev/null\"\n";
+    config += "upload-file = \"" + chunks[k].string() + "\"\nurl = \"" + upload_url +
+              "?offset=" + std::to_string(k * chunk_size) + "\"\noutput = \"/dev/null\"\n";
   }
   return config + "next\n" + authorization + "header = \"content-type: application/json\"\ndata = \"{}\"\nurl = \"" +
          upload_url + "/complete\"\n";
@@ -125,7 +126,9 @@ int main(int argc, char** argv) {
   for (int round = 0; round < rounds; ++round) {
     if (!stamp(file, mark++)) return fail("could not change the test file");
     const auto start = Clock::now();
-    const hv::Reply uploaded = t.dispatch("api_upload", {{"id", "up-bench"}, {"matterId", "bench"}, {"file", file.string()},
+    const hv::Reply uploaded = t.dispatch("api_upload", {{"id", "up-bench"},
+                                                         {"matterId", "bench"},
+                                                         {"file", file.string()},
                                                          {"fields", {{"custodian", nullptr}, {"source", nullptr}}}});
     ours.push_back(millis(Clock::now() - start));
     if (!uploaded.ok) return fail("api_upload failed: " + uploaded.value.dump());
@@ -142,7 +145,8 @@ int main(int argc, char** argv) {
                                                            {"sha256", *digest},
                                                            {"mimeType", "application/octet-stream"}}}});
     if (!started.ok) return fail("the start failed: " + started.value.dump());
-    const std::string upload_url = origin + std::string(matter_path) + "/" + started.value["uploadId"].get<std::string>();
+    const std::string upload_url =
+        origin + std::string(matter_path) + "/" + started.value["uploadId"].get<std::string>();
     curl.push_back(run_timed("curl --silent --fail --config -", curl_config(upload_url, token, chunks)));
     if (curl.back() < 0) return fail("curl failed");
     curl_start.push_back(run_timed("curl --silent --fail " + origin + "/api/v1/meta"));
@@ -160,16 +164,24 @@ int main(int argc, char** argv) {
   const double curl_ms = median(curl) - median(curl_start);
   const double hash_ms = median(hashing);
   const double openssl_ms = median(openssl) - median(openssl_start);
-  std::printf("Upload of %.1f MB (%llu bytes) in 4 MiB chunks to the loopback stand-in service; medians of %d rounds\n", mb,
-              static_cast<unsigned long long>(file_size), rounds);
-  std::printf("  api_upload through the dispatcher (hashing included)   %8.1f ms   %7.1f MB/s\n", ours_ms, mb / ours_ms * 1e3);
-  std::printf("  curl -T of the same chunks, and the complete request   %8.1f ms   %7.1f MB/s   (start-up of %.1f ms taken off)\n",
-              curl_ms, mb / curl_ms * 1e3, median(curl_start));
-  std::printf("  throughput ratio, ours to curl                          %8.2f           (aim: at least 0.80)\n", curl_ms / ours_ms);
+  std::printf("Upload of %.1f MB (%llu bytes) in 4 MiB chunks to the loopback stand-in service; medians of %d rounds\n",
+              mb, static_cast<unsigned long long>(file_size), rounds);
+  std::printf("  api_upload through the dispatcher (hashing included)   %8.1f ms   %7.1f MB/s\n", ours_ms,
+              mb / ours_ms * 1e3);
+  std::printf(
+      "  curl -T of the same chunks, and the complete request   %8.1f ms   %7.1f MB/s   (start-up of %.1f ms taken "
+      "off)\n",
+      curl_ms, mb / curl_ms * 1e3, median(curl_start));
+  std::printf("  throughput ratio, ours to curl                          %8.2f           (aim: at least 0.80)\n",
+              curl_ms / ours_ms);
   std::printf("SHA-256 of the same file, from the page cache\n");
-  std::printf("  hash_upload_file                                        %8.1f ms   %7.1f MB/s\n", hash_ms, mb / hash_ms * 1e3);
-  std::printf("  openssl dgst -sha256                                    %8.1f ms   %7.1f MB/s   (start-up of %.1f ms taken off)\n",
-              openssl_ms, mb / openssl_ms * 1e3, median(openssl_start));
-  std::printf("  throughput ratio, ours to openssl                       %8.2f           (aim: at least 0.90)\n", openssl_ms / hash_ms);
+  std::printf("  hash_upload_file                                        %8.1f ms   %7.1f MB/s\n", hash_ms,
+              mb / hash_ms * 1e3);
+  std::printf(
+      "  openssl dgst -sha256                                    %8.1f ms   %7.1f MB/s   (start-up of %.1f ms taken "
+      "off)\n",
+      openssl_ms, mb / openssl_ms * 1e3, median(openssl_start));
+  std::printf("  throughput ratio, ours to openssl                       %8.2f           (aim: at least 0.90)\n",
+              openssl_ms / hash_ms);
   return 0;
 }

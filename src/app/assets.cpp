@@ -13,7 +13,8 @@ namespace hv {
 namespace {
 
 std::optional<std::string> decompress(std::span<const unsigned char> stream) {
-  const CHandle<BrotliDecoderState, BrotliDecoderDestroyInstance> decoder(BrotliDecoderCreateInstance(nullptr, nullptr, nullptr));
+  const CHandle<BrotliDecoderState, BrotliDecoderDestroyInstance> decoder(
+      BrotliDecoderCreateInstance(nullptr, nullptr, nullptr));
   if (!decoder) return std::nullopt;
   std::string out;
   std::array<std::uint8_t, 64 * 1024> chunk{};
@@ -44,17 +45,17 @@ std::optional<std::string> find_asset(std::string_view path) {
 std::vector<std::string_view> script_hashes_for(std::string_view page) {
   std::vector<std::string_view> hashes = embedded::script_hashes();
   for (const auto& entry : embedded::page_hashes()) {
-    if (entry.page == page) hashes.insert(hashes.end(), entry.inline_script_hashes.begin(), entry.inline_script_hashes.end());
+    if (entry.page == page)
+      hashes.insert(hashes.end(), entry.inline_script_hashes.begin(), entry.inline_script_hashes.end());
   }
   return hashes;
 }
 
 std::string_view mime_type_for(std::string_view path) {
   static constexpr std::pair<std::string_view, std::string_view> types[] = {
-      {".html", "text/html"},       {".js", "text/javascript"}, {".css", "text/css"},
-      {".svg", "image/svg+xml"},    {".png", "image/png"},      {".ico", "image/x-icon"},
-      {".json", "application/json"}, {".woff2", "font/woff2"},  {".woff", "font/woff"},
-      {".wasm", "application/wasm"}, {".txt", "text/plain"},
+      {".html", "text/html"}, {".js", "text/javascript"},    {".css", "text/css"},          {".svg", "image/svg+xml"},
+      {".png", "image/png"},  {".ico", "image/x-icon"},      {".json", "application/json"}, {".woff2", "font/woff2"},
+      {".woff", "font/woff"}, {".wasm", "application/wasm"}, {".txt", "text/plain"},
   };
   for (const auto& [extension, type] : types) {
     if (path.ends_with(extension)) return type;

@@ -52,7 +52,8 @@ constexpr const Command* table[] = {
 std::span<const Command* const> command_table() { return table; }
 
 const Command* find_command(std::string_view name) {
-  const auto it = std::find_if(std::begin(table), std::end(table), [name](const Command* c) { return c->name == name; });
+  const auto it =
+      std::find_if(std::begin(table), std::end(table), [name](const Command* c) { return c->name == name; });
   return it == std::end(table) ? nullptr : *it;
 }
 

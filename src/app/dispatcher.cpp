@@ -24,9 +24,10 @@ void execute(App& app, const Command& command, Call call) noexcept {
     std::visit(Overloaded{
                    [&](Handler handler) { settle(command.rejects, call.answer, handler(app, *args)); },
                    [&](LaterHandler handler) {
-                     handler(app, *args, [rejects = command.rejects, answer = std::move(call.answer)](Result<Json> result) mutable {
-                       settle(rejects, answer, std::move(result));
-                     });
+                     handler(app, *args,
+                             [rejects = command.rejects, answer = std::move(call.answer)](Result<Json> result) mutable {
+                               settle(rejects, answer, std::move(result));
+                             });
                    },
                },
                command.handler);
@@ -39,7 +40,8 @@ void run_command(App& app, const Command& command, Call call) noexcept {
   if (command.runs == Runs::dispatcher) return execute(app, command, std::move(call));
   // A task that cannot be started takes the call with it, and its dropped answer rejects the call.
   guarded(call.answer, [&] {
-    app.runtime.spawn([&app, &command, call = std::move(call)]() mutable noexcept { execute(app, command, std::move(call)); });
+    app.runtime.spawn(
+        [&app, &command, call = std::move(call)]() mutable noexcept { execute(app, command, std::move(call)); });
   });
 }
 

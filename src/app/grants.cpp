@@ -13,7 +13,8 @@ bool service_granted(const Capability& capability, std::string_view label, std::
                      std::string_view operation) {
   const auto& patterns = capability.window_patterns;
   if (std::none_of(patterns.begin(), patterns.end(), [label](auto p) { return label_matches(p, label); })) return false;
-  const auto grant = std::find_if(capability.grants.begin(), capability.grants.end(), [area](const Grant& g) { return g.area == area; });
+  const auto grant = std::find_if(capability.grants.begin(), capability.grants.end(),
+                                  [area](const Grant& g) { return g.area == area; });
   if (grant == capability.grants.end()) return false;
   return std::find(grant->operations.begin(), grant->operations.end(), operation) != grant->operations.end();
 }

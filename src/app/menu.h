@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "lib/app.h"
 #include "app/config.h"
+#include "lib/app.h"
 #include "lib/menu_model.h"
 
 namespace hv {

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "lib/call.h"
 #include "app/config.h"
+#include "lib/call.h"
 #include "lib/platform.h"
 
 namespace hv {

@@ -6,12 +6,12 @@
 #include <cstdlib>
 #include <optional>
 
-#include "lib/app.h"
-#include "lib/utf8.h"
 #include "app/dispatcher.h"
 #include "app/menu.h"
 #include "app/updater_service.h"
 #include "app/window_commands.h"
+#include "lib/app.h"
+#include "lib/utf8.h"
 #include "server/auth_state.h"
 #include "server/curl_http_client.h"
 #include "server/root_certificates.h"
@@ -66,12 +66,12 @@ std::expected<void, std::string> setup_app(App& app, const AppConfig& config) {
   if (const char* report = std::getenv("HV_UPDATE_SELFTEST"); report && is_valid_utf8(report)) {
     spawn_update_self_test(app, config.updater, config.identity.version, report);
   }
-  if (auto error = app.shell.set_application_menu(application_menu(), [&app](std::string_view id) { on_menu_event(app, id); })) {
+  if (auto error =
+          app.shell.set_application_menu(application_menu(), [&app](std::string_view id) { on_menu_event(app, id); })) {
     return std::unexpected(*error);
   }
   return {};
 }
-
 
 void on_run_event(RunEvent event) {
   if (event == RunEvent::exit) clear_app_temp_dir();
@@ -94,9 +94,8 @@ void run(ShellBuilder& builder, DesktopServices desktop, const std::function<voi
       .window_event = [&app](WindowEvent& event) { on_window_event(*app, event); },
       .command = [&app](Call&& call) { return command_dispatcher(*app, std::move(call)); },
       .run_event = on_run_event,
-      .updater = [&app, &config](std::string_view operation, Answer answer) {
-        updater_service(*app, config, operation, std::move(answer));
-      },
+      .updater = [&app, &config](std::string_view operation,
+                                 Answer answer) { updater_service(*app, config, operation, std::move(answer)); },
   });
 
   config = build_config_on_large_stack();

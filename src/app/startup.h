@@ -6,9 +6,9 @@
 #include <string>
 
 #include "app/config.h"
+#include "app/shell_builder.h"
 #include "lib/app.h"
 #include "lib/platform.h"
-#include "app/shell_builder.h"
 
 namespace hv {
 

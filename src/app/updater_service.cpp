@@ -23,7 +23,8 @@ void answer_with(Answer& answer, const update::UpdateOutcome& outcome, update::U
 
 void updater_service(App& app, const AppConfig& config, std::string_view operation, Answer answer) {
   const bool check = operation == "check";
-  if (!check && operation != "downloadAndInstall") return answer.reject_text(concat("updater.", operation, " is not available"));
+  if (!check && operation != "downloadAndInstall")
+    return answer.reject_text(concat("updater.", operation, " is not available"));
   const auto action = check ? update::UpdateAction::check : update::UpdateAction::install;
   // The answer travels through copyable callbacks, so it is shared until the main loop settles it.
   auto pending = std::make_shared<Answer>(std::move(answer));

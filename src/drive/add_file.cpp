@@ -7,11 +7,11 @@
 #include "drive/case_path.h"
 #include "drive/drive_errors.h"
 #include "drive/file_copy.h"
-#include "lib/sha256.h"
-#include "lib/utf8.h"
 #include "lib/asset_scope.h"
+#include "lib/sha256.h"
 #include "lib/text.h"
 #include "lib/unique_fd.h"
+#include "lib/utf8.h"
 
 namespace hv::drive {
 namespace fs = std::filesystem;
@@ -84,7 +84,7 @@ Result<AddedFile> add_file_to_case(const fs::path& root, std::string_view subfol
   if (error) return fail(offline_error());
   const fs::path real_file = fs::canonical(file, error);
   if (error) return fail(file_error(error));
-  struct stat info {};
+  struct stat info{};
   if (::stat(real_file.c_str(), &info) != 0) return fail(file_error(last_error()));
   if (!S_ISREG(info.st_mode)) return fail(not_a_file_error());
 
@@ -97,7 +97,7 @@ Result<AddedFile> add_file_to_case(const fs::path& root, std::string_view subfol
     target = std::move(*copy);
   }
 
-  struct stat target_info {};
+  struct stat target_info{};
   if (::stat(target.c_str(), &target_info) != 0) return fail(file_error(last_error()));
   added.size = static_cast<std::uint64_t>(target_info.st_size);
   auto digest = sha256_file_hex(target);

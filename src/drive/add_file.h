@@ -15,8 +15,8 @@ struct AddedFile {
   std::string relative_path;  // below the real root, components joined by "/"
   std::string filename;       // the name it now has in the folder
   std::uint64_t size = 0;
-  std::string sha256;         // 64 lower-case hexadecimal characters
-  bool in_place = false;      // it already lay inside the folder and was not copied
+  std::string sha256;     // 64 lower-case hexadecimal characters
+  bool in_place = false;  // it already lay inside the folder and was not copied
 
   friend bool operator==(const AddedFile&, const AddedFile&) = default;
 };

@@ -7,10 +7,10 @@
 #include "drive/case_path.h"
 #include "drive/drive_errors.h"
 #include "lib/file_reading.h"
-#include "lib/sha256.h"
-#include "lib/utf8.h"
 #include "lib/save_file.h"
+#include "lib/sha256.h"
 #include "lib/unique_fd.h"
+#include "lib/utf8.h"
 
 namespace hv::drive {
 namespace fs = std::filesystem;
@@ -19,7 +19,7 @@ namespace {
 
 Result<std::string> read_to_end(int fd) {
   std::string content;
-  struct stat info {};
+  struct stat info{};
   if (::fstat(fd, &info) == 0 && info.st_size > 0) content.reserve(static_cast<std::size_t>(info.st_size));
   char buffer[65536];
   for (;;) {
@@ -54,7 +54,7 @@ Result<std::optional<std::string>> read_case_text(const fs::path& root, const fs
 fs::path partial_sibling(const fs::path& target) { return fs::path(target).replace_extension("partial"); }
 
 Status write_case_file(const fs::path& root, const fs::path& target, std::string_view text) {
-  struct stat root_info {};
+  struct stat root_info{};
   if (::stat(root.c_str(), &root_info) != 0 || !S_ISDIR(root_info.st_mode)) return fail(offline_error());
   if (auto inside = inside_case_folder(root, target, code_drive); !inside) return fail(inside.error());
   std::error_code error;

@@ -1,8 +1,8 @@
 #include "drive/case_path.h"
 
 #include "drive/drive_errors.h"
-#include "lib/utf8.h"
 #include "lib/asset_scope.h"
+#include "lib/utf8.h"
 
 namespace hv::drive {
 namespace fs = std::filesystem;

@@ -27,14 +27,16 @@ ApiError zip_error_of(zip_error_t* error) { return api_error(0, code_file, zip_e
 Result<std::string> read_docx_text(const std::filesystem::path& path, std::size_t enough) {
   int open_error = 0;
   ZipArchive archive(zip_open(path.c_str(), ZIP_RDONLY, &open_error));
-  if (!archive) return fail(zip_code_error(open_error, open_error == ZIP_ER_OPEN || open_error == ZIP_ER_READ ? errno : 0));
+  if (!archive)
+    return fail(zip_code_error(open_error, open_error == ZIP_ER_OPEN || open_error == ZIP_ER_READ ? errno : 0));
 
   const zip_int64_t index = zip_name_locate(archive.get(), document_part, ZIP_FL_ENC_RAW);
   if (index < 0) return fail(zip_error_of(zip_get_error(archive.get())));
   const auto entry_index = static_cast<zip_uint64_t>(index);
   zip_stat_t stat;
   zip_stat_init(&stat);
-  if (zip_stat_index(archive.get(), entry_index, 0, &stat) != 0) return fail(zip_error_of(zip_get_error(archive.get())));
+  if (zip_stat_index(archive.get(), entry_index, 0, &stat) != 0)
+    return fail(zip_error_of(zip_get_error(archive.get())));
   if ((stat.valid & ZIP_STAT_COMP_METHOD) && stat.comp_method != ZIP_CM_STORE && stat.comp_method != ZIP_CM_DEFLATE)
     return fail(zip_code_error(ZIP_ER_COMPNOTSUPP));
 

@@ -49,7 +49,7 @@ auto on_blocking_pool(App& app, Work work) -> decltype(work()) {
 }
 
 bool is_folder(const fs::path& path) {
-  struct stat info {};
+  struct stat info{};
   return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
@@ -88,7 +88,8 @@ Result<Json> drive_allow(App& app, const Args& args) {
 
 constexpr ArgSpec drive_add_args[] = {{"root", ArgType::text}, {"subfolder", ArgType::text}, {"file", ArgType::text}};
 Result<Json> drive_add(App& app, const Args& args) {
-  auto added = on_blocking_pool(app, [&] { return add_file_to_case(args.text("root"), args.text("subfolder"), args.text("file")); });
+  auto added = on_blocking_pool(
+      app, [&] { return add_file_to_case(args.text("root"), args.text("subfolder"), args.text("file")); });
   if (!added) return fail(added.error());
   return to_json(*added);
 }
@@ -105,7 +106,7 @@ Result<Json> drive_path(App&, const Args& args) {
   if (auto inside = inside_case_folder(file->root, file->path, code_missing); !inside) {
     return fail(inside.error().code == code_missing ? missing_error() : inside.error());
   }
-  struct stat info {};
+  struct stat info{};
   if (::stat(file->path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return fail(missing_error());
   return to_utf8_lossy(file->path.native());
 }
@@ -124,7 +125,8 @@ Result<Json> drive_read(App& app, const Args& args) {
   return *text ? Json(std::move(**text)) : Json();
 }
 
-constexpr ArgSpec drive_write_args[] = {{"root", ArgType::text}, {"relativePath", ArgType::text}, {"text", ArgType::text}};
+constexpr ArgSpec drive_write_args[] = {
+    {"root", ArgType::text}, {"relativePath", ArgType::text}, {"text", ArgType::text}};
 Result<Json> drive_write(App& app, const Args& args) {
   const auto file = case_file(args);
   if (!file) return fail(file.error());

@@ -46,7 +46,8 @@ UniqueFd open_below(int root, const std::string& relative) {
   const long fd = ::syscall(SYS_openat2, root, relative.c_str(), &how, sizeof how);
   if (fd >= 0) return UniqueFd(static_cast<int>(fd));
   // Kernels before 5.6, or sandboxes that refuse the call: the last component is still never a link.
-  if (errno == ENOSYS || errno == EPERM) return UniqueFd(::openat(root, relative.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW));
+  if (errno == ENOSYS || errno == EPERM)
+    return UniqueFd(::openat(root, relative.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW));
   return UniqueFd();
 }
 
@@ -68,7 +69,7 @@ void list_directory(int root, const std::string& relative, Totals& totals, std::
     const char* name = entry->d_name;
     if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) continue;
     bool is_dir = entry->d_type == DT_DIR;
-    struct stat info {};
+    struct stat info{};
     if (!is_dir) {
       if (::fstatat(dir_fd, name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
       is_dir = S_ISDIR(info.st_mode);
@@ -146,7 +147,7 @@ Json to_json(const DriveStatus& status) {
 
 DriveStatus scan_case_folder(const std::filesystem::path& root) {
   DriveStatus status;
-  struct stat info {};
+  struct stat info{};
   if (::stat(root.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return status;
   status.online = true;
   // A handle on the folder itself, which needs no permission; what is below is opened relative to it.

@@ -9,8 +9,8 @@
 namespace hv::drive {
 
 struct DriveStatus {
-  bool online = false;    // the root is a directory (links followed)
-  bool writable = false;  // a file could be created in the root just now
+  bool online = false;      // the root is a directory (links followed)
+  bool writable = false;    // a file could be created in the root just now
   std::uint64_t files = 0;  // entries that are not directories, below the root and outside dot-folders
   std::uint64_t bytes = 0;  // the sum of their own sizes
 

@@ -33,7 +33,8 @@ Result<std::string> read_pdf_text(const std::filesystem::path& path, std::size_t
   last_complaint.clear();
   const PdfDocument document(poppler::document::load_from_file(path.string()));
   if (!document) {
-    return fail(api_error(0, code_file, last_complaint.empty() ? std::string("The PDF could not be read.") : last_complaint));
+    return fail(
+        api_error(0, code_file, last_complaint.empty() ? std::string("The PDF could not be read.") : last_complaint));
   }
   if (document->is_locked()) return fail(api_error(0, code_file, "The PDF is encrypted and needs a password."));
 

@@ -14,9 +14,9 @@
 namespace hv {
 
 struct ApiError {
-  std::uint16_t status = 0;  // the service's HTTP status; 0 for local failures
-  std::string code;          // short lower-case identifier, or the service's own code
-  std::string message;       // a sentence for the user, or the underlying error's text
+  std::uint16_t status = 0;          // the service's HTTP status; 0 for local failures
+  std::string code;                  // short lower-case identifier, or the service's own code
+  std::string message;               // a sentence for the user, or the underlying error's text
   std::optional<Json> duplicate_of;  // only when the service reported a duplicate
 
   friend bool operator==(const ApiError&, const ApiError&) = default;

@@ -19,7 +19,7 @@ struct App {
   WindowShell& shell;
   Runtime& runtime;
   Revealer& revealer;  // the file manager, for `drive_reveal`
-  AuthState& auth;  // the one sign-in session, shared by every service command
+  AuthState& auth;     // the one sign-in session, shared by every service command
   HttpClient& http;
   Keychain& keychain;
   Opener& opener;

@@ -31,7 +31,7 @@ std::expected<std::vector<std::uint8_t>, std::string> read_bytes(const Reader& r
   out.reserve(value.size());
   for (const auto& item : value) {
     // Parsed numbers are unsigned when not negative; built ones may be signed.
-    const bool in_range = item.is_number_unsigned() ? item.get<std::uint64_t>() <= 255
+    const bool in_range = item.is_number_unsigned()  ? item.get<std::uint64_t>() <= 255
                           : item.is_number_integer() ? item.get<std::int64_t>() >= 0 && item.get<std::int64_t>() <= 255
                                                      : false;
     if (in_range) {
@@ -111,7 +111,8 @@ std::expected<Args, std::string> Args::read(std::string_view command, std::span<
         break;
       case ArgType::boolean_or_null:
         if (value && !value->is_null() && !value->is_boolean()) return reader.mismatch(*value, "a boolean");
-        out.values_.emplace_back(spec.key, value && value->is_boolean() ? std::optional(value->get<bool>()) : std::nullopt);
+        out.values_.emplace_back(spec.key,
+                                 value && value->is_boolean() ? std::optional(value->get<bool>()) : std::nullopt);
         break;
       case ArgType::integer_or_null:
         if (value && !value->is_null() && !value->is_number_integer()) return reader.mismatch(*value, "an integer");

@@ -18,12 +18,12 @@
 namespace hv {
 
 enum class ArgType {
-  text,          // a JSON string; null, a missing key or any other type is refused
-  text_or_null,  // a JSON string, or nothing when the key is missing or null
-  any,           // any JSON value, null included; the key must be present
-  any_or_null,   // any JSON value; a missing key counts as null
-  bytes,         // an array of integers from 0 to 255
-  boolean,       // true or false; the key must be present
+  text,             // a JSON string; null, a missing key or any other type is refused
+  text_or_null,     // a JSON string, or nothing when the key is missing or null
+  any,              // any JSON value, null included; the key must be present
+  any_or_null,      // any JSON value; a missing key counts as null
+  bytes,            // an array of integers from 0 to 255
+  boolean,          // true or false; the key must be present
   boolean_or_null,  // true or false, or nothing when the key is missing or null
   integer_or_null,  // a whole number, or nothing when the key is missing or null
 };

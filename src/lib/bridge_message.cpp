@@ -30,11 +30,10 @@ std::expected<BridgeMessage, std::string_view> read_bridge_message(std::string_v
   const bool command = is_kind("command");
   const bool service = is_kind("service");
   const bool emit = is_kind("emit");
-  for (const auto& read : {text_member(message, "nonce", true, out.nonce), text_member(message, "kind", true, out.kind),
-                          text_member(message, "command", command, out.command),
-                          text_member(message, "area", service, out.area),
-                          text_member(message, "operation", service, out.operation),
-                          text_member(message, "event", emit, out.event)}) {
+  for (const auto& read :
+       {text_member(message, "nonce", true, out.nonce), text_member(message, "kind", true, out.kind),
+        text_member(message, "command", command, out.command), text_member(message, "area", service, out.area),
+        text_member(message, "operation", service, out.operation), text_member(message, "event", emit, out.event)}) {
     if (!read) return std::unexpected(read.error());
   }
   if (const auto args = message.find("args"); args != message.end()) {

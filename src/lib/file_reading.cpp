@@ -18,7 +18,7 @@ Result<std::optional<UniqueFd>> open_for_reading(const std::filesystem::path& pa
   UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (!fd && errno == ENOENT) return std::optional<UniqueFd>();
   if (!fd) return fail(file_error(errno));
-  struct stat info {};
+  struct stat info{};
   if (::fstat(fd.get(), &info) != 0) return fail(file_error(errno));
   // A folder keeps the system's own answer, as reading it would give.
   if (S_ISDIR(info.st_mode)) return fail(file_error(EISDIR));

@@ -1,6 +1,5 @@
 #include "lib/media_request.h"
 
-
 #include "lib/form_urlencoded.h"
 #include "lib/text.h"
 
@@ -26,7 +25,8 @@ std::expected<MediaRequest, MediaRefusal> parse_media_request(std::string_view h
   const std::string_view request_line = head.substr(0, line_end);
   const auto first_space = request_line.find(' ');
   const auto second_space = request_line.find(' ', first_space + 1);
-  if (first_space == std::string_view::npos || second_space == std::string_view::npos) return std::unexpected(malformed);
+  if (first_space == std::string_view::npos || second_space == std::string_view::npos)
+    return std::unexpected(malformed);
   const std::string_view method = request_line.substr(0, first_space);
   std::string_view target = request_line.substr(first_space + 1, second_space - first_space - 1);
   if (!request_line.substr(second_space + 1).starts_with("HTTP/1.")) return std::unexpected(malformed);

@@ -17,8 +17,8 @@ namespace hv {
 inline constexpr std::string_view media_host = "asset.localhost";
 
 struct MediaRequest {
-  bool head_only = false;          // HEAD: the headers without the body
-  std::string path;                // the decoded absolute path asked for
+  bool head_only = false;            // HEAD: the headers without the body
+  std::string path;                  // the decoded absolute path asked for
   std::optional<std::string> range;  // the "Range" header, when sent
 };
 

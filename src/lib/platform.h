@@ -80,7 +80,7 @@ class Keychain {
   virtual ~Keychain() = default;
   // The secret of the item, or nothing when there is no such item.
   virtual std::expected<std::optional<std::string>, std::string> find(std::string_view service,
-                                                                       std::string_view account) = 0;
+                                                                      std::string_view account) = 0;
   // Adds the item, or replaces the secret of the one that exists.
   virtual std::expected<void, std::string> store(std::string_view service, std::string_view account,
                                                  std::string_view secret) = 0;

@@ -72,4 +72,3 @@ void Pool::worker() {
 Runtime::Runtime() : blocking_("hv-blocking", 64), tasks_("hv-task", 64) {}
 
 }  // namespace hv
-

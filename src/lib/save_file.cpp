@@ -6,10 +6,9 @@
 
 #include <cerrno>
 #include <cstdio>
-
-#include "lib/text.h"
 #include <random>
 
+#include "lib/text.h"
 #include "lib/unique_fd.h"
 
 namespace hv {
@@ -53,15 +52,16 @@ Status write_all(int fd, std::span<const std::uint8_t> content, std::string_view
 
 Status write_whole_file(const fs::path& dest, std::span<const std::uint8_t> content) {
   // A link chosen in the save dialog is written through, as opening it would: replace its target.
-  struct stat link {};
+  struct stat link{};
   std::error_code ec;
   const bool is_link = ::lstat(dest.c_str(), &link) == 0 && S_ISLNK(link.st_mode);
   const fs::path target = is_link ? fs::weakly_canonical(dest, ec) : dest;
   if (ec) return fail(api_error_from_io("file", ec));
 
-  struct stat existing {};
+  struct stat existing{};
   const bool exists = ::stat(target.c_str(), &existing) == 0;
-  if (exists && S_ISDIR(existing.st_mode)) return fail(api_error_from_io("file", std::make_error_code(std::errc::is_a_directory)));
+  if (exists && S_ISDIR(existing.st_mode))
+    return fail(api_error_from_io("file", std::make_error_code(std::errc::is_a_directory)));
   // A device or pipe cannot be replaced by a rename; it is written in place.
   if (exists && !S_ISREG(existing.st_mode)) return write_in_place(target, content);
 
@@ -69,10 +69,12 @@ Status write_whole_file(const fs::path& dest, std::span<const std::uint8_t> cont
   if (!sibling) return fail(sibling.error());
   auto& [sibling_path, fd] = *sibling;
   Status written = write_all(fd.get(), content, "file");
-  if (written && exists && ::fchmod(fd.get(), existing.st_mode & 07777) != 0) written = fail(api_error_from_io("file", last_error()));
+  if (written && exists && ::fchmod(fd.get(), existing.st_mode & 07777) != 0)
+    written = fail(api_error_from_io("file", last_error()));
   if (written && ::fsync(fd.get()) != 0) written = fail(api_error_from_io("file", last_error()));
   if (written && ::close(fd.release()) != 0) written = fail(api_error_from_io("file", last_error()));
-  if (written && ::rename(sibling_path.c_str(), target.c_str()) != 0) written = fail(api_error_from_io("file", last_error()));
+  if (written && ::rename(sibling_path.c_str(), target.c_str()) != 0)
+    written = fail(api_error_from_io("file", last_error()));
   if (!written) ::unlink(sibling_path.c_str());
   return written;
 }

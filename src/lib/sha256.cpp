@@ -8,8 +8,8 @@
 #include <system_error>
 #include <vector>
 
-#include "lib/openssl_handles.h"
 #include "lib/file_reading.h"
+#include "lib/openssl_handles.h"
 #include "lib/text.h"
 #include "lib/unique_fd.h"
 
@@ -20,7 +20,6 @@ constexpr std::size_t read_size = 1024 * 1024;
 constexpr std::string_view code_file = "file";
 
 ApiError read_error() { return api_error_from_io(code_file, last_error()); }
-
 
 // OpenSSL's text for its most recent failure.
 ApiError digest_error() {

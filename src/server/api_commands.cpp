@@ -31,7 +31,8 @@ Result<Json> fetch_meta(App& app, std::string_view server) {
 
 namespace {
 
-constexpr ArgSpec api_request_args[] = {{"method", ArgType::text}, {"path", ArgType::text}, {"body", ArgType::any_or_null}};
+constexpr ArgSpec api_request_args[] = {
+    {"method", ArgType::text}, {"path", ArgType::text}, {"body", ArgType::any_or_null}};
 Result<Json> api_request(App& app, const Args& args) {
   return request_api(app, args.text("method"), args.text("path"), args.json("body"));
 }

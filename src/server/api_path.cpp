@@ -42,7 +42,8 @@ Result<std::string> http_method(std::string_view method) {
     return fail(api_error(0, "bad_method", "Unknown method."));
   }
   std::string upper(method);
-  std::transform(upper.begin(), upper.end(), upper.begin(), [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
+  std::transform(upper.begin(), upper.end(), upper.begin(),
+                 [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
   return upper;
 }
 

@@ -65,7 +65,8 @@ Result<std::string> callback_address(std::string_view target) {
   CurlUrl url(curl_url());
   const CURLUcode parsed = url ? curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) : CURLUE_OUT_OF_MEMORY;
   if (parsed != CURLUE_OK) {
-    return fail(api_error_owned(0, "callback", concat("The sign-in callback address isn't valid: ", curl_url_strerror(parsed))));
+    return fail(api_error_owned(0, "callback",
+                                concat("The sign-in callback address isn't valid: ", curl_url_strerror(parsed))));
   }
   return address;
 }
@@ -118,4 +119,3 @@ Result<std::string> wait_for_callback(CallbackListener listener, std::chrono::mi
 }
 
 }  // namespace hv
-

@@ -37,7 +37,8 @@ std::size_t on_header(char* data, std::size_t size, std::size_t count, void* use
   } else if (line == "\r\n" || line == "\n") {
     transfer.head_complete = true;
   } else if (const auto colon = line.find(':'); colon != std::string_view::npos) {
-    transfer.response.headers.push_back({lower(trim(line.substr(0, colon))), std::string(trim(line.substr(colon + 1)))});
+    transfer.response.headers.push_back(
+        {lower(trim(line.substr(0, colon))), std::string(trim(line.substr(colon + 1)))});
   }
   return size * count;
 }
@@ -159,7 +160,8 @@ std::expected<HttpResponse, std::string> CurlHttpClient::send(const HttpRequest&
   };
   // No "Expect: 100-continue" pause before larger bodies.
   bool headers_complete = add_header("Expect:");
-  for (const auto& header : request.headers) headers_complete = headers_complete && add_header(concat(header.name, ": ", header.value));
+  for (const auto& header : request.headers)
+    headers_complete = headers_complete && add_header(concat(header.name, ": ", header.value));
   if (!headers_complete) return std::unexpected(std::string("out of memory while building the request"));
   curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers.get());
 

@@ -28,7 +28,7 @@ struct HttpRequest {
   std::vector<HttpHeader> headers;
   std::optional<std::string> body;
   std::chrono::milliseconds timeout = std::chrono::seconds(120);  // the whole exchange, body included
-  std::size_t max_body = std::size_t{64} << 20;                  // a longer answer is not read on
+  std::size_t max_body = std::size_t{64} << 20;                   // a longer answer is not read on
   // How many redirects are followed, each only to an https address; with none (the service's calls)
   // a redirect is the answer.
   long max_redirects = 0;

@@ -20,7 +20,8 @@ std::expected<Json, std::string> parse_json_text(std::string_view text) {
   if (text.empty()) return std::unexpected(std::string("The service's answer is empty."));
   auto parsed = parse_json_within(text, max_json_depth);
   if (parsed) return std::move(*parsed);
-  if (parsed.error().byte) return std::unexpected(concat("The service's answer is not JSON (error at byte ", *parsed.error().byte, ")."));
+  if (parsed.error().byte)
+    return std::unexpected(concat("The service's answer is not JSON (error at byte ", *parsed.error().byte, ")."));
   return std::unexpected(concat("The service's answer nests deeper than ", max_json_depth, " levels."));
 }
 
@@ -56,9 +57,7 @@ ApiError error_from_response(const HttpResponse& response) {
   return out;
 }
 
-std::string json_text(const Json& value) {
-  return value.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
+std::string json_text(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 HttpRequest api_call_request(std::string_view server, std::string_view access_token, std::string method,
                              std::string_view path) {

@@ -44,7 +44,7 @@ HttpRequest json_post(std::string_view server, std::string_view path, const Json
 struct ApiCall {
   std::string method;  // already checked and in upper case
   std::string path;    // already checked
-  Json body;  // sent as JSON unless null
+  Json body;           // sent as JSON unless null
   std::size_t max_body = HttpRequest{}.max_body;
 };
 

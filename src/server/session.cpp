@@ -87,8 +87,7 @@ Status store_session(App& app, Session& locked, std::string_view server, const T
   return {};
 }
 
-Result<TokenResponse> post_token_request(App& app, std::string_view server, std::string_view path,
-                                         const Json& body) {
+Result<TokenResponse> post_token_request(App& app, std::string_view server, std::string_view path, const Json& body) {
   HttpRequest request = json_post(server, path, body);
   request.max_body = token_answer_limit;
   auto response = app.http.send(request);

@@ -16,7 +16,7 @@ namespace hv {
 // The service's answer to a token request (sign-in and refresh). Other keys are ignored.
 struct TokenResponse {
   std::string access_token;
-  std::string refresh_token;  // replaces the stored one: the service may rotate it at every refresh
+  std::string refresh_token;     // replaces the stored one: the service may rotate it at every refresh
   std::uint64_t expires_in = 0;  // seconds
 };
 
@@ -45,7 +45,6 @@ Status refresh_session(App& app, Session& locked, std::string_view server);
 Status store_session(App& app, Session& locked, std::string_view server, const TokenResponse& answer);
 
 // POSTs `body` as JSON to server + path, without authorization, and reads the token answer.
-Result<TokenResponse> post_token_request(App& app, std::string_view server, std::string_view path,
-                                         const Json& body);
+Result<TokenResponse> post_token_request(App& app, std::string_view server, std::string_view path, const Json& body);
 
 }  // namespace hv

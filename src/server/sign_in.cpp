@@ -4,10 +4,10 @@
 
 #include <exception>
 
+#include "lib/form_urlencoded.h"
 #include "lib/text.h"
 #include "lib/utf8.h"
 #include "server/callback_listener.h"
-#include "lib/form_urlencoded.h"
 #include "server/random_token.h"
 #include "server/server_address.h"
 #include "server/session.h"
@@ -57,9 +57,8 @@ Status sign_in(App& app, std::string_view server, std::chrono::milliseconds wait
 
   Result<std::string> callback = fail(api_error(0, "callback", "The sign-in wait did not complete."));
   try {
-    callback = app.runtime.blocking([listener = std::move(*listener), wait]() mutable {
-      return wait_for_callback(std::move(listener), wait);
-    });
+    callback = app.runtime.blocking(
+        [listener = std::move(*listener), wait]() mutable { return wait_for_callback(std::move(listener), wait); });
   } catch (const std::exception& error) {
     callback = fail(api_error_owned(0, "callback", error.what()));
   }
@@ -73,11 +72,9 @@ Status sign_in(App& app, std::string_view server, std::chrono::milliseconds wait
   const auto code = query_param(*callback, "code");
   if (!code) return fail(api_error(0, "callback", "No sign-in code came back."));
 
-  auto answer = post_token_request(app, *origin, "/api/v1/auth/token",
-                                   {{"grantType", "authorization_code"},
-                                    {"code", *code},
-                                    {"codeVerifier", verifier},
-                                    {"redirectUri", redirect}});
+  auto answer = post_token_request(
+      app, *origin, "/api/v1/auth/token",
+      {{"grantType", "authorization_code"}, {"code", *code}, {"codeVerifier", verifier}, {"redirectUri", redirect}});
   if (!answer) return fail(answer.error());
   auto locked = app.auth.lock();
   return store_session(app, *locked, *origin, *answer);

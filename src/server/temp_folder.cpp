@@ -32,7 +32,7 @@ Result<UniqueFd> open_app_temp_dir() {
     if (errno == ELOOP || errno == ENOTDIR) return fail(not_ours(folder));
     return fail(api_error_from_io("cache", last_error()));
   }
-  struct stat info {};
+  struct stat info{};
   if (::fstat(dir.get(), &info) != 0) return fail(api_error_from_io("cache", last_error()));
   if (info.st_uid != ::geteuid()) return fail(not_ours(folder));
   // Only this user may list or read what was fetched, whatever the file-creation mask.
@@ -77,7 +77,7 @@ Result<fs::path> write_temp_file(std::string_view name, std::string_view content
 
 void clear_app_temp_dir() {
   const fs::path folder = app_temp_dir();
-  struct stat info {};
+  struct stat info{};
   if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid()) return;
   std::error_code ec;
   fs::remove_all(folder, ec);

@@ -14,8 +14,8 @@
 namespace hv {
 
 struct StreamEvent {
-  std::string event;    // the block's event name; "message" when it names none
-  Json data;  // the block's data as JSON when it is a JSON text, else as a JSON string
+  std::string event;  // the block's event name; "message" when it names none
+  Json data;          // the block's data as JSON when it is a JSON text, else as a JSON string
 };
 
 class EventStreamParser {
@@ -35,8 +35,8 @@ class EventStreamParser {
 
   std::size_t limit_;
   Sink sink_;
-  std::string line_;           // the bytes of the line not yet ended
-  bool after_cr_ = false;      // the last line ended in CR: a LF straight after it belongs to it
+  std::string line_;             // the bytes of the line not yet ended
+  bool after_cr_ = false;        // the last line ended in CR: a LF straight after it belongs to it
   std::size_t block_lines_ = 0;  // lines of the current block so far
   std::string event_ = "message";
   std::string data_;

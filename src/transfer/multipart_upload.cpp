@@ -50,9 +50,9 @@ Result<Json> upload_multipart(App& app, std::string_view path, const fs::path& f
   if (!size) return fail(size.error());
 
   const std::string boundary = new_boundary();
-  const std::string head = concat("--", boundary, "\r\n", "Content-Disposition: form-data; name=\"", field_name(field),
-                                  "\"; filename=\"", quoted_file_name(file), "\"\r\n",
-                                  "Content-Type: ", mime_for_extension(file), "\r\n\r\n");
+  const std::string head =
+      concat("--", boundary, "\r\n", "Content-Disposition: form-data; name=\"", field_name(field), "\"; filename=\"",
+             quoted_file_name(file), "\"\r\n", "Content-Type: ", mime_for_extension(file), "\r\n\r\n");
   const std::string tail = concat("\r\n--", boundary, "--\r\n");
   auto body = app.runtime.blocking([&]() -> Result<std::string> {
     std::string out;

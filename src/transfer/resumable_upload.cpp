@@ -44,7 +44,8 @@ Json json_or_null(const HttpResponse& response) {
 
 std::optional<std::uint64_t> byte_count(const Json& value) {
   if (value.is_number_unsigned()) return value.get<std::uint64_t>();
-  if (value.is_number_integer() && value.get<std::int64_t>() >= 0) return static_cast<std::uint64_t>(value.get<std::int64_t>());
+  if (value.is_number_integer() && value.get<std::int64_t>() >= 0)
+    return static_cast<std::uint64_t>(value.get<std::int64_t>());
   return std::nullopt;
 }
 
@@ -66,7 +67,7 @@ struct Started {
 
 // The start request: where the upload begins, or the command's answer when the file is a duplicate.
 Result<std::variant<Started, Json>> start(const Upload& upload, const std::string& start_path,
-                                                     const std::string& sha256) {
+                                          const std::string& sha256) {
   auto request = authorized_request(upload.app, "POST", start_path);
   if (!request) return fail(request.error());
   request->headers.push_back({"content-type", "application/json"});

@@ -16,7 +16,7 @@
 namespace hv {
 
 struct UploadOrder {
-  std::string id;         // the caller's tag, repeated in every event
+  std::string id;  // the caller's tag, repeated in every event
   std::string matter_id;
   std::filesystem::path file;
   Json fields;  // the new item's descriptive fields; null members are not sent
@@ -24,9 +24,9 @@ struct UploadOrder {
 
 // The payload of the "upload" event.
 struct UploadProgress {
-  std::string_view id;     // the caller's tag
-  std::string_view stage;  // "hashing", "sending", "waiting", "finishing" or "done"
-  std::uint64_t sent = 0;  // bytes the service holds so far
+  std::string_view id;      // the caller's tag
+  std::string_view stage;   // "hashing", "sending", "waiting", "finishing" or "done"
+  std::uint64_t sent = 0;   // bytes the service holds so far
   std::uint64_t total = 0;  // the file's size
 };
 

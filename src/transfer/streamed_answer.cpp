@@ -15,7 +15,9 @@ constexpr std::chrono::seconds stream_time_limit{600};
 // The event being read may grow this large; past it the service is not sending events any more.
 constexpr std::size_t event_limit = std::size_t{16} << 20;
 
-ApiError event_too_large() { return api_error(0, "bad_response", "An event of the streamed answer is larger than 16 MiB."); }
+ApiError event_too_large() {
+  return api_error(0, "bad_response", "An event of the streamed answer is larger than 16 MiB.");
+}
 
 }  // namespace
 

@@ -32,7 +32,8 @@ Status check_address(std::string_view address) {
   return fail(failure(concat("`", address, "` is not an https address")));
 }
 
-Result<std::string> http_get(HttpClient& http, std::string_view address, std::size_t limit, std::chrono::seconds timeout) {
+Result<std::string> http_get(HttpClient& http, std::string_view address, std::size_t limit,
+                             std::chrono::seconds timeout) {
   if (auto allowed = check_address(address); !allowed) return fail(allowed.error());
   HttpRequest request;
   request.url = std::string(address);
@@ -41,7 +42,8 @@ Result<std::string> http_get(HttpClient& http, std::string_view address, std::si
   request.max_redirects = most_redirects;
   auto response = http.send(request);
   if (!response) return fail(failure(concat("could not fetch ", address, ": ", response.error())));
-  if (response->too_large) return fail(failure(concat("the answer from ", address, " is larger than ", limit, " bytes")));
+  if (response->too_large)
+    return fail(failure(concat("the answer from ", address, " is larger than ", limit, " bytes")));
   if (response->status != 200) return fail(failure(concat(address, " answered with the status ", response->status)));
   if (response->body_error) return fail(failure(concat("could not fetch ", address, ": ", *response->body_error)));
   return std::move(response->body);

@@ -17,6 +17,7 @@ Status check_address(std::string_view address);
 
 // The body of a 200 answer; any other status, a body over `limit` bytes, a redirect to anything but
 // https or a transport failure is an error.
-Result<std::string> http_get(HttpClient& http, std::string_view address, std::size_t limit, std::chrono::seconds timeout);
+Result<std::string> http_get(HttpClient& http, std::string_view address, std::size_t limit,
+                             std::chrono::seconds timeout);
 
 }  // namespace hv::update

@@ -152,7 +152,8 @@ struct RemoveOnExit {
 Status install_package(std::span<const std::uint8_t> package, const fs::path& folder, std::string_view program,
                        std::string_view version) {
   if (!marker_version(folder)) {
-    return fail(failure(concat(folder.string(), " is not an installed program folder (it has no ", install_marker, ")")));
+    return fail(
+        failure(concat(folder.string(), " is not an installed program folder (it has no ", install_marker, ")")));
   }
   const fs::path staging = folder.parent_path() / concat(".", folder.filename().string(), ".update");
   std::error_code io;

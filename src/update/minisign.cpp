@@ -29,7 +29,8 @@ void copy_into(std::array<std::uint8_t, N>& out, std::string_view bytes, std::si
   std::copy_n(reinterpret_cast<const std::uint8_t*>(bytes.data()) + offset, N, out.begin());
 }
 
-bool verify_ed25519(const PublicKey& key, std::span<const std::uint8_t> signature, std::span<const std::uint8_t> message) {
+bool verify_ed25519(const PublicKey& key, std::span<const std::uint8_t> signature,
+                    std::span<const std::uint8_t> message) {
   const KeyPtr pkey(EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, key.key.data(), key.key.size()));
   const DigestContext context(EVP_MD_CTX_new());
   if (!pkey || !context) return false;
@@ -43,8 +44,9 @@ Result<std::string> decode_base64(std::string_view text) {
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) text.remove_suffix(1);
   if (text.empty() || text.size() % 4 != 0) return fail(bad("not base64"));
   std::string out(text.size() / 4 * 3, '\0');
-  const int written = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                                      reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+  const int written =
+      EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()), reinterpret_cast<const unsigned char*>(text.data()),
+                      static_cast<int>(text.size()));
   if (written < 0) return fail(bad("not base64"));
   // The block decoder counts the padding as zero bytes.
   const auto padding = static_cast<std::size_t>(std::count(text.end() - 2, text.end(), '='));
@@ -54,16 +56,19 @@ Result<std::string> decode_base64(std::string_view text) {
 
 std::string encode_base64(std::span<const std::uint8_t> bytes) {
   std::string out((bytes.size() + 2) / 3 * 4 + 1, '\0');
-  const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes.data(), static_cast<int>(bytes.size()));
+  const int written =
+      EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes.data(), static_cast<int>(bytes.size()));
   out.resize(static_cast<std::size_t>(written));
   return out;
 }
 
 Result<PublicKey> parse_public_key(std::string_view file_text) {
   const auto lines = lines_of(file_text);
-  if (lines.size() < 2 || !lines[0].starts_with("untrusted comment:")) return fail(bad("the public key is not a minisign key"));
+  if (lines.size() < 2 || !lines[0].starts_with("untrusted comment:"))
+    return fail(bad("the public key is not a minisign key"));
   const auto raw = decode_base64(lines[1]);
-  if (!raw || raw->size() != 42 || raw->substr(0, 2) != "Ed") return fail(bad("the public key is not a minisign Ed25519 key"));
+  if (!raw || raw->size() != 42 || raw->substr(0, 2) != "Ed")
+    return fail(bad("the public key is not a minisign Ed25519 key"));
   PublicKey key;
   copy_into(key.key_id, *raw, 2);
   copy_into(key.key, *raw, 10);
@@ -78,7 +83,8 @@ Result<Signature> parse_signature(std::string_view file_text) {
   }
   const auto raw = decode_base64(lines[1]);
   const auto global = decode_base64(lines[3]);
-  if (!raw || raw->size() != 74 || !global || global->size() != 64) return fail(bad("the signature is not a minisign signature"));
+  if (!raw || raw->size() != 74 || !global || global->size() != 64)
+    return fail(bad("the signature is not a minisign signature"));
   Signature signature;
   copy_into(signature.algorithm, *raw, 0);
   copy_into(signature.key_id, *raw, 2);
@@ -92,7 +98,8 @@ Status verify(const PublicKey& key, const Signature& signature, std::span<const 
   if (signature.algorithm == std::array<std::uint8_t, 2>{'E', 'd'}) {
     return fail(bad("the package is signed in the legacy unhashed form, which is refused"));
   }
-  if (signature.algorithm != std::array<std::uint8_t, 2>{'E', 'D'}) return fail(bad("the signature's algorithm is unknown"));
+  if (signature.algorithm != std::array<std::uint8_t, 2>{'E', 'D'})
+    return fail(bad("the signature's algorithm is unknown"));
   if (signature.key_id != key.key_id) return fail(bad("the package was signed with another key"));
 
   std::array<std::uint8_t, 64> digest{};

@@ -10,9 +10,12 @@ namespace {
 
 std::string_view prefix_of(update::UpdateStage stage) {
   switch (stage) {
-    case update::UpdateStage::setup: return "updater: ";
-    case update::UpdateStage::check: return "check: ";
-    case update::UpdateStage::install: break;
+    case update::UpdateStage::setup:
+      return "updater: ";
+    case update::UpdateStage::check:
+      return "check: ";
+    case update::UpdateStage::install:
+      break;
   }
   return "install: ";
 }

@@ -1,7 +1,8 @@
 #include "lib/api_error.h"
-#include "lib/call.h"
 
 #include <gtest/gtest.h>
+
+#include "lib/call.h"
 
 namespace hv {
 namespace {

@@ -21,7 +21,8 @@ constexpr std::string_view caption_path = "/api/v1/firms/f-1/caption";
 class ApiMultipartTest : public test::ServiceTest {
  protected:
   Reply send(const fs::path& file, std::string field = "file", std::string path = std::string(caption_path)) {
-    return t.dispatch("api_multipart", {{"path", std::move(path)}, {"file", file.string()}, {"field", std::move(field)}});
+    return t.dispatch("api_multipart",
+                      {{"path", std::move(path)}, {"file", file.string()}, {"field", std::move(field)}});
   }
 
   // The boundary of the last form the service received, checked for its form.
@@ -40,9 +41,9 @@ class ApiMultipartTest : public test::ServiceTest {
 
 std::string form(std::string_view boundary, std::string_view field, std::string_view name, std::string_view type,
                  std::string_view content) {
-  return std::string("--") + std::string(boundary) + "\r\nContent-Disposition: form-data; name=\"" + std::string(field) +
-         "\"; filename=\"" + std::string(name) + "\"\r\nContent-Type: " + std::string(type) + "\r\n\r\n" +
-         std::string(content) + "\r\n--" + std::string(boundary) + "--\r\n";
+  return std::string("--") + std::string(boundary) + "\r\nContent-Disposition: form-data; name=\"" +
+         std::string(field) + "\"; filename=\"" + std::string(name) + "\"\r\nContent-Type: " + std::string(type) +
+         "\r\n\r\n" + std::string(content) + "\r\n--" + std::string(boundary) + "--\r\n";
 }
 
 TEST_F(ApiMultipartTest, TheBodyByteForByte) {
@@ -53,7 +54,8 @@ TEST_F(ApiMultipartTest, TheBodyByteForByte) {
   ASSERT_TRUE(reply.ok) << reply.value.dump();
   const std::string boundary = last_boundary();
   EXPECT_EQ(last_body(), form(boundary, "file", "Complaint.PDF", "application/pdf", content));
-  EXPECT_EQ(nlohmann::json(reply.value), (nlohmann::json{{"court", "Superior Court of Example County"}, {"bytes", last_body().size()}}));
+  EXPECT_EQ(nlohmann::json(reply.value),
+            (nlohmann::json{{"court", "Superior Court of Example County"}, {"bytes", last_body().size()}}));
   const auto seen = service.requests_to(caption_path).back();
   EXPECT_EQ(seen.method, "POST");
   EXPECT_EQ(seen.authorization, "Bearer " + access_token());
@@ -61,8 +63,10 @@ TEST_F(ApiMultipartTest, TheBodyByteForByte) {
   test::write_file(folder / "empty.txt", "");
   ASSERT_TRUE(send(folder / "empty.txt").ok);
   const std::string second = last_boundary();
-  EXPECT_EQ(last_body(), "--" + second + "\r\nContent-Disposition: form-data; name=\"file\"; filename=\"empty.txt\"\r\n"
-                         "Content-Type: text/plain\r\n\r\n\r\n--" + second + "--\r\n");
+  EXPECT_EQ(last_body(), "--" + second +
+                             "\r\nContent-Disposition: form-data; name=\"file\"; filename=\"empty.txt\"\r\n"
+                             "Content-Type: text/plain\r\n\r\n\r\n--" +
+                             second + "--\r\n");
   EXPECT_NE(second, boundary);
 }
 
@@ -104,7 +108,8 @@ TEST_F(ApiMultipartTest, Refusals) {
   service.expire_access_tokens();
   EXPECT_EQ(send(folder / "a.pdf").value, api_error_json(401, "unauthorized", "The access token is not valid."));
   EXPECT_EQ(service.count(caption_path), 1u);
-  EXPECT_EQ(send(folder / "a.pdf", "file", "/api/v1/firms/f-1/unknown").value, api_error_json(404, "http", "The server answered 404."));
+  EXPECT_EQ(send(folder / "a.pdf", "file", "/api/v1/firms/f-1/unknown").value,
+            api_error_json(404, "http", "The server answered 404."));
 }
 
 TEST(MimeTypes, ByExtension) {

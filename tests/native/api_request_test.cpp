@@ -7,8 +7,8 @@
 
 #include <future>
 
-#include "lib/unique_fd.h"
 #include "lib/form_urlencoded.h"
+#include "lib/unique_fd.h"
 #include "service_fixture.h"
 
 namespace hv {
@@ -117,7 +117,8 @@ TEST_F(ApiRequestTest, SuccessAnswers) {
   const Reply empty204 = request("GET", answer_path(204, ""));
   EXPECT_TRUE(empty204.ok);
   EXPECT_TRUE(empty204.value.is_null());
-  EXPECT_EQ(request("GET", answer_path(200, "")).value, api_error_json(0, "bad_response", "The service's answer is empty."));
+  EXPECT_EQ(request("GET", answer_path(200, "")).value,
+            api_error_json(0, "bad_response", "The service's answer is empty."));
   EXPECT_EQ(request("GET", answer_path(200, "<html>")).value,
             api_error_json(0, "bad_response", "The service's answer is not JSON (error at byte 1)."));
   EXPECT_TRUE(request("GET", "/api/v1/deep/500").ok);
@@ -140,10 +141,13 @@ TEST_F(ApiRequestTest, ErrorAnswers) {
        with_duplicate(api_error_json(409, "duplicate", "Already there."), nullptr)},
       {answer_path(409, R"({"error":{"code":"conflict","message":"Changed."},"duplicateOf":"E-1"})"),
        api_error_json(409, "conflict", "Changed.")},
-      {answer_path(404, R"({"error":{"code":"missing","message":"Nothing here."}})"), api_error_json(404, "missing", "Nothing here.")},
-      {answer_path(500, "<html><body>Oops</body></html>", "text/html"), api_error_json(500, "http", "The server answered 500.")},
+      {answer_path(404, R"({"error":{"code":"missing","message":"Nothing here."}})"),
+       api_error_json(404, "missing", "Nothing here.")},
+      {answer_path(500, "<html><body>Oops</body></html>", "text/html"),
+       api_error_json(500, "http", "The server answered 500.")},
       {answer_path(502, ""), api_error_json(502, "http", "The server answered 502.")},
-      {answer_path(400, R"({"error":{"code":5,"message":null}})"), api_error_json(400, "http", "The server answered 400.")},
+      {answer_path(400, R"({"error":{"code":5,"message":null}})"),
+       api_error_json(400, "http", "The server answered 400.")},
       {answer_path(422, R"({"error":"bad"})"), api_error_json(422, "http", "The server answered 422.")},
       {answer_path(302, ""), api_error_json(302, "http", "The server answered 302.")},
   };
@@ -171,8 +175,10 @@ TEST_F(ApiRequestTest, A401IsRetriedOnceAfterARefresh) {
 TEST_F(ApiRequestTest, RefusedBeforeAnythingIsSent) {
   restore_session();
   const std::size_t before = service.requests().size();
-  EXPECT_EQ(request("GET", "/api/v1/../auth/revoke").value, api_error_json(0, "bad_path", "Only Desktop API paths are allowed."));
-  EXPECT_EQ(request("GET", "/api/v1/%2e%2e/meta").value, api_error_json(0, "bad_path", "Only Desktop API paths are allowed."));
+  EXPECT_EQ(request("GET", "/api/v1/../auth/revoke").value,
+            api_error_json(0, "bad_path", "Only Desktop API paths are allowed."));
+  EXPECT_EQ(request("GET", "/api/v1/%2e%2e/meta").value,
+            api_error_json(0, "bad_path", "Only Desktop API paths are allowed."));
   EXPECT_EQ(request("GE T", "/api/v1/echo").value, api_error_json(0, "bad_method", "Unknown method."));
   EXPECT_EQ(request("", "/api/v1/echo").value, api_error_json(0, "bad_method", "Unknown method."));
   EXPECT_EQ(t.dispatch("api_request", {{"path", "/api/v1/echo"}}).value,
@@ -184,12 +190,14 @@ TEST_F(ApiRequestTest, TransportFailures) {
   restore_session();
   t.http.fail_requests("/api/v1/echo", "Failed to connect to 127.0.0.1 port 9: Connection refused");
   EXPECT_EQ(request("GET", "/api/v1/echo").value,
-            api_error_json(0, "network", "Can't reach Brivan QOR: Failed to connect to 127.0.0.1 port 9: Connection refused"));
+            api_error_json(0, "network",
+                           "Can't reach Brivan QOR: Failed to connect to 127.0.0.1 port 9: Connection refused"));
   t.http.heal();
   // The joined address is parsed only when sent: an invalid one is a transport failure.
   const Reply invalid = request("GET", "/api/v1/echo x");
   EXPECT_EQ(invalid.value["code"], "network");
-  EXPECT_TRUE(invalid.value["message"].get<std::string>().starts_with("Can't reach Brivan QOR: ")) << invalid.value.dump();
+  EXPECT_TRUE(invalid.value["message"].get<std::string>().starts_with("Can't reach Brivan QOR: "))
+      << invalid.value.dump();
 }
 
 TEST_F(ApiRequestTest, MetaIsPublic) {

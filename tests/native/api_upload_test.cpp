@@ -73,7 +73,8 @@ class ApiUploadTest : public test::ServiceTest {
 
   Reply upload(const fs::path& file, json fields = {{"custodian", "Dana Reyes"}, {"source", nullptr}},
                std::string matter = "m-1") {
-    return t.dispatch("api_upload", {{"id", "up-17-1"}, {"matterId", matter}, {"file", file.string()}, {"fields", fields}});
+    return t.dispatch("api_upload",
+                      {{"id", "up-17-1"}, {"matterId", matter}, {"file", file.string()}, {"fields", fields}});
   }
 
   // The stages of the "upload" events so far (every one for this upload, with the file's size as total).
@@ -99,7 +100,8 @@ class ApiUploadTest : public test::ServiceTest {
 
   std::size_t status_requests() {
     std::size_t count = 0;
-    for (const auto& seen : service.requests()) count += seen.method == "GET" && seen.path.find("/uploads/") != std::string::npos;
+    for (const auto& seen : service.requests())
+      count += seen.method == "GET" && seen.path.find("/uploads/") != std::string::npos;
     return count;
   }
 
@@ -115,8 +117,11 @@ TEST_F(ApiUploadTest, ASmallFileGoesThroughEveryStep) {
   ASSERT_TRUE(reply.ok) << reply.value.dump();
   ASSERT_EQ(service.uploaded_items().size(), 1u);
   const test::UploadedItem item = service.uploaded_items()[0];
-  EXPECT_EQ(nlohmann::json(reply.value), (nlohmann::json{{"id", item.id}, {"code", item.code}, {"title", "Lease Agreement.PDF"}, {"duplicateOf", nullptr},
-                               {"reReadAs", nullptr}}));
+  EXPECT_EQ(nlohmann::json(reply.value), (nlohmann::json{{"id", item.id},
+                                                         {"code", item.code},
+                                                         {"title", "Lease Agreement.PDF"},
+                                                         {"duplicateOf", nullptr},
+                                                         {"reReadAs", nullptr}}));
   EXPECT_EQ(stages(22), (std::vector<Stage>{{"hashing", 0}, {"sending", 0}, {"finishing", 22}, {"done", 22}}));
 
   EXPECT_EQ(item.filename, "Lease Agreement.PDF");
@@ -126,11 +131,14 @@ TEST_F(ApiUploadTest, ASmallFileGoesThroughEveryStep) {
   EXPECT_EQ(item.fields, (json{{"custodian", "Dana Reyes"}}));
 
   const auto seen = service.requests();
-  const auto start = std::find_if(seen.begin(), seen.end(), [](const auto& s) { return s.method == "POST" && s.path.ends_with("/uploads"); });
+  const auto start = std::find_if(seen.begin(), seen.end(),
+                                  [](const auto& s) { return s.method == "POST" && s.path.ends_with("/uploads"); });
   ASSERT_NE(start, seen.end());
   EXPECT_EQ(start->target, "/api/v1/matters/M%C3%BC+1%2F2/uploads");
   EXPECT_EQ(start->content_type, "application/json");
-  EXPECT_EQ(json::parse(start->body), (json{{"filename", "Lease Agreement.PDF"}, {"size", 22}, {"sha256", item.sha256},
+  EXPECT_EQ(json::parse(start->body), (json{{"filename", "Lease Agreement.PDF"},
+                                            {"size", 22},
+                                            {"sha256", item.sha256},
                                             {"mimeType", "application/pdf"}}));
   for (const auto& request : seen) {
     if (request.method == "PUT") {
@@ -159,8 +167,9 @@ TEST_F(ApiUploadTest, AFileStartedBeforeResumesWhereTheServiceStands) {
   const std::size_t sent_before = chunks().size();
   ASSERT_TRUE(upload(file).ok);
   const auto all = chunks();
-  EXPECT_EQ(std::vector(all.begin() + static_cast<std::ptrdiff_t>(sent_before), all.end()),
-            (std::vector<std::pair<std::string, std::size_t>>{{"offset=4194304", 4'194'304}, {"offset=8388608", 1'611'392}}));
+  EXPECT_EQ(
+      std::vector(all.begin() + static_cast<std::ptrdiff_t>(sent_before), all.end()),
+      (std::vector<std::pair<std::string, std::size_t>>{{"offset=4194304", 4'194'304}, {"offset=8388608", 1'611'392}}));
   EXPECT_EQ(service.uploaded_items().at(0).received_sha256, sha256_of(content));
 }
 
@@ -169,8 +178,17 @@ TEST_F(ApiUploadTest, BusyAnswersAreWaitedOutWithBackOff) {
   const std::string content = random_bytes(5'000'000, 2);
   const fs::path file = make_file("recording.m4a", content);
   // Five 503s, the first chunk, four more 503s and a 429: the accepted chunk starts the count anew.
-  service.script_upload(UploadStep::chunk, {{503, ""}, {503, ""}, {503, ""}, {503, ""}, {503, ""}, {-1, ""},
-                                            {503, ""}, {503, ""}, {503, ""}, {503, ""}, {429, ""}});
+  service.script_upload(UploadStep::chunk, {{503, ""},
+                                            {503, ""},
+                                            {503, ""},
+                                            {503, ""},
+                                            {503, ""},
+                                            {-1, ""},
+                                            {503, ""},
+                                            {503, ""},
+                                            {503, ""},
+                                            {503, ""},
+                                            {429, ""}});
   ASSERT_TRUE(upload(file).ok);
   EXPECT_EQ(waits, (std::vector<std::chrono::milliseconds>{2s, 4s, 8s, 16s, 16s, 2s, 4s, 8s, 16s, 16s}));
   EXPECT_EQ(status_requests(), 10u);
@@ -189,8 +207,9 @@ TEST_F(ApiUploadTest, TheSixthFailureInARowEndsTheUpload) {
   const fs::path file = make_file("notes.txt", "six times busy");
   // A 409 that names an offset in between neither counts nor resets the count; a redirect is waited
   // out like a busy answer.
-  service.script_upload(UploadStep::chunk, {{503, ""}, {502, "<html>"}, {302, ""}, {503, ""},
-                                            {409, R"({"current":{"received":0}})"}, {504, ""}, {503, ""}});
+  service.script_upload(
+      UploadStep::chunk,
+      {{503, ""}, {502, "<html>"}, {302, ""}, {503, ""}, {409, R"({"current":{"received":0}})"}, {504, ""}, {503, ""}});
   service.script_upload(UploadStep::status, {{503, R"({"received":0})"}});
   EXPECT_EQ(upload(file).value,
             api_error_json(0, "network", "The connection kept dropping. The upload will resume when you retry."));
@@ -206,9 +225,10 @@ TEST_F(ApiUploadTest, DroppedConnectionsAndConflictsLoseNoByte) {
   // The connection breaks 5,000,000 bytes in, inside the second chunk; the service keeps what came.
   service.drop_upload_at(5'000'000);
   ASSERT_TRUE(upload(file).ok);
-  EXPECT_EQ(chunks(), (std::vector<std::pair<std::string, std::size_t>>{
-                          {"offset=0", 4'194'304}, {"offset=4194304", 805'696}, {"offset=5000000", 4'194'304},
-                          {"offset=9194304", 805'696}}));
+  EXPECT_EQ(chunks(), (std::vector<std::pair<std::string, std::size_t>>{{"offset=0", 4'194'304},
+                                                                        {"offset=4194304", 805'696},
+                                                                        {"offset=5000000", 4'194'304},
+                                                                        {"offset=9194304", 805'696}}));
   EXPECT_EQ(waits, (std::vector<std::chrono::milliseconds>{2s}));
   EXPECT_EQ(service.uploaded_items().at(0).received_sha256, sha256_of(content));
 
@@ -223,8 +243,10 @@ TEST_F(ApiUploadTest, DroppedConnectionsAndConflictsLoseNoByte) {
   ASSERT_TRUE(upload(second).ok);
   const auto all = chunks();
   EXPECT_EQ(std::vector(all.begin() + static_cast<std::ptrdiff_t>(before), all.end()),
-            (std::vector<std::pair<std::string, std::size_t>>{{"offset=0", 4'194'304}, {"offset=4194304", 4'194'304},
-                                                              {"offset=1000000", 4'194'304}, {"offset=5194304", 3'805'696}}));
+            (std::vector<std::pair<std::string, std::size_t>>{{"offset=0", 4'194'304},
+                                                              {"offset=4194304", 4'194'304},
+                                                              {"offset=1000000", 4'194'304},
+                                                              {"offset=5194304", 3'805'696}}));
   EXPECT_TRUE(waits.empty());
   EXPECT_EQ(service.uploaded_items().at(1).received_sha256, sha256_of(other));
 }
@@ -235,8 +257,10 @@ TEST_F(ApiUploadTest, ChunkAnswersThatEndTheUpload) {
   const std::pair<std::pair<int, std::string>, json> cases[] = {
       {{404, error_body("missing", "No such upload.")}, api_error_json(404, "missing", "No such upload.")},
       {{401, error_body("unauthorized", "Token expired.")}, api_error_json(401, "unauthorized", "Token expired.")},
-      {{409, error_body("conflict", "Elsewhere.")}, api_error_json(409, "conflict", "The upload got out of step. Retry it.")},
-      {{409, R"({"current":{"received":-1}})"}, api_error_json(409, "conflict", "The upload got out of step. Retry it.")},
+      {{409, error_body("conflict", "Elsewhere.")},
+       api_error_json(409, "conflict", "The upload got out of step. Retry it.")},
+      {{409, R"({"current":{"received":-1}})"},
+       api_error_json(409, "conflict", "The upload got out of step. Retry it.")},
       {{413, ""}, api_error_json(413, "http", "The server answered 413.")},
   };
   for (const auto& [answer, error] : cases) {
@@ -273,7 +297,8 @@ TEST_F(ApiUploadTest, DuplicatesEndTheUploadAtTheStart) {
   EXPECT_EQ(service.uploaded_items().size(), 1u);
 
   // A matter whose duplicate the user may not see: the members are null.
-  service.script_upload(UploadStep::start, {{409, R"({"error":{"code":"duplicate","message":"Screened."},"duplicateOf":null})"}});
+  service.script_upload(UploadStep::start,
+                        {{409, R"({"error":{"code":"duplicate","message":"Screened."},"duplicateOf":null})"}});
   EXPECT_EQ(upload(copy).value, (json{{"code", nullptr}, {"duplicateOf", nullptr}}));
 }
 
@@ -302,7 +327,8 @@ TEST_F(ApiUploadTest, CompletionSendsTheFieldsAsTheyAreButForNulls) {
   restore_session();
   const fs::path file = make_file("memo.eml", "From: a@example.com");
   ASSERT_TRUE(upload(file, {{"custodian", nullptr}, {"source", "Client laptop"}, {"tags", json::array({nullptr})}}).ok);
-  EXPECT_EQ(service.uploaded_items().at(0).fields, (json{{"source", "Client laptop"}, {"tags", json::array({nullptr})}}));
+  EXPECT_EQ(service.uploaded_items().at(0).fields,
+            (json{{"source", "Client laptop"}, {"tags", json::array({nullptr})}}));
   EXPECT_EQ(service.uploaded_items().at(0).mime_type, "message/rfc822");
 
   // Not an object: sent unchanged, and the service's refusal comes back.
@@ -313,7 +339,8 @@ TEST_F(ApiUploadTest, CompletionSendsTheFieldsAsTheyAreButForNulls) {
   // An answer that is not JSON arrives after "done".
   const fs::path third = make_file("memo3.eml", "From: c@example.com");
   service.script_upload(UploadStep::complete, {{200, "<html>"}});
-  EXPECT_EQ(upload(third).value, api_error_json(0, "bad_response", "The service's answer is not JSON (error at byte 1)."));
+  EXPECT_EQ(upload(third).value,
+            api_error_json(0, "bad_response", "The service's answer is not JSON (error at byte 1)."));
   EXPECT_EQ(stages(19).back(), (Stage{"done", 19}));
   t.http.fail_requests("/complete", "Connection reset by peer");
   EXPECT_EQ(upload(make_file("memo4.eml", "From: d@example.com")).value,
@@ -363,8 +390,9 @@ TEST_F(ApiUploadTest, SignedOutAndArguments) {
   EXPECT_EQ(stages(1), (std::vector<Stage>{{"hashing", 0}}));
   EXPECT_EQ(t.dispatch("api_upload", {{"id", "up-1"}, {"matterId", "m-1"}, {"file", file.string()}}).value,
             "invalid args `fields` for command `api_upload`: command api_upload missing required key fields");
-  EXPECT_EQ(t.dispatch("api_upload", {{"id", "up-1"}, {"matterId", 5}, {"file", file.string()}, {"fields", nullptr}}).value,
-            "invalid args `matterId` for command `api_upload`: invalid type: integer `5`, expected a string");
+  EXPECT_EQ(
+      t.dispatch("api_upload", {{"id", "up-1"}, {"matterId", 5}, {"file", file.string()}, {"fields", nullptr}}).value,
+      "invalid args `matterId` for command `api_upload`: invalid type: integer `5`, expected a string");
 }
 
 // A pipe put in place of the file after its checks would hold the worker that hashes it or reads

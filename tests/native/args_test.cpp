@@ -22,15 +22,25 @@ struct TextCase {
 
 TEST(Args, TextRejectionsUseTheExactTexts) {
   const TextCase cases[] = {
-      {"open_case", {{"matterId", 5}, {"title", "x"}}, "matterId",
+      {"open_case",
+       {{"matterId", 5}, {"title", "x"}},
+       "matterId",
        "invalid args `matterId` for command `open_case`: invalid type: integer `5`, expected a string"},
-      {"open_case", {{"matterId", nullptr}}, "matterId",
+      {"open_case",
+       {{"matterId", nullptr}},
+       "matterId",
        "invalid args `matterId` for command `open_case`: invalid type: null, expected a string"},
-      {"save_text_file", {{"text", "x"}}, "dest",
+      {"save_text_file",
+       {{"text", "x"}},
+       "dest",
        "invalid args `dest` for command `save_text_file`: command save_text_file missing required key dest"},
-      {"drive_read", {{"root", true}}, "root",
+      {"drive_read",
+       {{"root", true}},
+       "root",
        "invalid args `root` for command `drive_read`: invalid type: boolean `true`, expected a string"},
-      {"drive_read", {{"root", {{"a", 1}}}}, "root",
+      {"drive_read",
+       {{"root", {{"a", 1}}}},
+       "root",
        "invalid args `root` for command `drive_read`: invalid type: map, expected a string"},
       {"drive_read", {{"root", "/case"}}, "root", nullptr},
       {"drive_read", Json::array(), "root",
@@ -61,11 +71,14 @@ TEST(Args, AnyValueAcceptsNullButNeedsTheKeyUnlessOptional) {
   EXPECT_EQ(read_one("api_stream", Json::object(), "body", ArgType::any).error(),
             "invalid args `body` for command `api_stream`: command api_stream missing required key body");
   EXPECT_TRUE(read_one("api_request", Json::object(), "body", ArgType::any_or_null)->json("body").is_null());
-  EXPECT_EQ(read_one("api_request", {{"body", Json::object()}}, "body", ArgType::any_or_null)->json("body"), Json::object());
+  EXPECT_EQ(read_one("api_request", {{"body", Json::object()}}, "body", ArgType::any_or_null)->json("body"),
+            Json::object());
 }
 
 TEST(Args, BytesAcceptOnlyIntegersUpTo255) {
-  const auto bytes = [](Json given) { return read_one("save_bytes_file", {{"bytes", std::move(given)}}, "bytes", ArgType::bytes); };
+  const auto bytes = [](Json given) {
+    return read_one("save_bytes_file", {{"bytes", std::move(given)}}, "bytes", ArgType::bytes);
+  };
   EXPECT_EQ(bytes(Json::array({0, 7, 255}))->bytes("bytes"), (std::vector<std::uint8_t>{0, 7, 255}));
   EXPECT_TRUE(bytes(Json::array())->bytes("bytes").empty());
   const std::pair<Json, const char*> refused[] = {
@@ -75,18 +88,22 @@ TEST(Args, BytesAcceptOnlyIntegersUpTo255) {
       {"abc", "invalid type: string \"abc\", expected a sequence"},
   };
   for (const auto& [given, reason] : refused) {
-    EXPECT_EQ(bytes(given).error(), std::string("invalid args `bytes` for command `save_bytes_file`: ") + reason) << given;
+    EXPECT_EQ(bytes(given).error(), std::string("invalid args `bytes` for command `save_bytes_file`: ") + reason)
+        << given;
   }
 }
 
 TEST(Args, TheFirstUnreadableArgumentInDeclaredOrderIsTheOneRefused) {
-  constexpr ArgSpec specs[] = {{"matterId", ArgType::text}, {"title", ArgType::text}, {"hold", ArgType::boolean},
+  constexpr ArgSpec specs[] = {{"matterId", ArgType::text},
+                               {"title", ArgType::text},
+                               {"hold", ArgType::boolean},
                                {"count", ArgType::integer_or_null}};
   EXPECT_EQ(Args::read("open_case", specs, {{"title", 1}, {"matterId", 2}}, "main").error(),
             "invalid args `matterId` for command `open_case`: invalid type: integer `2`, expected a string");
   EXPECT_EQ(Args::read("open_case", specs, {{"matterId", "m"}, {"title", "t"}, {"hold", "yes"}}, "main").error(),
             "invalid args `hold` for command `open_case`: invalid type: string \"yes\", expected a boolean");
-  const auto read = Args::read("open_case", specs, {{"matterId", "m"}, {"title", "t"}, {"hold", false}, {"count", 3}}, "case-1");
+  const auto read =
+      Args::read("open_case", specs, {{"matterId", "m"}, {"title", "t"}, {"hold", false}, {"count", 3}}, "case-1");
   ASSERT_TRUE(read) << read.error();
   EXPECT_EQ(read->text("matterId"), "m");
   EXPECT_FALSE(read->boolean("hold"));

@@ -17,9 +17,9 @@ class AssetScopeTest : public ::testing::Test {
     fs::create_directories(root / "tmp" / "other");
     fs::create_directories(root / "case" / "Evidence");
     fs::create_directories(root / "case2");
-    for (const auto& file : {root / "tmp" / "halvanto-42" / "sub" / "a.pdf", root / "tmp" / "halvanto-42.pdf",
-                             root / "tmp" / "other" / "b.pdf", root / "case" / "Evidence" / "c.pdf",
-                             root / "case2" / "d.pdf"}) {
+    for (const auto& file :
+         {root / "tmp" / "halvanto-42" / "sub" / "a.pdf", root / "tmp" / "halvanto-42.pdf",
+          root / "tmp" / "other" / "b.pdf", root / "case" / "Evidence" / "c.pdf", root / "case2" / "d.pdf"}) {
       std::ofstream(file) << "x";
     }
     fs::create_symlink(root / "case2" / "d.pdf", root / "case" / "Evidence" / "escape.pdf");
@@ -39,10 +39,10 @@ TEST_F(AssetScopeTest, TemporaryFoldersAndAllowedCaseFoldersOnRealPaths) {
 
   scope.allow_folder(root / "case");
   EXPECT_EQ(scope.resolve(root / "case" / "Evidence" / "c.pdf"), fs::canonical(root / "case" / "Evidence" / "c.pdf"));
-  EXPECT_FALSE(scope.resolve(root / "case2" / "d.pdf"));                    // "/case" does not hold "/case2"
+  EXPECT_FALSE(scope.resolve(root / "case2" / "d.pdf"));                   // "/case" does not hold "/case2"
   EXPECT_FALSE(scope.resolve(root / "case" / "Evidence" / "escape.pdf"));  // a link that points outside
-  EXPECT_FALSE(scope.resolve(root / "case" / "Evidence"));                  // folders are not served
-  EXPECT_TRUE(scope.resolve(root / "tmp" / "halvanto-42" / "link.pdf"));    // its target is in scope
+  EXPECT_FALSE(scope.resolve(root / "case" / "Evidence"));                 // folders are not served
+  EXPECT_TRUE(scope.resolve(root / "tmp" / "halvanto-42" / "link.pdf"));   // its target is in scope
 }
 
 TEST(IsWithin, ComparesComponents) {

@@ -9,7 +9,9 @@
 namespace hv {
 namespace {
 
-std::string nested(int depth) { return std::string(static_cast<std::size_t>(depth), '[') + std::string(static_cast<std::size_t>(depth), ']'); }
+std::string nested(int depth) {
+  return std::string(static_cast<std::size_t>(depth), '[') + std::string(static_cast<std::size_t>(depth), ']');
+}
 
 TEST(BridgeMessage, MalformedMessagesAreRefused) {
   const std::string huge(8 << 20, 'x');
@@ -62,14 +64,16 @@ TEST(BridgeMessage, MalformedMessagesAreRefused) {
 }
 
 TEST(BridgeMessage, WellFormedMessagesAreReadWhole) {
-  const auto command = read_bridge_message(R"({"nonce": "n1", "kind": "command", "command": "open_case", "args": {"z": 1, "a": [2]}})");
+  const auto command =
+      read_bridge_message(R"({"nonce": "n1", "kind": "command", "command": "open_case", "args": {"z": 1, "a": [2]}})");
   ASSERT_TRUE(command);
   EXPECT_EQ(command->nonce, "n1");
   EXPECT_EQ(command->kind, "command");
   EXPECT_EQ(command->command, "open_case");
   EXPECT_EQ(command->args.dump(), R"({"z":1,"a":[2]})");  // in the page's order
 
-  const auto service = read_bridge_message(R"({"nonce": "n", "kind": "service", "area": "app", "operation": "version"})");
+  const auto service =
+      read_bridge_message(R"({"nonce": "n", "kind": "service", "area": "app", "operation": "version"})");
   ASSERT_TRUE(service);
   EXPECT_EQ(service->area, "app");
   EXPECT_EQ(service->operation, "version");

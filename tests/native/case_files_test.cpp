@@ -52,7 +52,8 @@ TEST_F(CaseFilesTest, WriteMakesTheFoldersAndReplacesTheTargetWhole) {
 }
 
 TEST_F(CaseFilesTest, WriteNeverReachesOutside) {
-  for (const fs::path& target : {root / "escape.txt", root / "escape" / "new.json", root / "escape" / "sub" / "new.json"}) {
+  for (const fs::path& target :
+       {root / "escape.txt", root / "escape" / "new.json", root / "escape" / "sub" / "new.json"}) {
     const auto written = write_case_file(root, target, "overwritten");
     ASSERT_FALSE(written) << target;
     EXPECT_EQ(written.error(), outside) << target;
@@ -98,7 +99,8 @@ TEST_F(CaseFilesTest, Reading) {
   fs::create_directories(root / "folder");
   EXPECT_EQ(read_case_text(root, root / "notes.md").value(), "# Notes\n");
   EXPECT_EQ(read_case_text(root, root / "missing.json").value(), std::nullopt);
-  EXPECT_EQ(read_case_text(root, root / "latin1.txt").error(), api_error(0, "file", "stream did not contain valid UTF-8"));
+  EXPECT_EQ(read_case_text(root, root / "latin1.txt").error(),
+            api_error(0, "file", "stream did not contain valid UTF-8"));
   EXPECT_EQ(read_case_text(root, root / "folder").error(), api_error(0, "file", "Is a directory"));
   EXPECT_EQ(read_case_text(root, root / "escape.txt").error(), outside);
   EXPECT_EQ(read_case_text(root, root / "escape" / "secret.txt").error(), outside);
@@ -117,12 +119,14 @@ TEST_F(CaseFilesTest, Fingerprints) {
 
   // Longer than one read, and empty.
   test::write_file(root / "big.bin", std::string(3 * 1024 * 1024 + 17, 'a'));
-  EXPECT_EQ(fingerprint_case_file(root, root / "big.bin"), "8cb91458835f2fefeb12cf01e67a7ea18523a0567d4835a974dc04c2ddbb955b");
+  EXPECT_EQ(fingerprint_case_file(root, root / "big.bin"),
+            "8cb91458835f2fefeb12cf01e67a7ea18523a0567d4835a974dc04c2ddbb955b");
   test::write_file(root / "empty", "");
   EXPECT_EQ(sha256_file_hex(root / "empty"), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
 
   fs::remove(file);
-  EXPECT_EQ(fingerprint_case_file(root, file).error(), api_error(404, "missing", "The file isn't in the case folder any more."));
+  EXPECT_EQ(fingerprint_case_file(root, file).error(),
+            api_error(404, "missing", "The file isn't in the case folder any more."));
   EXPECT_EQ(fingerprint_case_file(root, root / "Evidence").error(), api_error(0, "file", "Is a directory"));
   EXPECT_EQ(fingerprint_case_file(root, root / "escape.txt").error(), outside);
 }

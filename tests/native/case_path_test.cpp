@@ -55,14 +55,17 @@ class RealContainment : public ::testing::Test {
     fs::create_symlink("a/b.pdf", root / "relative-link.pdf");
     fs::create_symlink(dir / "nowhere", root / "dangling");
   }
-  Status check(const char* relative) { return inside_case_folder(root, *resolve_in_case_folder(root, relative), "file"); }
+  Status check(const char* relative) {
+    return inside_case_folder(root, *resolve_in_case_folder(root, relative), "file");
+  }
 
   test::TempDir dir{"containment"};
   fs::path root = dir / "case";
 };
 
 TEST_F(RealContainment, LinksCountWhereTheyLead) {
-  for (const char* inside : {"a/b.pdf", "inner/b.pdf", "relative-link.pdf", "a/./b.pdf", "", "new/file.json", "dangling"}) {
+  for (const char* inside :
+       {"a/b.pdf", "inner/b.pdf", "relative-link.pdf", "a/./b.pdf", "", "new/file.json", "dangling"}) {
     EXPECT_TRUE(check(inside)) << inside;
   }
   for (const char* escaping : {"escape.txt", "next-door/secret.txt", "next-door", "next-door/new.json"}) {

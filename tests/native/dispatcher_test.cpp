@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <stdexcept>
 #include <iterator>
+#include <stdexcept>
 
 #include "app/command_table.h"
 #include "support/temp_dir.h"
@@ -64,11 +64,13 @@ TEST_F(DispatcherTest, SaveCommands) {
   reply = dispatch("save_bytes_file", {{"dest", file.string()}, {"bytes", Json::array({256})}});
   ASSERT_TRUE(reply);
   EXPECT_FALSE(reply->ok);
-  EXPECT_EQ(reply->value, "invalid args `bytes` for command `save_bytes_file`: invalid value: integer `256`, expected u8");
+  EXPECT_EQ(reply->value,
+            "invalid args `bytes` for command `save_bytes_file`: invalid value: integer `256`, expected u8");
   EXPECT_EQ(fs::file_size(file), 7u);
 
   reply = dispatch("save_text_file", {{"text", "x"}});
-  EXPECT_EQ(reply->value, "invalid args `dest` for command `save_text_file`: command save_text_file missing required key dest");
+  EXPECT_EQ(reply->value,
+            "invalid args `dest` for command `save_text_file`: command save_text_file missing required key dest");
 
   reply = dispatch("save_text_file", {{"dest", (dir / "none" / "a.txt").string()}, {"text", "x"}});
   EXPECT_EQ(reply->value, (Json{{"status", 0}, {"code", "file"}, {"message", "No such file or directory"}}));
@@ -93,7 +95,8 @@ Result<Json> reads_undeclared(App&, const Args& args) { return args.text("other"
 Result<Json> fails_with_error(App&, const Args&) { return fail(api_error(0, "window", "no such window")); }
 void drops_settle(App&, const Args&, Settle) {}
 void settles_later(App& app, const Args& args, Settle settle) {
-  app.shell.run_on_main([settle = std::make_shared<Settle>(std::move(settle)), id = args.text("id")] { (*settle)(Json(id)); });
+  app.shell.run_on_main(
+      [settle = std::make_shared<Settle>(std::move(settle)), id = args.text("id")] { (*settle)(Json(id)); });
 }
 void throws_after_taking_settle(App&, const Args&, Settle settle) {
   auto held = std::move(settle);
@@ -109,7 +112,9 @@ TEST_F(DispatcherTest, EveryCallGetsOneAnswerWhateverTheHandlerDoes) {
     Reply expected;
   };
   const Case cases[] = {
-      {{"a", Runs::dispatcher, Rejects::error_object, one_text, throws_logic}, {{"id", "x"}}, {false, internal("bad state")}},
+      {{"a", Runs::dispatcher, Rejects::error_object, one_text, throws_logic},
+       {{"id", "x"}},
+       {false, internal("bad state")}},
       {{"b", Runs::task, Rejects::error_object, one_text, throws_logic}, {{"id", "x"}}, {false, internal("bad state")}},
       {{"c", Runs::task, Rejects::text, {}, throws_other}, {}, {false, internal("an unknown failure.")}},
       {{"d", Runs::task, Rejects::error_object, one_text, reads_undeclared},

@@ -27,7 +27,8 @@ TEST(DocxBody, ParagraphsTabsTagsAndEntities) {
 
 // The reading in plain steps over the whole part, as a reference for the reading in pieces.
 std::string replace_all(std::string text, std::string_view from, std::string_view to) {
-  for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) text.replace(at, from.size(), to);
+  for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
+    text.replace(at, from.size(), to);
   return text;
 }
 std::string reference(std::string xml) {
@@ -35,12 +36,16 @@ std::string reference(std::string xml) {
   std::string stripped;
   bool in_tag = false;
   for (char c : xml) {
-    if (c == '<') in_tag = true;
-    else if (c == '>') in_tag = false;
-    else if (!in_tag) stripped += c;
+    if (c == '<')
+      in_tag = true;
+    else if (c == '>')
+      in_tag = false;
+    else if (!in_tag)
+      stripped += c;
   }
   std::string out;
-  const std::pair<std::string_view, char> entities[] = {{"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
+  const std::pair<std::string_view, char> entities[] = {
+      {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
   for (std::size_t at = 0; at < stripped.size();) {
     bool decoded = false;
     for (const auto& [name, c] : entities) {
@@ -57,8 +62,9 @@ std::string reference(std::string xml) {
 }
 
 TEST(DocxBody, PiecesOfAnySizeGiveTheTextOfTheWhole) {
-  const std::string_view tokens[] = {"</w:p>", "<w:tab/>", "</w:", "<w:ta", "<", ">", "&amp;", "&am", "&lt;", "&gt;",
-                                     "&quot;", "&apos;", "&", "a", " ", "w:p", "/>", "\xC3\xBC", "t>"};
+  const std::string_view tokens[] = {"</w:p>", "<w:tab/>", "</w:", "<w:ta",    "<",      ">", "&amp;",
+                                     "&am",    "&lt;",     "&gt;", "&quot;",   "&apos;", "&", "a",
+                                     " ",      "w:p",      "/>",   "\xC3\xBC", "t>"};
   std::mt19937 random(20240611);
   for (int round = 0; round < 2000; ++round) {
     std::string xml;

@@ -1,4 +1,6 @@
 // `api_fetch_file` and `api_save_file`, and the per-process temporary folder they write into.
+#include "server/downloads.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,7 +9,6 @@
 #include <iterator>
 #include <regex>
 
-#include "server/downloads.h"
 #include "lib/form_urlencoded.h"
 #include "server/temp_folder.h"
 #include "service_fixture.h"
@@ -43,9 +44,15 @@ class DownloadsTest : public test::ServiceTest {
 TEST_F(DownloadsTest, FetchedFilesAreNamedByTheirContentType) {
   restore_session();
   const std::pair<std::optional<std::string_view>, std::string_view> cases[] = {
-      {"image/png", "png"},           {"image/png ; charset=binary", "png"}, {"IMAGE/PNG", "bin"},
-      {"image/jpg", "bin"},           {"image/jpeg", "jpg"},                 {"text/html", "bin"},
-      {"text/plain;charset=utf-8", "txt"}, {"application/pdf", "pdf"},     {"audio/x-m4a", "m4a"},
+      {"image/png", "png"},
+      {"image/png ; charset=binary", "png"},
+      {"IMAGE/PNG", "bin"},
+      {"image/jpg", "bin"},
+      {"image/jpeg", "jpg"},
+      {"text/html", "bin"},
+      {"text/plain;charset=utf-8", "txt"},
+      {"application/pdf", "pdf"},
+      {"audio/x-m4a", "m4a"},
       {"video/quicktime", "mov"},
   };
   const std::regex name(R"([A-Za-z0-9_-]{16}\.([a-z0-9]+))");
@@ -60,7 +67,7 @@ TEST_F(DownloadsTest, FetchedFilesAreNamedByTheirContentType) {
     EXPECT_EQ(parts[1].str(), extension) << type.value_or("(none)");
     EXPECT_EQ(read(file), "content of the file");
   }
-  struct stat info {};
+  struct stat info{};
   ASSERT_EQ(::stat(app_temp_dir().c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0700u);
 }
@@ -105,19 +112,25 @@ TEST_F(DownloadsTest, SaveWritesTheWholeAnswer) {
   {
     std::ofstream(dest) << "the old file";
   }
-  EXPECT_EQ(t.dispatch("api_save_file", {{"path", file_path("new content", "application/octet-stream")}, {"dest", dest.string()}}).value, 11);
+  EXPECT_EQ(t.dispatch("api_save_file",
+                       {{"path", file_path("new content", "application/octet-stream")}, {"dest", dest.string()}})
+                .value,
+            11);
   EXPECT_EQ(read(dest), "new content");
 
   // A failed download leaves what was there.
   EXPECT_EQ(t.dispatch("api_save_file", {{"path", "/api/v1/answer/404?body="}, {"dest", dest.string()}}).value,
             api_error_json(404, "http", "The server answered 404."));
   t.http.fail_bodies("/api/v1/answer", "Operation timed out after 120000 milliseconds with 5 bytes received");
-  EXPECT_EQ(t.dispatch("api_save_file", {{"path", file_path("other", std::nullopt)}, {"dest", dest.string()}}).value,
-            api_error_json(0, "network", "Can't reach Brivan QOR: Operation timed out after 120000 milliseconds with 5 bytes received"));
+  EXPECT_EQ(
+      t.dispatch("api_save_file", {{"path", file_path("other", std::nullopt)}, {"dest", dest.string()}}).value,
+      api_error_json(0, "network",
+                     "Can't reach Brivan QOR: Operation timed out after 120000 milliseconds with 5 bytes received"));
   EXPECT_EQ(read(dest), "new content");
   t.http.heal();
 
-  EXPECT_EQ(t.dispatch("api_save_file", {{"path", file_path("x", std::nullopt)}, {"dest", "/nonexistent-folder/x.pdf"}}).value,
+  EXPECT_EQ(t.dispatch("api_save_file", {{"path", file_path("x", std::nullopt)}, {"dest", "/nonexistent-folder/x.pdf"}})
+                .value,
             api_error_json(0, "file", "No such file or directory"));
   EXPECT_EQ(t.dispatch("api_save_file", {{"path", "/api/v2/x"}, {"dest", dest.string()}}).value,
             api_error_json(0, "bad_path", "Only Desktop API paths are allowed."));
@@ -140,22 +153,29 @@ TEST_F(DownloadsTest, ATemporaryFolderThatIsNotOursIsRefused) {
   const std::string refused = "The temporary folder " + app_temp_dir().string() + " belongs to someone else.";
 
   fs::create_directory_symlink(elsewhere, app_temp_dir());
-  EXPECT_EQ(t.dispatch("api_fetch_file", {{"path", file_path("x", "image/png")}}).value, api_error_json(0, "cache", refused));
+  EXPECT_EQ(t.dispatch("api_fetch_file", {{"path", file_path("x", "image/png")}}).value,
+            api_error_json(0, "cache", refused));
   EXPECT_TRUE(fs::is_empty(elsewhere));
   clear_app_temp_dir();
   EXPECT_TRUE(fs::exists(elsewhere)) << "clearing never follows the link";
   fs::remove(app_temp_dir());
 
-  { std::ofstream(app_temp_dir()) << "a file"; }
-  EXPECT_EQ(t.dispatch("api_fetch_file", {{"path", file_path("x", "image/png")}}).value, api_error_json(0, "cache", refused));
+  {
+    std::ofstream(app_temp_dir()) << "a file";
+  }
+  EXPECT_EQ(t.dispatch("api_fetch_file", {{"path", file_path("x", "image/png")}}).value,
+            api_error_json(0, "cache", refused));
   fs::remove(app_temp_dir());
 
   // A folder of another user's (the tests run as root, who can make one).
   fs::create_directory(app_temp_dir());
   ASSERT_EQ(::chown(app_temp_dir().c_str(), 65534, 65534), 0);
   if (::geteuid() != 65534) {
-    EXPECT_EQ(t.dispatch("api_fetch_file", {{"path", file_path("x", "image/png")}}).value, api_error_json(0, "cache", refused));
-    { std::ofstream(app_temp_dir() / "theirs") << "keep"; }
+    EXPECT_EQ(t.dispatch("api_fetch_file", {{"path", file_path("x", "image/png")}}).value,
+              api_error_json(0, "cache", refused));
+    {
+      std::ofstream(app_temp_dir() / "theirs") << "keep";
+    }
     clear_app_temp_dir();
     EXPECT_TRUE(fs::exists(app_temp_dir() / "theirs"));
   }
@@ -166,7 +186,7 @@ TEST_F(DownloadsTest, AnExistingFolderOfOursGetsPrivateModes) {
   fs::create_directory(app_temp_dir());
   fs::permissions(app_temp_dir(), fs::perms::all);
   ASSERT_TRUE(write_temp_file("a.txt", "x"));
-  struct stat info {};
+  struct stat info{};
   ASSERT_EQ(::stat(app_temp_dir().c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0700u);
   ASSERT_EQ(::stat((app_temp_dir() / "a.txt").c_str(), &info), 0);

@@ -1,11 +1,10 @@
-#include "drive/add_file.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 #include <thread>
 #include <vector>
 
+#include "drive/add_file.h"
 #include "support/files.h"
 #include "support/temp_dir.h"
 
@@ -46,7 +45,8 @@ TEST_F(DriveAddTest, NumberedNames) {
 TEST_F(DriveAddTest, AFileInsideTheFolderStaysWhereItIs) {
   test::write_file(root / ".private" / "notes" / "memo.txt", "memo");
   fs::create_symlink(root, dir / "root-link");  // the root as the user chose it may be a link
-  const auto added = add_file_to_case(dir / "root-link", "Evidence", dir / "root-link" / ".private" / "notes" / "memo.txt");
+  const auto added =
+      add_file_to_case(dir / "root-link", "Evidence", dir / "root-link" / ".private" / "notes" / "memo.txt");
   ASSERT_TRUE(added) << added.error().message;
   EXPECT_EQ(added->relative_path, ".private/notes/memo.txt");
   EXPECT_EQ(added->filename, "memo.txt");
@@ -108,7 +108,8 @@ TEST_F(DriveAddTest, AddsAtOnceNeverShareAName) {
   }
   std::vector<Result<AddedFile>> results(adders);
   std::vector<std::thread> threads;
-  for (int i = 0; i < adders; ++i) threads.emplace_back([&, i] { results[i] = add_file_to_case(root, "Evidence", sources[i]); });
+  for (int i = 0; i < adders; ++i)
+    threads.emplace_back([&, i] { results[i] = add_file_to_case(root, "Evidence", sources[i]); });
   for (auto& thread : threads) thread.join();
 
   std::set<std::string> names;

@@ -7,10 +7,10 @@
 #include "app/dispatcher.h"
 #include "support/fake_revealer.h"
 #include "support/fake_shell.h"
-#include "support/test_app.h"
 #include "support/files.h"
 #include "support/make_files.h"
 #include "support/temp_dir.h"
+#include "support/test_app.h"
 
 namespace hv::drive {
 namespace {
@@ -58,7 +58,8 @@ class DriveCommandsTest : public ::testing::Test {
 };
 
 TEST_F(DriveCommandsTest, ArgumentsAreReadBeforeAnyWork) {
-  EXPECT_EQ(refused("drive_status", json::object()), "invalid args `root` for command `drive_status`: command drive_status missing required key root");
+  EXPECT_EQ(refused("drive_status", json::object()),
+            "invalid args `root` for command `drive_status`: command drive_status missing required key root");
   EXPECT_EQ(refused("drive_read", {{"root", root.string()}, {"relativePath", 7}}),
             "invalid args `relativePath` for command `drive_read`: invalid type: integer `7`, expected a string");
   EXPECT_EQ(refused("drive_write", {{"root", root.string()}, {"relativePath", "../x.json"}}),
@@ -83,8 +84,10 @@ TEST_F(DriveCommandsTest, EveryPathCommandRefusesAPathOutside) {
 
 TEST_F(DriveCommandsTest, StatusAndAllow) {
   const auto link_size = fs::read_symlink(root / "escape.txt").native().size();
-  EXPECT_EQ(ok("drive_status", {{"root", root.string()}}), json({{"online", true}, {"writable", true}, {"files", 2}, {"bytes", 6 + link_size}}));
-  EXPECT_EQ(ok("drive_status", {{"root", (dir / "nowhere").string()}}), json::parse(R"({"online":false,"writable":false,"files":0,"bytes":0})"));
+  EXPECT_EQ(ok("drive_status", {{"root", root.string()}}),
+            json({{"online", true}, {"writable", true}, {"files", 2}, {"bytes", 6 + link_size}}));
+  EXPECT_EQ(ok("drive_status", {{"root", (dir / "nowhere").string()}}),
+            json::parse(R"({"online":false,"writable":false,"files":0,"bytes":0})"));
 
   EXPECT_EQ(refused("drive_allow", {{"root", (root / "Evidence" / "scan.pdf").string()}}),
             error_json(0, "offline", "The case folder isn't reachable."));
@@ -112,7 +115,8 @@ TEST_F(DriveCommandsTest, RevealShowsTheFolderAndSelectsTheFile) {
   };
   EXPECT_EQ(revealer.shown, expected);
   revealer.refusal = "No application is registered as handling this file";
-  EXPECT_EQ(refused("drive_reveal", at("Evidence")), error_json(0, "drive", "No application is registered as handling this file"));
+  EXPECT_EQ(refused("drive_reveal", at("Evidence")),
+            error_json(0, "drive", "No application is registered as handling this file"));
 }
 
 TEST_F(DriveCommandsTest, ReadWriteFingerprintText) {
@@ -122,7 +126,8 @@ TEST_F(DriveCommandsTest, ReadWriteFingerprintText) {
   EXPECT_EQ(ok("drive_write", write), nullptr);
   EXPECT_EQ(ok("drive_read", at("Composer/d1.json")), R"({"title":"Motion"})");
   EXPECT_EQ(ok("drive_text", at("Composer/d1.json")), R"({"title":"Motion"})");
-  EXPECT_EQ(ok("drive_fingerprint", at("Evidence/scan.pdf")), "845e91831319e89c4d656bdb80c278ac09a7230d61e5dfd2e1b1fbb436ac8917");
+  EXPECT_EQ(ok("drive_fingerprint", at("Evidence/scan.pdf")),
+            "845e91831319e89c4d656bdb80c278ac09a7230d61e5dfd2e1b1fbb436ac8917");
   EXPECT_EQ(refused("drive_fingerprint", at("Evidence/gone.pdf")), missing);
   EXPECT_EQ(ok("drive_text", at("letter.doc")), "");
   test::make_docx(root / "brief.docx", "<w:p><w:t>Brief</w:t></w:p>");
@@ -157,14 +162,18 @@ TEST_F(DriveCommandsTest, WriteNeedsAFileName) {
 
 TEST_F(DriveCommandsTest, AddAnswersTheAddedFile) {
   test::write_file(dir / "tmp" / "report.pdf", "report");
-  const json args = {{"root", root.string()}, {"subfolder", "Evidence"}, {"file", (dir / "tmp" / "report.pdf").string()}};
+  const json args = {
+      {"root", root.string()}, {"subfolder", "Evidence"}, {"file", (dir / "tmp" / "report.pdf").string()}};
   EXPECT_EQ(ok("drive_add", args), json({{"relativePath", "Evidence/report.pdf"},
                                          {"filename", "report.pdf"},
                                          {"size", 6},
                                          {"sha256", "845e91831319e89c4d656bdb80c278ac09a7230d61e5dfd2e1b1fbb436ac8917"},
                                          {"inPlace", false}}));
   EXPECT_EQ(ok("drive_add", args)["filename"], "report (2).pdf");
-  EXPECT_EQ(ok("drive_add", {{"root", root.string()}, {"subfolder", "Ignored"}, {"file", (root / "Evidence" / "scan.pdf").string()}})["inPlace"], true);
+  EXPECT_EQ(ok("drive_add", {{"root", root.string()},
+                             {"subfolder", "Ignored"},
+                             {"file", (root / "Evidence" / "scan.pdf").string()}})["inPlace"],
+            true);
   EXPECT_FALSE(fs::exists(root / "Ignored"));
 }
 

@@ -33,10 +33,12 @@ TEST_F(DriveStatusTest, CountsFilesOutsideDotFoldersAndNeverFollowsLinks) {
 
   test::write_file(root / "Evidence" / "2024" / "deep.txt", "12");
   test::write_file(dir / "elsewhere" / "big.bin", std::string(1000, 'x'));
-  fs::create_symlink(dir / "elsewhere", root / "folder-link");       // a link to a folder is one entry
+  fs::create_symlink(dir / "elsewhere", root / "folder-link");        // a link to a folder is one entry
   fs::create_symlink(root / "Evidence", root / "Evidence" / "loop");  // and a loop is no loop
   ASSERT_EQ(::mkfifo((root / "pipe").c_str(), 0644), 0);
-  const auto link_size = [](const fs::path& link) { return static_cast<std::uint64_t>(fs::read_symlink(link).native().size()); };
+  const auto link_size = [](const fs::path& link) {
+    return static_cast<std::uint64_t>(fs::read_symlink(link).native().size());
+  };
   const DriveStatus status = scan_case_folder(root);
   EXPECT_EQ(status.files, 2u + 1 + 1 + 1 + 1);
   EXPECT_EQ(status.bytes, 10u + 2 + link_size(root / "folder-link") + link_size(root / "Evidence" / "loop"));

@@ -1,10 +1,10 @@
 // The event-stream parser on its own: how bodies cut into events, whatever pieces they arrive in.
+#include "transfer/event_stream.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "transfer/event_stream.h"
 
 namespace hv {
 namespace {
@@ -70,7 +70,8 @@ TEST(EventStream, LinesEndInLfCrlfOrCr) {
     EXPECT_EQ(parse_split_everywhere(body), two) << "ends " << json(end).dump();
   }
   // Mixed, and a data line ended by CR LF LF.
-  EXPECT_EQ(parse_split_everywhere("data: a\r\n\ndata: b\n\r\n"), (std::vector<Seen>{{"message", "a"}, {"message", "b"}}));
+  EXPECT_EQ(parse_split_everywhere("data: a\r\n\ndata: b\n\r\n"),
+            (std::vector<Seen>{{"message", "a"}, {"message", "b"}}));
   // A CR right before the next piece's LF is one line end, not two.
   EXPECT_EQ(parse({"data: a\r", "\ndata: b\r", "\n\r", "\n"}), (std::vector<Seen>{{"message", "a\nb"}}));
 }

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "drive/text_extraction.h"
-#include "lib/utf8.h"
 #include "fuzz/extract_text_input.h"
+#include "lib/utf8.h"
 #include "support/files.h"
 #include "support/temp_dir.h"
 
@@ -35,12 +35,13 @@ TEST(ExtractTextFixtures, EveryKeptInputAnswersWithoutCrashing) {
   test::TempDir scratch("fixtures");
   std::size_t replayed = 0;
   for (const fs::path& folder : {fs::path(HV_SOURCE_DIR) / "tests/native/fixtures/extract_text",
-                                fs::path(HV_SOURCE_DIR) / "fuzz/corpus/extract_text"}) {
+                                 fs::path(HV_SOURCE_DIR) / "fuzz/corpus/extract_text"}) {
     for (const auto& entry : fs::directory_iterator(folder)) {
       const std::string name = entry.path().filename().string();
       const std::string input = test::read_file(entry.path());
       ASSERT_FALSE(input.empty()) << name;
-      const auto file = fuzz::write_extract_text_input(scratch.path(), {reinterpret_cast<const std::uint8_t*>(input.data()), input.size()});
+      const auto file = fuzz::write_extract_text_input(
+          scratch.path(), {reinterpret_cast<const std::uint8_t*>(input.data()), input.size()});
       const auto text = extract_text(file);
       if (text) {
         EXPECT_LE(text->size(), text_limit) << name;

@@ -84,8 +84,10 @@ TEST_F(FileManagerTest, TheFileManagerSelectsTheFileOrShowsTheFolder) {
   const fs::path opened = dir / "opened.txt";
   test::write_file(dir / "data" / "applications" / "hv-test-folders.desktop",
                    "[Desktop Entry]\nType=Application\nName=Folders\nMimeType=inode/directory;\n"
-                   "Exec=sh -c 'printf \"%%s\\\\n\" \"$1\" > " + opened.string() + "' sh %f\n");
-  test::write_file(dir / "config" / "mimeapps.list", "[Default Applications]\ninode/directory=hv-test-folders.desktop\n");
+                   "Exec=sh -c 'printf \"%%s\\\\n\" \"$1\" > " +
+                       opened.string() + "' sh %f\n");
+  test::write_file(dir / "config" / "mimeapps.list",
+                   "[Default Applications]\ninode/directory=hv-test-folders.desktop\n");
   ::setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
   ::setenv("XDG_DATA_DIRS", (dir / "none").c_str(), 1);
   ::setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
@@ -95,7 +97,8 @@ TEST_F(FileManagerTest, TheFileManagerSelectsTheFileOrShowsTheFolder) {
     std::fprintf(stderr, "refused: %s\n", error->c_str());
     std::_Exit(1);
   }
-  for (int i = 0; i < 100 && test::read_file(opened).empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  for (int i = 0; i < 100 && test::read_file(opened).empty(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
   const std::string got = test::read_file(opened);
   std::fprintf(stderr, "opened: %s", got.c_str());
   std::_Exit(got == (dir / "Evidence").string() + "\n" ? 0 : 2);

@@ -132,7 +132,8 @@ TEST(HttpClient, RedirectsAreFollowedOnlyWhenAskedAndOnlyToHttps) {
   test::ReleaseServer secure(files.certificate_file.string(), files.key_file.string());
   test::ReleaseServer plain;
   secure.manifest = plain.manifest = "{}";
-  plain.redirects = {{"/redirect/secure", secure.address("/latest.json")}, {"/redirect/plain", plain.address("/latest.json")}};
+  plain.redirects = {{"/redirect/secure", secure.address("/latest.json")},
+                     {"/redirect/plain", plain.address("/latest.json")}};
   CurlHttpClient client(files.certificate_pem);
 
   const auto status_of = [&](const std::string& path, long max_redirects) {

@@ -17,7 +17,8 @@ TEST(MediaRequest, ProxiedAndDirectFormsGiveTheDecodedPath) {
   EXPECT_EQ(proxied->range, "bytes=100-");
   EXPECT_FALSE(proxied->head_only);
 
-  const auto direct = parse_media_request("HEAD /0123456789abcdef/%2Ftmp%2Fa.wav?x=1 HTTP/1.1\r\nHOST: Asset.Localhost", token);
+  const auto direct =
+      parse_media_request("HEAD /0123456789abcdef/%2Ftmp%2Fa.wav?x=1 HTTP/1.1\r\nHOST: Asset.Localhost", token);
   ASSERT_TRUE(direct);
   EXPECT_EQ(direct->path, "/tmp/a.wav");
   EXPECT_TRUE(direct->head_only);

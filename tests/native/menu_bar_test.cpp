@@ -14,8 +14,9 @@ namespace {
 
 TEST(GtkAccelerators, TheShellNotationBecomesGtkText) {
   const std::pair<const char*, const char*> cases[] = {
-      {"CmdOrCtrl+Shift+O", "<Primary><Shift>o"}, {"Cmd+,", "<Primary>comma"}, {"CmdOrCtrl+Alt+0", "<Primary><Alt>0"},
-      {"Ctrl+Shift+Tab", "<Control><Shift>Tab"},  {"CmdOrCtrl+Shift+1", "<Primary><Shift>1"},
+      {"CmdOrCtrl+Shift+O", "<Primary><Shift>o"}, {"Cmd+,", "<Primary>comma"},
+      {"CmdOrCtrl+Alt+0", "<Primary><Alt>0"},     {"Ctrl+Shift+Tab", "<Control><Shift>Tab"},
+      {"CmdOrCtrl+Shift+1", "<Primary><Shift>1"},
   };
   for (const auto& [notation, gtk] : cases) EXPECT_EQ(gtk_accelerator_text(notation), gtk) << notation;
   for (const char* bad : {"Hyper+K", "CmdOrCtrl+", "CmdOrCtrl+F13", ""}) EXPECT_FALSE(gtk_accelerator_text(bad)) << bad;

@@ -1,10 +1,10 @@
 #include "app/menu.h"
-#include "app/startup.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
+#include "app/startup.h"
 #include "support/fake_revealer.h"
 #include "support/fake_shell.h"
 #include "support/test_app.h"
@@ -33,7 +33,8 @@ TEST(ApplicationMenu, MenusInOrderWithUniqueIdsAndEllipsisTitles) {
     EXPECT_EQ(item->title.find("..."), std::string_view::npos) << item->title;
   }
   EXPECT_EQ(ids.size(), 30u);
-  for (const char* id : {"app.preferences", "file.close_tab", "edit.find", "view.theme.dark", "case.timeline", "window.prev_tab", "help.guide"}) {
+  for (const char* id : {"app.preferences", "file.close_tab", "edit.find", "view.theme.dark", "case.timeline",
+                         "window.prev_tab", "help.guide"}) {
     EXPECT_TRUE(ids.contains(id)) << id;
   }
 

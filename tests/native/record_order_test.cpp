@@ -43,14 +43,20 @@ TEST(RecordOrder, TheFourRecordsKeepTheirListedOrder) {
     std::vector<std::string> keys;
   };
   const Case cases[] = {
-      {"DriveStatus", [&] { return answer_text(t, "drive_status", {{"root", root}}); },
+      {"DriveStatus",
+       [&] { return answer_text(t, "drive_status", {{"root", root}}); },
        {"online", "writable", "files", "bytes"}},
       {"AddedFile",
-       [&] { return answer_text(t, "drive_add", {{"root", root}, {"subfolder", "Evidence"}, {"file", (dir / "outside.pdf").string()}}); },
+       [&] {
+         return answer_text(t, "drive_add",
+                            {{"root", root}, {"subfolder", "Evidence"}, {"file", (dir / "outside.pdf").string()}});
+       },
        {"relativePath", "filename", "size", "sha256", "inPlace"}},
-      {"UploadProgress", [] { return to_json(UploadProgress{"u1", "sending", 4, 9}).dump(); },
+      {"UploadProgress",
+       [] { return to_json(UploadProgress{"u1", "sending", 4, 9}).dump(); },
        {"id", "stage", "sent", "total"}},
-      {"StreamEvent", [] { return stream_event_json("s1", "message", Json{{"z", 1}, {"a", 2}}).dump(); },
+      {"StreamEvent",
+       [] { return stream_event_json("s1", "message", Json{{"z", 1}, {"a", 2}}).dump(); },
        {"id", "event", "data"}},
   };
   for (const auto& c : cases) EXPECT_EQ(keys_of(c.text()), c.keys) << c.record;

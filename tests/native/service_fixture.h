@@ -21,7 +21,8 @@ class ServiceTest : public ::testing::Test {
   }
 
   Reply request(std::string method, std::string path, Json body = nullptr) {
-    return t.dispatch("api_request", {{"method", std::move(method)}, {"path", std::move(path)}, {"body", std::move(body)}});
+    return t.dispatch("api_request",
+                      {{"method", std::move(method)}, {"path", std::move(path)}, {"body", std::move(body)}});
   }
 
   std::string access_token() {

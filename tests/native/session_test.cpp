@@ -1,11 +1,12 @@
 // The session: when the access token is used or refreshed, one refresh for many callers, and what a
 // refused, failed or malformed refresh leaves behind.
+#include "server/session.h"
+
 #include <gtest/gtest.h>
 
 #include <future>
 
 #include "server/service_call.h"
-#include "server/session.h"
 #include "service_fixture.h"
 
 namespace hv {
@@ -42,7 +43,8 @@ TEST_F(SessionTest, ConcurrentCallsWithADueTokenShareOneRefresh) {
   restore_session();
   service.set_refresh_delay(std::chrono::milliseconds(300));
   std::vector<std::future<Reply>> replies;
-  for (int i = 0; i < 10; ++i) replies.push_back(std::async(std::launch::async, [this] { return request("GET", "/api/v1/echo"); }));
+  for (int i = 0; i < 10; ++i)
+    replies.push_back(std::async(std::launch::async, [this] { return request("GET", "/api/v1/echo"); }));
   for (auto& reply : replies) EXPECT_TRUE(reply.get().ok);
 
   EXPECT_EQ(service.count(refresh_path), 2u) << "one for the restore, one for the ten calls";
@@ -100,7 +102,8 @@ TEST_F(SessionTest, MalformedTokenAnswersChangeNothing) {
        "The token answer has no usable token in `accessToken`."},
       {R"({"accessToken":"a1","refreshToken":"","expiresIn":60})",
        "The token answer has no usable token in `refreshToken`."},
-      {R"({"accessToken":"SECRET-ACCESS","refreshToken":"SECRET-REFRESH)", "The service's answer is not JSON (error at byte 62)."},
+      {R"({"accessToken":"SECRET-ACCESS","refreshToken":"SECRET-REFRESH)",
+       "The service's answer is not JSON (error at byte 62)."},
       {std::string(2 << 20, ' '), "the answer is larger than 1 MiB"},
   };
   service.set_lifetimes({5});

@@ -1,4 +1,6 @@
 // Sign-in end to end through the stand-in browser, restore and sign-out, against the stand-in service.
+#include "server/sign_in.h"
+
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -11,7 +13,6 @@
 
 #include "lib/form_urlencoded.h"
 #include "lib/unique_fd.h"
-#include "server/sign_in.h"
 #include "server/temp_folder.h"
 #include "service_fixture.h"
 
@@ -50,7 +51,7 @@ TEST_F(SignInTest, SignsInThroughTheBrowserAndTheLoopbackListener) {
   ASSERT_EQ(opened.size(), 1u);
   const std::string& address = opened.front();
   EXPECT_TRUE(address.starts_with(service.origin() + "/desktop/authorize?response_type=code&client_id=halvanto-desktop"
-                                                      "&code_challenge="));
+                                                     "&code_challenge="));
   const std::regex form(
       R"(.*&code_challenge=[A-Za-z0-9_-]{43}&code_challenge_method=S256&redirect_uri=http%3A%2F%2F127\.0\.0\.1%3A\d+%2Fcallback)"
       R"(&state=[A-Za-z0-9_-]{22}&device_name=[^&]*&platform=macos)");
@@ -126,7 +127,8 @@ TEST_F(SignInTest, NoBrowserFailsAtOnceAndFreesThePort) {
 
 TEST_F(SignInTest, OtherRequestsToTheListenerAreAnswered404AndTheWaitGoesOn) {
   t.browser.set_mode(test::FakeBrowser::Mode::ignore);
-  auto result = std::async(std::launch::async, [this] { return sign_in(t.app, service.origin(), std::chrono::seconds(20)); });
+  auto result =
+      std::async(std::launch::async, [this] { return sign_in(t.app, service.origin(), std::chrono::seconds(20)); });
   while (listener_port(t.browser) == 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   httplib::Client listener("127.0.0.1", listener_port(t.browser));
   const auto other = listener.Get("/callbac");
@@ -145,7 +147,8 @@ TEST_F(SignInTest, OtherRequestsToTheListenerAreAnswered404AndTheWaitGoesOn) {
 // is answered 404 once its read time-out (5 s) has passed, and the callback behind it still counts.
 TEST_F(SignInTest, ASilentConnectionIsAnswered404AfterItsTimeOutAndTheWaitGoesOn) {
   t.browser.set_mode(test::FakeBrowser::Mode::ignore);
-  auto result = std::async(std::launch::async, [this] { return sign_in(t.app, service.origin(), std::chrono::seconds(30)); });
+  auto result =
+      std::async(std::launch::async, [this] { return sign_in(t.app, service.origin(), std::chrono::seconds(30)); });
   while (listener_port(t.browser) == 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
 
   UniqueFd silent(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
@@ -244,7 +247,8 @@ TEST_F(SignInTest, RestoringAnotherServerDropsTheOldToken) {
   test::TestService other;
   ASSERT_TRUE(t.memory_keychain.store(build::identifier, other.origin(), other.new_refresh_token()));
   other.script_refreshes({{503, R"({"error":{"code":"unavailable","message":"Later."}})"}});
-  EXPECT_EQ(t.dispatch("auth_restore", {{"server", other.origin()}}).value, api_error_json(503, "unavailable", "Later."));
+  EXPECT_EQ(t.dispatch("auth_restore", {{"server", other.origin()}}).value,
+            api_error_json(503, "unavailable", "Later."));
   EXPECT_TRUE(request("GET", "/api/v1/echo").ok);
   for (const auto& seen : other.requests()) EXPECT_NE(seen.authorization, "Bearer " + first_token) << seen.path;
   EXPECT_EQ(other.count("/api/v1/echo"), 1u);

@@ -4,8 +4,8 @@
 
 #include <set>
 
-#include "lib/utf8.h"
 #include "lib/form_urlencoded.h"
+#include "lib/utf8.h"
 #include "server/random_token.h"
 #include "server/sign_in.h"
 
@@ -13,7 +13,8 @@ namespace hv {
 namespace {
 
 bool base64url_only(const std::string& text) {
-  return text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_") == std::string::npos;
+  return text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_") ==
+         std::string::npos;
 }
 
 TEST(SignInValues, RandomTokensHaveTheirLengthsAndAlphabet) {
@@ -38,8 +39,7 @@ TEST(SignInValues, Base64UrlAndTheChallenge) {
   EXPECT_EQ(base64url("\xfb\xff"), "-_8");
   EXPECT_EQ(base64url("f"), "Zg");
   // SHA-256 of the verifier's characters, computed independently.
-  const std::string challenge =
-      pkce_challenge("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-._~");
+  const std::string challenge = pkce_challenge("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-._~");
   EXPECT_EQ(challenge, "ImpiCd8pp4MveCNnbIS7-GXEtB0xF5HMIDoWqvGA5ig");
   EXPECT_EQ(pkce_challenge(random_token(64)).size(), 43u);
 }
@@ -54,15 +54,19 @@ TEST(SignInValues, TheAuthorizeAddress) {
 }
 
 TEST(SignInValues, DeviceNameDropsOneLocalSuffix) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"studio.local", "studio"}, {"studio.local.local", "studio.local"}, {"studio", "studio"}, {".local", ""},
-      {"studio.LOCAL", "studio.LOCAL"}, {"", ""}};
+  const std::pair<const char*, const char*> cases[] = {{"studio.local", "studio"},
+                                                       {"studio.local.local", "studio.local"},
+                                                       {"studio", "studio"},
+                                                       {".local", ""},
+                                                       {"studio.LOCAL", "studio.LOCAL"},
+                                                       {"", ""}};
   for (const auto& [host, device] : cases) EXPECT_EQ(device_name(host), device) << host;
   EXPECT_EQ(host_name(), to_utf8_lossy(host_name()));
 }
 
 TEST(SignInValues, QueryParameters) {
-  const std::string url = "http://127.0.0.1/callback?state=a+b&code=x%2By&&flag&state=second&n%61me=v&bad=%FF%zz#code=frag";
+  const std::string url =
+      "http://127.0.0.1/callback?state=a+b&code=x%2By&&flag&state=second&n%61me=v&bad=%FF%zz#code=frag";
   EXPECT_EQ(query_param(url, "state"), "a b");
   EXPECT_EQ(query_param(url, "code"), "x+y");
   EXPECT_EQ(query_param(url, "flag"), "");

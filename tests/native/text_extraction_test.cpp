@@ -26,11 +26,11 @@ TEST_F(TextExtractionTest, KindByExtension) {
     TextKind kind;
   };
   const Case cases[] = {
-      {"Report.PDF", TextKind::pdf},   {"brief.Docx", TextKind::docx},  {"notes.MD", TextKind::plain},
-      {"a.txt", TextKind::plain},      {"b.csv", TextKind::plain},      {"c.json", TextKind::plain},
-      {"d.xml", TextKind::plain},      {"e.html", TextKind::plain},     {"f.HTM", TextKind::plain},
-      {"mail.eml", TextKind::plain},   {"letter.doc", TextKind::none},  {"deck.pptx", TextKind::none},
-      {"mail.msg", TextKind::none},    {"README", TextKind::none},      {".txt", TextKind::none},
+      {"Report.PDF", TextKind::pdf},      {"brief.Docx", TextKind::docx},   {"notes.MD", TextKind::plain},
+      {"a.txt", TextKind::plain},         {"b.csv", TextKind::plain},       {"c.json", TextKind::plain},
+      {"d.xml", TextKind::plain},         {"e.html", TextKind::plain},      {"f.HTM", TextKind::plain},
+      {"mail.eml", TextKind::plain},      {"letter.doc", TextKind::none},   {"deck.pptx", TextKind::none},
+      {"mail.msg", TextKind::none},       {"README", TextKind::none},       {".txt", TextKind::none},
       {"archive.tar.gz", TextKind::none}, {"scan.pdf.bak", TextKind::none}, {"dot.", TextKind::none},
   };
   for (const auto& c : cases) EXPECT_EQ(text_kind(fs::path("/case") / c.name), c.kind) << c.name;
@@ -90,7 +90,8 @@ TEST_F(TextExtractionTest, DocxBody) {
   test::make_zip(dir / "stored.docx", {{"word/document.xml", "<w:p><w:t>stored</w:t></w:p>", 0}});
   EXPECT_EQ(extract_text(dir / "stored.docx"), "stored\n");
   // Only the main part: headers and footnotes are not read.
-  test::make_zip(dir / "parts.docx", {{"word/header1.xml", "<w:t>header</w:t>"}, {"word/document.xml", "<w:t>body</w:t>"},
+  test::make_zip(dir / "parts.docx", {{"word/header1.xml", "<w:t>header</w:t>"},
+                                      {"word/document.xml", "<w:t>body</w:t>"},
                                       {"word/footnotes.xml", "<w:t>note</w:t>"}});
   EXPECT_EQ(extract_text(dir / "parts.docx"), "body");
 }

@@ -43,9 +43,11 @@ class UpdateSelfTest : public ::testing::Test {
 
   // A package of the given version, signed by `signer`, offered at the server.
   void offer(const std::string& version, const test::SigningKey& signer) {
-    server.package = test::make_zip({{program.filename().string(), {"#!/bin/sh\necho new\n", 0755}},
-                                     {std::string(update::install_marker), {R"({"version":")" + version + R"("})", 0644}}});
-    server.manifest = test::manifest_json(version, server.address("/halvanto.zip"), test::base64(signer.sign(server.package)));
+    server.package =
+        test::make_zip({{program.filename().string(), {"#!/bin/sh\necho new\n", 0755}},
+                        {std::string(update::install_marker), {R"({"version":")" + version + R"("})", 0644}}});
+    server.manifest =
+        test::manifest_json(version, server.address("/halvanto.zip"), test::base64(signer.sign(server.package)));
   }
 
   // Runs the program until it ends by itself; answers its exit status.
@@ -53,7 +55,8 @@ class UpdateSelfTest : public ::testing::Test {
     std::vector<std::string> variables;
     for (char** entry = environ; *entry; ++entry) {
       const std::string_view text(*entry);
-      if (!text.starts_with("HOME=") && !text.starts_with("XDG_") && !text.starts_with("HV_")) variables.emplace_back(text);
+      if (!text.starts_with("HOME=") && !text.starts_with("XDG_") && !text.starts_with("HV_"))
+        variables.emplace_back(text);
     }
     variables.push_back("HOME=" + (root / "home").string());
     variables.push_back("HV_UPDATE_SELFTEST=" + report);

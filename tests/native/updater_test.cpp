@@ -1,3 +1,5 @@
+#include "update/updater.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -13,7 +15,6 @@
 #include "update/install.h"
 #include "update/manifest.h"
 #include "update/minisign.h"
-#include "update/updater.h"
 #include "update/version.h"
 
 namespace hv::update {
@@ -31,8 +32,9 @@ std::string read(const fs::path& file) {
 
 TEST(UpdateVersions, OrderAsSemanticVersions) {
   const std::pair<const char*, const char*> ascending[] = {
-      {"0.1.31", "0.1.32"}, {"0.1.9", "0.1.10"},     {"0.9.0", "0.10.0"},        {"1.0.0-rc.1", "1.0.0"},
-      {"1.0.0-2", "1.0.0-10"}, {"1.0.0-alpha", "1.0.0-alpha.1"}, {"1.0.0-9", "1.0.0-a"}, {"v0.1.31", "0.2.0"},
+      {"0.1.31", "0.1.32"},    {"0.1.9", "0.1.10"},     {"0.9.0", "0.10.0"},
+      {"1.0.0-rc.1", "1.0.0"}, {"1.0.0-2", "1.0.0-10"}, {"1.0.0-alpha", "1.0.0-alpha.1"},
+      {"1.0.0-9", "1.0.0-a"},  {"v0.1.31", "0.2.0"},
   };
   for (const auto& [older, newer] : ascending) {
     const auto a = parse_version(older);
@@ -61,7 +63,8 @@ TEST(UpdateManifest, ReadsTheReleaseForThisPlatform) {
       {R"({"platforms":{}})", "the release manifest has no version"},
       {R"({"version":"next","platforms":{}})", "the release manifest has a version that is not one: `next`"},
       {R"({"version":"0.2.0"})", "the release manifest lists no platforms"},
-      {R"({"version":"0.2.0","platforms":{"darwin-aarch64":{"url":"u","signature":"s"}}})", "the release manifest has no package for "},
+      {R"({"version":"0.2.0","platforms":{"darwin-aarch64":{"url":"u","signature":"s"}}})",
+       "the release manifest has no package for "},
   };
   for (const auto& [text, message] : broken) {
     const auto parsed = parse_manifest(text, platform_key());
@@ -87,7 +90,8 @@ TEST(UpdateSignatures, OnlyThePreHashedFormWithTheRightKeyAndCommentVerifies) {
   };
   EXPECT_EQ(check(key.sign(package), package), "ok");
   EXPECT_EQ(check(key.sign(package), package + "x"), "the package's signature does not verify");
-  EXPECT_EQ(check(key.sign(package, "timestamp:1", true), package), "the package is signed in the legacy unhashed form, which is refused");
+  EXPECT_EQ(check(key.sign(package, "timestamp:1", true), package),
+            "the package is signed in the legacy unhashed form, which is refused");
   EXPECT_EQ(check(other.sign(package), package), "the package was signed with another key");
 
   // A trusted comment changed after signing breaks the global signature.
@@ -102,10 +106,12 @@ TEST(UpdateSignatures, OnlyThePreHashedFormWithTheRightKeyAndCommentVerifies) {
 }
 
 TEST(UpdateAddresses, HttpsOrPlainHttpOnLoopback) {
-  for (const char* good : {"https://app.example/desktop/latest.json", "http://127.0.0.1:8080/latest.json", "http://localhost/x"}) {
+  for (const char* good :
+       {"https://app.example/desktop/latest.json", "http://127.0.0.1:8080/latest.json", "http://localhost/x"}) {
     EXPECT_TRUE(check_address(good)) << good;
   }
-  for (const char* bad : {"http://app.example/latest.json", "ftp://127.0.0.1/x", "file:///etc/passwd", "latest.json", ""}) {
+  for (const char* bad :
+       {"http://app.example/latest.json", "ftp://127.0.0.1/x", "file:///etc/passwd", "latest.json", ""}) {
     EXPECT_FALSE(check_address(bad)) << bad;
   }
 }
@@ -158,7 +164,8 @@ TEST(UpdateSettings, AnUpdaterNeedsAnEndpointAndAValidKey) {
   ASSERT_TRUE(updater);
   EXPECT_EQ(updater->folder, "/opt/halvanto");
   EXPECT_EQ(updater->program, "halvanto");
-  EXPECT_EQ(make_updater({{}, key.public_key_setting(), ""}, "0.1.31", "/x/y").error().message, "no update endpoint is configured");
+  EXPECT_EQ(make_updater({{}, key.public_key_setting(), ""}, "0.1.31", "/x/y").error().message,
+            "no update endpoint is configured");
   EXPECT_EQ(make_updater({{"https://h"}, "", ""}, "0.1.31", "/x/y").error().message, "no public key is configured");
   EXPECT_EQ(make_updater({{"https://h"}, test::base64("nonsense"), ""}, "0.1.31", "/x/y").error().message,
             "the public key is not a minisign key");
@@ -175,7 +182,9 @@ class InstallTest : public ::testing::Test {
     write(folder / std::string(install_marker), R"({"version":"0.1.31"})");
   }
   void TearDown() override { fs::remove_all(root); }
-  static void write(const fs::path& file, const std::string& content) { std::ofstream(file, std::ios::binary) << content; }
+  static void write(const fs::path& file, const std::string& content) {
+    std::ofstream(file, std::ios::binary) << content;
+  }
 
   std::string package(const std::string& version, std::map<std::string, test::PackageFile> extra = {}) {
     extra.emplace("halvanto", test::PackageFile{"new program", 0755});
@@ -205,7 +214,8 @@ TEST_F(InstallTest, RefusesBadPackagesAndLeavesTheOldFolderIntact) {
   const std::pair<std::string, std::string> cases[] = {
       {"not a zip", "the package is not a zip archive"},
       {package("0.1.20"), "the package holds version 0.1.20, not the offered 0.1.32"},
-      {test::make_zip({{std::string(install_marker), {R"({"version":"0.1.32"})", 0644}}}), "the package has no program `halvanto`"},
+      {test::make_zip({{std::string(install_marker), {R"({"version":"0.1.32"})", 0644}}}),
+       "the package has no program `halvanto`"},
       {package("0.1.32", {{"../escape", {"x", 0644}}}), "the package's entry `../escape` leaves its folder"},
       {package("0.1.32", {{"/etc/passwd", {"x", 0644}}}), "the package's entry `/etc/passwd` leaves its folder"},
   };
@@ -222,7 +232,8 @@ TEST_F(InstallTest, OnlyAnInstalledProgramFolderIsReplaced) {
   fs::remove(folder / std::string(install_marker));
   const auto installed = install_package(bytes(package("0.1.32")), folder, "halvanto", "0.1.32");
   ASSERT_FALSE(installed);
-  EXPECT_EQ(installed.error().message, folder.string() + " is not an installed program folder (it has no halvanto-install.json)");
+  EXPECT_EQ(installed.error().message,
+            folder.string() + " is not an installed program folder (it has no halvanto-install.json)");
   expect_untouched();
 }
 

@@ -14,12 +14,19 @@ TEST(Utf8, LossyReplacesEachMaximalInvalidPart) {
   };
   const Case cases[] = {
       {"plain", "plain"},
-      {"Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC \xF0\x9F\x93\x84", "Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC \xF0\x9F\x93\x84"},
-      {"a\xFF" "b", "a" + fffd + "b"},
-      {"a\xE2\x82" "b", "a" + fffd + "b"},                // a cut-off sequence is one replacement
-      {"\xC0\xAF", fffd + fffd},                            // overlong lead bytes are never valid
-      {"\xED\xA0\x80", fffd + fffd + fffd},                 // a surrogate
-      {"\xF4\x90\x80\x80", fffd + fffd + fffd + fffd},      // beyond U+10FFFF
+      {"Gr\xC3\xBC\xC3\x9F"
+       "e \xE2\x82\xAC \xF0\x9F\x93\x84",
+       "Gr\xC3\xBC\xC3\x9F"
+       "e \xE2\x82\xAC \xF0\x9F\x93\x84"},
+      {"a\xFF"
+       "b",
+       "a" + fffd + "b"},
+      {"a\xE2\x82"
+       "b",
+       "a" + fffd + "b"},                               // a cut-off sequence is one replacement
+      {"\xC0\xAF", fffd + fffd},                        // overlong lead bytes are never valid
+      {"\xED\xA0\x80", fffd + fffd + fffd},             // a surrogate
+      {"\xF4\x90\x80\x80", fffd + fffd + fffd + fffd},  // beyond U+10FFFF
       {"end\xE2\x82", "end" + fffd},
   };
   for (const auto& c : cases) {
@@ -46,7 +53,9 @@ TEST(Utf8, CutKeepsWholeCharacters) {
 }
 
 TEST(Utf8, CheckerAcceptsCharactersSplitAcrossPieces) {
-  const std::string text = "a\xE2\x82\xAC" "b\xF0\x9F\x93\x84";
+  const std::string text =
+      "a\xE2\x82\xAC"
+      "b\xF0\x9F\x93\x84";
   for (std::size_t first = 0; first <= text.size(); ++first) {
     for (std::size_t second = first; second <= text.size(); ++second) {
       Utf8Checker checker;

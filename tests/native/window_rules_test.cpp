@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/dispatcher.h"
-#include "lib/form_urlencoded.h"
 #include "app/window_commands.h"
+#include "lib/form_urlencoded.h"
 #include "support/fake_revealer.h"
 #include "support/fake_shell.h"
 #include "support/test_app.h"
@@ -46,7 +46,8 @@ TEST(WindowAddresses, TheFiveWindowKinds) {
   EXPECT_EQ(newcase.label, "newcase");
   EXPECT_EQ(newcase.url, "index.html?view=newcase");
   EXPECT_EQ(newcase.title, "New Case");
-  EXPECT_EQ((std::array{newcase.width, newcase.height, newcase.min_width, newcase.min_height}), (std::array{1180, 780, 940, 620}));
+  EXPECT_EQ((std::array{newcase.width, newcase.height, newcase.min_width, newcase.min_height}),
+            (std::array{1180, 780, 940, 620}));
 
   EXPECT_EQ(prefs_window(std::nullopt, std::nullopt).url, "index.html?view=prefs");
   EXPECT_EQ(prefs_window("firm", std::nullopt).url, "index.html?view=prefs&pane=firm");
@@ -56,7 +57,8 @@ TEST(WindowAddresses, TheFiveWindowKinds) {
   const WindowSpec prefs = prefs_window(std::nullopt, std::nullopt);
   EXPECT_EQ(prefs.label, "prefs");
   EXPECT_EQ(prefs.title, "Settings");
-  EXPECT_EQ((std::array{prefs.width, prefs.height, prefs.min_width, prefs.min_height}), (std::array{860, 620, 760, 520}));
+  EXPECT_EQ((std::array{prefs.width, prefs.height, prefs.min_width, prefs.min_height}),
+            (std::array{860, 620, 760, 520}));
 }
 
 class WindowCommandsTest : public ::testing::Test {
@@ -69,7 +71,9 @@ class WindowCommandsTest : public ::testing::Test {
     EXPECT_EQ(recorded.reply.wait_for(std::chrono::seconds(0)), std::future_status::ready);
     return recorded.reply.get();
   }
-  Reply open_case(const std::string& id, const std::string& title) { return call("open_case", {{"matterId", id}, {"title", title}}); }
+  Reply open_case(const std::string& id, const std::string& title) {
+    return call("open_case", {{"matterId", id}, {"title", title}});
+  }
 
   // A close the user asked for: refused or carried out as the window rules say.
   bool close(const std::string& label) {
@@ -96,7 +100,8 @@ TEST_F(WindowCommandsTest, OpeningACaseTwiceFocusesTheFirstWindowAndHidesMainBot
   shell.actions.clear();
   EXPECT_EQ(open_case("m1", "Second").value, nullptr);
   EXPECT_EQ(shell.windows.at("case-m1").title, "First");
-  EXPECT_EQ(shell.actions, (std::vector<std::string>{"unminimize case-m1", "show case-m1", "focus case-m1", "hide main"}));
+  EXPECT_EQ(shell.actions,
+            (std::vector<std::string>{"unminimize case-m1", "show case-m1", "focus case-m1", "hide main"}));
 
   // Ids that differ only in dropped characters share one window, which keeps its first address.
   EXPECT_TRUE(call("open_case", {{"matterId", "a/b"}, {"title", "A"}}).ok);

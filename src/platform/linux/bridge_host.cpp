@@ -1,10 +1,9 @@
 #include "platform/linux/bridge_host.h"
 
-#include "lib/bridge_message.h"
-#include "lib/text.h"
-
 #include "app/embedded_assets.h"
 #include "app/grants.h"
+#include "lib/bridge_message.h"
+#include "lib/text.h"
 #include "platform/linux/shell_services.h"
 #include "platform/linux/webkit_ptr.h"
 
@@ -40,7 +39,8 @@ void handle(NativeWindow& window, std::string_view text, Answer& answer) {
   if (!message) return answer.reject_text(std::string(message.error()));
   if (message->nonce != window.nonce) return answer.reject_text("Refused: not a page of this window.");
   const char* uri = webkit_web_view_get_uri(window.view);
-  if (!uri || !std::string_view(uri).starts_with(page_origin)) return answer.reject_text("Refused: not an embedded page.");
+  if (!uri || !std::string_view(uri).starts_with(page_origin))
+    return answer.reject_text("Refused: not an embedded page.");
 
   const Capability& capability = shell.config().capability;
   if (message->kind == "command") {
@@ -70,7 +70,8 @@ void handle(NativeWindow& window, std::string_view text, Answer& answer) {
 
 gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply, gpointer data) {
   auto* window = static_cast<NativeWindow*>(data);
-  auto pending = std::make_shared<PendingReply>(PendingReply{{webkit_script_message_reply_ref(reply), {}}, retain(jsc_value_get_context(value))});
+  auto pending = std::make_shared<PendingReply>(
+      PendingReply{{webkit_script_message_reply_ref(reply), {}}, retain(jsc_value_get_context(value))});
   Answer answer = answer_for(*window->shell, std::move(pending));
   guarded(answer, [&] {
     if (!jsc_value_is_string(value)) return answer.reject_text(std::string(not_a_bridge_message));
@@ -90,7 +91,8 @@ void attach_bridge(GtkShell& shell, NativeWindow& window) {
                                                     WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, pages, nullptr));
   webkit_user_content_manager_add_script(window.content.get(), script.get());
   webkit_user_content_manager_register_script_message_handler_with_reply(window.content.get(), channel, nullptr);
-  g_signal_connect(window.content.get(), "script-message-with-reply-received::halvanto", G_CALLBACK(on_message), &window);
+  g_signal_connect(window.content.get(), "script-message-with-reply-received::halvanto", G_CALLBACK(on_message),
+                   &window);
 }
 
 }  // namespace hv::linux_shell

@@ -57,9 +57,10 @@ std::expected<Request, std::string> read_request(std::string_view operation, con
 Json request_json(const Request& request) {
   Json filters = Json::array();
   for (const auto& f : request.filters) filters.push_back({{"name", f.name}, {"extensions", f.extensions}});
-  return {{"operation", request.operation}, {"title", request.title},       {"defaultPath", request.default_path},
-          {"multiple", request.multiple},   {"directory", request.directory}, {"filters", filters},
-          {"message", request.message},     {"kind", request.kind}};
+  return {{"operation", request.operation},      {"title", request.title},
+          {"defaultPath", request.default_path}, {"multiple", request.multiple},
+          {"directory", request.directory},      {"filters", filters},
+          {"message", request.message},          {"kind", request.kind}};
 }
 
 // The answer that the answers file gives for this kind of dialog (null when it names none).
@@ -98,12 +99,18 @@ void on_chooser_response(GtkNativeDialog* dialog, gint response, gpointer data) 
 
 void show_file_chooser(NativeWindow& window, Request request, Answer answer) {
   const bool save = request.operation == "save";
-  const GtkFileChooserAction action = save ? GTK_FILE_CHOOSER_ACTION_SAVE
+  const GtkFileChooserAction action = save                ? GTK_FILE_CHOOSER_ACTION_SAVE
                                       : request.directory ? GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER
                                                           : GTK_FILE_CHOOSER_ACTION_OPEN;
-  const std::string title = !request.title.empty() ? request.title : save ? "Save" : request.directory ? "Choose a Folder" : "Open";
+  const std::string title = !request.title.empty() ? request.title
+                            : save                 ? "Save"
+                            : request.directory    ? "Choose a Folder"
+                                                   : "Open";
   GtkFileChooserNative* raw = gtk_file_chooser_native_new(title.c_str(), GTK_WINDOW(window.window), action,
-                                                          save ? "_Save" : request.directory ? "_Choose" : "_Open", "_Cancel");
+                                                          save                ? "_Save"
+                                                          : request.directory ? "_Choose"
+                                                                              : "_Open",
+                                                          "_Cancel");
   GtkFileChooser* chooser = GTK_FILE_CHOOSER(raw);
   gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(raw), TRUE);
   gtk_file_chooser_set_select_multiple(chooser, request.multiple && !save);
@@ -120,7 +127,8 @@ void show_file_chooser(NativeWindow& window, Request request, Answer answer) {
     if (fs::is_directory(path, error)) {
       gtk_file_chooser_set_current_folder(chooser, path.c_str());
     } else {
-      if (path.has_parent_path() && path.is_absolute()) gtk_file_chooser_set_current_folder(chooser, path.parent_path().c_str());
+      if (path.has_parent_path() && path.is_absolute())
+        gtk_file_chooser_set_current_folder(chooser, path.parent_path().c_str());
       if (save) gtk_file_chooser_set_current_name(chooser, path.filename().c_str());
     }
   }
@@ -133,14 +141,14 @@ void show_message(NativeWindow& window, const Request& request, Answer answer) {
   const GtkMessageType type = request.kind == "error"     ? GTK_MESSAGE_ERROR
                               : request.kind == "warning" ? GTK_MESSAGE_WARNING
                                                           : GTK_MESSAGE_INFO;
-  GtkWidget* dialog = gtk_message_dialog_new(GTK_WINDOW(window.window), static_cast<GtkDialogFlags>(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT),
-                                             type, GTK_BUTTONS_OK, "%s", request.message.c_str());
+  GtkWidget* dialog = gtk_message_dialog_new(
+      GTK_WINDOW(window.window), static_cast<GtkDialogFlags>(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT), type,
+      GTK_BUTTONS_OK, "%s", request.message.c_str());
   if (!request.title.empty()) gtk_window_set_title(GTK_WINDOW(dialog), request.title.c_str());
   // Held until the signal goes with the dialog; an answer not given by then rejects as dropped.
   auto* pending = new Answer(std::move(answer));
   g_signal_connect_data(
-      dialog, "response",
-      G_CALLBACK(+[](GtkDialog* d, gint, gpointer data) {
+      dialog, "response", G_CALLBACK(+[](GtkDialog* d, gint, gpointer data) {
         if (auto* held = static_cast<Answer*>(data); held->open()) held->resolve(nullptr);
         gtk_widget_destroy(GTK_WIDGET(d));
       }),
@@ -159,8 +167,12 @@ void show_dialog(NativeWindow& window, std::string_view operation, const Args& a
 
 }  // namespace
 
-void open_dialog(NativeWindow& window, const Args& args, Answer answer) { show_dialog(window, "open", args, std::move(answer)); }
-void save_dialog(NativeWindow& window, const Args& args, Answer answer) { show_dialog(window, "save", args, std::move(answer)); }
+void open_dialog(NativeWindow& window, const Args& args, Answer answer) {
+  show_dialog(window, "open", args, std::move(answer));
+}
+void save_dialog(NativeWindow& window, const Args& args, Answer answer) {
+  show_dialog(window, "save", args, std::move(answer));
+}
 void message_dialog(NativeWindow& window, const Args& args, Answer answer) {
   show_dialog(window, "message", args, std::move(answer));
 }

@@ -27,7 +27,8 @@ bool ask_file_manager(const char* method, const char* uri) {
   GVariant* arguments = g_variant_new("(^ass)", uris, "");
   raw_error = nullptr;
   const GVariantPtr reply(g_dbus_connection_call_sync(bus.get(), bus_name, object_path, bus_name, method, arguments,
-                                                      nullptr, G_DBUS_CALL_FLAGS_NONE, call_timeout_ms, nullptr, &raw_error));
+                                                      nullptr, G_DBUS_CALL_FLAGS_NONE, call_timeout_ms, nullptr,
+                                                      &raw_error));
   GErrorPtr call_error(raw_error);
   return reply != nullptr;
 }

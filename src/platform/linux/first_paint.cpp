@@ -7,7 +7,8 @@ namespace hv::linux_shell {
 namespace {
 
 void on_painted(GObject*, GAsyncResult*, gpointer) {
-  const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch());
+  const auto now =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch());
   std::printf("first-paint %lld\n", static_cast<long long>(now.count()));
   std::fflush(stdout);
 }

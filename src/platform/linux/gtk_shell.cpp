@@ -70,7 +70,8 @@ std::string badged_title(const std::string& title, const std::optional<std::int6
 
 }  // namespace
 
-GtkShell::GtkShell(AppConfig config, ShellHooks hooks, std::set<PlatformService> services, bool automation, Launch launch)
+GtkShell::GtkShell(AppConfig config, ShellHooks hooks, std::set<PlatformService> services, bool automation,
+                   Launch launch)
     : config_(std::move(config)),
       hooks_(std::move(hooks)),
       services_(std::move(services)),
@@ -107,8 +108,9 @@ std::optional<std::string> GtkShell::build_window(const WindowSpec& spec) {
   native->content.reset(webkit_user_content_manager_new());
   attach_bridge(*this, *native);
 
-  native->view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context_.get(), "user-content-manager",
-                                              native->content.get(), "is-controlled-by-automation", automation_, nullptr));
+  native->view =
+      WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context_.get(), "user-content-manager",
+                                   native->content.get(), "is-controlled-by-automation", automation_, nullptr));
   WebKitSettings* settings = webkit_web_view_get_settings(native->view);
   webkit_settings_set_enable_back_forward_navigation_gestures(settings, FALSE);
   webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
@@ -203,13 +205,15 @@ void GtkShell::run_on_main_after(std::chrono::milliseconds delay, std::function<
         (*static_cast<std::function<void()>*>(data))();
         return G_SOURCE_REMOVE;
       },
-      new std::function<void()>(std::move(work)), [](gpointer data) { delete static_cast<std::function<void()>*>(data); });
+      new std::function<void()>(std::move(work)),
+      [](gpointer data) { delete static_cast<std::function<void()>*>(data); });
 }
 
 std::optional<std::string> GtkShell::set_application_menu(const MenuBar& menu,
-                                                         std::function<void(std::string_view id)> chosen) {
+                                                          std::function<void(std::string_view id)> chosen) {
   if (menu_.built()) return "the application menu is already set";
-  if (auto error = menu_.build(menu, std::move(chosen), [this](NativeWindow& w, SystemItem item) { system_item(w, item); })) {
+  if (auto error =
+          menu_.build(menu, std::move(chosen), [this](NativeWindow& w, SystemItem item) { system_item(w, item); })) {
     return error;
   }
   for (auto& [label, window] : windows_) menu_.attach(*window, GTK_BOX(window->box));
@@ -370,7 +374,8 @@ int GtkShell::run_loop() {
   if (relaunching_) {
     // The installed program, which an update may have replaced since this one started.
     std::error_code missing;
-    const std::string program = std::filesystem::exists(launch_.executable, missing) ? launch_.executable.string() : "/proc/self/exe";
+    const std::string program =
+        std::filesystem::exists(launch_.executable, missing) ? launch_.executable.string() : "/proc/self/exe";
     std::vector<char*> argv;
     argv.reserve(launch_.arguments.size() + 1);
     for (auto& argument : launch_.arguments) argv.push_back(argument.data());

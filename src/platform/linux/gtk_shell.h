@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "lib/asset_scope.h"
 #include "app/shell_builder.h"
+#include "lib/asset_scope.h"
 #include "platform/linux/glib_ptr.h"
 #include "platform/linux/media_server.h"
 #include "platform/linux/menu_bar.h"

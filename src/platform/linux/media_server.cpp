@@ -103,7 +103,7 @@ void MediaServer::serve(GSocketConnection* connection) const {
   const auto real = scope_.resolve(request->path);
   if (!real) return answer_empty(out, 404, "Not Found");
   UniqueFd fd(::open(real->c_str(), O_RDONLY | O_CLOEXEC));
-  struct stat info {};
+  struct stat info{};
   if (!fd || ::fstat(fd.get(), &info) != 0) return answer_empty(out, 404, "Not Found");
   const auto size = static_cast<std::uint64_t>(info.st_size);
 
@@ -127,8 +127,8 @@ void MediaServer::serve(GSocketConnection* connection) const {
 
   std::vector<char> buffer(64 * 1024);
   for (std::uint64_t offset = span.start, left = length; left > 0;) {
-    const ssize_t got = ::pread(fd.get(), buffer.data(), std::min<std::uint64_t>(left, buffer.size()),
-                                static_cast<off_t>(offset));
+    const ssize_t got =
+        ::pread(fd.get(), buffer.data(), std::min<std::uint64_t>(left, buffer.size()), static_cast<off_t>(offset));
     if (got <= 0 || !write_all(out, buffer.data(), static_cast<std::size_t>(got))) return;
     offset += static_cast<std::uint64_t>(got);
     left -= static_cast<std::uint64_t>(got);

@@ -67,7 +67,8 @@ void on_choose(GSimpleAction*, GVariant* parameter, gpointer data) {
 
 void on_system(GSimpleAction*, GVariant* parameter, gpointer data) {
   const auto* source = static_cast<Source*>(data);
-  if (auto item = system_by_name(g_variant_get_string(parameter, nullptr))) source->menu->activate(*source->window, {{}, *item});
+  if (auto item = system_by_name(g_variant_get_string(parameter, nullptr)))
+    source->menu->activate(*source->window, {{}, *item});
 }
 
 gboolean on_key_press(GtkWidget*, GdkEventKey* event, gpointer data) {
@@ -113,7 +114,8 @@ std::optional<std::string> AppMenu::build(const MenuBar& menu, std::function<voi
     GObjectPtr<GMenu> items(g_menu_new());
     GObjectPtr<GMenu> section(g_menu_new());
     auto close_section = [&] {
-      if (g_menu_model_get_n_items(G_MENU_MODEL(section.get())) > 0) g_menu_append_section(items.get(), nullptr, G_MENU_MODEL(section.get()));
+      if (g_menu_model_get_n_items(G_MENU_MODEL(section.get())) > 0)
+        g_menu_append_section(items.get(), nullptr, G_MENU_MODEL(section.get()));
       section.reset(g_menu_new());
     };
     for (const auto& entry : submenu.entries) {
@@ -129,7 +131,8 @@ std::optional<std::string> AppMenu::build(const MenuBar& menu, std::function<voi
       if (is_system) {
         g_menu_item_set_action_and_target_value(item.get(), "menu.system", g_variant_new_string(t.name));
       } else {
-        g_menu_item_set_action_and_target_value(item.get(), "menu.choose", g_variant_new_string(std::string(entry.id).c_str()));
+        g_menu_item_set_action_and_target_value(item.get(), "menu.choose",
+                                                g_variant_new_string(std::string(entry.id).c_str()));
       }
       if (!notation.empty()) {
         const auto text = gtk_accelerator_text(notation);
@@ -168,8 +171,9 @@ void AppMenu::attach(NativeWindow& window, GtkBox* box) {
   gtk_box_reorder_child(box, window.menubar, 0);
   gtk_widget_show_all(window.menubar);
   // Before the window's own handler, which hands the key to the web view.
-  g_signal_connect_data(window.window, "key-press-event", G_CALLBACK(on_key_press), source,
-                        [](gpointer data, GClosure*) { delete static_cast<Source*>(data); }, GConnectFlags{});
+  g_signal_connect_data(
+      window.window, "key-press-event", G_CALLBACK(on_key_press), source,
+      [](gpointer data, GClosure*) { delete static_cast<Source*>(data); }, GConnectFlags{});
 }
 
 void AppMenu::activate(NativeWindow& window, const MenuAction& action) const {
@@ -184,8 +188,8 @@ const Accelerator* AppMenu::match(const GdkEventKey& event) const {
   guint key = 0;
   // The key as it is without modifiers, so Shift+1 is "1" and Shift+Tab is "Tab".
   if (!gdk_keymap_translate_keyboard_state(gdk_keymap_get_for_display(gdk_window_get_display(event.window)),
-                                           event.hardware_keycode, GdkModifierType{}, static_cast<gint>(event.group), &key,
-                                           nullptr, nullptr, nullptr)) {
+                                           event.hardware_keycode, GdkModifierType{}, static_cast<gint>(event.group),
+                                           &key, nullptr, nullptr, nullptr)) {
     return nullptr;
   }
   key = gdk_keyval_to_lower(key);

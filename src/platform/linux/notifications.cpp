@@ -7,7 +7,6 @@ namespace {
 
 constexpr const char* service_name = "org.freedesktop.Notifications";
 
-
 // The session bus, or null when there is none.
 GDBusConnection* session_bus() {
   static GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);  // kept for the whole run
@@ -60,7 +59,8 @@ void send(const GtkShell& shell, const std::string& title, const std::string& bo
     g_variant_builder_init(&actions, G_VARIANT_TYPE("as"));
     GVariantBuilder hints;
     g_variant_builder_init(&hints, G_VARIANT_TYPE("a{sv}"));
-    g_variant_builder_add(&hints, "{sv}", "desktop-entry", g_variant_new_string(shell.config().identity.identifier.c_str()));
+    g_variant_builder_add(&hints, "{sv}", "desktop-entry",
+                          g_variant_new_string(shell.config().identity.identifier.c_str()));
     g_dbus_connection_call(session_bus(), service_name, "/org/freedesktop/Notifications", service_name, "Notify",
                            g_variant_new("(susssasa{sv}i)", shell.config().identity.product_name.c_str(), 0u, "",
                                          title.c_str(), body.c_str(), &actions, &hints, -1),
@@ -72,7 +72,8 @@ void send(const GtkShell& shell, const std::string& title, const std::string& bo
 }  // namespace
 
 void notification_permitted(NativeWindow&, const Args&, Answer answer) {
-  service_available([answer = std::make_shared<Answer>(std::move(answer))](bool available) { answer->resolve(available); });
+  service_available(
+      [answer = std::make_shared<Answer>(std::move(answer))](bool available) { answer->resolve(available); });
 }
 
 void notification_permission(NativeWindow&, const Args&, Answer answer) {

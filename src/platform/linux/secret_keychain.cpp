@@ -9,11 +9,19 @@
 namespace hv::linux_shell {
 namespace {
 
-const SecretSchema schema = {
-    "org.freedesktop.Secret.Generic",
-    SECRET_SCHEMA_NONE,
-    {{"service", SECRET_SCHEMA_ATTRIBUTE_STRING}, {"account", SECRET_SCHEMA_ATTRIBUTE_STRING}, {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
-    0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+const SecretSchema schema = {"org.freedesktop.Secret.Generic",
+                             SECRET_SCHEMA_NONE,
+                             {{"service", SECRET_SCHEMA_ATTRIBUTE_STRING},
+                              {"account", SECRET_SCHEMA_ATTRIBUTE_STRING},
+                              {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
+                             0,
+                             nullptr,
+                             nullptr,
+                             nullptr,
+                             nullptr,
+                             nullptr,
+                             nullptr,
+                             nullptr};
 
 constexpr std::string_view locked_text = "The keychain is locked. Unlock it and try again.";
 
@@ -33,7 +41,8 @@ std::expected<GObjectPtr<SecretService>, std::string> connect() {
   GError* error = nullptr;
   SecretService* service = secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, nullptr, &error);
   if (!service) {
-    return std::unexpected(concat("The keychain is not available: ", error_text(GErrorPtr(error), "no Secret Service")));
+    return std::unexpected(
+        concat("The keychain is not available: ", error_text(GErrorPtr(error), "no Secret Service")));
   }
   return GObjectPtr<SecretService>(service);
 }
@@ -41,7 +50,8 @@ std::expected<GObjectPtr<SecretService>, std::string> connect() {
 GHashTablePtr attributes(std::string_view service, std::string_view account) {
   const std::string service_text(service);
   const std::string account_text(account);
-  return GHashTablePtr(secret_attributes_build(&schema, "service", service_text.c_str(), "account", account_text.c_str(), nullptr));
+  return GHashTablePtr(
+      secret_attributes_build(&schema, "service", service_text.c_str(), "account", account_text.c_str(), nullptr));
 }
 
 // Every item of the entry, locked or not; with their secrets when `secrets` is set (unlocked ones only:
@@ -83,8 +93,8 @@ std::expected<void, std::string> SecretKeychain::store(std::string_view service,
   auto secrets = connect();
   if (!secrets) return std::unexpected(secrets.error());
   GError* error = nullptr;
-  GObjectPtr<SecretCollection> collection(secret_collection_for_alias_sync(
-      secrets->get(), SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE, nullptr, &error));
+  GObjectPtr<SecretCollection> collection(secret_collection_for_alias_sync(secrets->get(), SECRET_COLLECTION_DEFAULT,
+                                                                           SECRET_COLLECTION_NONE, nullptr, &error));
   if (error) return failure(error, "the default keyring could not be read");
   if (!collection) return std::unexpected(std::string("The keychain has no default keyring."));
   // Storing into a locked keyring would make the service ask the user for its password.

@@ -27,7 +27,9 @@ struct Service {
 
 void app_version(NativeWindow& w, const Args&, Answer answer) { answer.resolve(w.shell->config().identity.version); }
 void app_name(NativeWindow& w, const Args&, Answer answer) { answer.resolve(w.shell->config().identity.product_name); }
-void app_identifier(NativeWindow& w, const Args&, Answer answer) { answer.resolve(w.shell->config().identity.identifier); }
+void app_identifier(NativeWindow& w, const Args&, Answer answer) {
+  answer.resolve(w.shell->config().identity.identifier);
+}
 
 // Moves the window with the pointer, for the pages' own title bars (called from a mouse press).
 void start_dragging(GtkWindow* window) {
@@ -53,7 +55,9 @@ void toggle_maximize(NativeWindow& w) {
   gtk_window_is_maximized(gtk) ? gtk_window_unmaximize(gtk) : gtk_window_maximize(gtk);
 }
 
-void is_focused(NativeWindow& w, const Args&, Answer answer) { answer.resolve(static_cast<bool>(gtk_window_is_active(gtk_of(w)))); }
+void is_focused(NativeWindow& w, const Args&, Answer answer) {
+  answer.resolve(static_cast<bool>(gtk_window_is_active(gtk_of(w))));
+}
 // As opened or last set, without the badge.
 void title(NativeWindow& w, const Args&, Answer answer) { answer.resolve(w.title); }
 
@@ -81,8 +85,10 @@ constexpr ArgSpec webview_create_args[] = {{"label", ArgType::text}, {"url", Arg
 void webview_create(NativeWindow& w, const Args& args, Answer answer) {
   const std::string& label = args.text("label");
   const std::string& url = args.text("url");
-  if (label.empty() || url.find("://") != std::string::npos) return answer.reject_text("webview.create takes a label and an embedded page");
-  if (auto error = w.shell->build_window({label, url, label, 800, 600, 0, 0})) return answer.reject_text(std::move(*error));
+  if (label.empty() || url.find("://") != std::string::npos)
+    return answer.reject_text("webview.create takes a label and an embedded page");
+  if (auto error = w.shell->build_window({label, url, label, 800, 600, 0, 0}))
+    return answer.reject_text(std::move(*error));
   answer.resolve(nullptr);
 }
 
@@ -96,7 +102,9 @@ void relaunch(NativeWindow& w, const Args&, Answer answer) {
 template <bool install>
 void updater(NativeWindow& w, const Args&, Answer answer) {
   const auto& hook = w.shell->hooks().updater;
-  if (!hook) return answer.reject_text(install ? "updater.downloadAndInstall is not available" : "updater.check is not available");
+  if (!hook)
+    return answer.reject_text(install ? "updater.downloadAndInstall is not available"
+                                      : "updater.check is not available");
   hook(install ? "downloadAndInstall" : "check", std::move(answer));
 }
 
@@ -111,7 +119,11 @@ constexpr Service services[] = {
     {"window", "setFocus", {}, {}, window_act<[](NativeWindow& w) { w.shell->focus(w.label); }>},
     {"window", "unminimize", {}, {}, window_act<[](NativeWindow& w) { w.shell->unminimize(w.label); }>},
     {"window", "startDragging", {}, {}, window_act<[](NativeWindow& w) { start_dragging(gtk_of(w)); }>},
-    {"window", "requestUserAttention", {}, {}, window_act<[](NativeWindow& w) { gtk_window_set_urgency_hint(gtk_of(w), TRUE); }>},
+    {"window",
+     "requestUserAttention",
+     {},
+     {},
+     window_act<[](NativeWindow& w) { gtk_window_set_urgency_hint(gtk_of(w), TRUE); }>},
     {"window", "toggleMaximize", {}, {}, window_act<toggle_maximize>},
     {"window", "isFocused", {}, {}, is_focused},
     {"window", "title", {}, {}, title},

@@ -2,11 +2,10 @@
 
 #include <libsoup/soup.h>
 
-#include "lib/text.h"
-
 #include "app/assets.h"
-#include "lib/byte_range.h"
 #include "app/config.h"
+#include "lib/byte_range.h"
+#include "lib/text.h"
 
 namespace hv::linux_shell {
 namespace {
@@ -23,8 +22,8 @@ void finish(WebKitURISchemeRequest* request, GInputStream* stream, gint64 length
 void finish_bytes(WebKitURISchemeRequest* request, std::string body, int status, const char* reason, const char* mime,
                   SoupMessageHeaders* headers) {
   auto* owned = new std::string(std::move(body));
-  GBytesPtr bytes(g_bytes_new_with_free_func(owned->data(), owned->size(),
-                                             [](gpointer data) { delete static_cast<std::string*>(data); }, owned));
+  GBytesPtr bytes(g_bytes_new_with_free_func(
+      owned->data(), owned->size(), [](gpointer data) { delete static_cast<std::string*>(data); }, owned));
   GObjectPtr<GInputStream> stream(g_memory_input_stream_new_from_bytes(bytes.get()));
   finish(request, stream.get(), static_cast<gint64>(g_bytes_get_size(bytes.get())), status, reason, mime, headers);
 }
@@ -66,7 +65,8 @@ void on_asset_request(WebKitURISchemeRequest* request, gpointer data) {
   GObjectPtr<GFileInputStream> stream(g_file_read(file.get(), nullptr, &raw_error));
   GErrorPtr error(raw_error);
   if (!stream) return not_found(request);
-  GObjectPtr<GFileInfo> info(g_file_input_stream_query_info(stream.get(), G_FILE_ATTRIBUTE_STANDARD_SIZE, nullptr, nullptr));
+  GObjectPtr<GFileInfo> info(
+      g_file_input_stream_query_info(stream.get(), G_FILE_ATTRIBUTE_STANDARD_SIZE, nullptr, nullptr));
   const goffset size = info ? g_file_info_get_size(info.get()) : 0;
 
   gboolean uncertain = FALSE;
@@ -89,8 +89,8 @@ void on_asset_request(WebKitURISchemeRequest* request, gpointer data) {
     if (!g_seekable_seek(G_SEEKABLE(stream.get()), start, G_SEEK_SET, nullptr, nullptr)) return not_found(request);
     soup_message_headers_append(headers, "Content-Range",
                                 concat("bytes ", range->start, "-", range->end, "/", size).c_str());
-    return finish(request, G_INPUT_STREAM(stream.get()), static_cast<gint64>(range->end - range->start + 1), 206, "Partial Content",
-                  mime.get(), headers);
+    return finish(request, G_INPUT_STREAM(stream.get()), static_cast<gint64>(range->end - range->start + 1), 206,
+                  "Partial Content", mime.get(), headers);
   }
   finish(request, G_INPUT_STREAM(stream.get()), size, 200, "OK", mime.get(), headers);
 }

@@ -92,12 +92,11 @@ TEST(SecretKeychain, ALockedKeyringIsAFailureAndNeverAPrompt) {
   ASSERT_TRUE(keychain.store(service, "https://service.example", "rt-locked-away"));
 
   GError* error = nullptr;
-  const GObjectPtr<SecretService> secrets(
-      secret_service_get_sync(SECRET_SERVICE_LOAD_COLLECTIONS, nullptr, &error));
+  const GObjectPtr<SecretService> secrets(secret_service_get_sync(SECRET_SERVICE_LOAD_COLLECTIONS, nullptr, &error));
   ASSERT_NE(secrets, nullptr);
-  const GObjectList collections(g_list_append(
-      nullptr,
-      secret_collection_for_alias_sync(secrets.get(), SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE, nullptr, &error)));
+  const GObjectList collections(
+      g_list_append(nullptr, secret_collection_for_alias_sync(secrets.get(), SECRET_COLLECTION_DEFAULT,
+                                                              SECRET_COLLECTION_NONE, nullptr, &error)));
   ASSERT_NE(collections->data, nullptr);
   ASSERT_GE(secret_service_lock_sync(secrets.get(), collections.get(), nullptr, nullptr, &error), 1);
 

@@ -23,8 +23,9 @@ fs::path install_handler() {
   const fs::path folder = data_home() / "browser";
   fs::create_directories(folder);
   const fs::path program = folder / "record";
-  std::ofstream(program) << "#!/bin/sh\nexec >/dev/null 2>&1\nprintf '%s\\n' \"$#\" \"$@\" > \"$(dirname \"$0\")/args.tmp\"\n"
-                            "mv \"$(dirname \"$0\")/args.tmp\" \"$(dirname \"$0\")/args\"\nsleep 5\n";
+  std::ofstream(program)
+      << "#!/bin/sh\nexec >/dev/null 2>&1\nprintf '%s\\n' \"$#\" \"$@\" > \"$(dirname \"$0\")/args.tmp\"\n"
+         "mv \"$(dirname \"$0\")/args.tmp\" \"$(dirname \"$0\")/args\"\nsleep 5\n";
   fs::permissions(program, fs::perms::owner_all);
   std::ofstream(data_home() / "applications" / "hv-test-browser.desktop")
       << "[Desktop Entry]\nType=Application\nName=Test Browser\nExec=" << program.string()

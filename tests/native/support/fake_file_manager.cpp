@@ -66,8 +66,8 @@ gboolean on_term(gpointer loop) {
 
 int main() {
   State state{g_dbus_node_info_new_for_xml(interface_xml, nullptr), g_main_loop_new(nullptr, FALSE)};
-  const guint owner = g_bus_own_name(G_BUS_TYPE_SESSION, "org.freedesktop.FileManager1", G_BUS_NAME_OWNER_FLAGS_NONE, on_bus,
-                                     on_name, on_lost, &state, nullptr);
+  const guint owner = g_bus_own_name(G_BUS_TYPE_SESSION, "org.freedesktop.FileManager1", G_BUS_NAME_OWNER_FLAGS_NONE,
+                                     on_bus, on_name, on_lost, &state, nullptr);
   g_unix_fd_add(0, static_cast<GIOCondition>(G_IO_IN | G_IO_HUP), on_input, state.loop);
   g_unix_signal_add(SIGTERM, on_term, state.loop);
   g_main_loop_run(state.loop);

@@ -10,8 +10,8 @@ namespace hv::test {
 struct ZipEntry {
   std::string name;
   std::string content;
-  int method = 8;            // 0 stored, 8 deflate, 12 bzip2
-  bool encrypted = false;    // AES-256 with the password "secret"
+  int method = 8;          // 0 stored, 8 deflate, 12 bzip2
+  bool encrypted = false;  // AES-256 with the password "secret"
 };
 
 void make_zip(const std::filesystem::path& path, const std::vector<ZipEntry>& entries);

@@ -12,7 +12,7 @@ namespace hv::test {
 class MemoryKeychain final : public Keychain {
  public:
   std::expected<std::optional<std::string>, std::string> find(std::string_view service,
-                                                               std::string_view account) override;
+                                                              std::string_view account) override;
   std::expected<void, std::string> store(std::string_view service, std::string_view account,
                                          std::string_view secret) override;
   std::expected<void, std::string> remove(std::string_view service, std::string_view account) override;

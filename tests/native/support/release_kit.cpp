@@ -70,8 +70,8 @@ std::string SigningKey::sign(const std::string& content, const std::string& trus
   line += text(signature);
   std::vector<std::uint8_t> global = signature;
   global.insert(global.end(), trusted_comment.begin(), trusted_comment.end());
-  return "untrusted comment: signature from minisign secret key\n" + base64(line) + "\ntrusted comment: " +
-         trusted_comment + "\n" + base64(text(raw_sign(global))) + "\n";
+  return "untrusted comment: signature from minisign secret key\n" + base64(line) +
+         "\ntrusted comment: " + trusted_comment + "\n" + base64(text(raw_sign(global))) + "\n";
 }
 
 std::string make_zip(const std::map<std::string, PackageFile>& files) {
@@ -100,10 +100,11 @@ std::string make_zip(const std::map<std::string, PackageFile>& files) {
 }
 
 std::string manifest_json(const std::string& version, const std::string& url, const std::string& signature_base64) {
-  return nlohmann::json{{"version", version},
-                        {"notes", "Fixes."},
-                        {"pub_date", "2025-01-02T03:04:05Z"},
-                        {"platforms", {{std::string(update::platform_key()), {{"url", url}, {"signature", signature_base64}}}}}}
+  return nlohmann::json{
+      {"version", version},
+      {"notes", "Fixes."},
+      {"pub_date", "2025-01-02T03:04:05Z"},
+      {"platforms", {{std::string(update::platform_key()), {{"url", url}, {"signature", signature_base64}}}}}}
       .dump();
 }
 

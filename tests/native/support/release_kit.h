@@ -21,7 +21,8 @@ class SigningKey {
   std::string public_key_file() const;
   std::string public_key_setting() const;
   // The signature file's text: pre-hashed ("ED") unless `legacy` ("Ed", over the content itself).
-  std::string sign(const std::string& content, const std::string& trusted_comment = "timestamp:1700000000\tfile:halvanto.zip",
+  std::string sign(const std::string& content,
+                   const std::string& trusted_comment = "timestamp:1700000000\tfile:halvanto.zip",
                    bool legacy = false) const;
 
  private:

@@ -90,7 +90,7 @@ void TestService::start() {
   server_->new_task_queue = [] { return new httplib::ThreadPool(32); };
   server_->set_keep_alive_max_count(100000);
   server_->set_keep_alive_timeout(1);  // idle connections go quickly, so stopping is quick
-  server_->set_tcp_nodelay(true);  // answers go out at once, not after the peer's delayed acknowledgement
+  server_->set_tcp_nodelay(true);      // answers go out at once, not after the peer's delayed acknowledgement
   server_->set_pre_routing_handler([](const httplib::Request& request, httplib::Response&) {
     if (request.get_header_value("Content-Type").starts_with("multipart/form-data")) {
       // The request is the server's own, not a constant: only its header is renamed.
@@ -145,7 +145,8 @@ void TestService::remember(const httplib::Request& request, std::optional<std::s
   seen.path = request.path;
   seen.target = request.target;
   seen.authorization = request.get_header_value("Authorization");
-  seen.content_type = request.get_header_value(request.has_header(form_type_header) ? form_type_header : "Content-Type");
+  seen.content_type =
+      request.get_header_value(request.has_header(form_type_header) ? form_type_header : "Content-Type");
   seen.accept = request.get_header_value("Accept");
   seen.user_agent = request.get_header_value("User-Agent");
   seen.body = request.body;
@@ -254,7 +255,8 @@ void TestService::add_session_routes() {
     const json body = json::parse(request.body, nullptr, false);
     const bool token = body.is_object() && text_between(body, "token", 16, 200);
     const bool refresh = body.is_object() && text_between(body, "refreshToken", 16, 200);
-    if (!token && !refresh) return answer_json(response, 400, error_body("invalid_request", "Send the token to revoke."));
+    if (!token && !refresh)
+      return answer_json(response, 400, error_body("invalid_request", "Send the token to revoke."));
     std::lock_guard lock(mutex_);
     if (refresh) {
       revoked_.push_back(body["refreshToken"].get<std::string>());
@@ -387,87 +389,96 @@ void TestService::cut_connection(const httplib::Request& request, std::string_vi
 }
 
 void TestService::add_upload_routes() {
-  route("POST", R"(/api/v1/matters/(.+)/uploads)", [this](const httplib::Request& request, httplib::Response& response) {
-    if (!authorized(request, response)) return;
-    std::lock_guard lock(mutex_);
-    if (auto answer = scripted(UploadStep::start); answer && answer->first != pass) {
-      return answer_json(response, answer->first, answer->second);
-    }
-    const json body = json::parse(request.body, nullptr, false);
-    static const std::regex hex64("^[a-f0-9]{64}$");
-    const bool valid = body.is_object() && text_between(body, "filename", 1, 255) && body.contains("size") &&
-                       body["size"].is_number_unsigned() && body["size"].get<std::uint64_t>() <= largest_upload &&
-                       (accept_empty_ || body["size"].get<std::uint64_t>() > 0) && body.contains("sha256") &&
-                       body["sha256"].is_string() && std::regex_match(body["sha256"].get<std::string>(), hex64) &&
-                       text_between(body, "mimeType", 1, 200);
-    if (!valid) return answer_json(response, 400, error_body("validation_error", "That upload can't be started."));
-    const std::string matter = request.matches[1];
-    const std::string sha256 = body["sha256"];
-    const std::uint64_t size = body["size"];
-    for (const auto& item : items_) {
-      if (item.matter == matter && item.sha256 == sha256) {
-        json duplicate = json::parse(error_body("duplicate", "That file is already in this matter."));
-        duplicate["duplicateOf"] = {{"id", item.id}, {"code", item.code}};
-        return answer_json(response, 409, duplicate.dump());
-      }
-    }
-    // The same file started again goes on where it stopped.
-    for (const auto& [id, held] : uploads_) {
-      if (!held.completed && held.matter == matter && held.sha256 == sha256 && held.size == size) {
-        return answer_json(response, 201, json{{"uploadId", id}, {"received", held.bytes.size()}, {"size", size}}.dump());
-      }
-    }
-    const std::string id = "up-" + std::to_string(++serial_);
-    uploads_[id] = HeldUpload{matter, body["filename"], body["mimeType"], size, sha256, {}, false};
-    answer_json(response, 201, json{{"uploadId", id}, {"received", 0}, {"size", size}}.dump());
-  });
+  route("POST", R"(/api/v1/matters/(.+)/uploads)",
+        [this](const httplib::Request& request, httplib::Response& response) {
+          if (!authorized(request, response)) return;
+          std::lock_guard lock(mutex_);
+          if (auto answer = scripted(UploadStep::start); answer && answer->first != pass) {
+            return answer_json(response, answer->first, answer->second);
+          }
+          const json body = json::parse(request.body, nullptr, false);
+          static const std::regex hex64("^[a-f0-9]{64}$");
+          const bool valid = body.is_object() && text_between(body, "filename", 1, 255) && body.contains("size") &&
+                             body["size"].is_number_unsigned() && body["size"].get<std::uint64_t>() <= largest_upload &&
+                             (accept_empty_ || body["size"].get<std::uint64_t>() > 0) && body.contains("sha256") &&
+                             body["sha256"].is_string() && std::regex_match(body["sha256"].get<std::string>(), hex64) &&
+                             text_between(body, "mimeType", 1, 200);
+          if (!valid)
+            return answer_json(response, 400, error_body("validation_error", "That upload can't be started."));
+          const std::string matter = request.matches[1];
+          const std::string sha256 = body["sha256"];
+          const std::uint64_t size = body["size"];
+          for (const auto& item : items_) {
+            if (item.matter == matter && item.sha256 == sha256) {
+              json duplicate = json::parse(error_body("duplicate", "That file is already in this matter."));
+              duplicate["duplicateOf"] = {{"id", item.id}, {"code", item.code}};
+              return answer_json(response, 409, duplicate.dump());
+            }
+          }
+          // The same file started again goes on where it stopped.
+          for (const auto& [id, held] : uploads_) {
+            if (!held.completed && held.matter == matter && held.sha256 == sha256 && held.size == size) {
+              return answer_json(response, 201,
+                                 json{{"uploadId", id}, {"received", held.bytes.size()}, {"size", size}}.dump());
+            }
+          }
+          const std::string id = "up-" + std::to_string(++serial_);
+          uploads_[id] = HeldUpload{matter, body["filename"], body["mimeType"], size, sha256, {}, false};
+          answer_json(response, 201, json{{"uploadId", id}, {"received", 0}, {"size", size}}.dump());
+        });
 
   server_->Put(R"(/api/v1/matters/(.+)/uploads/([^/]+))",
-               [this](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
-                 on_chunk(request, response, read);
-               });
+               [this](const httplib::Request& request, httplib::Response& response,
+                      const httplib::ContentReader& read) { on_chunk(request, response, read); });
 
-  route("GET", R"(/api/v1/matters/(.+)/uploads/([^/]+))", [this](const httplib::Request& request, httplib::Response& response) {
-    if (!authorized(request, response)) return;
-    std::lock_guard lock(mutex_);
-    if (auto answer = scripted(UploadStep::status); answer && answer->first != pass) {
-      return answer_json(response, answer->first, answer->second);
-    }
-    const auto it = uploads_.find(request.matches[2]);
-    if (it == uploads_.end() || it->second.matter != request.matches[1].str()) {
-      return answer_json(response, 404, error_body("missing", "No such upload."));
-    }
-    answer_json(response, 200,
-                json{{"uploadId", it->first}, {"received", it->second.bytes.size()}, {"size", it->second.size}}.dump());
-  });
+  route("GET", R"(/api/v1/matters/(.+)/uploads/([^/]+))",
+        [this](const httplib::Request& request, httplib::Response& response) {
+          if (!authorized(request, response)) return;
+          std::lock_guard lock(mutex_);
+          if (auto answer = scripted(UploadStep::status); answer && answer->first != pass) {
+            return answer_json(response, answer->first, answer->second);
+          }
+          const auto it = uploads_.find(request.matches[2]);
+          if (it == uploads_.end() || it->second.matter != request.matches[1].str()) {
+            return answer_json(response, 404, error_body("missing", "No such upload."));
+          }
+          answer_json(
+              response, 200,
+              json{{"uploadId", it->first}, {"received", it->second.bytes.size()}, {"size", it->second.size}}.dump());
+        });
 
-  route("POST", R"(/api/v1/matters/(.+)/uploads/([^/]+)/complete)", [this](const httplib::Request& request,
-                                                                       httplib::Response& response) {
-    if (!authorized(request, response)) return;
-    std::lock_guard lock(mutex_);
-    if (auto answer = scripted(UploadStep::complete); answer && answer->first != pass) {
-      return answer_json(response, answer->first, answer->second);
-    }
-    const auto it = uploads_.find(request.matches[2]);
-    if (it == uploads_.end() || it->second.matter != request.matches[1].str() || it->second.completed) {
-      return answer_json(response, 404, error_body("missing", "No such upload."));
-    }
-    HeldUpload& held = it->second;
-    const json fields = json::parse(request.body, nullptr, false);
-    if (!fields.is_object()) return answer_json(response, 400, error_body("validation_error", "Send the fields."));
-    if (held.bytes.size() != held.size) {
-      return answer_json(response, 409, error_body("incomplete", "The upload is not complete."));
-    }
-    const std::string received = sha256_hex(held.bytes);
-    if (received != held.sha256) return answer_json(response, 422, error_body("checksum", "The bytes do not match."));
-    held.completed = true;
-    std::string().swap(held.bytes);
-    const std::string id = "ev-" + std::to_string(++serial_);
-    const std::string code = "MSC-" + std::to_string(100000 + serial_);
-    items_.push_back({id, code, held.matter, held.filename, held.mime_type, held.size, held.sha256, received, fields});
-    answer_json(response, 200,
-                json{{"id", id}, {"code", code}, {"title", held.filename}, {"duplicateOf", nullptr}, {"reReadAs", nullptr}}.dump());
-  });
+  route(
+      "POST", R"(/api/v1/matters/(.+)/uploads/([^/]+)/complete)",
+      [this](const httplib::Request& request, httplib::Response& response) {
+        if (!authorized(request, response)) return;
+        std::lock_guard lock(mutex_);
+        if (auto answer = scripted(UploadStep::complete); answer && answer->first != pass) {
+          return answer_json(response, answer->first, answer->second);
+        }
+        const auto it = uploads_.find(request.matches[2]);
+        if (it == uploads_.end() || it->second.matter != request.matches[1].str() || it->second.completed) {
+          return answer_json(response, 404, error_body("missing", "No such upload."));
+        }
+        HeldUpload& held = it->second;
+        const json fields = json::parse(request.body, nullptr, false);
+        if (!fields.is_object()) return answer_json(response, 400, error_body("validation_error", "Send the fields."));
+        if (held.bytes.size() != held.size) {
+          return answer_json(response, 409, error_body("incomplete", "The upload is not complete."));
+        }
+        const std::string received = sha256_hex(held.bytes);
+        if (received != held.sha256)
+          return answer_json(response, 422, error_body("checksum", "The bytes do not match."));
+        held.completed = true;
+        std::string().swap(held.bytes);
+        const std::string id = "ev-" + std::to_string(++serial_);
+        const std::string code = "MSC-" + std::to_string(100000 + serial_);
+        items_.push_back(
+            {id, code, held.matter, held.filename, held.mime_type, held.size, held.sha256, received, fields});
+        answer_json(
+            response, 200,
+            json{{"id", id}, {"code", code}, {"title", held.filename}, {"duplicateOf", nullptr}, {"reReadAs", nullptr}}
+                .dump());
+      });
 }
 
 void TestService::on_chunk(const httplib::Request& request, httplib::Response& response,
@@ -542,10 +553,12 @@ void TestService::on_chunk(const httplib::Request& request, httplib::Response& r
 }
 
 void TestService::add_form_routes() {
-  route("POST", R"(/api/v1/firms/([^/]+)/caption)", [this](const httplib::Request& request, httplib::Response& response) {
-    if (!authorized(request, response)) return;
-    answer_json(response, 200, json{{"court", "Superior Court of Example County"}, {"bytes", request.body.size()}}.dump());
-  });
+  route("POST", R"(/api/v1/firms/([^/]+)/caption)",
+        [this](const httplib::Request& request, httplib::Response& response) {
+          if (!authorized(request, response)) return;
+          answer_json(response, 200,
+                      json{{"court", "Superior Court of Example County"}, {"bytes", request.body.size()}}.dump());
+        });
 }
 
 void TestService::set_stream(const std::string& name, StreamScript script) {

@@ -38,9 +38,9 @@ struct SeenRequest {
 // An event stream as the stream route sends it: `pieces` one by one, each in a write of its own and a
 // moment after the one before, so that they reach the client in separate reads.
 struct StreamScript {
-  int status = 200;                 // not 200: the pieces together are a JSON error body instead
+  int status = 200;  // not 200: the pieces together are a JSON error body instead
   std::vector<std::string> pieces;
-  bool cut_off = false;             // the connection breaks after the last piece instead of the body ending
+  bool cut_off = false;  // the connection breaks after the last piece instead of the body ending
 };
 
 // The steps of a resumable upload, for answers scripted by a test.

@@ -59,9 +59,8 @@ TlsFiles make_self_signed(const std::filesystem::path& folder) {
   TlsFiles files{folder / "service.crt", folder / "service.key", ""};
   files.certificate_pem = pem_of([&](BIO* bio) { return PEM_write_bio_X509(bio, certificate.get()); });
   std::ofstream(files.certificate_file) << files.certificate_pem;
-  std::ofstream(files.key_file) << pem_of([&](BIO* bio) {
-    return PEM_write_bio_PrivateKey(bio, key.get(), nullptr, nullptr, 0, nullptr, nullptr);
-  });
+  std::ofstream(files.key_file) << pem_of(
+      [&](BIO* bio) { return PEM_write_bio_PrivateKey(bio, key.get(), nullptr, nullptr, 0, nullptr, nullptr); });
   return files;
 }
 
