@@ -45,7 +45,7 @@ void run_command(App& app, const Command& command, Call call) noexcept {
   });
 }
 
-bool command_dispatcher(App& app, Call&& call) {
+bool command_dispatcher(App& app, Call& call) {
   const Command* command = find_command(call.command);
   if (!command) return false;
   run_command(app, *command, std::move(call));

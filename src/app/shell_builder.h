@@ -21,8 +21,9 @@ struct ShellHooks {
   // Runs once the window "main" exists; an error text ends the program.
   std::function<std::expected<void, std::string>()> setup;
   std::function<void(WindowEvent&)> window_event;
-  // The command dispatcher: false when the name is not a command.
-  std::function<bool(Call&&)> command;
+  // The command dispatcher: takes the call (moves from it) and answers it when the name is a command;
+  // false, leaving the call untouched, when it is not.
+  std::function<bool(Call&)> command;
   std::function<void(RunEvent)> run_event;
   // The pages' updater service (updater.check, updater.downloadAndInstall): answers through `done`,
   // once, on the main thread.

@@ -92,7 +92,7 @@ void run(ShellBuilder& builder, DesktopServices desktop, const std::function<voi
   builder.install(ShellHooks{
       .setup = [&app, &config] { return setup_app(*app, config); },
       .window_event = [&app](WindowEvent& event) { on_window_event(*app, event); },
-      .command = [&app](Call&& call) { return command_dispatcher(*app, std::move(call)); },
+      .command = [&app](Call& call) { return command_dispatcher(*app, call); },
       .run_event = on_run_event,
       .updater = [&app, &config](std::string_view operation,
                                  Answer answer) { updater_service(*app, config, operation, std::move(answer)); },

@@ -36,7 +36,8 @@ void Answer::drop() noexcept {
   try {
     deliver(Reply{false, api_error_to_json(internal_error("the command ended without an answer."))});
   } catch (...) {
-    // The sink itself failed; nothing is left that could carry an answer.
+    // The sink itself failed; nothing is left that could carry an answer, so it is only told.
+    std::fputs("internal error: a dropped command call could not be rejected\n", stderr);
   }
 }
 
@@ -75,6 +76,7 @@ void reject_unexpected(Answer& answer) noexcept {
     }
   } catch (...) {
     // Answering failed too; the dropped handle is all that is left.
+    std::fputs("internal error: a failed command call could not be rejected\n", stderr);
   }
 }
 

@@ -19,7 +19,7 @@ class DispatcherTest : public ::testing::Test {
   // Dispatches and waits for the answer; nullopt when the call was not handled.
   std::optional<Reply> dispatch(std::string command, Json args) {
     auto recorded = test::record_call(std::move(command), std::move(args));
-    if (!command_dispatcher(app, std::move(recorded.call))) return std::nullopt;
+    if (!command_dispatcher(app, recorded.call)) return std::nullopt;
     return recorded.reply.get();
   }
 
@@ -79,8 +79,8 @@ TEST_F(DispatcherTest, SaveCommands) {
 TEST_F(DispatcherTest, TaskCommandsAnswerTheirOwnCalls) {
   auto first = test::record_call("api_meta", {{"server", "not an address"}});
   auto second = test::record_call("drive_status", {{"root", (dir / "no-case").string()}});
-  ASSERT_TRUE(command_dispatcher(app, std::move(first.call)));
-  ASSERT_TRUE(command_dispatcher(app, std::move(second.call)));
+  ASSERT_TRUE(command_dispatcher(app, first.call));
+  ASSERT_TRUE(command_dispatcher(app, second.call));
   const Reply a = first.reply.get();
   const Reply b = second.reply.get();
   EXPECT_EQ(a.value["code"], "bad_server");

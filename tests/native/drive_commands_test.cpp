@@ -33,7 +33,7 @@ class DriveCommandsTest : public ::testing::Test {
 
   Reply call(std::string command, json args) {
     auto recorded = test::record_call(std::move(command), std::move(args));
-    EXPECT_TRUE(command_dispatcher(app, std::move(recorded.call)));
+    EXPECT_TRUE(command_dispatcher(app, recorded.call));
     return recorded.reply.get();
   }
   json ok(std::string command, json args) {
@@ -184,7 +184,7 @@ TEST_F(DriveCommandsTest, AddAnswersTheAddedFile) {
   limit.rlim_cur = 512u << 20;
   ::setrlimit(RLIMIT_AS, &limit);
   auto recorded = test::record_call("drive_read", args);
-  command_dispatcher(app, std::move(recorded.call));
+  command_dispatcher(app, recorded.call);
   const Reply reply = recorded.reply.get();
   std::_Exit(!reply.ok && reply.value["code"] == "drive" && reply.value["status"] == 0 ? 0 : 1);
 }

@@ -67,7 +67,7 @@ class WindowCommandsTest : public ::testing::Test {
 
   Reply call(std::string command, Json args = Json::object(), std::string window = "main") {
     auto recorded = test::record_call(std::move(command), std::move(args), std::move(window));
-    EXPECT_TRUE(command_dispatcher(app, std::move(recorded.call)));
+    EXPECT_TRUE(command_dispatcher(app, recorded.call));
     EXPECT_EQ(recorded.reply.wait_for(std::chrono::seconds(0)), std::future_status::ready);
     return recorded.reply.get();
   }
@@ -122,7 +122,7 @@ TEST_F(WindowCommandsTest, ArgumentsAndBuildErrorsRejectWithPlainTexts) {
   } failing;
   App failing_app{failing, runtime, revealer, session.auth, session.http, session.memory_keychain, session.browser};
   auto recorded = test::record_call("open_case", {{"matterId", "m1"}, {"title", "t"}});
-  command_dispatcher(failing_app, std::move(recorded.call));
+  command_dispatcher(failing_app, recorded.call);
   const Reply reply = recorded.reply.get();
   EXPECT_FALSE(reply.ok);
   EXPECT_EQ(reply.value, "the display is gone");
@@ -183,7 +183,7 @@ TEST_F(WindowCommandsTest, PreferencesAreRebuiltOnceTheOldWindowIsGone) {
 
   // The old window is asked to close; the answer waits until it has gone.
   auto recorded = test::record_call("open_prefs", {{"pane", nullptr}, {"matterId", "m1"}});
-  command_dispatcher(app, std::move(recorded.call));
+  command_dispatcher(app, recorded.call);
   EXPECT_EQ(shell.actions.back(), "close prefs");
   EXPECT_EQ(recorded.reply.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
   destroy("prefs");
@@ -194,9 +194,9 @@ TEST_F(WindowCommandsTest, PreferencesAreRebuiltOnceTheOldWindowIsGone) {
 TEST_F(WindowCommandsTest, APreferencesWindowThatDoesNotCloseGivesTheBuildError) {
   call("open_prefs");
   auto first = test::record_call("open_prefs", {{"pane", "a"}});
-  command_dispatcher(app, std::move(first.call));
+  command_dispatcher(app, first.call);
   auto second = test::record_call("open_prefs", {{"pane", "b"}});
-  command_dispatcher(app, std::move(second.call));
+  command_dispatcher(app, second.call);
   shell.advance(PrefsRebuild::close_wait - std::chrono::milliseconds(1));
   EXPECT_EQ(first.reply.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
   shell.advance(std::chrono::milliseconds(1));

@@ -45,7 +45,7 @@ void handle(NativeWindow& window, std::string_view text, Answer& answer) {
   const Capability& capability = shell.config().capability;
   if (message->kind == "command") {
     Call call{std::move(message->command), std::move(message->args), window.label, std::move(answer)};
-    if (!shell.hooks().command || !shell.hooks().command(std::move(call))) {
+    if (!shell.hooks().command || !shell.hooks().command(call)) {
       call.answer.reject_text(concat("Command ", call.command, " not found"));
     }
     return;

@@ -44,7 +44,7 @@ TestApp::TestApp(Keychain* keychain)
 
 Reply TestApp::dispatch(std::string command, Json args) {
   auto recorded = record_call(std::move(command), std::move(args));
-  if (!command_dispatcher(app, std::move(recorded.call))) return Reply{false, "not handled"};
+  if (!command_dispatcher(app, recorded.call)) return Reply{false, "not handled"};
   return recorded.reply.get();
 }
 
