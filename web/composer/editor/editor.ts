@@ -1,0 +1,31 @@
+import { Editor, type JSONContent } from "@tiptap/core";
+import type { ComposerTree } from "../model/tree";
+import { type ComposerExtensionOptions, composerExtensions } from "./extensions";
+
+export interface ComposerEditorSetup extends Partial<ComposerExtensionOptions> {
+  content: ComposerTree;
+  editable: boolean;
+  /** Where the editor is mounted; null keeps it off the page (tests, exports). */
+  element?: HTMLElement | null;
+}
+
+/** The editor of one document: created once with the document's content, read only until the view unlocks it. */
+export function createComposerEditor(setup: ComposerEditorSetup): Editor {
+  return new Editor({
+    element: setup.element ?? null,
+    content: setup.content as JSONContent,
+    editable: setup.editable,
+    extensions: composerExtensions({
+      enabled: setup.enabled ?? (() => false),
+      user: setup.user ?? (() => ({ id: "", name: "" })),
+      onOpen: setup.onOpen ?? (() => undefined),
+      nodeViews: setup.nodeViews,
+    }),
+    editorProps: { attributes: { class: "composer-doc", spellcheck: "true" } },
+  });
+}
+
+/** The editor's document as the tree the Composer stores. */
+export function editorTree(editor: Editor): ComposerTree {
+  return editor.getJSON() as ComposerTree;
+}

@@ -1,0 +1,125 @@
+import { Node } from "@tiptap/core";
+import {
+  addColumnAfter,
+  addRowAfter,
+  deleteRow,
+  deleteTable,
+  goToNextCell,
+  isInTable,
+  tableEditing,
+} from "@tiptap/pm/tables";
+
+// Tables with header rows; columns keep the widths the page gives them (no resizing).
+
+const cellAttributes = () => ({
+  colspan: { default: 1 },
+  rowspan: { default: 1 },
+  colwidth: { default: null },
+});
+
+const cellSpan = (element: HTMLElement, name: string) => Number(element.getAttribute(name)) || 1;
+
+function cellNode(name: "tableCell" | "tableHeader", tag: "td" | "th") {
+  return Node.create({
+    name,
+    content: "block+",
+    tableRole: name === "tableHeader" ? "header_cell" : "cell",
+    isolating: true,
+    addAttributes: () => ({
+      ...cellAttributes(),
+      colspan: { default: 1, parseHTML: (element) => cellSpan(element, "colspan") },
+      rowspan: { default: 1, parseHTML: (element) => cellSpan(element, "rowspan") },
+    }),
+    parseHTML: () => [{ tag }],
+    renderHTML: ({ HTMLAttributes }) => {
+      const { colwidth: _width, ...rest } = HTMLAttributes as Record<string, unknown>;
+      return [tag, rest, 0];
+    },
+  });
+}
+
+export const TableCell = cellNode("tableCell", "td");
+export const TableHeader = cellNode("tableHeader", "th");
+
+export const TableRow = Node.create({
+  name: "tableRow",
+  content: "(tableCell | tableHeader)*",
+  tableRole: "row",
+  parseHTML: () => [{ tag: "tr" }],
+  renderHTML: ({ HTMLAttributes }) => ["tr", HTMLAttributes, 0],
+});
+
+declare module "@tiptap/core" {
+  // eslint-disable-next-line @typescript-eslint/no-explicit-any
+  interface NodeConfig<Options = any, Storage = any> {
+    /** The part a node plays in a table, read by the table editing plug-in. */
+    tableRole?: string;
+  }
+  interface Commands<ReturnType> {
+    table: {
+      /** A table of the given size whose first row is a header row. */
+      insertTable: (rows: number, columns: number) => ReturnType;
+      addRowAfter: () => ReturnType;
+      addColumnAfter: () => ReturnType;
+      deleteRow: () => ReturnType;
+      deleteTable: () => ReturnType;
+    };
+  }
+}
+
+const cells = (type: "tableCell" | "tableHeader", columns: number) =>
+  Array.from({ length: columns }, () => ({ type, content: [{ type: "paragraph" }] }));
+
+export const Table = Node.create({
+  name: "table",
+  group: "block",
+  content: "tableRow+",
+  tableRole: "table",
+  isolating: true,
+  parseHTML: () => [{ tag: "table" }],
+  renderHTML: ({ HTMLAttributes }) => ["table", HTMLAttributes, ["tbody", 0]],
+  addExtensions: () => [TableRow, TableHeader, TableCell],
+  addCommands() {
+    return {
+      insertTable:
+        (rows, columns) =>
+        ({ commands }) =>
+          commands.insertContent([
+            {
+              type: this.name,
+              content: Array.from({ length: rows }, (_, row) => ({
+                type: "tableRow",
+                content: cells(row === 0 ? "tableHeader" : "tableCell", columns),
+              })),
+            },
+            { type: "paragraph" },
+          ]),
+      addRowAfter:
+        () =>
+        ({ state, dispatch }) =>
+          addRowAfter(state, dispatch),
+      addColumnAfter:
+        () =>
+        ({ state, dispatch }) =>
+          addColumnAfter(state, dispatch),
+      deleteRow:
+        () =>
+        ({ state, dispatch }) =>
+          deleteRow(state, dispatch),
+      deleteTable:
+        () =>
+        ({ state, dispatch }) =>
+          deleteTable(state, dispatch),
+    };
+  },
+  addKeyboardShortcuts() {
+    return {
+      Tab: () => isInTable(this.editor.state) && goToNextCell(1)(this.editor.state, this.editor.view.dispatch),
+      "Shift-Tab": () => isInTable(this.editor.state) && goToNextCell(-1)(this.editor.state, this.editor.view.dispatch),
+    };
+  },
+  extendNodeSchema: (extension) => ({ tableRole: (extension.config as { tableRole?: string }).tableRole }),
+  addProseMirrorPlugins: () => [tableEditing()],
+});
+
+export { isInTable };
