@@ -39,7 +39,8 @@ function changeMark(kind: ChangeKind, tag: "ins" | "del", className: string) {
       at: textAttribute("at", "data-at"),
       origin: textAttribute("origin", "data-origin"),
     }),
-    parseHTML: () => [{ tag: `${tag}.${className}` }],
+    // Ahead of the strike and underline rules, which also read "del" and "ins".
+    parseHTML: () => [{ tag: `${tag}.${className}`, priority: 100 }],
     renderHTML: ({ HTMLAttributes, mark }) => {
       const attrs = mark.attrs as { authorId: string | null; author: string | null; origin: string | null };
       return [
