@@ -92,7 +92,7 @@ describe("commands and keys", () => {
     const event = new KeyboardEvent("keydown", { key, bubbles: true, cancelable: true, ...modifiers });
     let handled = false;
     test.editor.view.someProp("handleKeyDown", (handler) => {
-      handled ||= handler(test.editor.view, event);
+      handled ||= handler(test.editor.view, event) === true;
       return handled;
     });
     return handled;

@@ -11,11 +11,13 @@ import {
 
 // Tables with header rows; columns keep the widths the page gives them (no resizing).
 
-const cellAttributes = () => ({
-  colspan: { default: 1 },
-  rowspan: { default: 1 },
-  colwidth: { default: null },
-});
+// The part each node plays for the table editing plug-in.
+const tableRoles: Readonly<Record<string, string>> = {
+  table: "table",
+  tableRow: "row",
+  tableCell: "cell",
+  tableHeader: "header_cell",
+};
 
 const cellSpan = (element: HTMLElement, name: string) => Number(element.getAttribute(name)) || 1;
 
@@ -23,18 +25,14 @@ function cellNode(name: "tableCell" | "tableHeader", tag: "td" | "th") {
   return Node.create({
     name,
     content: "block+",
-    tableRole: name === "tableHeader" ? "header_cell" : "cell",
     isolating: true,
     addAttributes: () => ({
-      ...cellAttributes(),
+      colwidth: { default: null, renderHTML: () => ({}) },
       colspan: { default: 1, parseHTML: (element) => cellSpan(element, "colspan") },
       rowspan: { default: 1, parseHTML: (element) => cellSpan(element, "rowspan") },
     }),
     parseHTML: () => [{ tag }],
-    renderHTML: ({ HTMLAttributes }) => {
-      const { colwidth: _width, ...rest } = HTMLAttributes as Record<string, unknown>;
-      return [tag, rest, 0];
-    },
+    renderHTML: ({ HTMLAttributes }) => [tag, HTMLAttributes, 0],
   });
 }
 
@@ -44,17 +42,11 @@ export const TableHeader = cellNode("tableHeader", "th");
 export const TableRow = Node.create({
   name: "tableRow",
   content: "(tableCell | tableHeader)*",
-  tableRole: "row",
   parseHTML: () => [{ tag: "tr" }],
   renderHTML: ({ HTMLAttributes }) => ["tr", HTMLAttributes, 0],
 });
 
 declare module "@tiptap/core" {
-  // eslint-disable-next-line @typescript-eslint/no-explicit-any
-  interface NodeConfig<Options = any, Storage = any> {
-    /** The part a node plays in a table, read by the table editing plug-in. */
-    tableRole?: string;
-  }
   interface Commands<ReturnType> {
     table: {
       /** A table of the given size whose first row is a header row. */
@@ -74,7 +66,6 @@ export const Table = Node.create({
   name: "table",
   group: "block",
   content: "tableRow+",
-  tableRole: "table",
   isolating: true,
   parseHTML: () => [{ tag: "table" }],
   renderHTML: ({ HTMLAttributes }) => ["table", HTMLAttributes, ["tbody", 0]],
@@ -118,7 +109,7 @@ export const Table = Node.create({
       "Shift-Tab": () => isInTable(this.editor.state) && goToNextCell(-1)(this.editor.state, this.editor.view.dispatch),
     };
   },
-  extendNodeSchema: (extension) => ({ tableRole: (extension.config as { tableRole?: string }).tableRole }),
+  extendNodeSchema: (extension) => (tableRoles[extension.name] ? { tableRole: tableRoles[extension.name] } : {}),
   addProseMirrorPlugins: () => [tableEditing()],
 });
 
