@@ -11,13 +11,14 @@ import type {
   VersionContent,
   VersionList,
 } from "../../api/composer";
-import { getFilesSettings } from "../../shell/drive";
+import { driveWrite, getFilesSettings } from "../../shell/drive";
+import { isApiError } from "../../shell/errors";
 import { apiGet, apiWrite, matterPath } from "../../shell/request";
 import type { ComposerTree } from "../model/tree";
 import { countWords } from "../model/text";
-import { draftPaths, firmDriveUsable, readDraft, writeDraft } from "./drafts";
+import { draftPaths, firmDriveUsable, readDraft, readDraftText, writeDraft } from "./drafts";
 import { type DocumentMeta, type OpenDocument, type VersionEntry, toDocument, toMeta, toVersion } from "./mapping";
-import { draftPath, versionPath } from "./paths";
+import { conflictPath, draftPath, versionPath } from "./paths";
 import { composerErrors } from "./texts";
 
 // Every call to the service's Composer resources, with the firm-drive steps
@@ -68,19 +69,33 @@ export async function openDocument(matterId: string, docId: string): Promise<Ope
   return document;
 }
 
+const putDocument = (matterId: string, docId: string, body: DocumentSave) =>
+  apiWrite<SavedVersion>("PUT", docPath(matterId, docId), body, () => sample().then((s) => s.sampleComposerSave(matterId, docId, body)));
+
 /**
  * Saves the document's text. A firm-drive document's draft is written first,
  * so the file is current even when the service call fails; the service then
  * receives only its digest and word count, never the text.
+ *
+ * The service keeps no text of a firm-drive document, so the draft on disk is
+ * the only copy of the save that won. When this save loses (409), the file
+ * gets the winner's text back and this save's text goes to a conflict copy
+ * beside it: neither is lost.
  */
 export async function saveDocument(matterId: string, docId: string, baseVersionId: string, content: ComposerTree): Promise<SavedVersion> {
   const path = draftPaths.get(docId);
-  const body: DocumentSave = path
-    ? { baseVersionId, location: "FIRM_DRIVE", contentSha256: await writeDraft(matterId, path, content), words: countWords(content) }
-    : { baseVersionId, content };
-  return apiWrite<SavedVersion>("PUT", docPath(matterId, docId), body, () =>
-    sample().then((s) => s.sampleComposerSave(matterId, docId, body)),
-  );
+  if (!path) return putDocument(matterId, docId, { baseVersionId, content });
+  const before = await readDraftText(matterId, path);
+  const contentSha256 = await writeDraft(matterId, path, content);
+  try {
+    return await putDocument(matterId, docId, { baseVersionId, location: "FIRM_DRIVE", contentSha256, words: countWords(content) });
+  } catch (error) {
+    if (isApiError(error) && error.status === 409 && before !== null) {
+      await writeDraft(matterId, conflictPath(docId, new Date()), content);
+      await driveWrite(matterId, path, before);
+    }
+    throw error;
+  }
 }
 
 export async function updateDocument(matterId: string, docId: string, change: DocumentMetaUpdate): Promise<DocumentMeta> {

@@ -1,4 +1,4 @@
-import { driveAvailable, caseFolder, driveRead, driveWrite } from "../../shell/drive";
+import { caseFolder, driveAvailable, driveRead, driveWrite } from "../../shell/drive";
 import type { ComposerTree } from "../model/tree";
 
 // A firm-drive document's text lives as a draft file in the matter's case
@@ -20,9 +20,12 @@ export async function sha256Hex(text: string): Promise<string> {
   return Array.from(new Uint8Array(digest), (byte) => byte.toString(16).padStart(2, "0")).join("");
 }
 
+/** The text of a draft file as it lies on disk, or null when there is no folder or no such file. */
+export const readDraftText = (matterId: string, path: string): Promise<string | null> => driveRead(matterId, path);
+
 /** The tree of a draft file, or null when there is no folder or no such file. */
 export async function readDraft(matterId: string, path: string): Promise<ComposerTree | null> {
-  const text = await driveRead(matterId, path);
+  const text = await readDraftText(matterId, path);
   return text === null ? null : (JSON.parse(text) as ComposerTree);
 }
 

@@ -10,6 +10,10 @@ export const defaultDraftPath = (docId: string): string => `${folder}/${segment(
 export const versionPath = (docId: string, versionId: string): string =>
   `${folder}/${segment(docId)}/versions/${segment(versionId)}.json`;
 
+/** Where the text of a save that lost to another copy is kept, beside the draft. */
+export const conflictPath = (docId: string, at: Date): string =>
+  `${folder}/${segment(docId)}.conflict-${at.toISOString().replace(/[:.]/g, "-")}.json`;
+
 /**
  * The draft path the service gives is used only when it stays inside the
  * Composer folder and names a JSON file: a path from the service's meta must
