@@ -13,12 +13,13 @@ import { queryClient } from "../shell/queryClient";
 
 const Gallery = lazyView(() => import("./Gallery").then((m) => m.Gallery));
 const BenchGrid = lazyView(() => import("./BenchGrid").then((m) => m.BenchGrid));
+const ComposerDemo = lazyView(() => import("./ComposerDemo").then((m) => m.ComposerDemo));
 
 const root = document.getElementById("root");
 if (root) {
   createRoot(root).render(
     <StrictMode>
-      <QueryClientProvider client={queryClient}>{queryParams.bench ? <BenchGrid /> : <Gallery />}</QueryClientProvider>
+      <QueryClientProvider client={queryClient}>{queryParams.bench ? <BenchGrid /> : queryParams.composer ? <ComposerDemo /> : <Gallery />}</QueryClientProvider>
     </StrictMode>,
   );
 }
