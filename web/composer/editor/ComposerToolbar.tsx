@@ -166,7 +166,7 @@ export function ComposerToolbar(props: ComposerToolbarProps) {
       {editable && props.onTrackChanges && (
         <button
           type="button"
-          className={props.trackChanges ? "btn secondary composer-track on" : "btn secondary composer-track"}
+          className="btn secondary composer-track"
           aria-pressed={props.trackChanges}
           onMouseDown={(event) => event.preventDefault()}
           onClick={() => props.onTrackChanges?.(!props.trackChanges)}

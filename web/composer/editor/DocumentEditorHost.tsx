@@ -1,5 +1,5 @@
 import type { Editor } from "@tiptap/core";
-import { EditorContent, useEditorState } from "@tiptap/react";
+import { EditorContent, useEditor, useEditorState } from "@tiptap/react";
 import { useQuery, useQueryClient } from "@tanstack/react-query";
 import { useEffect, useMemo, useRef, useState } from "react";
 import { userQueries } from "../../shell/queries";
@@ -10,7 +10,7 @@ import { composerQueries } from "../data/queries";
 import { ComposerFindBar } from "./ComposerFindBar";
 import { ComposerToolbar } from "./ComposerToolbar";
 import { listChanges } from "./changes";
-import { createComposerEditor, editorTree } from "./editor";
+import { composerEditorOptions, editorTree } from "./editor";
 import { ComposerContextProvider } from "./nodeViews/context";
 import { composerNodeViews } from "./nodeViews/register";
 import { saveQueue } from "./saveQueue";
@@ -75,20 +75,20 @@ function OpenEditor({ matterId, docId, document, user }: { matterId: string; doc
   live.current.tracking = tracking;
   live.current.user = user;
 
-  const editor = useMemo(
-    () =>
-      createComposerEditor({
+  // The editor is made once per opened document; later answers never replace the text being edited.
+  const editor = useEditor(
+    {
+      ...composerEditorOptions({
         content: document.content,
         editable: false,
         enabled: () => live.current.tracking,
         user: () => live.current.user,
         nodeViews: composerNodeViews,
       }),
-    // The editor is made once per opened document; later answers never replace the text being edited.
-    // eslint-disable-next-line react-hooks/exhaustive-deps
+      immediatelyRender: true,
+    },
     [docId],
   );
-  useEffect(() => () => editor.destroy(), [editor]);
   useUndoGuard(editor);
 
   const queue = useMemo(

@@ -1,4 +1,4 @@
-import { Editor, type JSONContent } from "@tiptap/core";
+import { Editor, type EditorOptions, type JSONContent } from "@tiptap/core";
 import type { ComposerTree } from "../model/tree";
 import { type ComposerExtensionOptions, composerExtensions } from "./extensions";
 
@@ -9,10 +9,10 @@ export interface ComposerEditorSetup extends Partial<ComposerExtensionOptions> {
   element?: HTMLElement | null;
 }
 
-/** The editor of one document: created once with the document's content, read only until the view unlocks it. */
-export function createComposerEditor(setup: ComposerEditorSetup): Editor {
-  return new Editor({
-    element: setup.element ?? null,
+/** The options of a document's editor: its content, read only until the view unlocks it. */
+export function composerEditorOptions(setup: ComposerEditorSetup): Partial<EditorOptions> {
+  return {
+    ...(setup.element !== undefined ? { element: setup.element } : {}),
     content: setup.content as JSONContent,
     editable: setup.editable,
     extensions: composerExtensions({
@@ -22,7 +22,12 @@ export function createComposerEditor(setup: ComposerEditorSetup): Editor {
       nodeViews: setup.nodeViews,
     }),
     editorProps: { attributes: { class: "composer-doc", spellcheck: "true" } },
-  });
+  };
+}
+
+/** The editor of one document, created once with the document's content. */
+export function createComposerEditor(setup: ComposerEditorSetup): Editor {
+  return new Editor(composerEditorOptions({ ...setup, element: setup.element ?? null }));
 }
 
 /** The editor's document as the tree the Composer stores. */
