@@ -1,6 +1,7 @@
 // A headless Composer editor for the editor's unit tests, with the signed-in
 // user and the tracking flag under the test's control.
 import type { Editor } from "@tiptap/core";
+import { afterEach } from "vitest";
 import type { ComposerTree } from "../model/tree";
 import { createComposerEditor, editorTree } from "./editor";
 import type { TrackUser } from "./trackChanges";
@@ -15,6 +16,13 @@ export interface TestEditor {
   marked: () => string;
 }
 
+// Editors made by a test are destroyed after it, so none of their timers outlives the test's document.
+const made = new Set<Editor>();
+afterEach(() => {
+  for (const editor of made) editor.destroy();
+  made.clear();
+});
+
 export function testEditor(content: ComposerTree, user: TrackUser = { id: "u1", name: "Uma" }): TestEditor {
   const tracking = { on: false, user };
   const editor = createComposerEditor({
@@ -25,6 +33,7 @@ export function testEditor(content: ComposerTree, user: TrackUser = { id: "u1", 
     enabled: () => tracking.on,
     user: () => tracking.user,
   });
+  made.add(editor);
   const start = (block = 0) => {
     let pos = 0;
     for (let index = 0; index < block; index += 1) pos += editor.state.doc.child(index).nodeSize;
