@@ -13,13 +13,14 @@ import { queryClient } from "../shell/queryClient";
 
 const Gallery = lazyView(() => import("./Gallery").then((m) => m.Gallery));
 const BenchGrid = lazyView(() => import("./BenchGrid").then((m) => m.BenchGrid));
+const ComposerBench = lazyView(() => import("./ComposerBench").then((m) => m.ComposerBench));
 const ComposerDemo = lazyView(() => import("./ComposerDemo").then((m) => m.ComposerDemo));
 
 const root = document.getElementById("root");
 if (root) {
   createRoot(root).render(
     <StrictMode>
-      <QueryClientProvider client={queryClient}>{queryParams.bench ? <BenchGrid /> : queryParams.composer ? <ComposerDemo /> : <Gallery />}</QueryClientProvider>
+      <QueryClientProvider client={queryClient}>{queryParams.bench === "composer" ? <ComposerBench /> : queryParams.bench ? <BenchGrid /> : queryParams.composer ? <ComposerDemo /> : <Gallery />}</QueryClientProvider>
     </StrictMode>,
   );
 }
