@@ -1,4 +1,4 @@
-import { type Attribute, Node } from "@tiptap/core";
+import { type Attribute, type CommandProps, Node } from "@tiptap/core";
 
 // The Composer's atoms hold data, not typed text: a block or inline node with
 // no content, drawn by its node view, whose HTML form is one element marked
@@ -26,3 +26,10 @@ export function atomNode({ name, tag, marker, inline, attributes }: AtomSpec) {
     renderHTML: ({ HTMLAttributes }) => [tag, { ...HTMLAttributes, [marker]: "" }],
   });
 }
+
+/** The command that inserts a block of the type followed by an empty paragraph to write on. */
+export const insertBlockWithParagraph =
+  (type: string) =>
+  () =>
+  ({ commands }: CommandProps): boolean =>
+    commands.insertContent([{ type }, { type: "paragraph" }]);

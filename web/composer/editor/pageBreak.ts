@@ -1,4 +1,5 @@
 import { Node } from "@tiptap/core";
+import { insertBlockWithParagraph } from "./atom";
 import { editorTexts } from "./texts";
 
 declare module "@tiptap/core" {
@@ -19,14 +20,7 @@ export const PageBreak = Node.create({
     { ...HTMLAttributes, "data-page-break": "", class: "composer-page-break", contenteditable: "false" },
     editorTexts.pageBreak,
   ],
-  addCommands() {
-    return {
-      insertPageBreak:
-        () =>
-        ({ commands }) =>
-          commands.insertContent([{ type: this.name }, { type: "paragraph" }]),
-    };
-  },
+  addCommands: () => ({ insertPageBreak: insertBlockWithParagraph("pageBreak") }),
   addKeyboardShortcuts() {
     return { "Mod-Enter": () => this.editor.commands.insertPageBreak() };
   },

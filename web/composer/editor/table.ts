@@ -1,4 +1,5 @@
-import { Node } from "@tiptap/core";
+import { type CommandProps, Node } from "@tiptap/core";
+import type { Command as PmCommand } from "@tiptap/pm/state";
 import {
   addColumnAfter,
   addRowAfter,
@@ -59,6 +60,13 @@ declare module "@tiptap/core" {
   }
 }
 
+/** A table editing command of the plug-in as an editor command. */
+const editing =
+  (command: PmCommand) =>
+  () =>
+  ({ state, dispatch }: CommandProps): boolean =>
+    command(state, dispatch);
+
 const cells = (type: "tableCell" | "tableHeader", columns: number) =>
   Array.from({ length: columns }, () => ({ type, content: [{ type: "paragraph" }] }));
 
@@ -85,22 +93,10 @@ export const Table = Node.create({
             },
             { type: "paragraph" },
           ]),
-      addRowAfter:
-        () =>
-        ({ state, dispatch }) =>
-          addRowAfter(state, dispatch),
-      addColumnAfter:
-        () =>
-        ({ state, dispatch }) =>
-          addColumnAfter(state, dispatch),
-      deleteRow:
-        () =>
-        ({ state, dispatch }) =>
-          deleteRow(state, dispatch),
-      deleteTable:
-        () =>
-        ({ state, dispatch }) =>
-          deleteTable(state, dispatch),
+      addRowAfter: editing(addRowAfter),
+      addColumnAfter: editing(addColumnAfter),
+      deleteRow: editing(deleteRow),
+      deleteTable: editing(deleteTable),
     };
   },
   addKeyboardShortcuts() {

@@ -1,4 +1,4 @@
-import { atomNode } from "./atom";
+import { atomNode, insertBlockWithParagraph } from "./atom";
 
 declare module "@tiptap/core" {
   interface Commands<ReturnType> {
@@ -7,38 +7,14 @@ declare module "@tiptap/core" {
   }
 }
 
+function tableBlock(name: "tableOfContents" | "tableOfAuthorities", marker: string, command: string) {
+  return atomNode({ name, tag: "div", marker, inline: false, attributes: () => ({}) }).extend({
+    addCommands: () => ({ [command]: insertBlockWithParagraph(name) }),
+  });
+}
+
 /** The table of contents, listing the headings after it. */
-export const TableOfContents = atomNode({
-  name: "tableOfContents",
-  tag: "div",
-  marker: "data-toc",
-  inline: false,
-  attributes: () => ({}),
-}).extend({
-  addCommands() {
-    return {
-      insertTableOfContents:
-        () =>
-        ({ commands }) =>
-          commands.insertContent([{ type: this.name }, { type: "paragraph" }]),
-    };
-  },
-});
+export const TableOfContents = tableBlock("tableOfContents", "data-toc", "insertTableOfContents");
 
 /** The table of authorities, grouping the cited decisions. */
-export const TableOfAuthorities = atomNode({
-  name: "tableOfAuthorities",
-  tag: "div",
-  marker: "data-toa",
-  inline: false,
-  attributes: () => ({}),
-}).extend({
-  addCommands() {
-    return {
-      insertTableOfAuthorities:
-        () =>
-        ({ commands }) =>
-          commands.insertContent([{ type: this.name }, { type: "paragraph" }]),
-    };
-  },
-});
+export const TableOfAuthorities = tableBlock("tableOfAuthorities", "data-toa", "insertTableOfAuthorities");
