@@ -141,6 +141,52 @@ describe("drafts on the firm drive", () => {
   });
 });
 
+describe("where a new document is kept", () => {
+  const settings = (composerDraftLocation: "FIRM_DRIVE" | "HALVANTO", allowFirmDrive = true) => ({
+    allowFirmDrive,
+    defaultFileLocation: "FIRM_DRIVE",
+    composerDraftLocation,
+    aiOnLocalFiles: false,
+    fingerprintCheck: "OPEN",
+    shareLabel: null,
+  });
+
+  test.each([
+    [settings("FIRM_DRIVE"), true, "FIRM_DRIVE"],
+    [settings("FIRM_DRIVE"), false, undefined],
+    [settings("FIRM_DRIVE", false), true, undefined],
+    [settings("HALVANTO"), true, undefined],
+    [null, true, undefined],
+  ])("settings %j with a folder %s send location %s", async (files, withFolder, location) => {
+    const service = await driveDocument(null);
+    const created = { ...service.meta, id: "doc-new", location: location ?? ("HALVANTO" as const) };
+    const { bridge, documents } = await live((call) => {
+      if (isApi(call, "GET", /files-settings$/)) {
+        if (!files) throw { status: 500, code: "server", message: "Down." };
+        return files;
+      }
+      if (isApi(call, "POST", /composer$/)) return created;
+      if (isApi(call, "GET", /doc-new$/)) return { ...service, meta: created };
+      return null;
+    });
+    if (!withFolder) localStorage.removeItem("hv.drive.meridian");
+    await documents.createDocument("meridian", { templateKey: "motion", title: "New", formatKey: "co-trial" });
+    const post = bridge.calls.find((call) => isApi(call, "POST", /composer$/))!;
+    expect(request(post).body).toEqual({ templateKey: "motion", title: "New", formatKey: "co-trial", ...(location ? { location } : {}) });
+    const drafted = bridge.calls.filter((call) => call.name === "drive_write").map((call) => call.args?.relativePath);
+    expect(drafted).toEqual(location ? ["Composer/doc-new.json"] : []);
+  });
+
+  test("the firm drive chosen in the dialog without a case folder fails before the service is asked", async () => {
+    const { bridge, documents } = await live(() => null);
+    localStorage.removeItem("hv.drive.meridian");
+    await expect(
+      documents.createDocument("meridian", { templateKey: "motion", title: "", formatKey: "co-trial", location: "FIRM_DRIVE" }),
+    ).rejects.toEqual({ status: 0, code: "drive", message: "Choose this case’s folder on the firm drive first." });
+    expect(bridge.calls).toEqual([]);
+  });
+});
+
 describe("draft paths and file names", () => {
   test.each([
     [null, "Composer/d1.json"],
