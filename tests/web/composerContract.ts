@@ -1,14 +1,25 @@
 import { z } from "zod";
 import {
+  commentCreateSchema,
+  commentResolveSchema,
   composerDocumentListSchema,
   composerDocumentMetaSchema,
   composerDocumentSchema,
   documentCreateSchema,
   documentLockRequestSchema,
   documentMetaUpdateSchema,
+  documentReviewSchema,
   documentSaveSchema,
+  exhibitAddSchema,
+  exhibitAddedSchema,
+  exhibitDescriptionSchema,
+  exhibitListSchema,
+  exhibitOrderSchema,
+  exhibitSchema,
   formatListSchema,
   lockAnswerSchema,
+  reviewCommentSchema,
+  reviewDecisionSchema,
   savedVersionSchema,
   versionContentSchema,
   versionLabelSchema,
@@ -22,6 +33,8 @@ const emptyBody = z.strictObject({});
 const matter = "/api/v1/matters/[^/?]+";
 const doc = `${matter}/composer/(?!formats$)[^/?]+`;
 const version = `${doc}/versions/[^/?]+`;
+const exhibit = `${doc}/exhibits/[^/?]+`;
+const comment = `${doc}/comments/[^/?]+`;
 
 export const composerRoutes: readonly Route[] = [
   { method: "GET", path: new RegExp(`^${matter}/composer$`), answer: composerDocumentListSchema },
@@ -38,4 +51,14 @@ export const composerRoutes: readonly Route[] = [
   { method: "POST", path: new RegExp(`^${doc}/versions$`), body: versionLabelSchema, answer: z.record(z.string(), z.unknown()) },
   { method: "DELETE", path: new RegExp(`^${version}$`), body: emptyBody, answer: z.null() },
   { method: "POST", path: new RegExp(`^${version}/restore$`), body: documentLockRequestSchema, answer: versionContentSchema },
+  { method: "GET", path: new RegExp(`^${doc}/exhibits$`), answer: exhibitListSchema },
+  { method: "POST", path: new RegExp(`^${doc}/exhibits$`), body: exhibitAddSchema, answer: exhibitAddedSchema },
+  { method: "PATCH", path: new RegExp(`^${doc}/exhibits$`), body: exhibitOrderSchema, answer: exhibitListSchema },
+  { method: "PATCH", path: new RegExp(`^${exhibit}$`), body: exhibitDescriptionSchema, answer: exhibitSchema },
+  { method: "DELETE", path: new RegExp(`^${exhibit}$`), body: emptyBody, answer: z.null() },
+  { method: "GET", path: new RegExp(`^${doc}/comments$`), answer: documentReviewSchema },
+  { method: "POST", path: new RegExp(`^${doc}/comments$`), body: commentCreateSchema, answer: z.object({ id: z.string() }) },
+  { method: "PATCH", path: new RegExp(`^${comment}$`), body: commentResolveSchema, answer: reviewCommentSchema },
+  { method: "DELETE", path: new RegExp(`^${comment}$`), body: emptyBody, answer: z.null() },
+  { method: "POST", path: new RegExp(`^${doc}/ai/[^/?]+$`), body: reviewDecisionSchema, answer: z.null() },
 ];

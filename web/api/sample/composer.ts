@@ -44,7 +44,8 @@ const documentsOf = (matterId: string): SampleDocumentRecord[] => {
   return store;
 };
 
-function find(matterId: string, docId: string): SampleDocumentRecord {
+/** The stored record of a document; fails with 404 when there is none. */
+export function find(matterId: string, docId: string): SampleDocumentRecord {
   const record = documentsOf(matterId).find((each) => each.meta.id === docId);
   if (!record) throw notFound();
   return record;

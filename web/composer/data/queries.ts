@@ -1,6 +1,7 @@
 import { queryOptions } from "@tanstack/react-query";
 import { matterFamily } from "../../shell/queryKeys";
 import { listDocuments, listFormats, listVersions, openDocument } from "./documents";
+import { listComments, listExhibits } from "./panels";
 
 // The Composer's queries, all under ["matter", matterId, "composer"]: a write
 // invalidates that prefix. An open document is never stale and is not asked
@@ -22,6 +23,10 @@ export const composerQueries = {
     }),
   versions: (matterId: string, docId: string) =>
     queryOptions({ queryKey: keys.list(matterId, "versions", docId), queryFn: () => listVersions(matterId, docId) }),
+  comments: (matterId: string, docId: string) =>
+    queryOptions({ queryKey: keys.item(matterId, "panels", "comments", docId), queryFn: () => listComments(matterId, docId) }),
+  exhibits: (matterId: string, docId: string) =>
+    queryOptions({ queryKey: keys.item(matterId, "panels", "exhibits", docId), queryFn: () => listExhibits(matterId, docId) }),
   formats: (matterId: string) =>
     queryOptions({ queryKey: keys.list(matterId, "formats"), queryFn: () => listFormats(matterId), staleTime: Infinity }),
 };
