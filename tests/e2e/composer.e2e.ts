@@ -30,6 +30,16 @@ describe("Composer editor host", () => {
     await expect.poll(() => page.locator("[data-caption] .composer-court").textContent()).toContain("IN THE SUPERIOR COURT OF ALDER COUNTY");
     expect(await page.locator(".composer-footnote").first().textContent()).toBe("1");
 
+    // The caption's dialog changes a line for this document only.
+    await page.locator("[data-caption]").hover();
+    await page.getByRole("button", { name: "Caption", exact: true }).click();
+    const dialog = page.getByRole("dialog", { name: "Caption" });
+    await dialog.getByRole("textbox").nth(3).fill("Hon. Mara Ellison");
+    await expect.poll(() => dialog.getByText("Changed for this document ·").count()).toBe(1);
+    await page.screenshot({ path: screenshotPath("composer-caption-dialog-light") });
+    await dialog.getByRole("button", { name: "Apply to this document" }).click();
+    await expect.poll(() => page.locator("[data-caption]").textContent()).toContain("Judge Hon. Mara Ellison");
+
     await page.getByRole("button", { name: "Track changes" }).click();
     await expect.poll(() => page.getByRole("button", { name: "Stop tracking changes" }).count()).toBe(1);
     const conclusion = page.locator(".composer-doc p", { hasText: "For these reasons" });

@@ -1,9 +1,10 @@
-import { NodeViewWrapper, type ReactNodeViewProps } from "@tiptap/react";
-import { useEditorState } from "@tiptap/react";
+import { NodeViewWrapper, type ReactNodeViewProps, useEditorState } from "@tiptap/react";
+import { useState } from "react";
 import { authorityGroups, tableOfAuthoritiesEntries } from "../../citations/table";
 import { captionValues, type LineValue, signatureValues } from "../../model/case-data";
 import type { ComposerTree } from "../../model/tree";
 import { useComposerContext } from "./context";
+import { CaptionDialog, SignatureDialog } from "./dialogs";
 import { courtLines, partyRole, tableOfContentsEntries } from "./lines";
 import { viewTexts } from "./texts";
 
@@ -13,8 +14,18 @@ const Missing = ({ text }: { text: string }) => <span className="composer-missin
 const lineOr = (line: LineValue, placeholder: string) => (line.missing ? <Missing text={placeholder} /> : line.value);
 const linesOf = (line: LineValue) => line.value.split("\n").filter((each) => each.trim() !== "");
 
-export function CaptionView({ node }: ReactNodeViewProps) {
+/** The small button on a block atom that opens its dialog, while the document may be edited. */
+function EditButton({ label, open }: { label: string; open: () => void }) {
+  return (
+    <button type="button" className="btn secondary composer-atom-edit" onMouseDown={(event) => event.preventDefault()} onClick={open}>
+      {label}
+    </button>
+  );
+}
+
+export function CaptionView({ node, updateAttributes }: ReactNodeViewProps) {
   const context = useComposerContext();
+  const [editing, setEditing] = useState(false);
   if (!context) return <NodeViewWrapper className="composer-caption" />;
   const values = captionValues(context.caseData, (node.attrs.overrides ?? {}) as Record<string, string>, context.title);
   const court = courtLines(values.court, context.format.courtHeading);
@@ -42,6 +53,20 @@ export function CaptionView({ node }: ReactNodeViewProps) {
   const magistrate = !values.magistrate.missing && <div>Magistrate Judge {values.magistrate.value}</div>;
   return (
     <NodeViewWrapper className="composer-caption composer-atom-block" data-caption="" contentEditable={false}>
+      {context.editable && <EditButton label={viewTexts.captionButton} open={() => setEditing(true)} />}
+      {editing && (
+        <CaptionDialog
+          caseData={context.caseData}
+          title={context.title}
+          filerBlock={context.format.filerBlock}
+          overrides={(node.attrs.overrides ?? {}) as Record<string, string>}
+          close={() => setEditing(false)}
+          apply={(overrides) => {
+            updateAttributes({ overrides });
+            setEditing(false);
+          }}
+        />
+      )}
       {context.format.filerBlock && (
         <div className="composer-filer">
           {values.filer.missing ? <Missing text={viewTexts.filer} /> : linesOf(values.filer).map((line) => <div key={line}>{line}</div>)}
@@ -76,14 +101,32 @@ export function CaptionView({ node }: ReactNodeViewProps) {
   );
 }
 
-export function SignatureView({ node }: ReactNodeViewProps) {
+export function SignatureView({ node, updateAttributes }: ReactNodeViewProps) {
   const context = useComposerContext();
+  const [editing, setEditing] = useState(false);
   if (!context) return <NodeViewWrapper className="composer-signature" />;
   const values = signatureValues(context.caseData, (node.attrs.signerId as string | null) ?? null, (node.attrs.overrides ?? {}) as Record<string, string>);
   const name = lineOr(values.name, viewTexts.attorney);
   const short = node.attrs.variant === "short";
   return (
     <NodeViewWrapper className="composer-signature composer-atom-block" data-signature="" contentEditable={false}>
+      {context.editable && <EditButton label={viewTexts.signatureButton} open={() => setEditing(true)} />}
+      {editing && (
+        <SignatureDialog
+          caseData={context.caseData}
+          short={short}
+          initial={{
+            signerId: (node.attrs.signerId as string | null) ?? null,
+            overrides: (node.attrs.overrides ?? {}) as Record<string, string>,
+            dated: node.attrs.dated === true,
+          }}
+          close={() => setEditing(false)}
+          apply={(choice) => {
+            updateAttributes(choice);
+            setEditing(false);
+          }}
+        />
+      )}
       {!short && node.attrs.dated === true && <div className="composer-gap-after">{viewTexts.dated}</div>}
       {!short && <div className="composer-gap-after">{viewTexts.respectfully}</div>}
       <div>s/ {name}</div>

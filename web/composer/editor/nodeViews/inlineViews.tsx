@@ -31,13 +31,18 @@ function evidenceState(context: ComposerContextValue | null, attrs: EvidenceAttr
   return { restricted, level, tip, exhibit };
 }
 
+// A dialog a view opens is portalled out of the cite, but React still bubbles its
+// events here: only presses on the cite itself open it.
+const onTheCite = (event: React.SyntheticEvent) => event.currentTarget.contains(event.target as Node);
+
 const openOnPress = (open: () => void) => ({
   onMouseDown: (event: React.MouseEvent) => {
+    if (!onTheCite(event)) return;
     event.preventDefault();
     open();
   },
   onKeyDown: (event: React.KeyboardEvent) => {
-    if (event.key === "Enter") open();
+    if (event.key === "Enter" && onTheCite(event)) open();
   },
 });
 
