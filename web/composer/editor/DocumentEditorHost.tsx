@@ -3,7 +3,7 @@ import { EditorContent, useEditor, useEditorState } from "@tiptap/react";
 import { useQuery, useQueryClient } from "@tanstack/react-query";
 import { useEffect, useMemo, useRef, useState } from "react";
 import { userQueries } from "../../shell/queries";
-import { registerPendingSave } from "../data/closeGuard";
+import { installCloseGuard, registerPendingSave } from "../data/closeGuard";
 import { lockDocument, saveDocument, unlockDocument, updateDocument } from "../data/documents";
 import type { OpenDocument } from "../data/mapping";
 import { composerQueries } from "../data/queries";
@@ -129,6 +129,8 @@ function OpenEditor({ matterId, docId, document, user }: { matterId: string; doc
 
   useEffect(() => {
     if (!editable) return undefined;
+    // Once per page; a window with an editor in it must let its saves finish before it closes.
+    installCloseGuard();
     const onUpdate = () => {
       setSaveState("unsaved");
       queue.request();
