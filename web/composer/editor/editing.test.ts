@@ -190,6 +190,33 @@ describe("HTML forms", () => {
       { type: "tableOfContents", attrs: { blockId: "toc" } },
       { type: "tableOfAuthorities", attrs: { blockId: "toa" } },
       { type: "signatureBlock", attrs: { blockId: "s1", signerId: "att-2", overrides: {}, variant: "short", dated: true } },
+      {
+        type: "blockquote",
+        attrs: { blockId: "q1" },
+        content: [
+          {
+            type: "paragraph",
+            content: [
+              { type: "text", text: "linked", marks: [{ type: "link", attrs: { href: "https://example.com/a" } }, { type: "underline" }] },
+              { type: "hardBreak" },
+              { type: "text", text: "struck", marks: [{ type: "strike" }, { type: "italic" }] },
+            ],
+          },
+        ],
+      },
+      {
+        type: "orderedList",
+        attrs: { blockId: "l1", start: 3 },
+        content: [{ type: "listItem", content: [{ type: "paragraph", content: [{ type: "text", text: "third" }] }] }],
+      },
+      {
+        type: "table",
+        attrs: { blockId: "t1" },
+        content: [
+          { type: "tableRow", content: [{ type: "tableHeader", content: [{ type: "paragraph", content: [{ type: "text", text: "Head" }] }] }] },
+          { type: "tableRow", content: [{ type: "tableCell", attrs: { colspan: 1, rowspan: 1 }, content: [{ type: "paragraph" }] }] },
+        ],
+      },
     );
 
   it("parses back every node, mark and attribute it renders", () => {
