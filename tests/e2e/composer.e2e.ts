@@ -63,6 +63,8 @@ describe("Composer editor host", () => {
     await expect.poll(() => page.locator(".composer-find-count").textContent()).toBe("0 of 1");
     await page.keyboard.press("Enter");
     await expect.poll(() => page.locator(".composer-find-count").textContent()).toBe("1 of 1");
+    await expect.poll(() => page.locator(".composer-match-current").textContent()).toBe("lot 22");
+    await page.screenshot({ path: screenshotPath("composer-find-match-light") });
     await page.getByRole("textbox", { name: "Replace with" }).fill("lot twenty-two");
     await page.getByRole("button", { name: "Replace All" }).click();
     await expect.poll(() => page.locator(".composer-find-count").textContent()).toBe("None");
@@ -84,6 +86,14 @@ describe("Composer editor host", () => {
 
     await page.getByRole("button", { name: "Dark" }).click();
     await page.screenshot({ path: screenshotPath("composer-find-dark") });
+    await page.getByRole("button", { name: "Track changes" }).click();
+    await page.locator(".composer-doc p", { hasText: "For these reasons" }).click();
+    await page.keyboard.press("Home");
+    await page.keyboard.type("Finally, ");
+    await page.keyboard.press("Control+End");
+    await expect.poll(() => page.locator(".composer-change").count()).toBe(1);
+    await page.locator(".composer-doc p", { hasText: "For these reasons" }).scrollIntoViewIfNeeded();
+    await page.screenshot({ path: screenshotPath("composer-tracked-dark") });
     await page.close();
   });
 });

@@ -16,9 +16,12 @@ export function trackHue(authorId: string): number {
   return hash % 360;
 }
 
+/** The author's colour of a change; on a dark page the same hue, lighter, so the text stays readable. */
 export function changeColour(kind: ChangeKind, authorId: string): string {
   const hue = trackHue(authorId);
-  return kind === "insertion" ? `hsl(${hue}, 65%, 32%)` : `hsl(${hue}, 55%, 40%)`;
+  return kind === "insertion"
+    ? `light-dark(hsl(${hue}, 65%, 32%), hsl(${hue}, 65%, 72%))`
+    : `light-dark(hsl(${hue}, 55%, 40%), hsl(${hue}, 55%, 68%))`;
 }
 
 /** "Inserted by …" or "Deleted by …", with the assistant named when it drafted the text. */
