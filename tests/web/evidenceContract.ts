@@ -30,7 +30,7 @@ import { fakeBridge, type Answer, type FakeBridge, type Recorded } from "./fakeB
 const emptyBody = z.strictObject({});
 const hex64 = z.string().regex(/^[a-f0-9]{64}$/);
 
-interface Route {
+export interface Route {
   method: string;
   path: RegExp;
   body?: z.ZodType;
@@ -94,11 +94,11 @@ function check(schema: z.ZodType, value: unknown, what: string): void {
   if (!result.success) breach(`${what} breaks the contract: ${JSON.stringify(value)}\n${result.error.message}`);
 }
 
-function checkRequest(call: Recorded): ((answer: unknown) => void) | null {
+function checkRequest(call: Recorded, known: readonly Route[]): ((answer: unknown) => void) | null {
   if (call.kind === "service") return null;
   if (call.name === "api_request") {
     const { method, path, body } = call.args as { method: string; path: string; body: unknown };
-    const route = routes.find((r) => r.method === method && r.path.test(path));
+    const route = known.find((r) => r.method === method && r.path.test(path));
     if (!route) breach(`no contract route for ${method} ${path}`);
     if (route.query) check(route.query, Object.fromEntries(new URLSearchParams(path.slice(path.indexOf("?") + 1))), `the query of ${path}`);
     if (route.body) check(route.body, body, `the body of ${method} ${path}`);
@@ -111,9 +111,9 @@ function checkRequest(call: Recorded): ((answer: unknown) => void) | null {
   return (value) => check(answer, value, `the answer of ${call.name}`);
 }
 
-function checked(answer: Answer): Answer {
+function checked(answer: Answer, known: readonly Route[]): Answer {
   return (call) => {
-    const checkAnswer = checkRequest(call);
+    const checkAnswer = checkRequest(call, known);
     const value = answer(call);
     if (!checkAnswer) return value;
     if (value instanceof Promise) return value.then((v: unknown) => (checkAnswer(v), v));
@@ -124,15 +124,17 @@ function checked(answer: Answer): Answer {
 
 /**
  * A fake bridge whose live calls are checked against the contract before and
- * after the test's answer; setting `answer` later keeps the checks.
+ * after the test's answer; setting `answer` later keeps the checks. Another
+ * area's routes may be added to the evidence and firm-drive ones.
  */
-export function contractBridge(answer: Answer = () => null): FakeBridge {
+export function contractBridge(answer: Answer = () => null, more: readonly Route[] = []): FakeBridge {
   const bridge = fakeBridge();
-  let current = checked(answer);
+  const known = [...routes, ...more];
+  let current = checked(answer, known);
   Object.defineProperty(bridge, "answer", {
     get: () => current,
     set: (next: Answer) => {
-      current = checked(next);
+      current = checked(next, known);
     },
   });
   return bridge;

@@ -15,12 +15,26 @@ const Gallery = lazyView(() => import("./Gallery").then((m) => m.Gallery));
 const BenchGrid = lazyView(() => import("./BenchGrid").then((m) => m.BenchGrid));
 const GraphBench = lazyView(() => import("./GraphBench").then((m) => m.GraphBench));
 const rows = Number(queryParams.rows ?? 200);
+const ComposerBench = lazyView(() => import("./ComposerBench").then((m) => m.ComposerBench));
+const ComposerDemo = lazyView(() => import("./ComposerDemo").then((m) => m.ComposerDemo));
 
 const root = document.getElementById("root");
 if (root) {
   createRoot(root).render(
     <StrictMode>
-      <QueryClientProvider client={queryClient}>{queryParams.bench === "graph" ? <GraphBench count={rows} /> : queryParams.bench ? <BenchGrid /> : <Gallery />}</QueryClientProvider>
+      <QueryClientProvider client={queryClient}>
+        {queryParams.bench === "graph" ? (
+          <GraphBench count={rows} />
+        ) : queryParams.bench === "composer" ? (
+          <ComposerBench />
+        ) : queryParams.bench ? (
+          <BenchGrid />
+        ) : queryParams.composer ? (
+          <ComposerDemo />
+        ) : (
+          <Gallery />
+        )}
+      </QueryClientProvider>
     </StrictMode>,
   );
 }

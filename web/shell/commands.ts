@@ -102,6 +102,11 @@ export async function closeWindow(): Promise<void> {
   window.close();
 }
 
+/** Holds this window's closes: while held, a close request reaches the page ("close-requested") instead of closing. */
+export async function holdClose(hold: boolean): Promise<void> {
+  if (bridge) return service("window", "holdClose", { hold });
+}
+
 /** Lets the user move the window by a custom title bar; does nothing in a browser. */
 export async function startDragging(): Promise<void> {
   if (bridge) return service("window", "startDragging");

@@ -66,7 +66,7 @@ export function listFootnotes(tree: ComposerTree): FootnoteEntry[] {
 }
 
 // A drafting prompt: "[", 3 to 160 characters other than "]" or a line break, "]".
-const prompt = "\\[[^\\]\\n\\r]{3,160}\\]";
+export const prompt = "\\[[^\\]\\n\\r]{3,160}\\]";
 const promptPattern = new RegExp(prompt, "gu");
 const wholePromptPattern = new RegExp(`^${prompt}$`, "u");
 
