@@ -186,6 +186,18 @@ export async function pickFiles(): Promise<string[]> {
   return Array.isArray(chosen) ? chosen : [chosen];
 }
 
+/** One local file of the given kinds the user picks; null when cancelled, and always in a browser. */
+export async function pickFile(filterName: string, extensions: string[]): Promise<string | null> {
+  if (!bridge) return null;
+  const chosen = await service<string | string[] | null>("dialog", "open", {
+    multiple: false,
+    directory: false,
+    filters: [{ name: filterName, extensions }],
+  });
+  const path = Array.isArray(chosen) ? chosen[0] : chosen;
+  return path ? path : null;
+}
+
 /** A folder the user picks; null when cancelled, and always in a browser. */
 export async function pickFolder(): Promise<string | null> {
   if (!bridge) return null;
@@ -225,6 +237,16 @@ export const shellServices = {
 /** Follows a shell event sent to every window; does nothing in a browser. */
 export function listenShell<T>(event: string, handler: (payload: T) => void): () => void {
   return bridge ? bridge.listen<T>(event, handler) : () => {};
+}
+
+/** Sends a shell event to every window; a browser, or a shell that cannot, is ignored. */
+export async function emitShell(event: string): Promise<void> {
+  if (!bridge) return;
+  try {
+    await bridge.emit(event);
+  } catch {
+    // the other windows reload their lists on their own next time
+  }
 }
 
 type DriveCommand = Extract<CommandName, `drive_${string}`>;
