@@ -65,13 +65,11 @@ export function adaptEvent(event: AuditEvent & { entityLabel?: string | null }):
 /** Follows the cursors until the last page or `cap` events. */
 export async function loadAuditLog(fetchPage: (query: AuditQuery) => Promise<AuditPage>, filters: AuditFilters, cap = auditCap): Promise<AuditLog> {
   const events: AuditRow[] = [];
-  let cursor: string | null = null;
-  let total = 0;
-  do {
-    const page: AuditPage = await fetchPage(auditQuery(filters, cursor));
+  let page: AuditPage = await fetchPage(auditQuery(filters, null));
+  events.push(...page.items.map(adaptEvent));
+  while (page.nextCursor && events.length < cap) {
+    page = await fetchPage(auditQuery(filters, page.nextCursor));
     events.push(...page.items.map(adaptEvent));
-    total = page.total;
-    cursor = page.nextCursor;
-  } while (cursor && events.length < cap);
-  return { events, total: Math.max(total, events.length), complete: cursor === null };
+  }
+  return { events, total: Math.max(page.total, events.length), complete: page.nextCursor === null };
 }

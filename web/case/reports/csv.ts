@@ -1,4 +1,5 @@
-import type { AuditEvent, Report, ReportCell } from "../../api/reports";
+import type { Report, ReportCell } from "../../api/reports";
+import type { AuditRow } from "./audit";
 import { csvCell } from "../time/csv";
 import { channelLabel } from "./texts";
 
@@ -19,7 +20,7 @@ export const auditCsvHeader = ["When (UTC)", "Who", "Action", "Record type", "Re
 
 const json = (value: unknown) => (value === null || value === undefined ? null : JSON.stringify(value));
 
-export function auditCsv(events: readonly (AuditEvent & { entityLabel?: string | null })[]): string {
+export function auditCsv(events: readonly AuditRow[]): string {
   return [
     line(auditCsvHeader),
     ...events.map((e) =>
@@ -28,7 +29,7 @@ export function auditCsv(events: readonly (AuditEvent & { entityLabel?: string |
         e.actorLabel,
         e.action,
         e.entityType,
-        e.entityLabel ?? e.entityId ?? null,
+        e.entityLabel ?? e.entityId,
         channelLabel(e.channel),
         e.ip,
         json(e.previousValue),
