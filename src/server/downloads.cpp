@@ -83,9 +83,16 @@ Result<std::filesystem::path> fetch_file(App& app, std::string_view path) {
   return write_temp_file(name, fetched->body);
 }
 
-Result<std::uint64_t> save_file(App& app, std::string_view path, const std::filesystem::path& dest) {
+Result<std::uint64_t> save_file(App& app, std::string_view path, const std::filesystem::path& dest, Replace replace) {
+  const auto taken = [&] {
+    std::error_code ignored;
+    return replace == Replace::no && std::filesystem::exists(dest, ignored);
+  };
+  if (taken()) return fail(api_error(0, "exists", "A file of that name is already there."));
   auto fetched = download(app, path, On401::fail);
   if (!fetched) return fail(fetched.error());
+  // the download may take a while: look again before writing
+  if (taken()) return fail(api_error(0, "exists", "A file of that name is already there."));
   const std::string& body = fetched->body;
   const Status written = write_whole_file(dest, {reinterpret_cast<const std::uint8_t*>(body.data()), body.size()});
   if (!written) return fail(written.error());
@@ -105,7 +112,12 @@ void api_save_file(App& app, Call call) {
   if (!path) return call.answer.reject_text(path.error());
   const auto dest = args::text(call, "dest");
   if (!dest) return call.answer.reject_text(dest.error());
-  auto written = save_file(app, *path, *dest);
+  // `replace` false: never write over a file (callers that did not ask the user first); absent: true
+  const auto replace = args::any_or_null(call, "replace");
+  if (!replace) return call.answer.reject_text(replace.error());
+  if (!replace->is_null() && !replace->is_boolean()) return call.answer.reject_text("api_save_file: `replace` must be true or false");
+  const bool may_replace = replace->is_null() || replace->get<bool>();
+  auto written = save_file(app, *path, *dest, may_replace ? Replace::yes : Replace::no);
   if (!written) return call.answer.reject_error(written.error());
   call.answer.resolve(*written);
 }

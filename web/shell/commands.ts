@@ -178,6 +178,9 @@ export async function saveBytesFile(
   return dest;
 }
 
+/** Saves a service file into a chosen folder without writing over a file already there (that save fails with the code "exists"). */
+export const saveNewFile = (path: string, dest: string): Promise<number> => invoke("api_save_file", { path, dest, replace: false });
+
 /** Local files the user picks; cancel gives an empty list, and so does a browser. */
 export async function pickFiles(): Promise<string[]> {
   if (!bridge) return [];
