@@ -192,3 +192,36 @@ describe("file names", () => {
     expect(got).toBe(want);
   });
 });
+
+describe("saving the export's parts", () => {
+  const manifest = { parts: [1, 2].map((part) => ({ part, first: "A-1", last: "A-2", documents: 2, bytes: 10 })) };
+
+  test("in order, never over a file already there, under the next free name", async () => {
+    const { exportParts } = await import("./exporting");
+    const onDisk = new Set(["/out/Case - part 2 of 2.zip", "/out/Case - part 2 of 2 (2).zip"]);
+    const sent: [string, string][] = [];
+    const seen: number[] = [];
+    const outcome = await exportParts(manifest, "/out", "Case", (n) => `/export/parts/${n}`, async (path, dest) => {
+      if (onDisk.has(dest)) throw { status: 0, code: "exists", message: "A file of that name is already there." };
+      onDisk.add(dest);
+      sent.push([path, dest]);
+    }, (n) => seen.push(n));
+    expect(sent).toEqual([
+      ["/export/parts/1", "/out/Case - part 1 of 2.zip"],
+      ["/export/parts/2", "/out/Case - part 2 of 2 (3).zip"],
+    ]);
+    expect(seen).toEqual([1, 2]);
+    expect(outcome).toEqual({ saved: ["Case - part 1 of 2.zip", "Case - part 2 of 2 (3).zip"], renamed: 1 });
+  });
+
+  test("another failure stops at that part; the parts before it stay", async () => {
+    const { exportParts } = await import("./exporting");
+    const sent: string[] = [];
+    const failing = exportParts(manifest, "/out", "Case", String, async (_, dest) => {
+      if (dest.includes("part 2")) throw { status: 0, code: "network", message: "Can't reach Brivan QOR" };
+      sent.push(dest);
+    }, () => {});
+    await expect(failing).rejects.toMatchObject({ code: "network" });
+    expect(sent).toEqual(["/out/Case - part 1 of 2.zip"]);
+  });
+});
