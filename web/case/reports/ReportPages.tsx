@@ -72,7 +72,7 @@ function Part({ part, report, caption }: { part: PagePart; report: Report; capti
 const height = (el: Element | null | undefined) => (el ? el.getBoundingClientRect().height : 0);
 
 /** Renders every part once and answers their heights. */
-function useMeasured(report: Report, width: number) {
+function useMeasured(report: Report, caption: string, width: number) {
   const layer = useRef<HTMLDivElement>(null);
   const [measured, setMeasured] = useState<{ head: number; tables: MeasuredTable[] } | null>(null);
   const [fontsLoaded, setFontsLoaded] = useState(0);
@@ -97,10 +97,10 @@ function useMeasured(report: Report, width: number) {
       };
     });
     setMeasured({ head: height(root.querySelector(".reports-head")), tables });
-  }, [report, width, fontsLoaded]);
+  }, [report, caption, width, fontsLoaded]);
   const measure = (
     <div ref={layer} className="reports-measure" style={{ width }} aria-hidden>
-      <Head report={report} caption="" />
+      <Head report={report} caption={caption} />
       {report.tables.map((table, i) => (
         <div key={i} data-table={i}>
           {table.caption && <div className="reports-table-caption">{table.caption}</div>}
@@ -135,7 +135,7 @@ export function ReportPages({ report, caption, zoom }: { report: Report; caption
   const wide = isWide(report);
   const size = pageSize(wide);
   const content = { width: size.width - 2 * pagePx.margin, height: size.height - 2 * pagePx.margin };
-  const { measure, measured } = useMeasured(report, content.width);
+  const { measure, measured } = useMeasured(report, caption, content.width);
   const pages = measured ? paginate(content.height, measured.head, measured.tables) : [];
   const stack = () =>
     pages.map((parts, p) => (
