@@ -63,10 +63,13 @@ describe("the new-case window", () => {
   });
 
   test("the sample complaint: details, Back clears them, the side, then the case opens", async () => {
-    const page = await openPage(browser, at("?view=newcase"), { width: 980, height: 720 });
+    const context = await browser.newContext({ viewport: { width: 1180, height: 780 } });
+    const page = await context.newPage();
+    await page.clock.install();
+    await page.goto(at("?view=newcase"));
     await expect.poll(() => button(page, "Try the Sample Complaint").count()).toBe(1);
     await button(page, "Try the Sample Complaint").click();
-    await expect.poll(() => page.locator(".nc-file .pill").allTextContents()).toEqual(["Complaint for Damages", "68 paragraphs", "7 counts", "Sample"]);
+    await expect.poll(() => page.locator(".nc-file .pill").allTextContents()).toEqual(["Complaint for Damages and Demand for Jury Trial", "68 paragraphs", "7 counts", "Sample"]);
     expect(await page.locator(".nc-file-name").textContent()).toBe("Sample complaint.pdf");
     expect(await page.locator(".nc-steps .nc-sample").textContent()).toBe("Sample");
     expect(await page.getByRole("checkbox", { name: "Jury Demand" }).isChecked()).toBe(true);
@@ -83,11 +86,26 @@ describe("the new-case window", () => {
     await proceed.click();
 
     await expect.poll(() => page.getByRole("heading", { name: "Which Side Does the Firm Act For?" }).count()).toBe(1);
-    const open = button(page, "Open Case");
-    expect(await open.isDisabled()).toBe(true);
+    const read = button(page, "Read the Pleading");
+    expect(await read.isDisabled()).toBe(true);
     await page.getByRole("radio").first().check();
     await shoot(page, "side");
-    await open.click();
+    await read.click();
+
+    // the recorded reading plays on the page's clock: run it forward instead of waiting 46 s
+    await expect.poll(() => page.locator(".nc-reading").count()).toBe(1);
+    await page.clock.runFor(20_000);
+    await expect.poll(() => page.locator(".nc-para").count()).toBe(68);
+    expect(await page.locator(".nc-claim").count()).toBeGreaterThan(0);
+    await shoot(page, "reading");
+    await page.clock.runFor(60_000);
+    await expect.poll(() => page.getByRole("heading", { name: "Halden Orchards v. Brightwater" }).count()).toBe(1);
+    expect(await page.locator(".nc-figure .l").allTextContents()).toEqual(["Claims", "Elements", "People and Companies", "Dates", "Allegations", "Sought · ¶68"]);
+    expect(await page.locator(".nc-reveal-claim").count()).toBe(7);
+    expect(await page.locator(".nc-finding").count()).toBe(3);
+    expect(await page.locator(".nc-reading-error, .nc-alert").count()).toBe(0);
+    await shoot(page, "reveal");
+    await button(page, "Open Case").click();
     await expect.poll(() => new URL(page.url()).searchParams.get("view")).toBe("case");
     const stored = await page.evaluate(() => JSON.parse(localStorage.getItem("hv.sample.opened") ?? "[]") as { caption: string }[]);
     expect(stored.map((m) => m.caption)).toEqual(["Halden Orchards, LLC v. Brightwater Cold Storage, Inc.; Corwin Vale"]);

@@ -9,7 +9,7 @@ import { userQueries } from "../queries";
 import { Notices } from "../stores/Notices";
 import { setTheme, themeMenuIds } from "../theme";
 import { NewCaseForm } from "./NewCaseForm";
-import { DetailsStep, PleadingStep, SideStep } from "./PleadingSteps";
+import { DetailsStep, PleadingStep, ReadingStep, RevealStep, SideStep } from "./PleadingSteps";
 import { leaveWindow, useNewCase, type Screen } from "./useNewCase";
 import { newCaseTexts as t, steps } from "./texts";
 import "./newcase.css";
@@ -66,6 +66,8 @@ function Flow({ firms }: { firms: readonly FirmChoice[] }) {
         {flow.screen === "pleading" && <PleadingStep flow={flow} firm={firm} firmSelect={firmSelect} />}
         {flow.screen === "details" && <DetailsStep flow={flow} />}
         {flow.screen === "side" && <SideStep flow={flow} />}
+        {flow.screen === "reading" && <ReadingStep flow={flow} />}
+        {flow.screen === "reveal" && <RevealStep flow={flow} />}
         {flow.screen === "form" && <NewCaseForm firm={firm} firmSelect={firmSelect} back={flow.reset} create={flow.create} />}
       </div>
     </div>

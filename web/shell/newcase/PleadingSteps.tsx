@@ -7,11 +7,13 @@ import { isDesktop } from "../desktop";
 import { Checkbox, FormField, FormGrid, TextInput } from "../kit/fields";
 import { useFileDrop } from "../uploads/fileDrop";
 import { detailsComplete, type CaseFields } from "./requests";
-import { countsText, newCaseTexts as t, paragraphsText, pleadingExtensions } from "./texts";
+import { countsText, newCaseTexts as t, paragraphsText, pleadingExtensions, revealTexts } from "./texts";
+import { CaseReveal, type Look } from "./CaseReveal";
+import { ReadingView } from "./ReadingView";
 import { leaveWindow, type NewCaseFlow } from "./useNewCase";
 
 // The steps of a case opened from a pleading: choosing it, its caption's
-// details, and the side the firm acts for.
+// details, the side the firm acts for, the reading and what it found.
 
 export function Page({ heading, hint, children, footer }: { heading: string; hint?: string; children: ReactNode; footer: ReactNode }) {
   return (
@@ -174,10 +176,9 @@ export function SideStep({ flow }: { flow: NewCaseFlow }) {
             {t.back}
           </button>
           {flow.problem && <span className="nc-problem">{flow.problem}</span>}
-          {!flow.problem && flow.status && <span className="nc-status">{flow.status}</span>}
           <span className="grow" />
-          <button type="button" className="btn" disabled={flow.side === null || flow.busy} onClick={() => void flow.openFromPleading()}>
-            {flow.busy ? t.opening : flow.created ? t.openCase : t.openFromPleading}
+          <button type="button" className="btn" disabled={flow.side === null || flow.busy} onClick={() => void flow.readPleading()}>
+            {flow.busy ? t.opening : t.readPleading}
           </button>
         </>
       }
@@ -185,7 +186,7 @@ export function SideStep({ flow }: { flow: NewCaseFlow }) {
       <div className="nc-sides" role="radiogroup" aria-label={t.sideHeading}>
         {sideCards.map((card) => (
           <label key={card.side} className={flow.side === card.side ? "nc-side on" : "nc-side"}>
-            <input type="radio" name="side" checked={flow.side === card.side} onChange={() => flow.setSide(card.side)} disabled={flow.created !== null} />
+            <input type="radio" name="side" checked={flow.side === card.side} onChange={() => flow.setSide(card.side)} />
             <span className="nc-side-label">
               {card.side === "PLAINTIFF" ? <User aria-hidden /> : <Building2 aria-hidden />}
               {card.label}
@@ -196,5 +197,53 @@ export function SideStep({ flow }: { flow: NewCaseFlow }) {
         ))}
       </div>
     </Page>
+  );
+}
+
+export function ReadingStep({ flow }: { flow: NewCaseFlow }) {
+  const stopped = flow.reading.error !== null;
+  return (
+    <>
+      <ReadingView reading={flow.reading} fields={flow.fields} title={flow.facts?.title ?? null} />
+      <div className="nc-footer">
+        {flow.sample ? <span className="pill violet">{t.sample}</span> : <span className="muted">{flow.fields.name}</span>}
+        <span className="grow" />
+        {stopped && flow.created ? (
+          <button type="button" className="btn" disabled={flow.busy} onClick={() => void flow.openCreated()}>
+            {flow.busy ? t.opening : t.openCase}
+          </button>
+        ) : stopped ? (
+          <button type="button" className="btn secondary" onClick={() => flow.setScreen("side")}>
+            {t.back}
+          </button>
+        ) : (
+          <button type="button" className="btn" disabled>
+            {t.continue}
+          </button>
+        )}
+      </div>
+    </>
+  );
+}
+
+export function RevealStep({ flow }: { flow: NewCaseFlow }) {
+  return (
+    <>
+      <div className="nc-page wide">
+        <CaseReveal fields={flow.fields} side={flow.side} look={(flow.reading.payload ?? {}) as Look} took={flow.reading.took} />
+      </div>
+      <div className="nc-footer">
+        {flow.problem && <span className="nc-problem">{flow.problem}</span>}
+        <span className="grow" />
+        {flow.sample && (
+          <button type="button" className="btn secondary" disabled={flow.busy} onClick={() => void flow.watchAgain()}>
+            {revealTexts.watchAgain}
+          </button>
+        )}
+        <button type="button" className="btn" disabled={flow.busy} onClick={() => void flow.openCreated()}>
+          {flow.busy ? t.opening : t.openCase}
+        </button>
+      </div>
+    </>
   );
 }

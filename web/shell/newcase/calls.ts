@@ -2,10 +2,11 @@ import type { FirmChoice } from "../../api/firm";
 import type { MatterSummary } from "../../api/matters";
 import type { CaptionRead, MatterCreate } from "../../api/new-matter";
 import { backendKind } from "../backendChoice";
-import { apiMultipart, emitShell, listenShell, transferId, uploadFile } from "../commands";
+import { apiMultipart, apiStream, emitShell, listenShell, transferId, uploadFile } from "../commands";
 import type { UploadProgress } from "../../api/transfer-events";
 import type { ApiError } from "../errors";
-import { apiWrite } from "../request";
+import { apiWrite, matterPath } from "../request";
+import { errorText } from "../stores/toasts";
 import { newCaseTexts } from "./texts";
 
 // The service calls of the new-case window: reading a pleading's caption,
@@ -60,3 +61,21 @@ export async function uploadPleading(
 
 /** The upload's share sent, as a whole percentage (0 while the size is unknown). */
 export const sentPercent = (sent: number, total: number): number => (total > 0 ? Math.round((sent / total) * 100) : 0);
+
+/**
+ * Has the service read a stored pleading, passing each event of its answer to `push` until it ends. A
+ * command that fails without an "error" event of its own is pushed as one.
+ */
+export async function streamReading(matterId: string, evidenceId: string, mode: "apply" | "review", push: (event: string, data: unknown) => void): Promise<void> {
+  const path = matterPath(matterId, `/evidence/${encodeURIComponent(evidenceId)}/read${mode === "review" ? "?mode=review" : ""}`);
+  let reported = false;
+  try {
+    await apiStream("read-", path, {}, (event) => {
+      if (event.event === "end") return;
+      if (event.event === "error") reported = true;
+      push(event.event, event.data);
+    });
+  } catch (error) {
+    if (!reported) push("error", { error: errorText(error, "The reading could not start.") });
+  }
+}

@@ -345,10 +345,15 @@ export class ReadingModel {
     this.timers.add(handle);
   }
 
-  /** Clears every timer and starts again from the initial state. */
-  reset(): void {
+  /** Clears the replay's timers, for a model going away. */
+  dispose(): void {
     for (const handle of this.timers) this.clock.clearTimeout(handle);
     this.timers.clear();
+  }
+
+  /** Clears every timer and starts again from the initial state. */
+  reset(): void {
+    this.dispose();
     this.queue = [];
     this.deferred.clear();
     this.cursor = { index: -1, nextAt: 0, laps: 0 };

@@ -77,7 +77,7 @@ export const newCaseTexts = {
   defendant: "Defendant",
   youProve: "What you must prove",
   theyProve: "What they must prove",
-  openFromPleading: "Open Case",
+  readPleading: "Read the Pleading",
   notOpened: "The case couldn’t be opened.",
   saving: "Saving the pleading",
   notSaved: "The pleading couldn’t be saved.",
@@ -95,3 +95,55 @@ export const newCaseTexts = {
 
 export const paragraphsText = (n: number): string => `${n} paragraphs`;
 export const countsText = (n: number): string => (n === 1 ? "1 count" : `${n} counts`);
+
+export const readingViewTexts = {
+  stopped: "The reading stopped",
+  progress: "Progress",
+  claims: "Claims",
+  needsReview: "Needs review",
+  heading: "Heading",
+  against: "Against",
+  noParagraph: "No ¶",
+  cast: "Parties and People",
+  sums: "Sums",
+  byRule: "By rule",
+  dates: "Dates",
+  datesHint: "Dates exactly as the pleading states them. Brivan QOR does not calculate deadlines.",
+  allegations: "Allegations",
+  count: (n: number) => `Count ${n}`,
+  elements: (n: number) => `${n} elements`,
+} as const;
+
+/** Minutes, ":" and two-digit seconds. */
+export const clockText = (ms: number): string => {
+  const seconds = Math.floor(ms / 1000);
+  return `${Math.floor(seconds / 60)}:${String(seconds % 60).padStart(2, "0")}`;
+};
+
+export const revealTexts = {
+  claim: "Claim",
+  claims: "Claims",
+  elements: "Elements",
+  people: "People and Companies",
+  dates: "Dates",
+  allegations: "Allegations",
+  paragraphs: "Paragraphs",
+  sought: (n: number) => `Sought · ¶${n}`,
+  readIn: (clock: string) => `Read in ${clock}`,
+  youProve: "What You Must Prove",
+  theyProve: "What They Must Prove",
+  needsReview: "Needs review",
+  proveHint: "Each claim's elements as the reading found them, with the paragraphs that plead them. Backed by evidence: 0 until documents are added and read.",
+  noClaims: "No claims found",
+  count: (n: number) => `Count ${n}`,
+  pleaded: (k: number, m: number) => `Pleaded ${k}/${m} · Evidence 0`,
+  against: "Against",
+  gaps: "Gaps in the Pleading",
+  thin: "Where It’s Thin",
+  byRule: "By rule",
+  gapsHint: "Found by rule from the pleading's own text: elements no paragraph pleads, allegations on information and belief, damages elements with no figure. Whether any of it matters is for the attorney.",
+  nothingFlagged: "Nothing flagged",
+  sums: "Sums",
+  noSums: "None stated",
+  watchAgain: "Watch Again",
+} as const;

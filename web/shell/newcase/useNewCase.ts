@@ -1,4 +1,4 @@
-import { useRef, useState } from "react";
+import { useEffect, useRef, useState } from "react";
 import type { PleadingSide } from "../../api/enums";
 import type { FirmChoice } from "../../api/firm";
 import type { MatterSummary } from "../../api/matters";
@@ -6,10 +6,15 @@ import type { MatterCreate } from "../../api/new-matter";
 import { closeWindow, openCase, showCases } from "../commands";
 import { isDesktop } from "../desktop";
 import { errorText } from "../stores/toasts";
-import { captionFound, createMatter, readCaption, sentPercent, uploadPleading } from "./calls";
+import { captionFound, createMatter, readCaption, sentPercent, streamReading, uploadPleading } from "./calls";
+import { readingTexts } from "./reading";
 import { emptyCaseFields, pleadingRequest, type CaseFields } from "./requests";
 import type { StepKey } from "./texts";
 import { newCaseTexts as t } from "./texts";
+import { useReading } from "./useReading";
+
+/** How long a finished reading stays before its findings are shown. */
+export const revealDelayMs = 900;
 
 // The new-case window's flow: the step, the chosen pleading or the sample
 // complaint, the caption read from it, the side, and opening the matter.
@@ -43,7 +48,6 @@ export function useNewCase(firm: FirmChoice | null) {
   const [readingCaption, setReadingCaption] = useState(false);
   const [side, setSide] = useState<PleadingSide | null>(null);
   const [busy, setBusy] = useState(false);
-  const [status, setStatus] = useState<string | null>(null);
   const [created, setCreated] = useState<MatterSummary | null>(null);
   // a caption read answered after the user went back belongs to nothing
   const readSerial = useRef(0);
@@ -58,8 +62,8 @@ export function useNewCase(firm: FirmChoice | null) {
     setProblem(null);
     setReadingCaption(false);
     setSide(null);
-    setStatus(null);
     setCreated(null);
+    reading.reset();
   };
 
   const readFile = async (path: string) => {
@@ -109,31 +113,68 @@ export function useNewCase(firm: FirmChoice | null) {
     }
   };
 
-  /** From the side step: the matter from the pleading, its pleading saved into it, then the case opened. */
-  const openFromPleading = async () => {
+  const reading = useReading();
+  const sampleReading = () => import("../../api/sample/new-matter-reading").then((r) => r.sampleReading);
+
+  /** From the side step: the matter from the pleading, its pleading saved into it and read live; the sample only plays. */
+  const readPleading = async () => {
     if (!side || busy) return;
+    reading.reset();
+    setProblem(null);
+    if (sample) {
+      setScreen("reading");
+      reading.play((await sampleReading()).events);
+      return;
+    }
+    if (file === null) return;
+    setBusy(true);
+    let matter: MatterSummary | null;
+    try {
+      matter = await create(pleadingRequest(fields, side), setProblem);
+    } finally {
+      setBusy(false);
+    }
+    if (!matter) return;
+    setCreated(matter);
+    setScreen("reading");
+    reading.status(t.saving);
+    let evidenceId: string;
+    try {
+      evidenceId = (await uploadPleading(matter.id, file, (sent, total) => reading.status(`${t.saving} · ${sentPercent(sent, total)}%`))).id;
+    } catch (error) {
+      reading.fail(errorText(error, t.notSaved));
+      return;
+    }
+    reading.status(readingTexts.reading);
+    await streamReading(matter.id, evidenceId, "apply", (event, data) => reading.push(event, data));
+    reading.end();
+  };
+
+  const watchAgain = async () => {
+    reading.reset();
+    setScreen("reading");
+    reading.play((await sampleReading()).events);
+  };
+
+  // a finished reading shows what it found, after a moment to take in the last of it
+  const finished = screen === "reading" && reading.isDone && reading.drained;
+  useEffect(() => {
+    if (!finished) return;
+    const timer = window.setTimeout(() => setScreen("reveal"), revealDelayMs);
+    return () => window.clearTimeout(timer);
+  }, [finished]);
+
+  /** Opens the matter the reading made; after the sample, first creates one from the caption. */
+  const openCreated = async () => {
+    if (busy) return;
     setBusy(true);
     setProblem(null);
     try {
-      if (created) {
-        await openAndClose(created);
-        return;
+      const matter = created ?? (await create(pleadingRequest(fields, side ?? "PLAINTIFF"), setProblem));
+      if (matter) {
+        setCreated(matter);
+        await openAndClose(matter);
       }
-      const matter = await create(pleadingRequest(fields, side), setProblem);
-      if (!matter) return;
-      if (file !== null) {
-        setStatus(t.saving);
-        try {
-          await uploadPleading(matter.id, file, (sent, total) => setStatus(`${t.saving} · ${sentPercent(sent, total)}%`));
-        } catch (error) {
-          // the matter stays: the user opens it and adds the pleading there
-          setStatus(null);
-          setProblem(errorText(error, t.notSaved));
-          setCreated(matter);
-          return;
-        }
-      }
-      await openAndClose(matter);
     } finally {
       setBusy(false);
     }
@@ -153,14 +194,15 @@ export function useNewCase(firm: FirmChoice | null) {
     side,
     setSide,
     busy,
-    setBusy,
-    status,
     created,
     reset,
     readFile,
     trySample,
     create,
-    openFromPleading,
+    reading,
+    readPleading,
+    watchAgain,
+    openCreated,
   };
 }
 
