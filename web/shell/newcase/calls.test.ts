@@ -113,3 +113,62 @@ describe("matters created on the sample backend", () => {
     for (const m of storedSampleMatters()) expect(() => MatterSummarySchema.parse(m)).not.toThrow();
   });
 });
+
+describe("streaming a reading", () => {
+  test("listens before the command, passes every event but the end, and stops listening after", async () => {
+    const order: string[] = [];
+    const bridge = fakeBridge((call) => {
+      const id = (call.args as { id: string }).id;
+      order.push(`${call.name} ${id.startsWith("read-") ? "read-" : id}`);
+      bridge.fire("stream", { id, event: "parsed", data: { paragraphs: [] } });
+      bridge.fire("stream", { id: "read-other", event: "part", data: {} });
+      bridge.fire("stream", { id, event: "done", data: { look: [] } });
+      bridge.fire("stream", { id, event: "end", data: null });
+      return null;
+    });
+    const listen = bridge.listen.bind(bridge);
+    bridge.listen = ((event: string, handler: (payload: unknown) => void) => {
+      order.push(`listen ${event}`);
+      const stop = listen(event, handler);
+      return () => {
+        order.push(`stop ${event}`);
+        stop();
+      };
+    }) as typeof bridge.listen;
+    const calls = await withBridge(bridge, load);
+    const pushed: string[] = [];
+    await calls.streamReading("m 1", "ev/1", "review", (event) => pushed.push(event));
+    expect(order).toEqual(["listen stream", "api_stream read-", "stop stream"]);
+    expect(pushed).toEqual(["parsed", "done"]);
+    expect(bridge.calls[0]!.args).toMatchObject({ path: "/api/v1/matters/m%201/evidence/ev%2F1/read?mode=review", body: {} });
+  });
+
+  test("a command that fails without an error event is pushed as one; with one, nothing more", async () => {
+    const bridge = fakeBridge(() => Promise.reject({ status: 0, code: "network", message: "" }));
+    const calls = await withBridge(bridge, load);
+    const pushed: [string, unknown][] = [];
+    await calls.streamReading("m1", "e1", "apply", (event, data) => pushed.push([event, data]));
+    expect(pushed).toEqual([["error", { error: "The reading could not start." }]]);
+    expect(bridge.calls[0]!.args).toMatchObject({ path: "/api/v1/matters/m1/evidence/e1/read" });
+
+    bridge.answer = (call) => {
+      bridge.fire("stream", { id: (call.args as { id: string }).id, event: "error", data: { error: "Scan unreadable." } });
+      return Promise.reject({ status: 422, code: "unreadable", message: "Scan unreadable." });
+    };
+    pushed.length = 0;
+    await calls.streamReading("m1", "e1", "apply", (event, data) => pushed.push([event, data]));
+    expect(pushed).toEqual([["error", { error: "Scan unreadable." }]]);
+  });
+});
+
+describe("the sample complaint", () => {
+  test("68 paragraphs, seven counts, a jury demand, and a recording of about 67 s ending in saving and done", async () => {
+    const { sampleReading } = await import("../../api/sample/new-matter-reading");
+    expect([sampleReading.paragraphs, sampleReading.counts, sampleReading.fields.juryDemand]).toEqual([68, 7, true]);
+    const events = sampleReading.events;
+    expect(events.slice(-2).map((e) => [e.event, e.at])).toEqual([["stage", 65_400], ["done", 67_178]]);
+    expect(events.every((e, i) => i === 0 || e.at >= events[i - 1]!.at)).toBe(true);
+    const parsed = events[0]!.data as { paragraphs: unknown[]; headings: unknown[] };
+    expect([parsed.paragraphs.length, parsed.headings.length]).toEqual([68, 7]);
+  });
+});
