@@ -1,14 +1,15 @@
 import { AlertTriangle, Building2, User } from "lucide-react";
 import { useEffect, useRef } from "react";
 import { Pill } from "../kit/bars";
-import type { ReadingModel } from "./reading";
+import { normalName, type ReadingModel } from "./reading";
 import type { CaseFields } from "./requests";
 import { clockText, readingViewTexts as t } from "./texts";
+import { reducedMotion } from "./useReading";
 
 // A reading as it happens: the pleading with its cursor on the left, and on
 // the right the board of what the reading has found so far.
 
-const smooth = (): ScrollBehavior => (window.matchMedia?.("(prefers-reduced-motion: reduce)").matches ? "auto" : "smooth");
+const smooth = (): ScrollBehavior => (reducedMotion() ? "auto" : "smooth");
 
 const paragraphsText = (ps: readonly number[]) => ps.slice(0, 3).map((n) => `¶${n}`).join(" ");
 
@@ -99,7 +100,7 @@ export function ReadingView({ reading, fields, title }: { reading: ReadingModel;
             <section>
               <h2>{t.cast}</h2>
               {s.cast.map((c) => (
-                <div key={c.name} className="nc-person" data-key={`w:${c.name.toLowerCase().replace(/[.,]/g, "").replace(/\s+/g, " ").trim()}`}>
+                <div key={c.name} className="nc-person" data-key={`w:${normalName(c.name)}`}>
                   {c.org ? <Building2 aria-hidden /> : <User aria-hidden />} {c.name} <span className="muted">{c.role}</span>
                 </div>
               ))}

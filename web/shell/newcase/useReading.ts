@@ -4,7 +4,7 @@ import { ReadingModel, type ReadingClock } from "./reading";
 // The reading model inside a component: its 60 ms tick, and a render for
 // every change. Its timers end with the component.
 
-const reducedMotion = () => typeof window !== "undefined" && window.matchMedia?.("(prefers-reduced-motion: reduce)").matches === true;
+export const reducedMotion = (): boolean => typeof window !== "undefined" && window.matchMedia?.("(prefers-reduced-motion: reduce)").matches === true;
 
 const browserClock: ReadingClock = {
   now: () => Date.now(),
