@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "lib/args.h"
+#include "lib/text.h"
 #include "lib/window_rules.h"
 
 namespace hv {
@@ -56,7 +57,15 @@ void open_prefs(App& app, Call call) {
   });
 }
 
-void print_window(App& app, Call call) { answer_opened(call, app.shell.print(call.window)); }
+void print_window(App& app, Call call) {
+  const auto orientation = args::optional_text(call, "orientation");
+  if (!orientation) return call.answer.reject_text(orientation.error());
+  PageOrientation asked = PageOrientation::page_default;
+  if (*orientation == "landscape") asked = PageOrientation::landscape;
+  else if (*orientation == "portrait") asked = PageOrientation::portrait;
+  else if (*orientation) return call.answer.reject_text(concat("print_window: `orientation` must be \"portrait\" or \"landscape\", not \"", **orientation, "\""));
+  answer_opened(call, app.shell.print(call.window, asked));
+}
 
 void on_window_event(App& app, WindowEvent& event) {
   apply_window_rules(app.shell, event);

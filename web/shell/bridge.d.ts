@@ -41,7 +41,8 @@ export interface Commands {
   open_prefs: { args: { pane: string | null; matterId: string | null }; answer: void };
   open_new_case: { args: void; answer: void };
   show_cases: { args: void; answer: void };
-  print_window: { args: void; answer: void };
+  /** `orientation` sets the print set-up for a page that asks for one; null leaves it alone. */
+  print_window: { args: { orientation: "portrait" | "landscape" | null }; answer: void };
   save_text_file: { args: { dest: string; text: string }; answer: void };
   save_bytes_file: { args: { dest: string; bytes: number[] }; answer: void };
   drive_status: { args: { root: string }; answer: DriveStatus };

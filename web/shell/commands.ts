@@ -215,8 +215,9 @@ export async function openWeb(path: string): Promise<void> {
   window.open(`${defaultServerAddress}${path}`, "_blank");
 }
 
-export async function printWindow(): Promise<void> {
-  if (bridge) return invoke("print_window");
+/** Prints the page; `orientation` is what a page of fixed pages asks for (WebKitGTK takes it only from the print set-up). */
+export async function printWindow(orientation: "portrait" | "landscape" | null = null): Promise<void> {
+  if (bridge) return invoke("print_window", { orientation });
   window.print();
 }
 

@@ -10,7 +10,7 @@ import { Pill } from "../../shell/kit/bars";
 import { matterQueries } from "../../shell/queries";
 import { toast } from "../../shell/stores/toasts";
 import { reportFilePath } from "./calls";
-import { reportBySlug, type CatalogueEntry } from "./catalogue";
+import { isWide, reportBySlug, type CatalogueEntry } from "./catalogue";
 import { reportCsv } from "./csv";
 import { reportFileName } from "./fileNames";
 import { reportsQueries } from "./queries";
@@ -91,7 +91,7 @@ function LoadedReport({ ctx, entry, mode }: { ctx: ItemViewProps["ctx"]; entry: 
           <button type="button" className="icon-btn" aria-label={t.zoomIn} title={t.zoomIn} disabled={zoom >= 2} onClick={() => setZoom(nextZoom(zoom, 1))}>
             <Plus className="i" />
           </button>
-          <button type="button" className="btn secondary" onClick={() => void printWindow()}>
+          <button type="button" className="btn secondary" onClick={() => void printWindow(isWide(data) ? "landscape" : "portrait")}>
             {t.print}
           </button>
           {formats.map(([format, label]) => (
