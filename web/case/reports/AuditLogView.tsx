@@ -10,7 +10,7 @@ import { DateInput, SelectInput } from "../../shell/kit/fields";
 import { formatDateTime, missing } from "../../shell/kit/format";
 import { EmptyInspector, Inspector, InspectorHead, InspectorSection, KeyValueList } from "../../shell/kit/inspector";
 import { toast } from "../../shell/stores/toasts";
-import { loadAuditLog, noAuditFilters, type AuditFilters, type AuditRow } from "./audit";
+import { eventsForExport, loadAuditLog, noAuditFilters, type AuditFilters, type AuditRow } from "./audit";
 import { actionChoices, anyFilterSet, changeRows, matchesAudit, personChoices } from "./auditView";
 import { fetchAuditPage } from "./calls";
 import { auditCsv } from "./csv";
@@ -148,9 +148,8 @@ export function AuditLogView({ ctx, mode }: ItemViewProps) {
     const name = auditFileName(ctx.matterId);
     try {
       // the view reads up to a cap; the file always holds the whole log under the filters
-      const events = log.data?.complete
-        ? rows
-        : (await loadAuditLog((q) => fetchAuditPage(ctx.matterId, q), filters, Infinity)).events.filter((e) => matchesAudit(filter, e));
+      const all = await eventsForExport(log.data, () => loadAuditLog((q) => fetchAuditPage(ctx.matterId, q), filters, Infinity));
+      const events = all.filter((e) => matchesAudit(filter, e));
       if (await saveTextFile(auditCsv(events), name, "csv")) toast(t.saved(name));
     } catch {
       toast(t.notSaved, { tone: "error" });

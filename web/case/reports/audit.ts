@@ -73,3 +73,8 @@ export async function loadAuditLog(fetchPage: (query: AuditQuery) => Promise<Aud
   }
   return { events, total: Math.max(page.total, events.length), complete: page.nextCursor === null };
 }
+
+/** The events an export writes: the log as read when it is whole, else every page read again without the cap. */
+export async function eventsForExport(log: AuditLog | undefined, readAll: () => Promise<AuditLog>): Promise<AuditRow[]> {
+  return log?.complete ? log.events : (await readAll()).events;
+}

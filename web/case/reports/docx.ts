@@ -17,7 +17,8 @@ import {
 } from "docx";
 import type { Report, ReportTable } from "../../api/reports";
 import { isWide } from "./catalogue";
-import { product, reportTexts as t } from "./texts";
+import { product } from "../../shell/launch/texts";
+import { reportTexts as t } from "./texts";
 import { cellText, columnWidths } from "./widths";
 
 // The Word file of a report built in the page: US letter, landscape for a

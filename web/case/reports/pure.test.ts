@@ -118,6 +118,20 @@ describe("the audit log", () => {
     ]);
   });
 
+  test("an export of a capped log reads every page again; a whole log is written as read", async () => {
+    const { eventsForExport } = await import("./audit");
+    const pages = async (query: AuditQuery): Promise<AuditPage> => {
+      const start = Number(query.cursor ?? 0);
+      return { items: [event(start), event(start + 1)], nextCursor: start + 2 < 12 ? String(start + 2) : null, total: 12 };
+    };
+    const capped = await loadAuditLog(pages, noAuditFilters, 4);
+    expect([capped.events.length, capped.complete]).toEqual([4, false]);
+    const all = await eventsForExport(capped, () => loadAuditLog(pages, noAuditFilters, Infinity));
+    expect(all.map((e) => e.id)).toEqual(Array.from({ length: 12 }, (_, i) => `ae-${i}`));
+    const whole = { events: capped.events, total: 4, complete: true };
+    expect(await eventsForExport(whole, () => Promise.reject(new Error("not read again")))).toBe(whole.events);
+  });
+
   test("the last page ends a complete reading", async () => {
     const log = await loadAuditLog(async () => ({ items: [event(1)], nextCursor: null, total: 1 }), noAuditFilters);
     expect(log).toMatchObject({ total: 1, complete: true });

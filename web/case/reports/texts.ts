@@ -1,9 +1,9 @@
 import type { AuditChannel } from "../../api/enums";
 import type { Tone } from "../../shell/kit/labels";
+import { product } from "../../shell/launch/texts";
 
 // The reports area's texts and constants: reports, the audit log and case export.
 
-export const product = "Brivan QOR";
 
 export const channels: Readonly<Record<AuditChannel, { label: string; tone: Tone }>> = {
   web: { label: "Web", tone: "slate" },
@@ -55,7 +55,6 @@ export const auditTexts = {
   to: "To",
   clear: "Clear",
   none: "No events match",
-  loading: "Loading the audit log…",
   failed: "Can’t load the audit log",
   columns: { when: "When", who: "Who", action: "Action", record: "Record", channel: "Channel", ip: "IP" },
   change: "Change",
@@ -66,7 +65,6 @@ export const auditTexts = {
   events: (n: number) => `${n} events`,
   selected: (n: number) => `${n} selected`,
   saved: (name: string) => `Saved ${name}`,
-  savedFirst: (name: string, n: number, total: number) => `Saved ${name} with the first ${n} of ${total} events`,
   notSaved: "Couldn’t save the CSV.",
   capped: (n: number, total: number) => `Showing the first ${n} of ${total} events`,
 } as const;
@@ -85,7 +83,6 @@ export const exportTexts = {
   none: "None",
   reports: "Reports",
   notIncluded: "Not included",
-  folder: "Folder",
   noFolder: "No folder chosen",
   chooseFolder: "Choose Folder…",
   liveOnly: "Live only",
