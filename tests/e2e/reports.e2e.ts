@@ -112,3 +112,40 @@ describe("the audit log of the sample case", () => {
     await page.close();
   });
 });
+
+describe("reading in a pleading on the sample case", () => {
+  test("choose a PDF or Word document, watch the reading, review and add what was picked", async () => {
+    const context = await browser.newContext({ viewport: { width: 1440, height: 900 } });
+    const page = await context.newPage();
+    await page.clock.install();
+    await page.goto(`${inject("baseUrl")}/index.html?view=case&matter=meridian`);
+    await page.getByRole("tab", { name: "Evidence" }).click();
+    const readIn = page.getByRole("button", { name: "Read In a Pleading" });
+    await expect.poll(() => readIn.count()).toBe(1);
+    await readIn.click();
+    const dialog = page.getByRole("dialog", { name: "Read In a Pleading" });
+    await expect.poll(() => dialog.locator(".nc-pick").count()).toBeGreaterThan(0);
+    await dialog.getByPlaceholder("Filter PDF and Word documents").fill("agreement");
+    const first = (await dialog.locator(".nc-pick").first().textContent()) ?? "";
+    await shoot(page, "readin-choose");
+    await page.keyboard.press("Enter");
+    await expect.poll(() => dialog.locator(".nc-reading").count()).toBe(1);
+    expect(await dialog.locator(".sheet-title").textContent()).toContain(first.slice(0, 10));
+    await page.clock.runFor(20_000);
+    await expect.poll(() => dialog.locator(".nc-para").count()).toBe(68);
+    await shoot(page, "readin-reading");
+    await page.clock.runFor(60_000);
+    await expect.poll(() => dialog.locator(".nc-review").count()).toBe(1);
+    const selected = () => dialog.locator(".nc-footer .muted").textContent();
+    // case details, filed text, 7 counts, 17 allegations, 3 parties, 3 people, 5 dates
+    expect(await selected()).toBe("37 selected");
+    await dialog.getByRole("checkbox", { name: "People" }).uncheck();
+    expect(await selected()).toBe("34 selected");
+    await shoot(page, "readin-review");
+    await dialog.getByRole("button", { name: "Add to Case" }).click();
+    await page.clock.runFor(1_000);
+    await expect.poll(() => toasts(page)).toContainEqual(expect.stringMatching(/^Added 34 items from /));
+    await expect.poll(() => dialog.count()).toBe(0);
+    await context.close();
+  });
+});

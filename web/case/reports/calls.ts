@@ -2,7 +2,8 @@ import type { EvidenceRow } from "../../api/evidence";
 import type { AuditPage, AuditQuery, ExportManifest, Report } from "../../api/reports";
 import { backend } from "../../shell/backend";
 import { backendKind } from "../../shell/backendChoice";
-import { matterPath, apiGet } from "../../shell/request";
+import { apiGet, apiWrite, matterPath } from "../../shell/request";
+import type { IngestionPicks } from "../../api/new-matter";
 import type { CatalogueEntry } from "./catalogue";
 import { manifestOf } from "./manifest";
 
@@ -61,3 +62,7 @@ export async function fetchExportManifest(matterId: string): Promise<ExportManif
 }
 
 export const exportPartPath = (matterId: string, part: number): string => matterPath(matterId, `/export/parts/${part}`);
+
+/** Adds the picked findings of a reviewed reading to the matter. */
+export const applyIngestion = (matterId: string, ingestionId: string, picks: IngestionPicks): Promise<unknown> =>
+  apiWrite("POST", matterPath(matterId, `/ingestions/${encodeURIComponent(ingestionId)}/apply`), { picks }, () => ({ ok: true }));

@@ -1,5 +1,6 @@
 import { queryOptions } from "@tanstack/react-query";
-import { matterFamily } from "../../shell/queryKeys";
+import { backend } from "../../shell/backend";
+import { evidenceKeys, matterFamily } from "../../shell/queryKeys";
 import { loadAuditLog, type AuditFilters } from "./audit";
 import { fetchAuditPage, fetchExportManifest, fetchReport, sampleReportCheck } from "./calls";
 import type { CatalogueEntry } from "./catalogue";
@@ -19,5 +20,7 @@ export const reportsQueries = {
       queryKey: reportsKeys.list(matterId, "audit", filters),
       queryFn: () => loadAuditLog((query) => fetchAuditPage(matterId, query), filters),
     }),
+  /** The matter's evidence rows, shared with the evidence list (the pleading picker reads their types and dates). */
+  evidenceRows: (matterId: string) => queryOptions({ queryKey: evidenceKeys.list(matterId), queryFn: () => backend().evidence(matterId, {}) }),
   exportManifest: (matterId: string) => queryOptions({ queryKey: reportsKeys.item(matterId, "export"), queryFn: () => fetchExportManifest(matterId) }),
 };

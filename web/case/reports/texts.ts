@@ -94,3 +94,27 @@ export const exportTexts = {
   stopped: "The export stopped.",
   renamed: (n: number) => (n === 1 ? "1 file of that name was already in the folder; the part was saved under a free name." : `${n} files of those names were already in the folder; the parts were saved under free names.`),
 } as const;
+
+export const readInTexts = {
+  title: "Read In a Pleading",
+  sample: "Sample",
+  cancel: "Cancel",
+  review: "Review",
+  saving: "Saving the pleading",
+  notSaved: "The pleading couldn’t be saved.",
+  filter: "Filter PDF and Word documents",
+  noDocuments: "No PDF or Word documents",
+  chooseFile: "Choose File…",
+  pleadingFilter: "Pleading",
+  thePleading: "The Pleading",
+  caseDetails: "Case details from the caption",
+  filedText: (n: number) => `Filed text · ${n} paragraphs`,
+  referenced: (n: number) => `Documents it refers to · ${n}`,
+  none: "None",
+  allegationsHint: "Each arrives as alleged, with the paragraph it came from. A pleading is not evidence.",
+  datesHint: `Added to the chronology, unconfirmed, as the pleading states them. ${product} does not calculate deadlines.`,
+  selected: (n: number) => `${n} selected`,
+  addToCase: "Add to Case",
+  adding: "Adding…",
+  added: (n: number, title: string | null) => `Added ${n} ${n === 1 ? "item" : "items"} from ${title ?? "the pleading"}`,
+} as const;

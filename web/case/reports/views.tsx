@@ -3,8 +3,8 @@ import { lazyView } from "../../shell/frame/lazyView";
 import "./reports.css";
 
 // The reports area: the report and audit-log item views, and the Reports
-// and Export Case sheets it lends the case window. Each loads the first
-// time it is shown.
+// and Export Case sheets and the read-in dialog it lends the case window.
+// Each loads the first time it is shown.
 
 export const reportsViews: CaseArea["sections"] = {
   reports: {
@@ -20,5 +20,6 @@ export const views: CaseArea = {
   frame: {
     ReportsSheet: lazyView(() => import("./ReportsSheet").then((m) => m.ReportsSheet)),
     ExportSheet: lazyView(() => import("./ExportSheet").then((m) => m.ExportSheet)),
+    ReadInDialog: lazyView(() => import("./ReadInDialog").then((m) => m.ReadInDialog)),
   },
 };

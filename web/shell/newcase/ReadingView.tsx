@@ -1,6 +1,7 @@
 import { AlertTriangle, Building2, User } from "lucide-react";
 import { useEffect, useRef } from "react";
 import { Pill } from "../kit/bars";
+import "./newcase.css";
 import { normalName, type ReadingModel } from "./reading";
 import type { CaseFields } from "./requests";
 import { clockText, readingViewTexts as t } from "./texts";
