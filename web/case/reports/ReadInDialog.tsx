@@ -11,7 +11,7 @@ import { Checkbox } from "../../shell/kit/fields";
 import { formatIsoDay, matchesFilter } from "../../shell/kit/format";
 import { Pill } from "../../shell/kit/bars";
 import { evidenceKeys } from "../../shell/queryKeys";
-import { streamReading, uploadPleading } from "../../shell/newcase/calls";
+import { sentPercent, streamReading, uploadPleading } from "../../shell/newcase/calls";
 import { entityPattern, readingTexts } from "../../shell/newcase/reading";
 import { ReadingView } from "../../shell/newcase/ReadingView";
 import { useReading } from "../../shell/newcase/useReading";
@@ -58,7 +58,7 @@ export function ReadInDialog({ ctx, initial, canUpload, onClose }: ReadInDialogP
     if ("file" in source) {
       reading.status(t.saving);
       try {
-        const saved = await uploadPleading(ctx.matterId, source.file, (sent, total) => reading.status(`${t.saving} · ${total > 0 ? Math.round((sent / total) * 100) : 0}%`));
+        const saved = await uploadPleading(ctx.matterId, source.file, (sent, total) => reading.status(`${t.saving} · ${sentPercent(sent, total)}%`));
         evidenceId = saved.id;
         if (typeof saved.code === "string") setTitle(saved.code);
         void client.invalidateQueries({ queryKey: evidenceKeys.all(ctx.matterId) });
