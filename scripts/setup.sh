@@ -16,6 +16,7 @@ packages=(
   xvfb xauth dbus dbus-x11 gnome-keyring webkit2gtk-driver                 # the real window under test
   xdotool python3-gi gir1.2-gtk-3.0                                        # keys, menu clicks, file drops
   chromium imagemagick poppler-utils libcairo2-dev                         # browser tests, screenshots, fixtures
+  python3-docx                                                             # reading saved Word files back in tests
   gstreamer1.0-libav                                                       # common audio and video codecs (AAC, H.264)
   gstreamer1.0-tools                                                       # audio and video fixtures
   fonts-dejavu-core fonts-liberation2 fonts-inter                          # the interface's font stacks

@@ -1,5 +1,6 @@
 #include "app/window_commands.h"
 
+#include "lib/text.h"
 #include "lib/window_rules.h"
 
 namespace hv {
@@ -41,7 +42,22 @@ void open_prefs(App& app, const Args& args, Settle settle) {
                     });
 }
 
-Result<Json> print_window(App& app, const Args& args) { return opened(app.shell.print(args.window())); }
+// Wide pages (reports with many columns) ask for landscape; nothing leaves the page setup's default.
+constexpr ArgSpec print_window_args[] = {{"orientation", ArgType::text_or_null}};
+Result<Json> print_window(App& app, const Args& args) {
+  const auto& orientation = args.text_or_null("orientation");
+  PageOrientation asked = PageOrientation::page_default;
+  if (orientation == "landscape") {
+    asked = PageOrientation::landscape;
+  } else if (orientation == "portrait") {
+    asked = PageOrientation::portrait;
+  } else if (orientation) {
+    return fail(api_error_owned(
+        0, "window",
+        concat("print_window: `orientation` must be \"portrait\" or \"landscape\", not \"", *orientation, "\"")));
+  }
+  return opened(app.shell.print(args.window(), asked));
+}
 
 }  // namespace
 
@@ -50,7 +66,8 @@ constexpr Command open_item_command{"open_item", Runs::dispatcher, Rejects::text
 constexpr Command show_cases_command{"show_cases", Runs::dispatcher, Rejects::text, {}, show_cases};
 constexpr Command open_new_case_command{"open_new_case", Runs::dispatcher, Rejects::text, {}, open_new_case};
 constexpr Command open_prefs_command{"open_prefs", Runs::dispatcher, Rejects::text, open_prefs_args, open_prefs};
-constexpr Command print_window_command{"print_window", Runs::dispatcher, Rejects::text, {}, print_window};
+constexpr Command print_window_command{"print_window", Runs::dispatcher, Rejects::text, print_window_args,
+                                       print_window};
 
 void on_window_event(App& app, WindowEvent& event) {
   apply_window_rules(app.shell, event);

@@ -17,6 +17,9 @@
 namespace hv {
 
 // Sends an event with its payload to the pages of every window. Callable from any thread.
+// The orientation a page asks to be printed in; `page_default` leaves the printer's set-up alone.
+enum class PageOrientation { page_default, portrait, landscape };
+
 class EventEmitter {
  public:
   virtual ~EventEmitter() = default;
@@ -47,8 +50,9 @@ class WindowShell : public EventEmitter {
   virtual void unminimize(std::string_view label) = 0;
   // Asks the window to close as if the user had closed it; its close handlers still run.
   virtual void request_close(std::string_view label) = 0;
-  // Shows the print dialog for the window's page; gives the error text when it cannot.
-  virtual std::optional<std::string> print(std::string_view label) = 0;
+  // Shows the print dialog for the window's page, its page set-up in the orientation the page asks for
+  // (the engine does not take it from the page's own page rule); gives the error text when it cannot.
+  virtual std::optional<std::string> print(std::string_view label, PageOrientation orientation) = 0;
   // Lets pages show the files below `folder` through the local-file scheme.
   virtual void widen_asset_scope(const std::filesystem::path& folder) = 0;
   // Runs `work` on the main thread, after the current event. Callable from any thread.

@@ -82,9 +82,16 @@ Result<std::filesystem::path> fetch_file(App& app, std::string_view path) {
   return write_temp_file(name, fetched->body);
 }
 
-Result<std::uint64_t> save_file(App& app, std::string_view path, const std::filesystem::path& dest) {
+Result<std::uint64_t> save_file(App& app, std::string_view path, const std::filesystem::path& dest, Replace replace) {
+  const auto taken = [&] {
+    std::error_code ignored;
+    return replace == Replace::no && std::filesystem::exists(dest, ignored);
+  };
+  if (taken()) return fail(api_error(0, "exists", "A file of that name is already there."));
   auto fetched = download(app, path, On401::fail);
   if (!fetched) return fail(fetched.error());
+  // the download may take a while: look again before writing
+  if (taken()) return fail(api_error(0, "exists", "A file of that name is already there."));
   const std::string& body = fetched->body;
   const Status written = write_whole_file(dest, {reinterpret_cast<const std::uint8_t*>(body.data()), body.size()});
   if (!written) return fail(written.error());
@@ -100,8 +107,13 @@ Result<Json> api_fetch_file(App& app, const Args& args) {
   return file->string();
 }
 
-constexpr ArgSpec api_save_file_args[] = {{"path", ArgType::text}, {"dest", ArgType::text}};
-Result<Json> api_save_file(App& app, const Args& args) { return save_file(app, args.text("path"), args.text("dest")); }
+// `replace` false: never write over a file (for callers that did not ask the user first); absent: true.
+constexpr ArgSpec api_save_file_args[] = {
+    {"path", ArgType::text}, {"dest", ArgType::text}, {"replace", ArgType::boolean_or_null}};
+Result<Json> api_save_file(App& app, const Args& args) {
+  const bool replace = args.boolean_or_null("replace").value_or(true);
+  return save_file(app, args.text("path"), args.text("dest"), replace ? Replace::yes : Replace::no);
+}
 
 }  // namespace
 

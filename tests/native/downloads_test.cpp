@@ -136,6 +136,30 @@ TEST_F(DownloadsTest, SaveWritesTheWholeAnswer) {
             api_error_json(0, "bad_path", "Only Desktop API paths are allowed."));
 }
 
+TEST_F(DownloadsTest, SaveWithoutReplaceLeavesAFileOfThatNameAlone) {
+  restore_session();
+  const test::TempDir folder("save");
+  const fs::path dest = folder / "Case - part 1 of 2.zip";
+  const fs::path fresh = folder / "Case - part 2 of 2.zip";
+  {
+    std::ofstream(dest) << "the old part";
+  }
+  const nlohmann::json no = false;
+  EXPECT_EQ(
+      t.dispatch("api_save_file", {{"path", file_path("zip", std::nullopt)}, {"dest", dest.string()}, {"replace", no}})
+          .value,
+      api_error_json(0, "exists", "A file of that name is already there."));
+  EXPECT_EQ(read(dest), "the old part");
+  EXPECT_EQ(
+      t.dispatch("api_save_file", {{"path", file_path("zip", std::nullopt)}, {"dest", fresh.string()}, {"replace", no}})
+          .value,
+      3);
+  EXPECT_EQ(read(fresh), "zip");
+  EXPECT_FALSE(t.dispatch("api_save_file",
+                          {{"path", file_path("zip", std::nullopt)}, {"dest", fresh.string()}, {"replace", "no"}})
+                   .ok);
+}
+
 TEST_F(DownloadsTest, ABrokenBodyIsANetworkFailureForDownloadsAndABadAnswerForJson) {
   restore_session();
   t.http.fail_bodies("/api/v1/answer", "Connection reset by peer");

@@ -141,6 +141,11 @@ TEST_F(WindowCommandsTest, ItemNewCasePrintAndShowCases) {
 
   EXPECT_TRUE(call("print_window", {}, "item-m1-evidence-E-12").ok);
   EXPECT_EQ(shell.actions.back(), "print item-m1-evidence-E-12");
+  EXPECT_TRUE(call("print_window", {{"orientation", "landscape"}}, "item-m1-evidence-E-12").ok);
+  EXPECT_EQ(shell.actions.back(), "print item-m1-evidence-E-12 landscape");
+  EXPECT_TRUE(call("print_window", {{"orientation", nullptr}}, "item-m1-evidence-E-12").ok);
+  EXPECT_EQ(shell.actions.back(), "print item-m1-evidence-E-12");
+  EXPECT_FALSE(call("print_window", {{"orientation", "sideways"}}, "item-m1-evidence-E-12").ok);
 
   shell.hide("main");
   shell.actions.clear();

@@ -27,8 +27,8 @@ export interface Commands {
   /** Any service answer: the caller names its type (the contract's schemas check it in tests). */
   api_request: { args: { method: string; path: string; body: unknown }; answer: unknown };
   api_fetch_file: { args: { path: string }; answer: string };
-  /** Answers the number of bytes written. */
-  api_save_file: { args: { path: string; dest: string }; answer: number };
+  /** Answers the number of bytes written; with `replace` false a file already at `dest` fails the save with the code "exists". */
+  api_save_file: { args: { path: string; dest: string; replace?: boolean }; answer: number };
   api_stream: { args: { id: string; path: string; body: unknown }; answer: void };
   api_upload: { args: { id: string; matterId: string; file: string; fields: Record<string, string | null> }; answer: UploadAnswer };
   api_multipart: { args: { path: string; file: string; field: string }; answer: unknown };
@@ -41,7 +41,8 @@ export interface Commands {
   open_prefs: { args: { pane: string | null; matterId: string | null }; answer: void };
   open_new_case: { args: void; answer: void };
   show_cases: { args: void; answer: void };
-  print_window: { args: void; answer: void };
+  /** `orientation` sets the print set-up for a page that asks for one; null leaves it alone. */
+  print_window: { args: { orientation: "portrait" | "landscape" | null }; answer: void };
   save_text_file: { args: { dest: string; text: string }; answer: void };
   save_bytes_file: { args: { dest: string; bytes: number[] }; answer: void };
   drive_status: { args: { root: string }; answer: DriveStatus };

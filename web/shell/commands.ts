@@ -183,12 +183,27 @@ export async function saveBytesFile(
   return dest;
 }
 
+/** Saves a service file into a chosen folder without writing over a file already there (that save fails with the code "exists"). */
+export const saveNewFile = (path: string, dest: string): Promise<number> => invoke("api_save_file", { path, dest, replace: false });
+
 /** Local files the user picks; cancel gives an empty list, and so does a browser. */
 export async function pickFiles(): Promise<string[]> {
   if (!bridge) return [];
   const chosen = await service<string | string[] | null>("dialog", "open", { multiple: true, directory: false });
   if (chosen === null || chosen === undefined) return [];
   return Array.isArray(chosen) ? chosen : [chosen];
+}
+
+/** One local file of the given kinds the user picks; null when cancelled, and always in a browser. */
+export async function pickFile(filterName: string, extensions: string[]): Promise<string | null> {
+  if (!bridge) return null;
+  const chosen = await service<string | string[] | null>("dialog", "open", {
+    multiple: false,
+    directory: false,
+    filters: [{ name: filterName, extensions }],
+  });
+  const path = Array.isArray(chosen) ? chosen[0] : chosen;
+  return path ? path : null;
 }
 
 /** A folder the user picks; null when cancelled, and always in a browser. */
@@ -205,8 +220,9 @@ export async function openWeb(path: string): Promise<void> {
   window.open(`${defaultServerAddress}${path}`, "_blank");
 }
 
-export async function printWindow(): Promise<void> {
-  if (bridge) return invoke("print_window");
+/** Prints the page; `orientation` is what a page of fixed pages asks for (WebKitGTK takes it only from the print set-up). */
+export async function printWindow(orientation: "portrait" | "landscape" | null = null): Promise<void> {
+  if (bridge) return invoke("print_window", { orientation });
   window.print();
 }
 
@@ -230,6 +246,16 @@ export const shellServices = {
 /** Follows a shell event sent to every window; does nothing in a browser. */
 export function listenShell<T>(event: string, handler: (payload: T) => void): () => void {
   return bridge ? bridge.listen<T>(event, handler) : () => {};
+}
+
+/** Sends a shell event to every window; a browser, or a shell that cannot, is ignored. */
+export async function emitShell(event: string): Promise<void> {
+  if (!bridge) return;
+  try {
+    await bridge.emit(event);
+  } catch {
+    // the other windows reload their lists on their own next time
+  }
 }
 
 type DriveCommand = Extract<CommandName, `drive_${string}`>;

@@ -17,7 +17,7 @@ import { installWindowHandlers } from "./windowHandlers";
 const LaunchScreen = lazyView(() => import("./launch/LaunchScreen").then((m) => m.LaunchScreen));
 const CaseWindow = lazyView(() => import("./frame/CaseWindow").then((m) => m.CaseWindow));
 const ItemWindow = lazyView(() => import("./frame/ItemWindow").then((m) => m.ItemWindow));
-const PendingWindow = lazyView(() => import("./PendingWindow").then((m) => m.PendingWindow));
+const NewCaseWindow = lazyView(() => import("./newcase/NewCaseWindow").then((m) => m.NewCaseWindow));
 const PrefsWindow = lazyView(() => import("./prefs/PrefsWindow").then((m) => m.PrefsWindow));
 
 function Screen({ route }: { route: Route }) {
@@ -29,7 +29,7 @@ function Screen({ route }: { route: Route }) {
     case "prefs":
       return <PrefsWindow pane={route.pane} matterId={route.matterId} />;
     case "newcase":
-      return <PendingWindow title="New Case" text="Opening a new case is not available yet." />;
+      return <NewCaseWindow />;
     case "launch":
       return <LaunchScreen stage={route.stage} />;
   }

@@ -65,7 +65,7 @@ class GtkShell final : public Shell {
   void focus(std::string_view label) override;
   void unminimize(std::string_view label) override;
   void request_close(std::string_view label) override;
-  std::optional<std::string> print(std::string_view label) override;
+  std::optional<std::string> print(std::string_view label, PageOrientation orientation) override;
   void widen_asset_scope(const std::filesystem::path& folder) override;
   void run_on_main(std::function<void()> work) override;
   void run_on_main_after(std::chrono::milliseconds delay, std::function<void()> work) override;

@@ -35,8 +35,11 @@ void FakeShell::unminimize(std::string_view label) { actions.push_back(concat("u
 
 void FakeShell::request_close(std::string_view label) { actions.push_back(concat("close ", label)); }
 
-std::optional<std::string> FakeShell::print(std::string_view label) {
-  actions.push_back(concat("print ", label));
+std::optional<std::string> FakeShell::print(std::string_view label, PageOrientation orientation) {
+  const std::string_view asked = orientation == PageOrientation::landscape  ? " landscape"
+                                 : orientation == PageOrientation::portrait ? " portrait"
+                                                                            : "";
+  actions.push_back(concat("print ", label, asked));
   return std::nullopt;
 }
 
