@@ -65,8 +65,12 @@ describe("counts and elements", () => {
       "4. Damages",
     ]);
     await shot(page, "count-inspector");
+    // Ask AI opens the assistant panel about the count; closing it leaves the section as it was
     await inspector(page).getByRole("button", { name: "Ask AI" }).click();
-    await expect.poll(() => toasts(page)).toContain("Ask AI is not available yet.");
+    const assistant = page.locator("aside.ai-panel");
+    await expect.poll(() => assistant.count()).toBe(1);
+    await assistant.getByRole("button", { name: "Close", exact: true }).click();
+    await expect.poll(() => assistant.count()).toBe(0);
 
     await view(page).getByRole("button", { name: "All elements" }).click();
     await expect.poll(() => status(page)).toBe("10 elements");
