@@ -1,0 +1,116 @@
+import { afterAll, beforeAll, describe, expect, inject, test } from "vitest";
+import type { Browser, Page } from "playwright-core";
+import { launchBrowser, openPage, screenshotPath } from "./browser";
+
+// The discovery sections on the sample backend: the gap register and the
+// discovery sets with their requests, with undo.
+
+let browser: Browser;
+beforeAll(async () => {
+  browser = await launchBrowser();
+});
+afterAll(async () => {
+  await browser?.close();
+});
+
+async function open(section: string): Promise<Page> {
+  const page = await openPage(browser, `${inject("baseUrl")}/index.html?view=case&matter=meridian`);
+  await page.locator(".rail").getByRole("button", { name: "Discovery", exact: true }).click();
+  await page.locator(".nav-item", { hasText: section }).first().click();
+  await expect.poll(() => activeTab(page)).toBe(section);
+  return page;
+}
+
+const view = (page: Page) => page.locator(".tab-body:not([hidden])");
+const activeTab = (page: Page) => page.locator('.tabstrip [role="tab"][aria-selected="true"]').textContent();
+const rows = (page: Page) => view(page).locator('.grid-rows [role="row"]');
+const row = (page: Page, text: string) => rows(page).filter({ hasText: text }).first();
+const cells = (page: Page, column: number) => rows(page).locator(`[role="gridcell"]:nth-child(${column})`).allTextContents();
+const inspector = (page: Page) => view(page).locator("aside.inspector");
+const sheet = (page: Page) => page.locator('.sheet[role="dialog"]');
+const toasts = (page: Page) => page.locator(".notice .text").allTextContents();
+const status = (page: Page) => page.locator(".statusbar .tab-status").textContent();
+const menuItems = (page: Page) => page.getByRole("menu").getByRole("menuitem").allTextContents();
+
+async function shots(page: Page, name: string) {
+  for (const theme of ["light", "dark"]) {
+    await page.evaluate((t) => document.documentElement.setAttribute("data-theme", t), theme);
+    await page.screenshot({ path: screenshotPath(`discovery-${name}-${theme}`) });
+  }
+  await page.evaluate(() => document.documentElement.removeAttribute("data-theme"));
+}
+
+describe("gaps", () => {
+  test("the register merges open, resolved and closed gaps, critical first; status changes undo; a gap is added", async () => {
+    const page = await open("Gaps");
+    await expect.poll(() => status(page)).toBe("9 gaps");
+    expect((await cells(page, 7)).filter((s) => s === "Resolved" || s === "Won’t fix")).toHaveLength(2);
+    const severities = await cells(page, 1);
+    expect(severities.indexOf("Low")).toBeGreaterThan(severities.lastIndexOf("High"));
+    await row(page, "Cold-store invoices").click();
+    await expect.poll(() => inspector(page).locator("h2").textContent()).toBe("Cold-store invoices for the held lot");
+    await shots(page, "gaps");
+
+    await row(page, "Cold-store invoices").click({ button: "right" });
+    await expect.poll(() => menuItems(page), { timeout: 3000 }).toEqual(["Mark Resolved", "Mark In Progress", "Close Without Fixing", "Edit Gap…", "Remove Gap…", "Ask AI About This", "Copy Gap"]);
+    await page.getByRole("menuitem", { name: "Mark Resolved" }).click();
+    await expect.poll(() => toasts(page)).toContain("Resolved “Cold-store invoices for the held lot”");
+    await expect.poll(() => row(page, "Cold-store invoices").textContent()).toContain("Resolved");
+    await page.keyboard.press("Control+z");
+    await expect.poll(() => row(page, "Cold-store invoices").textContent()).toContain("Open");
+
+    await view(page).getByRole("button", { name: "Add gap" }).click();
+    await sheet(page).locator("input").first().fill("Signed delivery receipts for lot 22");
+    await sheet(page).locator("textarea").first().fill("No receipt signed by Castellan for the lot 22 delivery is in evidence.");
+    await sheet(page).getByRole("combobox").nth(2).selectOption({ label: "Count I · Breach of Contract" });
+    await sheet(page).locator('input[placeholder="46"]').fill("7");
+    await shots(page, "gap-sheet");
+    await sheet(page).getByRole("button", { name: "Add", exact: true }).click();
+    await expect.poll(() => rows(page).count()).toBe(10);
+    // the grid is narrower than its columns beside the inspector, so Element and Fact are scrolled out of view
+    await expect.poll(() => row(page, "Signed delivery receipts").textContent()).toBe("MediumSigned delivery receipts for lot 22Missing evidenceCount IOpen");
+    await expect.poll(() => inspector(page).locator("h2").textContent()).toBe("Signed delivery receipts for lot 22");
+    expect(await inspector(page).textContent()).toContain("Fact 7");
+    await page.keyboard.press("Control+z");
+    await expect.poll(() => rows(page).count()).toBe(9);
+  });
+});
+
+describe("requests", () => {
+  test("the sets by direction, a set's requests, recording a response with undo, and a new set from pasted requests", async () => {
+    const page = await open("Requests");
+    await expect.poll(() => status(page)).toBe("9 sets");
+    await view(page).getByRole("tab", { name: /Served on us/ }).click();
+    await expect.poll(() => status(page)).toBe("4 sets");
+    expect(await cells(page, 3)).toEqual(["Received", "Received", "Received", "Received"]);
+    await row(page, "Defendants’ First Interrogatories").click();
+    await expect.poll(() => inspector(page).locator("dd").first().textContent()).toBe("Objections");
+    await shots(page, "requests");
+
+    await row(page, "Defendants’ First Requests for Admission").dblclick();
+    await expect.poll(() => activeTab(page)).toBe("Defendants’ First Requests for Admission");
+    await expect.poll(() => view(page).locator(".discovery-request .ph .grow").allTextContents()).toEqual([
+      "Request for Admission No. 1",
+      "Request for Admission No. 2",
+      "Request for Admission No. 3",
+    ]);
+    await view(page).getByRole("button", { name: "Record Response" }).first().click();
+    await sheet(page).getByRole("combobox").selectOption({ label: "Denied" });
+    await sheet(page).locator("textarea").last().fill("Denied. Lot 22 met the specification at dispatch.");
+    await sheet(page).getByRole("button", { name: "Save" }).click();
+    await expect.poll(() => toasts(page)).toContain("Recorded the response to No. 1");
+    await expect.poll(() => view(page).locator(".discovery-request").first().locator(".discovery-answer").textContent()).toContain("Lot 22 met the specification");
+    await shots(page, "request-set");
+    await page.keyboard.press("Control+z");
+    await expect.poll(() => view(page).locator(".discovery-request").first().locator(".discovery-answer").count()).toBe(0);
+
+    await page.locator(".tabstrip").getByRole("tab", { name: "Requests", exact: true }).click();
+    await view(page).getByRole("button", { name: "Add set" }).click();
+    await sheet(page).locator("input").first().fill("Plaintiff’s Third Requests for Production");
+    await sheet(page).locator("textarea").last().fill("1. All pallet tags for lot 22.\n2. All photographs of the returned pallets.");
+    await sheet(page).getByRole("button", { name: "Add", exact: true }).click();
+    await expect.poll(() => toasts(page)).toContain("Added “Plaintiff’s Third Requests for Production”");
+    await view(page).getByRole("tab", { name: /^All/ }).click();
+    await expect.poll(() => row(page, "Third Requests").textContent()).toMatch(/^Plaintiff’s Third Requests for ProductionProductionServed2.*—Awaiting response$/);
+  });
+});

@@ -1,0 +1,14 @@
+import { useQueryClient } from "@tanstack/react-query";
+import { useMemo } from "react";
+import { gapOperations } from "./gapOperations";
+import { discoveryOperations } from "./operations";
+import { requestOperations } from "./requestOperations";
+
+/** The discovery operations of one matter, for the views. */
+export function useDiscoveryOperations(matterId: string) {
+  const queries = useQueryClient();
+  return useMemo(() => {
+    const ops = discoveryOperations(matterId, queries);
+    return { ops, gaps: gapOperations(matterId, ops), requests: requestOperations(matterId, ops) };
+  }, [matterId, queries]);
+}
