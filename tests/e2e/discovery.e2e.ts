@@ -67,7 +67,7 @@ describe("gaps", () => {
     await shots(page, "gap-sheet");
     await sheet(page).getByRole("button", { name: "Add", exact: true }).click();
     await expect.poll(() => rows(page).count()).toBe(10);
-    // the grid is narrower than its columns beside the inspector, so Element and Fact are scrolled out of view
+    // beside the inspector the grid drops the columns that do not fit (Element and Fact); the inspector lists the fact
     await expect.poll(() => row(page, "Signed delivery receipts").textContent()).toBe("MediumSigned delivery receipts for lot 22Missing evidenceCount IOpen");
     await expect.poll(() => inspector(page).locator("h2").textContent()).toBe("Signed delivery receipts for lot 22");
     expect(await inspector(page).textContent()).toContain("Fact 7");
