@@ -7,6 +7,7 @@ import { FormField, FormGrid, SelectInput, TextArea, TextInput } from "../../../
 import { ConfirmSheet, Sheet } from "../../../shell/kit/Sheet";
 import { errorText, toast } from "../../../shell/stores/toasts";
 import { optionsOf } from "../../claims/data/vocabulary";
+import { useSheetSave } from "../../claims/pieces/useSheetSave";
 import { resolveFactNumber } from "../calls";
 import type { GapRow } from "../model";
 import { discoveryQueries } from "../queries";
@@ -24,29 +25,27 @@ export function GapSheet({ ctx, gap, close, onSaved }: { ctx: ViewContext; gap: 
   const operations = useDiscoveryOperations(ctx.matterId);
   const options = useQuery(discoveryQueries.counts(ctx.matterId)).data ?? [];
   const [form, setForm] = useState<GapForm>(() => gapFormOf(gap, options));
-  const [busy, setBusy] = useState(false);
+  const sheet = useSheetSave(close);
   const sample = backendKind() !== "live";
   const set = <K extends keyof GapForm>(key: K) => (value: GapForm[K]) => setForm((f) => ({ ...f, [key]: value }));
 
-  const save = async () => {
-    setBusy(true);
+  /** The gap's id once saved; null (the sheet stays open) when the fact lookup or the save failed. */
+  const run = async (): Promise<string | null> => {
     let fact = gap?.fact ?? null;
     if (factNumberChanged(gap, form)) {
       try {
         fact = form.factNumber.trim() === "" ? null : await resolveFactNumber(ctx.matterId, form.factNumber);
       } catch (error) {
         toast(errorText(error), { tone: "error" });
-        setBusy(false);
-        return;
+        return null;
       }
     }
     const fields = gapFieldsOf(gap, form, options, fact, sample);
-    const id = gap ? ((await operations.gaps.edit(gap, fields)) ? gap.id : null) : await operations.gaps.create(fields);
-    setBusy(false);
-    if (id) {
-      onSaved(id);
-      close();
-    }
+    return gap ? ((await operations.gaps.edit(gap, fields)) ? gap.id : null) : operations.gaps.create(fields);
+  };
+  const save = async () => {
+    const id = await sheet.save(run);
+    if (id) onSaved(id);
   };
 
   return (
@@ -56,7 +55,7 @@ export function GapSheet({ ctx, gap, close, onSaved }: { ctx: ViewContext; gap: 
       width={600}
       cancel={close}
       submit={() => void save()}
-      busy={busy}
+      busy={sheet.busy}
       canSubmit={form.title.trim() !== "" && form.description.trim() !== ""}
     >
       <FormGrid>
@@ -93,13 +92,8 @@ export function GapSheet({ ctx, gap, close, onSaved }: { ctx: ViewContext; gap: 
 
 export function RemoveGapSheet({ ctx, gap, close }: { ctx: ViewContext; gap: GapRow; close: () => void }) {
   const operations = useDiscoveryOperations(ctx.matterId);
-  const [busy, setBusy] = useState(false);
-  const confirm = async () => {
-    setBusy(true);
-    const done = await operations.gaps.remove(gap);
-    setBusy(false);
-    if (done) close();
-  };
+  const { busy, save } = useSheetSave(close);
+  const confirm = () => save(() => operations.gaps.remove(gap));
   return (
     <ConfirmSheet title={gapTexts.removeQuestion(gap.title)} confirmLabel={gapTexts.remove} cancel={close} confirm={() => void confirm()} busy={busy}>
       <p className="muted">

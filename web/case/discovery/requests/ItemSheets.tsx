@@ -3,6 +3,7 @@ import type { RequestItem } from "../../../api/discovery";
 import type { AdmissionAnswer } from "../../../api/enums";
 import { FormField, FormGrid, SelectInput, TextArea } from "../../../shell/kit/fields";
 import { ConfirmSheet, Sheet } from "../../../shell/kit/Sheet";
+import { useSheetSave } from "../../claims/pieces/useSheetSave";
 import type { RequestSetDetail } from "../model";
 import { splitRequests } from "../splitRequests";
 import { requestTexts } from "../texts";
@@ -17,22 +18,10 @@ interface SetProps {
   close: () => void;
 }
 
-/** Runs a sheet's save; closes when it succeeded. */
-function useSave(close: () => void) {
-  const [busy, setBusy] = useState(false);
-  const save = async (run: () => Promise<boolean>) => {
-    setBusy(true);
-    const done = await run();
-    setBusy(false);
-    if (done) close();
-  };
-  return { busy, save };
-}
-
 export function AddRequestsSheet({ matterId, set, close }: SetProps) {
   const operations = useDiscoveryOperations(matterId);
   const [text, setText] = useState("");
-  const { busy, save } = useSave(close);
+  const { busy, save } = useSheetSave(close);
   const texts = splitRequests(text);
   return (
     <Sheet
@@ -73,7 +62,7 @@ export function RequestItemSheet({ matterId, set, item, close }: SetProps & { it
   const admissions = set.kind === "ADMISSION";
   const [form, setForm] = useState({ text: item.text, admission: (item.admission ?? "") as AdmissionAnswer | "", objections: item.objections ?? "", response: item.response ?? "" });
   const field = <K extends keyof typeof form>(key: K) => (value: (typeof form)[K]) => setForm((f) => ({ ...f, [key]: value }));
-  const { busy, save } = useSave(close);
+  const { busy, save } = useSheetSave(close);
   return (
     <Sheet
       title={requestTexts.heading(setKinds[set.kind].noun, item.number)}
@@ -104,7 +93,7 @@ export function RequestItemSheet({ matterId, set, item, close }: SetProps & { it
 
 export function DeleteRequestSheet({ matterId, set, item, close }: SetProps & { item: RequestItem }) {
   const operations = useDiscoveryOperations(matterId);
-  const { busy, save } = useSave(close);
+  const { busy, save } = useSheetSave(close);
   return (
     <ConfirmSheet
       title={requestTexts.deleteQuestion(setKinds[set.kind].noun, item.number)}

@@ -4,6 +4,7 @@ import { backendKind } from "../../../shell/backendChoice";
 import type { ViewContext } from "../../../shell/frame/viewContext";
 import { DateInput, FormField, FormGrid, SelectInput, TextArea, TextInput } from "../../../shell/kit/fields";
 import { Sheet } from "../../../shell/kit/Sheet";
+import { useSheetSave } from "../../claims/pieces/useSheetSave";
 import type { RequestSet } from "../model";
 import { discoveryToday } from "../shared";
 import { discoveryTexts, requestTexts } from "../texts";
@@ -30,18 +31,15 @@ interface Props {
 export function SetSheet({ ctx, set, close, onSaved }: Props) {
   const operations = useDiscoveryOperations(ctx.matterId);
   const [form, setForm] = useState<SetForm>(() => (set ? setFormOf(set) : newSetForm(discoveryToday())));
-  const [busy, setBusy] = useState(false);
+  const sheet = useSheetSave(close);
   const field = <K extends keyof SetForm>(key: K) => (value: SetForm[K]) => setForm((f) => ({ ...f, [key]: value }));
   const withNotes = Boolean(set?.notes);
 
   const save = async () => {
-    setBusy(true);
-    const id = set ? ((await operations.requests.editSet(set, setFieldsOfForm(form, withNotes))) ? set.id : null) : await operations.requests.createSet(newSetOf(form));
-    setBusy(false);
-    if (id) {
-      onSaved(id);
-      close();
-    }
+    const id = await sheet.save(async () =>
+      set ? ((await operations.requests.editSet(set, setFieldsOfForm(form, withNotes))) ? set.id : null) : operations.requests.createSet(newSetOf(form)),
+    );
+    if (id) onSaved(id);
   };
 
   return (
@@ -51,7 +49,7 @@ export function SetSheet({ ctx, set, close, onSaved }: Props) {
       width={620}
       cancel={close}
       submit={() => void save()}
-      busy={busy}
+      busy={sheet.busy}
       canSubmit={form.title.trim() !== ""}
     >
       <FormGrid>
