@@ -15,6 +15,7 @@ afterAll(async () => {
 
 async function open(section: string): Promise<Page> {
   const page = await openPage(browser, `${inject("baseUrl")}/index.html?view=case&matter=meridian`);
+  page.setDefaultTimeout(8000);
   await page.locator(".rail").getByRole("button", { name: "Discovery", exact: true }).click();
   await page.locator(".nav-item", { hasText: section }).first().click();
   await expect.poll(() => activeTab(page)).toBe(section);
@@ -30,6 +31,7 @@ const inspector = (page: Page) => view(page).locator("aside.inspector");
 const sheet = (page: Page) => page.locator('.sheet[role="dialog"]');
 const toasts = (page: Page) => page.locator(".notice .text").allTextContents();
 const status = (page: Page) => page.locator(".statusbar .tab-status").textContent();
+const filter = (page: Page) => view(page).locator(".toolbar .field input");
 const menuItems = (page: Page) => page.getByRole("menu").getByRole("menuitem").allTextContents();
 
 async function shots(page: Page, name: string) {
@@ -112,5 +114,51 @@ describe("requests", () => {
     await expect.poll(() => toasts(page)).toContain("Added “Plaintiff’s Third Requests for Production”");
     await view(page).getByRole("tab", { name: /^All/ }).click();
     await expect.poll(() => row(page, "Third Requests").textContent()).toMatch(/^Plaintiff’s Third Requests for ProductionProductionServed2.*—Awaiting response$/);
+  });
+});
+
+describe("pleadings", () => {
+  test("the pleadings, the matrix of the complaint against its answer with a recorded response and undo, the responses, and the reader", async () => {
+    const page = await open("Pleadings");
+    await expect.poll(() => status(page)).toBe("4 pleadings");
+    await row(page, "Answer, Affirmative Defenses").click();
+    await expect.poll(() => inspector(page).locator("h2").textContent()).toBe("Answer, Affirmative Defenses and Counterclaim");
+
+    await view(page).getByRole("tab", { name: /Matrix/ }).click();
+    await expect.poll(() => status(page)).toBe("88 allegations");
+    // the prayer met no response (the grid draws only the rows in view: filter to reach it)
+    await filter(page).fill("¶87");
+    await expect.poll(() => rows(page).allTextContents()).toEqual([expect.stringMatching(/^87Meridian asks for judgment.*—/)]);
+    await filter(page).fill("");
+    await row(page, "Lot 22 conformed to the standards").click();
+    await row(page, "Meridian's cold-chain records").click({ modifiers: ["Shift"] });
+    await row(page, "Meridian's cold-chain records").click({ button: "right" });
+    await expect.poll(() => menuItems(page)).toEqual([expect.stringMatching(/^Open/), "Record Admit for 3", "Record Deny for 3", "Record Partial for 3", "Record Lack knowledge for 3"]);
+    await page.getByRole("menuitem", { name: "Record Deny for 3" }).click();
+    await expect.poll(() => toasts(page)).toContain("Recorded deny for 3 paragraphs");
+    await expect.poll(() => row(page, "Lot 22 conformed to the standards").textContent()).toContain("Deny");
+    await shots(page, "matrix");
+    await page.keyboard.press("Control+z");
+    await expect.poll(() => row(page, "Lot 22 conformed to the standards").textContent()).toContain("Partial");
+
+    await view(page).getByRole("tab", { name: /Responses/ }).click();
+    // 86 complaint paragraphs (the two prayers are not answered) and 13 counterclaim paragraphs
+    await expect.poll(() => status(page)).toBe("99 responses");
+    await shots(page, "responses");
+
+    await view(page).getByRole("tab", { name: /^Pleadings/ }).click();
+    await row(page, "Complaint").dblclick();
+    await expect.poll(() => activeTab(page)).toBe("Complaint");
+    const paragraphs = view(page).locator(".discovery-paragraph");
+    await expect.poll(() => paragraphs.count()).toBe(88);
+    await view(page).locator(".discovery-paragraphs").focus();
+    await page.keyboard.press("ArrowDown");
+    await page.keyboard.press("ArrowDown");
+    await expect.poll(() => view(page).locator('.discovery-paragraph[aria-selected="true"] .discovery-pnum').textContent()).toBe("2.");
+    await page.keyboard.press("End");
+    await expect.poll(() => view(page).locator('.discovery-paragraph[aria-selected="true"] .discovery-pnum').textContent()).toBe("88.");
+    await page.keyboard.press("Home");
+    await shots(page, "reader");
+    expect(await view(page).locator(".discovery-document").evaluate((e) => getComputedStyle(e).fontFamily)).toContain("Georgia");
   });
 });

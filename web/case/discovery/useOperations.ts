@@ -2,6 +2,7 @@ import { useQueryClient } from "@tanstack/react-query";
 import { useMemo } from "react";
 import { gapOperations } from "./gapOperations";
 import { discoveryOperations } from "./operations";
+import { pleadingOperations } from "./pleadings/operations";
 import { requestOperations } from "./requestOperations";
 
 /** The discovery operations of one matter, for the views. */
@@ -9,6 +10,6 @@ export function useDiscoveryOperations(matterId: string) {
   const queries = useQueryClient();
   return useMemo(() => {
     const ops = discoveryOperations(matterId, queries);
-    return { ops, gaps: gapOperations(matterId, ops), requests: requestOperations(matterId, ops) };
+    return { ops, gaps: gapOperations(matterId, ops), requests: requestOperations(matterId, ops), pleadings: pleadingOperations(matterId, ops) };
   }, [matterId, queries]);
 }

@@ -2,8 +2,9 @@ import type { CaseArea, SectionViews } from "../../shell/frame/registry";
 import { lazyView } from "../../shell/frame/lazyView";
 import "./discovery.css";
 
-// The discovery area: the gap register and the discovery sets served by and
-// on the firm, each loaded the first time it is shown.
+// The discovery area: the gap register, the discovery sets served by and on
+// the firm, and the pleadings with the response matrix, each loaded the
+// first time it is shown.
 
 export const discoveryViews = {
   gaps: {
@@ -12,6 +13,10 @@ export const discoveryViews = {
   requests: {
     List: lazyView(() => import("./requests/RequestsSection").then((m) => m.RequestsSection)),
     items: { request: lazyView(() => import("./requests/RequestView").then((m) => m.RequestView)) },
+  },
+  pleadings: {
+    List: lazyView(() => import("./pleadings/PleadingsSection").then((m) => m.PleadingsSection)),
+    items: { pleading: lazyView(() => import("./pleadings/PleadingView").then((m) => m.PleadingView)) },
   },
 } satisfies Record<string, SectionViews>;
 
