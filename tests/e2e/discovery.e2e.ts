@@ -15,7 +15,6 @@ afterAll(async () => {
 
 async function open(section: string): Promise<Page> {
   const page = await openPage(browser, `${inject("baseUrl")}/index.html?view=case&matter=meridian`);
-  page.setDefaultTimeout(8000);
   await page.locator(".rail").getByRole("button", { name: "Discovery", exact: true }).click();
   await page.locator(".nav-item", { hasText: section }).first().click();
   await expect.poll(() => activeTab(page)).toBe(section);

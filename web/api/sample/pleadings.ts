@@ -64,7 +64,7 @@ const paragraphOf = (p: SampleParagraph): PleadingParagraph & Pick<SampleParagra
   };
 };
 
-export function samplePleadingDetail(matterId: string, id: string): (PleadingDetail & { filedBy: string }) | null {
+export function samplePleadingDetail(matterId: string, id: string): (PleadingDetail & { filedBy: string; paragraphList: ReturnType<typeof paragraphOf>[] }) | null {
   const p = isSample(matterId) ? byId(id) : undefined;
   return p ? { ...rowOf(p), notes: null, paragraphList: p.paragraphs.map(paragraphOf) } : null;
 }

@@ -186,7 +186,13 @@ export function PleadingsSection({ ctx }: ListViewProps) {
       ctx={ctx}
       title={t.pleadings}
       total={pleadings.data?.total ?? 0}
-      extra={tab !== "pleadings" && <SelectInput<ResponseKind | ""> value={kind} change={setKind} options={kindOptions(tab === "matrix" ? matrixAll.map((r) => r.response) : responseAll.map((r) => r.kind))} />}
+      extra={
+        tab !== "pleadings" && (
+          <span className="discovery-kind-filter">
+            <SelectInput<ResponseKind | ""> value={kind} change={setKind} options={kindOptions(tab === "matrix" ? matrixAll.map((r) => r.response) : responseAll.map((r) => r.kind))} />
+          </span>
+        )
+      }
       filter={filter}
       onFilter={setFilter}
       totalText={statusText}
