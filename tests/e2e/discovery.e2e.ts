@@ -161,3 +161,47 @@ describe("pleadings", () => {
     expect(await view(page).locator(".discovery-document").evaluate((e) => getComputedStyle(e).fontFamily)).toContain("Georgia");
   });
 });
+
+describe("productions", () => {
+  test("a volume is stamped after the matter's highest number, produced, and exported; its log and list files read back", async () => {
+    const page = await open("Productions");
+    await expect.poll(() => status(page)).toBe("3 productions");
+    await row(page, "Meridian Production Vol. 2").dblclick();
+    await expect.poll(() => activeTab(page)).toBe("Meridian Production Vol. 2");
+    await view(page).getByRole("button", { name: "Assign Bates" }).click();
+    // Vol. 1 ends at MER-0048: numbering goes on from 49
+    await expect.poll(() => sheet(page).locator("input").nth(2).inputValue()).toBe("49");
+    await sheet(page).locator("input").nth(2).fill("48");
+    await sheet(page).getByRole("button", { name: "Assign" }).click();
+    await expect.poll(() => toasts(page)).toContain("MER-0048 is already stamped in this matter. Start from 49 or later.");
+    await sheet(page).locator("input").nth(2).fill("49");
+    await expect.poll(() => sheet(page).textContent()).toContain("3 documents · 12 pages");
+    await sheet(page).getByRole("button", { name: "Assign" }).click();
+    await expect.poll(() => toasts(page)).toContain("Stamped Meridian Production Vol. 2 from MER-0049");
+    await expect.poll(() => view(page).locator("h1").textContent()).toBe("MER-0049–MER-0060 · Meridian Production Vol. 2");
+    await shots(page, "production");
+
+    await view(page).getByRole("button", { name: "Mark produced" }).click();
+    await sheet(page).getByRole("button", { name: "Record produced" }).click();
+    await expect.poll(() => toasts(page)).toContain("Recorded Meridian Production Vol. 2 as produced");
+    const [list] = await Promise.all([page.waitForEvent("download"), view(page).getByRole("button", { name: "Export production" }).click()]);
+    expect(list.suggestedFilename()).toBe("Meridian Production Vol 2 production.csv");
+    const { readFile } = await import("node:fs/promises");
+    expect(await readFile((await list.path())!, "utf8")).toBe(
+      "Bates begin,Bates end,Document,Description,Custodian,Date,Status\n" +
+        "MER-0049,MER-0050,MSC-000203,Invoice 121 — May deliveries,Lena Marsh,2024-05-31,Produced\n" +
+        "MER-0051,MER-0053,MSC-000210,\"Statement of account, June 2024\",Lena Marsh,2024-06-05,Produced\n" +
+        "MER-0054,MER-0060,MSC-000220,\"Bills of lading, March–May 2024\",Karim Haddad,2024-05-31,Produced\n",
+    );
+
+    await page.locator(".tabstrip").getByRole("tab", { name: "Productions", exact: true }).click();
+    await row(page, "Meridian Production Vol. 1").dblclick();
+    await view(page).getByRole("tab", { name: /Privilege log/ }).click();
+    const [logFile] = await Promise.all([page.waitForEvent("download"), view(page).getByRole("button", { name: "Export log" }).click()]);
+    expect(logFile.suggestedFilename()).toBe("Meridian Production Vol 1 privilege log.csv");
+    expect(await readFile((await logFile.path())!, "utf8")).toBe(
+      "Bates,Date,Author,Recipients,Privilege,Description\nMSC-000330,2024-07-08,,,Work product,Counsel’s memorandum on settlement posture; prepared in anticipation of litigation.\n",
+    );
+    await shots(page, "privilege-log");
+  });
+});

@@ -2,6 +2,7 @@ import { keepPreviousData, queryOptions, skipToken } from "@tanstack/react-query
 import { matterFamily } from "../../shell/queryKeys";
 import { discoveryReads } from "./calls";
 import { pleadingReads } from "./pleadings/calls";
+import { productionReads } from "./productions/calls";
 
 // The discovery queries, all in the matter's "discovery" family: a list by
 // what it lists, a record by its kind and id. Every discovery edit
@@ -27,6 +28,8 @@ export const discoveryQueries = {
   requests: (matterId: string) => list(matterId, "requests", discoveryReads.requests),
   request: (matterId: string, id: string | null) => single(matterId, "request", id, discoveryReads.request),
   counts: (matterId: string) => list(matterId, "counts", discoveryReads.counts),
+  productions: (matterId: string) => list(matterId, "productions", productionReads.productions),
+  production: (matterId: string, id: string | null) => single(matterId, "production", id, productionReads.production),
   pleadings: (matterId: string) => list(matterId, "pleadings", pleadingReads.pleadings),
   pleading: (matterId: string, id: string | null) => single(matterId, "pleading", id, pleadingReads.pleading),
   matrix: (matterId: string) => list(matterId, "pleading-matrix", pleadingReads.matrix),

@@ -3,6 +3,7 @@ import { useMemo } from "react";
 import { gapOperations } from "./gapOperations";
 import { discoveryOperations } from "./operations";
 import { pleadingOperations } from "./pleadings/operations";
+import { productionOperations } from "./productions/operations";
 import { requestOperations } from "./requestOperations";
 
 /** The discovery operations of one matter, for the views. */
@@ -10,6 +11,6 @@ export function useDiscoveryOperations(matterId: string) {
   const queries = useQueryClient();
   return useMemo(() => {
     const ops = discoveryOperations(matterId, queries);
-    return { ops, gaps: gapOperations(matterId, ops), requests: requestOperations(matterId, ops), pleadings: pleadingOperations(matterId, ops) };
+    return { ops, gaps: gapOperations(matterId, ops), requests: requestOperations(matterId, ops), pleadings: pleadingOperations(matterId, ops), productions: productionOperations(matterId, ops) };
   }, [matterId, queries]);
 }

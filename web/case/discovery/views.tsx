@@ -14,6 +14,10 @@ export const discoveryViews = {
     List: lazyView(() => import("./requests/RequestsSection").then((m) => m.RequestsSection)),
     items: { request: lazyView(() => import("./requests/RequestView").then((m) => m.RequestView)) },
   },
+  productions: {
+    List: lazyView(() => import("./productions/ProductionsSection").then((m) => m.ProductionsSection)),
+    items: { production: lazyView(() => import("./productions/ProductionView").then((m) => m.ProductionView)) },
+  },
   pleadings: {
     List: lazyView(() => import("./pleadings/PleadingsSection").then((m) => m.PleadingsSection)),
     items: { pleading: lazyView(() => import("./pleadings/PleadingView").then((m) => m.PleadingView)) },
