@@ -65,7 +65,6 @@ export const requestTexts = {
   editSet: "Edit set",
   dueHint: "Left blank, it is worked out from the date and method of service.",
   requestsHint: "Paste the requests. Numbered ones keep their order; otherwise one per paragraph.",
-  cantOpen: "Can’t open this set",
   addRequest: "Add request",
   addTo: (title: string) => `Add to ${title}`,
   addCount: (k: number) => (k > 1 ? `Add ${k}` : "Add"),

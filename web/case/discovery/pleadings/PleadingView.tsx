@@ -1,11 +1,11 @@
 import { useQuery } from "@tanstack/react-query";
 import { useEffect, useRef, useState, type KeyboardEvent } from "react";
 import type { ItemViewProps, ViewContext } from "../../../shell/frame/viewContext";
-import { isApiError } from "../../../shell/errors";
 import { formatDate, matchesFilter, missing } from "../../../shell/kit/format";
 import { Inspector, InspectorHead, InspectorSection, KeyValueList, Prose } from "../../../shell/kit/inspector";
 import { Gavel } from "lucide-react";
 import { OpenWindowButton } from "../../claims/pieces/OpenWindowButton";
+import { ItemState } from "../../claims/pieces/states";
 import { LabelPill } from "../../claims/pieces/pills";
 import { discoveryQueries } from "../queries";
 import type { ParagraphView, PleadingDetailView } from "./model";
@@ -20,14 +20,7 @@ import { paragraphTypes, responseKinds } from "./vocabulary";
 export function PleadingView({ ctx, id, mode }: ItemViewProps) {
   const query = useQuery(discoveryQueries.pleading(ctx.matterId, id));
   const pleading = query.data?.id === id ? query.data : undefined;
-  if (!pleading) {
-    const text = !query.isError ? "Opening…" : isApiError(query.error) && query.error.status === 404 ? "Not found" : t.cantOpen;
-    return (
-      <div className="empty discovery-state" role="status">
-        <div className={query.isError ? "t" : undefined}>{text}</div>
-      </div>
-    );
-  }
+  if (!pleading) return <ItemState error={query.isError ? query.error : undefined} what="pleading" />;
   return <Reader ctx={ctx} pleading={pleading} mode={mode} />;
 }
 

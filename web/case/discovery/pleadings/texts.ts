@@ -25,5 +25,4 @@ export const pleadingTexts = {
   answersLine: (complaint: string, n: string) => `Answers ${complaint} ¶ ${n}`,
   caseNo: (docket: string) => `Case No. ${docket}`,
   filed: "Filed",
-  cantOpen: "Can’t open this pleading",
 };

@@ -6,8 +6,8 @@ import type { Column } from "../../../shell/kit/DataGrid";
 import { DataGrid } from "../../../shell/kit/DataGrid";
 import { formatDate, matchesFilter } from "../../../shell/kit/format";
 import { privilegeLabels } from "../../../shell/kit/labels";
-import { isApiError } from "../../../shell/errors";
 import { OpenWindowButton } from "../../claims/pieces/OpenWindowButton";
+import { ItemState } from "../../claims/pieces/states";
 import { allowed } from "../../claims/pieces/permissions";
 import { discoveryQueries } from "../queries";
 import { useDiscoveryOperations } from "../useOperations";
@@ -41,14 +41,7 @@ const logColumns: readonly Column<PrivilegeLogEntry>[] = [
 export function ProductionView({ ctx, id, mode }: ItemViewProps) {
   const query = useQuery(discoveryQueries.production(ctx.matterId, id));
   const production = query.data?.id === id ? query.data : undefined;
-  if (!production) {
-    const text = !query.isError ? "Opening…" : isApiError(query.error) && query.error.status === 404 ? "Not found" : "Can’t open this production";
-    return (
-      <div className="empty discovery-state" role="status">
-        <div className={query.isError ? "t" : undefined}>{text}</div>
-      </div>
-    );
-  }
+  if (!production) return <ItemState error={query.isError ? query.error : undefined} what="production" />;
   return <Loaded ctx={ctx} production={production} mode={mode} />;
 }
 

@@ -6,8 +6,8 @@ import type { ItemViewProps, ViewContext } from "../../../shell/frame/viewContex
 import { Pill } from "../../../shell/kit/bars";
 import { matchesFilter } from "../../../shell/kit/format";
 import { Inspector, InspectorSection, Prose } from "../../../shell/kit/inspector";
-import { isApiError } from "../../../shell/errors";
 import { OpenWindowButton } from "../../claims/pieces/OpenWindowButton";
+import { ItemState } from "../../claims/pieces/states";
 import { LabelPill } from "../../claims/pieces/pills";
 import { allowed } from "../../claims/pieces/permissions";
 import { isAnswered, type RequestSetDetail } from "../model";
@@ -23,14 +23,7 @@ import { SetDetails } from "./SetDetails";
 export function RequestView({ ctx, id, mode }: ItemViewProps) {
   const query = useQuery(discoveryQueries.request(ctx.matterId, id));
   const set = query.data?.id === id ? query.data : undefined;
-  if (!set) {
-    const text = !query.isError ? "Opening…" : isApiError(query.error) && query.error.status === 404 ? "Not found" : requestTexts.cantOpen;
-    return (
-      <div className="empty discovery-state" role="status">
-        <div className={query.isError ? "t" : undefined}>{text}</div>
-      </div>
-    );
-  }
+  if (!set) return <ItemState error={query.isError ? query.error : undefined} what="set" />;
   return <LoadedSet ctx={ctx} set={set} mode={mode} />;
 }
 
