@@ -205,3 +205,34 @@ describe("productions", () => {
     await shots(page, "privilege-log");
   });
 });
+
+describe("disclosures", () => {
+  test("the disclosures with their totals, one opened by its tabs, and its export read back", async () => {
+    const page = await open("Disclosures");
+    await expect.poll(() => status(page)).toBe("4 items");
+    await expect.poll(() => row(page, "Plaintiff’s Initial Disclosures").textContent()).toContain("$148,430.00");
+    await expect.poll(() => row(page, "Defendants’ Initial Disclosures").textContent()).toContain("—");
+    await row(page, "Plaintiff’s Second Supplemental").click();
+    await expect.poll(() => inspector(page).textContent()).toContain("Draft");
+    await shots(page, "disclosures");
+    await row(page, "Plaintiff’s Initial Disclosures").dblclick();
+    await expect.poll(() => activeTab(page)).toBe("Plaintiff’s Initial Disclosures");
+    await expect.poll(() => rows(page).count()).toBe(3);
+    await view(page).getByRole("tab", { name: /Damages/ }).click();
+    await expect.poll(() => rows(page).allTextContents()).toEqual([expect.stringContaining("$141,950.00"), expect.stringContaining("$6,480.00")]);
+    await shots(page, "disclosure");
+    const [file] = await Promise.all([page.waitForEvent("download"), view(page).getByRole("button", { name: "Export" }).click()]);
+    expect(file.suggestedFilename()).toBe("Plaintiffs Initial Disclosures.csv");
+    const { readFile } = await import("node:fs/promises");
+    const text = await readFile((await file.path())!, "utf8");
+    expect(text.split("\n").slice(0, 5)).toEqual([
+      "Plaintiff’s Initial Disclosures",
+      '"Rule 26(a)(1) initial disclosures · served Sep 30, 2024"',
+      "",
+      "A. Individuals likely to have discoverable information",
+      "Name,Role,Contact,Subjects of information",
+    ]);
+    expect(text).toContain('Unpaid invoices,141950.00,"Invoices 114, 118 and 121 less credits",MSC-000201 MSC-000202 MSC-000203\n');
+    expect(text.endsWith("Commercial general liability policy,\"Meridian Industrial Supply, Inc.\",Attorney review\n")).toBe(true);
+  });
+});

@@ -3,6 +3,7 @@ import { matterFamily } from "../../shell/queryKeys";
 import { discoveryReads } from "./calls";
 import { pleadingReads } from "./pleadings/calls";
 import { productionReads } from "./productions/calls";
+import { disclosureReads } from "./disclosures/calls";
 
 // The discovery queries, all in the matter's "discovery" family: a list by
 // what it lists, a record by its kind and id. Every discovery edit
@@ -28,6 +29,8 @@ export const discoveryQueries = {
   requests: (matterId: string) => list(matterId, "requests", discoveryReads.requests),
   request: (matterId: string, id: string | null) => single(matterId, "request", id, discoveryReads.request),
   counts: (matterId: string) => list(matterId, "counts", discoveryReads.counts),
+  disclosures: (matterId: string) => list(matterId, "disclosures", disclosureReads.disclosures),
+  disclosure: (matterId: string, id: string | null) => single(matterId, "disclosure", id, disclosureReads.disclosure),
   productions: (matterId: string) => list(matterId, "productions", productionReads.productions),
   production: (matterId: string, id: string | null) => single(matterId, "production", id, productionReads.production),
   pleadings: (matterId: string) => list(matterId, "pleadings", pleadingReads.pleadings),

@@ -14,6 +14,10 @@ export const discoveryViews = {
     List: lazyView(() => import("./requests/RequestsSection").then((m) => m.RequestsSection)),
     items: { request: lazyView(() => import("./requests/RequestView").then((m) => m.RequestView)) },
   },
+  disclosures: {
+    List: lazyView(() => import("./disclosures/DisclosuresSection").then((m) => m.DisclosuresSection)),
+    items: { disclosure: lazyView(() => import("./disclosures/DisclosureView").then((m) => m.DisclosureView)) },
+  },
   productions: {
     List: lazyView(() => import("./productions/ProductionsSection").then((m) => m.ProductionsSection)),
     items: { production: lazyView(() => import("./productions/ProductionView").then((m) => m.ProductionView)) },

@@ -4,22 +4,24 @@ import type { Disclosure } from "../../../api/discovery";
 
 export type InsuranceStatus = "LOCATED" | "NONE" | "NOT_LOCATED" | "ATTORNEY_REVIEWING";
 
-export interface DisclosureDraft {
-  id: "draft";
+/** A disclosure as the views show it: a sample record, or the live draft. */
+export interface DisclosureView {
+  id: string;
   title: string;
-  party: null;
-  direction: "SERVED";
+  party: string | null;
+  direction: "SERVED" | "RECEIVED";
   rule: string;
-  servedAt: null;
-  draft: true;
-  supplement: 0;
+  servedAt: string | null;
+  draft: boolean;
+  /** 0 for none. */
+  supplement: number;
   people: number;
   documents: number;
   /** US dollars, or null when an amount is not a dollar figure. */
   damagesTotal: number | null;
   insurance: number;
-  peopleList: { id: string; name: string; role: string; contact: string | null; subjects: string; witnessId: null }[];
-  documentList: { id: string; description: string; category: string; custodian: null; range: string | null; evidence: string[]; count: number }[];
+  peopleList: { id: string; name: string; role: string; contact: string | null; subjects: string; witnessId: string | null }[];
+  documentList: { id: string; description: string; category: string; custodian: string | null; range: string | null; evidence: string[]; count?: number }[];
   damages: { id: string; category: string; amount: number | null; computation: string; evidence: string[] }[];
   insuranceList: { id: string; description: string; party: string; status: InsuranceStatus }[];
 }
@@ -36,7 +38,8 @@ export function amountCents(text: string): number | null {
 const insuranceStatus = (status: string): InsuranceStatus =>
   status === "LOCATED" || status === "NOT_LOCATED" || status === "ATTORNEY_REVIEWING" ? status : status === "DOES_NOT_EXIST" ? "NONE" : "NOT_LOCATED";
 
-export function disclosureDraft(answer: Disclosure): DisclosureDraft {
+/** The live answer as the one draft disclosure. */
+export function disclosureDraft(answer: Disclosure): DisclosureView {
   const { draft } = answer;
   const cents = draft.damages.map((d) => amountCents(d.amount));
   const total = cents.every((c): c is number => c !== null) ? cents.reduce((a, b) => a + b, 0) / 100 : null;
