@@ -168,6 +168,12 @@ describe("productions", () => {
     await expect.poll(() => status(page)).toBe("3 productions");
     await row(page, "Meridian Production Vol. 2").dblclick();
     await expect.poll(() => activeTab(page)).toBe("Meridian Production Vol. 2");
+    // a code already in the set is dropped silently; an unknown one is named; with nothing to add, Add stays off
+    await view(page).getByRole("button", { name: "Add documents" }).click();
+    await sheet(page).locator("input").fill("msc-000203, XYZ-1");
+    await expect.poll(() => sheet(page).locator(".discovery-found li").allTextContents()).toEqual(["XYZ-1 Not in the vault"]);
+    expect(await sheet(page).getByRole("button", { name: "Add", exact: true }).isDisabled()).toBe(true);
+    await page.keyboard.press("Escape");
     await view(page).getByRole("button", { name: "Assign Bates" }).click();
     // Vol. 1 ends at MER-0048: numbering goes on from 49
     await expect.poll(() => sheet(page).locator("input").nth(2).inputValue()).toBe("49");

@@ -108,3 +108,44 @@ export function sampleStoreProduction(matterId: string, next: SampleProduction):
   state = productions().map((p) => (p.id === next.id ? next : p));
   return structuredClone(next);
 }
+
+/** The items the sample adds for evidence rows: evidence already in the set is skipped. */
+export function sampleAddProductionItems(
+  matterId: string,
+  id: string,
+  rows: readonly { id: string; code: string; title: string; custodian: string | null; evidenceType: EvidenceType; privilege: ProductionDetail["items"][number]["privilege"]; pageCount: number | null; dateCreated: string | null }[],
+): { items: ProductionDetail["items"] } {
+  const record = sampleProductionDetail(matterId, id);
+  if (!record) throw { status: 404, code: "not_found", message: "Not found." };
+  if (record.producedAt) throw { status: 409, code: "conflict", message: "This set has been produced. Its contents are now the record." };
+  const added = rows
+    .filter((r) => !record.items.some((i) => i.evidenceId === r.id))
+    .map((r) => ({
+      id: `${id}:${r.id}`,
+      evidenceId: r.id,
+      code: r.code,
+      description: r.title,
+      privilege: r.privilege,
+      custodian: r.custodian,
+      dateCreated: r.dateCreated,
+      type: r.evidenceType,
+      pages: r.pageCount ?? 1,
+      batesBegin: null,
+      batesEnd: null,
+      withheld: false,
+    }));
+  const items = [...record.items, ...added];
+  sampleStoreProduction(matterId, { ...record, items, documents: items.length, pages: items.reduce((s, i) => s + (i.pages ?? 0), 0) });
+  return { items: added };
+}
+
+/** Removes an unstamped item of an open set, with its log entry. */
+export function sampleRemoveProductionItem(matterId: string, id: string, itemId: string): { ok: true } {
+  const record = sampleProductionDetail(matterId, id);
+  const item = record?.items.find((i) => i.id === itemId);
+  if (!record || !item) throw { status: 404, code: "not_found", message: "Not found." };
+  if (record.producedAt || item.batesBegin) throw { status: 409, code: "conflict", message: "Stamped or produced, it stays: both are references the other side holds." };
+  const items = record.items.filter((i) => i.id !== itemId);
+  sampleStoreProduction(matterId, { ...record, items, privilegeLog: record.privilegeLog.filter((e) => e.id !== `pl:${itemId}`), documents: items.length, pages: items.reduce((s, i) => s + (i.pages ?? 0), 0), withheld: items.filter((i) => i.withheld).length });
+  return { ok: true };
+}

@@ -1,13 +1,18 @@
+import { useQuery } from "@tanstack/react-query";
 import { useState } from "react";
+import { Pill } from "../../../shell/kit/bars";
 import { FormField, FormGrid, DateInput, TextInput } from "../../../shell/kit/fields";
 import { Sheet } from "../../../shell/kit/Sheet";
 import { useSheetSave } from "../../claims/pieces/useSheetSave";
+import { discoveryQueries } from "../queries";
 import { discoveryToday } from "../shared";
 import { useDiscoveryOperations } from "../useOperations";
 import { batesStamp, highestBates, itemsToStamp } from "./bates";
+import { documentsToAdd } from "./documents";
 import type { ProductionSet } from "./model";
 
-// Stamping a set with Bates numbers, and recording it as produced: neither can be undone.
+// Adding documents to a set; stamping it with Bates numbers and recording it
+// as produced, neither of which can be undone.
 
 const plural = (n: number, noun: string) => `${n} ${noun}${n === 1 ? "" : "s"}`;
 
@@ -83,6 +88,44 @@ export function ProduceSheet({ matterId, production, close }: { matterId: string
         {plural(production.items.length - withheld, "document")} produced · {withheld} withheld
       </p>
       <p className="muted">Can’t be undone</p>
+    </Sheet>
+  );
+}
+
+export function AddDocumentsSheet({ matterId, production, close }: { matterId: string; production: ProductionSet; close: () => void }) {
+  const operations = useDiscoveryOperations(matterId);
+  const vault = useQuery(discoveryQueries.vault(matterId)).data ?? [];
+  const [text, setText] = useState("");
+  const { busy, save } = useSheetSave(close);
+  const { found, missing } = documentsToAdd(text, vault, production.items);
+  const rows = vault.filter((r) => found.some((f) => f.id === r.id));
+  return (
+    <Sheet
+      title={`Add to ${production.name}`}
+      submitLabel={found.length > 1 ? `Add ${found.length}` : "Add"}
+      width={560}
+      cancel={close}
+      canSubmit={found.length > 0}
+      busy={busy}
+      submit={() => void save(() => operations.productions.addDocuments(production, rows))}
+    >
+      <FormGrid>
+        <FormField label="Evidence codes" hint="Separate codes with commas or spaces. Documents already in the set are skipped." wide>
+          <TextInput value={text} change={setText} mono />
+        </FormField>
+      </FormGrid>
+      <ul className="discovery-found">
+        {found.map((f) => (
+          <li key={f.id}>
+            <span className="mono">{f.code}</span> {f.title}
+          </li>
+        ))}
+        {missing.map((code) => (
+          <li key={code}>
+            <span className="mono">{code}</span> <Pill tone="red">Not in the vault</Pill>
+          </li>
+        ))}
+      </ul>
     </Sheet>
   );
 }

@@ -13,7 +13,7 @@ import { discoveryQueries } from "../queries";
 import { useDiscoveryOperations } from "../useOperations";
 import { batesRange } from "./bates";
 import type { PrivilegeLogEntry, ProductionItem, ProductionSet } from "./model";
-import { ProduceSheet, StampSheet } from "./ProductionSheets";
+import { AddDocumentsSheet, ProduceSheet, StampSheet } from "./ProductionSheets";
 
 // One production: its documents with their Bates ranges, and its privilege log.
 
@@ -45,7 +45,7 @@ export function ProductionView({ ctx, id, mode }: ItemViewProps) {
   return <Loaded ctx={ctx} production={production} mode={mode} />;
 }
 
-type Sheet = null | "stamp" | "produce";
+type Sheet = null | "add" | "stamp" | "produce";
 
 function Loaded({ ctx, production, mode }: { ctx: ViewContext; production: ProductionSet; mode: ItemViewProps["mode"] }) {
   const operations = useDiscoveryOperations(ctx.matterId);
@@ -60,6 +60,7 @@ function Loaded({ ctx, production, mode }: { ctx: ViewContext; production: Produ
   const [sheet, setSheet] = useState<Sheet>(null);
   const open = production.producedAt === null;
   const canApprove = mode !== "compact" && allowed(ctx, "production.approve");
+  const canEdit = mode !== "compact" && allowed(ctx, "evidence.edit");
   const canExportLog = mode !== "compact" && allowed(ctx, "disclosure.export");
   const items = production.items.filter((i) => matchesFilter(filter, i.code, i.batesBegin, i.batesEnd, i.description, i.custodian));
   const log = production.privilegeLog.filter((e) => matchesFilter(filter, e.bates, e.description, e.author));
@@ -75,6 +76,11 @@ function Loaded({ ctx, production, mode }: { ctx: ViewContext; production: Produ
           </h1>
           <div className="claims-ph-actions">
             {mode !== "compact" && <input className="input discovery-filter" type="search" placeholder="Filter" aria-label="Filter" value={filter} onChange={(e) => setFilter(e.target.value)} />}
+            {canEdit && open && (
+              <button type="button" className="btn secondary" onClick={() => setSheet("add")}>
+                Add documents
+              </button>
+            )}
             {canApprove && open && (
               <>
                 <button type="button" className="btn secondary" onClick={() => setSheet("stamp")}>
@@ -138,6 +144,7 @@ function Loaded({ ctx, production, mode }: { ctx: ViewContext; production: Produ
           />
         )}
       </div>
+      {sheet === "add" && <AddDocumentsSheet matterId={ctx.matterId} production={production} close={() => setSheet(null)} />}
       {sheet === "stamp" && <StampSheet matterId={ctx.matterId} production={production} all={all} close={() => setSheet(null)} />}
       {sheet === "produce" && <ProduceSheet matterId={ctx.matterId} production={production} close={() => setSheet(null)} />}
     </div>

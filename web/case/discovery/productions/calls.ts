@@ -1,5 +1,8 @@
 import type { ItemList } from "../../../api/common";
-import type { BatesAssign, ProductionDetail, ProductionList, ProductionProduce } from "../../../api/discovery";
+import type { OkAnswer } from "../../../api/common";
+import type { BatesAssign, ProductionAdd, ProductionDetail, ProductionList, ProductionProduce } from "../../../api/discovery";
+import type { EvidenceRow } from "../../../api/evidence";
+import { backend } from "../../../shell/backend";
 import { apiGet, apiWrite, matterPath } from "../../../shell/request";
 import { conflict, stampProduction } from "./bates";
 import { productionRow, productionSet, type ProductionRow } from "./adapt";
@@ -20,7 +23,10 @@ async function production(matterId: string, id: string) {
   return productionSet(await apiGet<ProductionDetail>(matterPath(matterId, `/productions/${at(id)}`), async () => (await sample()).sampleProductionDetail(matterId, id)));
 }
 
-export const productionReads = { productions, production };
+/** The matter's evidence, which documents are added from. */
+const vault = async (matterId: string): Promise<EvidenceRow[]> => (await backend().evidence(matterId, {})).items;
+
+export const productionReads = { productions, production, vault };
 
 /** A sample production and the whole matter's, as the rules read them. */
 async function sampleMatter(matterId: string, id: string) {
@@ -31,6 +37,13 @@ async function sampleMatter(matterId: string, id: string) {
 }
 
 export const productionWrites = {
+  /** Adds evidence; the answer's items are what was added (evidence already in the set is not). */
+  addDocuments: async (matterId: string, id: string, rows: readonly EvidenceRow[]): Promise<{ items: { id: string }[] }> => {
+    const body: ProductionAdd = { evidenceIds: rows.map((r) => r.id) };
+    return apiWrite("POST", matterPath(matterId, `/productions/${at(id)}/items`), body, async () => (await sample()).sampleAddProductionItems(matterId, id, rows));
+  },
+  removeDocument: (matterId: string, id: string, itemId: string): Promise<OkAnswer> =>
+    apiWrite("DELETE", matterPath(matterId, `/productions/${at(id)}/items/${at(itemId)}`), {}, async () => (await sample()).sampleRemoveProductionItem(matterId, id, itemId)),
   stamp: (matterId: string, id: string, body: Required<BatesAssign>): Promise<unknown> =>
     apiWrite("POST", matterPath(matterId, `/productions/${at(id)}/stamp`), body, async () => {
       const { s, record, all } = await sampleMatter(matterId, id);

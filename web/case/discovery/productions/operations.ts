@@ -2,6 +2,7 @@ import { backendKind } from "../../../shell/backendChoice";
 import { downloadToFile, saveTextFile } from "../../../shell/commands";
 import { matterPath } from "../../../shell/request";
 import { errorText, toast } from "../../../shell/stores/toasts";
+import type { EvidenceRow } from "../../../api/evidence";
 import type { DiscoveryOperations } from "../operations";
 import { batesStamp } from "./bates";
 import { productionWrites } from "./calls";
@@ -30,6 +31,19 @@ export function productionOperations(matterId: string, ops: DiscoveryOperations)
   };
 
   return {
+    /** Adds the evidence not yet in the set; nothing new does nothing. Undo deletes each added item. */
+    addDocuments: async (production: ProductionSet, rows: readonly EvidenceRow[]): Promise<boolean> => {
+      const fresh = rows.filter((r) => !production.items.some((i) => i.evidenceId === r.id || i.code === r.code));
+      if (fresh.length === 0) return false;
+      let added: string[] = [];
+      return ops.perform({
+        label: `Added ${fresh.length} document${fresh.length === 1 ? "" : "s"} to ${production.name}`,
+        run: async () => {
+          added = (await productionWrites.addDocuments(matterId, production.id, fresh)).items.map((i) => i.id);
+        },
+        undo: () => Promise.all(added.map((itemId) => productionWrites.removeDocument(matterId, production.id, itemId))),
+      });
+    },
     stamp: (production: ProductionSet, prefix: string, width: number, start: number) =>
       ops.performOnce(`Stamped ${production.name} from ${batesStamp(prefix, width, start)}`, () => productionWrites.stamp(matterId, production.id, { prefix, width, start })),
     produce: (production: ProductionSet, producedAt: string) => ops.performOnce(`Recorded ${production.name} as produced`, () => productionWrites.produce(matterId, production.id, { producedAt })),
