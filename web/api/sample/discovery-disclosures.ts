@@ -3,7 +3,7 @@ import { sampleCaseMatterId } from "./matters";
 // The initial disclosures of the sample case: the firm's, the defendants',
 // and the firm's two supplements, all under one rule.
 
-type Status = "LOCATED" | "NONE" | "NOT_LOCATED" | "ATTORNEY_REVIEWING";
+export type InsuranceStatus = "LOCATED" | "NONE" | "NOT_LOCATED" | "ATTORNEY_REVIEWING";
 
 export interface SampleDisclosure {
   id: string;
@@ -19,9 +19,10 @@ export interface SampleDisclosure {
   damagesTotal: number | null;
   insurance: number;
   peopleList: { id: string; name: string; role: string; contact: string | null; subjects: string; witnessId: string | null }[];
-  documentList: { id: string; description: string; category: string; custodian: string | null; range: string | null; evidence: string[] }[];
+  /** `count`: how many documents a live category stands for. */
+  documentList: { id: string; description: string; category: string; custodian: string | null; range: string | null; evidence: string[]; count?: number }[];
   damages: { id: string; category: string; amount: number | null; computation: string; evidence: string[] }[];
-  insuranceList: { id: string; description: string; party: string; status: Status }[];
+  insuranceList: { id: string; description: string; party: string; status: InsuranceStatus }[];
 }
 
 const rule = "Rule 26(a)(1) initial disclosures";

@@ -1,30 +1,12 @@
 import type { Disclosure } from "../../../api/discovery";
+import type { InsuranceStatus, SampleDisclosure } from "../../../api/sample/discovery-disclosures";
 
 // The service's disclosure answer made into the one draft disclosure the views show.
 
-export type InsuranceStatus = "LOCATED" | "NONE" | "NOT_LOCATED" | "ATTORNEY_REVIEWING";
+export type { InsuranceStatus };
 
-/** A disclosure as the views show it: a sample record, or the live draft. */
-export interface DisclosureView {
-  id: string;
-  title: string;
-  party: string | null;
-  direction: "SERVED" | "RECEIVED";
-  rule: string;
-  servedAt: string | null;
-  draft: boolean;
-  /** 0 for none. */
-  supplement: number;
-  people: number;
-  documents: number;
-  /** US dollars, or null when an amount is not a dollar figure. */
-  damagesTotal: number | null;
-  insurance: number;
-  peopleList: { id: string; name: string; role: string; contact: string | null; subjects: string; witnessId: string | null }[];
-  documentList: { id: string; description: string; category: string; custodian: string | null; range: string | null; evidence: string[]; count?: number }[];
-  damages: { id: string; category: string; amount: number | null; computation: string; evidence: string[] }[];
-  insuranceList: { id: string; description: string; party: string; status: InsuranceStatus }[];
-}
+/** A disclosure as the views show it: a sample record, or the live draft in the same shape. */
+export type DisclosureView = SampleDisclosure;
 
 const dollars = /^\$[\d,]+(\.\d+)?$/;
 
