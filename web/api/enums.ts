@@ -474,3 +474,28 @@ export type AgentJobStatus = (typeof agentJobStatuses)[number];
 /** Where a suggestion of the review queue stands. */
 export const suggestionStatuses = ["PENDING", "ACCEPTED", "REJECTED", "SUPERSEDED"] as const;
 export type SuggestionStatus = (typeof suggestionStatuses)[number];
+
+/** Whether a discovery request was served by the firm or received. */
+export const requestDirections = ["SERVED", "RECEIVED"] as const;
+export type RequestDirection = (typeof requestDirections)[number];
+
+export const requestKinds = ["INTERROGATORIES", "PRODUCTION", "ADMISSION"] as const;
+export type RequestKind = (typeof requestKinds)[number];
+
+export const requestStatuses = ["DRAFT", "PENDING", "DUE", "ANSWERED", "OBJECTIONS", "OVERDUE"] as const;
+export type RequestStatus = (typeof requestStatuses)[number];
+
+/** How a discovery request was served. */
+export const serviceMethods = ["EMAIL", "MAIL", "HAND", "ELECTRONIC_FILING"] as const;
+export type ServiceMethod = (typeof serviceMethods)[number];
+
+/** The answer to a request for admission. */
+export const admissionAnswers = ["ADMITTED", "DENIED", "PARTIAL", "UNABLE"] as const;
+export type AdmissionAnswer = (typeof admissionAnswers)[number];
+
+export const pleadingKinds = ["COMPLAINT", "ANSWER", "COUNTERCLAIM", "THIRD_PARTY_COMPLAINT", "REPLY", "AMENDED_PLEADING", "MOTION", "OTHER"] as const;
+export type PleadingKind = (typeof pleadingKinds)[number];
+
+/** How an allegation was answered. */
+export const responseKinds = ["ADMITTED", "DENIED", "PARTIAL", "LACKS_KNOWLEDGE", "NO_RESPONSE_REQUIRED", "UNCLEAR"] as const;
+export type ResponseKind = (typeof responseKinds)[number];

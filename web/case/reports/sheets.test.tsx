@@ -1,7 +1,7 @@
 // @vitest-environment jsdom
 import { QueryClient } from "@tanstack/react-query";
 import { act } from "react";
-import { afterEach, beforeEach, describe, expect, test } from "vitest";
+import { afterEach, beforeEach, describe, expect, test, vi } from "vitest";
 import { fakeContext, render, type Rendered } from "../../../tests/web/render";
 import { capabilities } from "../../api/enums";
 import { ReportsSheet } from "./ReportsSheet";
@@ -21,7 +21,11 @@ describe("the Reports sheet", () => {
     const ctx = fakeContext("meridian", capabilities);
     let closed = 0;
     view = await render(<ReportsSheet ctx={ctx} close={() => closed++} />, new QueryClient());
-    await view.settle(300);
+    // the sample records arrive on first use: wait for the list rather than for a fixed time
+    await vi.waitFor(async () => {
+      await view!.settle(50);
+      expect(document.querySelectorAll('[role="option"][aria-disabled="false"]').length).toBe(3);
+    }, { timeout: 10_000 });
     const groups = [...document.querySelectorAll(".reports-group")].map((g) => g.textContent);
     expect(groups).toEqual(["Producible", "Work product"]);
     const options = [...document.querySelectorAll('[role="option"]')];
@@ -44,8 +48,10 @@ describe("the Reports sheet", () => {
 
   test("a role without any report's capability reads so", async () => {
     view = await render(<ReportsSheet ctx={fakeContext("meridian", ["matter.read"])} close={() => {}} />, new QueryClient());
-    await view.settle(300);
-    expect(document.querySelector(".sheet-body")?.textContent).toBe("No reports for your role");
+    await vi.waitFor(async () => {
+      await view!.settle(50);
+      expect(document.querySelector(".sheet-body")?.textContent).toBe("No reports for your role");
+    }, { timeout: 10_000 });
   });
 });
 

@@ -1,0 +1,244 @@
+import { afterAll, beforeAll, describe, expect, inject, test } from "vitest";
+import type { Browser, Page } from "playwright-core";
+import { launchBrowser, openPage, screenshotPath } from "./browser";
+
+// The discovery sections on the sample backend: the gap register and the
+// discovery sets with their requests, with undo.
+
+let browser: Browser;
+beforeAll(async () => {
+  browser = await launchBrowser();
+});
+afterAll(async () => {
+  await browser?.close();
+});
+
+async function open(section: string): Promise<Page> {
+  const page = await openPage(browser, `${inject("baseUrl")}/index.html?view=case&matter=meridian`);
+  await page.locator(".rail").getByRole("button", { name: "Discovery", exact: true }).click();
+  await page.locator(".nav-item", { hasText: section }).first().click();
+  await expect.poll(() => activeTab(page)).toBe(section);
+  return page;
+}
+
+const view = (page: Page) => page.locator(".tab-body:not([hidden])");
+const activeTab = (page: Page) => page.locator('.tabstrip [role="tab"][aria-selected="true"]').textContent();
+const rows = (page: Page) => view(page).locator('.grid-rows [role="row"]');
+const row = (page: Page, text: string) => rows(page).filter({ hasText: text }).first();
+const cells = (page: Page, column: number) => rows(page).locator(`[role="gridcell"]:nth-child(${column})`).allTextContents();
+const inspector = (page: Page) => view(page).locator("aside.inspector");
+const sheet = (page: Page) => page.locator('.sheet[role="dialog"]');
+const toasts = (page: Page) => page.locator(".notice .text").allTextContents();
+const status = (page: Page) => page.locator(".statusbar .tab-status").textContent();
+const filter = (page: Page) => view(page).locator(".toolbar .field input");
+const menuItems = (page: Page) => page.getByRole("menu").getByRole("menuitem").allTextContents();
+
+async function shots(page: Page, name: string) {
+  for (const theme of ["light", "dark"]) {
+    await page.evaluate((t) => document.documentElement.setAttribute("data-theme", t), theme);
+    await page.screenshot({ path: screenshotPath(`discovery-${name}-${theme}`) });
+  }
+  await page.evaluate(() => document.documentElement.removeAttribute("data-theme"));
+}
+
+describe("gaps", () => {
+  test("the register merges open, resolved and closed gaps, critical first; status changes undo; a gap is added", async () => {
+    const page = await open("Gaps");
+    await expect.poll(() => status(page)).toBe("9 gaps");
+    expect((await cells(page, 7)).filter((s) => s === "Resolved" || s === "Won’t fix")).toHaveLength(2);
+    const severities = await cells(page, 1);
+    expect(severities.indexOf("Low")).toBeGreaterThan(severities.lastIndexOf("High"));
+    await row(page, "Cold-store invoices").click();
+    await expect.poll(() => inspector(page).locator("h2").textContent()).toBe("Cold-store invoices for the held lot");
+    await shots(page, "gaps");
+
+    await row(page, "Cold-store invoices").click({ button: "right" });
+    await expect.poll(() => menuItems(page), { timeout: 3000 }).toEqual(["Mark Resolved", "Mark In Progress", "Close Without Fixing", "Edit Gap…", "Remove Gap…", "Ask AI About This", "Copy Gap"]);
+    await page.getByRole("menuitem", { name: "Mark Resolved" }).click();
+    await expect.poll(() => toasts(page)).toContain("Resolved “Cold-store invoices for the held lot”");
+    await expect.poll(() => row(page, "Cold-store invoices").textContent()).toContain("Resolved");
+    await page.keyboard.press("Control+z");
+    await expect.poll(() => row(page, "Cold-store invoices").textContent()).toContain("Open");
+
+    await view(page).getByRole("button", { name: "Add gap" }).click();
+    await sheet(page).locator("input").first().fill("Signed delivery receipts for lot 22");
+    await sheet(page).locator("textarea").first().fill("No receipt signed by Castellan for the lot 22 delivery is in evidence.");
+    await sheet(page).getByRole("combobox").nth(2).selectOption({ label: "Count I · Breach of Contract" });
+    await sheet(page).locator('input[placeholder="46"]').fill("7");
+    await shots(page, "gap-sheet");
+    await sheet(page).getByRole("button", { name: "Add", exact: true }).click();
+    await expect.poll(() => rows(page).count()).toBe(10);
+    // beside the inspector the grid may drop the columns that do not fit (Element and Fact); the inspector lists the fact
+    await expect.poll(() => row(page, "Signed delivery receipts").textContent()).toMatch(/^MediumSigned delivery receipts for lot 22Missing evidenceCount I.*Open$/);
+    await expect.poll(() => inspector(page).locator("h2").textContent()).toBe("Signed delivery receipts for lot 22");
+    expect(await inspector(page).textContent()).toContain("Fact 7");
+    await page.keyboard.press("Control+z");
+    await expect.poll(() => rows(page).count()).toBe(9);
+  });
+});
+
+describe("requests", () => {
+  test("the sets by direction, a set's requests, recording a response with undo, and a new set from pasted requests", async () => {
+    const page = await open("Requests");
+    await expect.poll(() => status(page)).toBe("9 sets");
+    await view(page).getByRole("tab", { name: /Served on us/ }).click();
+    await expect.poll(() => status(page)).toBe("4 sets");
+    expect(await cells(page, 3)).toEqual(["Received", "Received", "Received", "Received"]);
+    await row(page, "Defendants’ First Interrogatories").click();
+    await expect.poll(() => inspector(page).locator("dd").first().textContent()).toBe("Objections");
+    await shots(page, "requests");
+
+    await row(page, "Defendants’ First Requests for Admission").dblclick();
+    await expect.poll(() => activeTab(page)).toBe("Defendants’ First Requests for Admission");
+    await expect.poll(() => view(page).locator(".discovery-request .ph .grow").allTextContents()).toEqual([
+      "Request for Admission No. 1",
+      "Request for Admission No. 2",
+      "Request for Admission No. 3",
+    ]);
+    await view(page).getByRole("button", { name: "Record Response" }).first().click();
+    await sheet(page).getByRole("combobox").selectOption({ label: "Denied" });
+    await sheet(page).locator("textarea").last().fill("Denied. Lot 22 met the specification at dispatch.");
+    await sheet(page).getByRole("button", { name: "Save" }).click();
+    await expect.poll(() => toasts(page)).toContain("Recorded the response to No. 1");
+    await expect.poll(() => view(page).locator(".discovery-request").first().locator(".discovery-answer").textContent()).toContain("Lot 22 met the specification");
+    await shots(page, "request-set");
+    await page.keyboard.press("Control+z");
+    await expect.poll(() => view(page).locator(".discovery-request").first().locator(".discovery-answer").count()).toBe(0);
+
+    await page.locator(".tabstrip").getByRole("tab", { name: "Requests", exact: true }).click();
+    await view(page).getByRole("button", { name: "Add set" }).click();
+    await sheet(page).locator("input").first().fill("Plaintiff’s Third Requests for Production");
+    await sheet(page).locator("textarea").last().fill("1. All pallet tags for lot 22.\n2. All photographs of the returned pallets.");
+    await sheet(page).getByRole("button", { name: "Add", exact: true }).click();
+    await expect.poll(() => toasts(page)).toContain("Added “Plaintiff’s Third Requests for Production”");
+    await view(page).getByRole("tab", { name: /^All/ }).click();
+    await expect.poll(() => row(page, "Third Requests").textContent()).toMatch(/^Plaintiff’s Third Requests for ProductionProductionServed2.*Awaiting response$/);
+  });
+});
+
+describe("pleadings", () => {
+  test("the pleadings, the matrix of the complaint against its answer with a recorded response and undo, the responses, and the reader", async () => {
+    const page = await open("Pleadings");
+    await expect.poll(() => status(page)).toBe("4 pleadings");
+    await row(page, "Answer, Affirmative Defenses").click();
+    await expect.poll(() => inspector(page).locator("h2").textContent()).toBe("Answer, Affirmative Defenses and Counterclaim");
+
+    await view(page).getByRole("tab", { name: /Matrix/ }).click();
+    await expect.poll(() => status(page)).toBe("88 allegations");
+    // the prayer met no response (the grid draws only the rows in view: filter to reach it)
+    await filter(page).fill("¶87");
+    await expect.poll(() => rows(page).allTextContents()).toEqual([expect.stringMatching(/^87Meridian asks for judgment.*—/)]);
+    await filter(page).fill("");
+    await row(page, "Lot 22 conformed to the standards").click();
+    await row(page, "Meridian's cold-chain records").click({ modifiers: ["Shift"] });
+    await row(page, "Meridian's cold-chain records").click({ button: "right" });
+    await expect.poll(() => menuItems(page)).toEqual([expect.stringMatching(/^Open/), "Record Admit for 3", "Record Deny for 3", "Record Partial for 3", "Record Lack knowledge for 3"]);
+    await page.getByRole("menuitem", { name: "Record Deny for 3" }).click();
+    await expect.poll(() => toasts(page)).toContain("Recorded deny for 3 paragraphs");
+    await expect.poll(() => row(page, "Lot 22 conformed to the standards").textContent()).toContain("Deny");
+    await shots(page, "matrix");
+    await page.keyboard.press("Control+z");
+    await expect.poll(() => row(page, "Lot 22 conformed to the standards").textContent()).toContain("Partial");
+
+    await view(page).getByRole("tab", { name: /Responses/ }).click();
+    // 86 complaint paragraphs (the two prayers are not answered) and 13 counterclaim paragraphs
+    await expect.poll(() => status(page)).toBe("99 responses");
+    await shots(page, "responses");
+
+    await view(page).getByRole("tab", { name: /^Pleadings/ }).click();
+    await row(page, "Complaint").dblclick();
+    await expect.poll(() => activeTab(page)).toBe("Complaint");
+    const paragraphs = view(page).locator(".discovery-paragraph");
+    await expect.poll(() => paragraphs.count()).toBe(88);
+    await view(page).locator(".discovery-paragraphs").focus();
+    await page.keyboard.press("ArrowDown");
+    await page.keyboard.press("ArrowDown");
+    await expect.poll(() => view(page).locator('.discovery-paragraph[aria-selected="true"] .discovery-pnum').textContent()).toBe("2.");
+    await page.keyboard.press("End");
+    await expect.poll(() => view(page).locator('.discovery-paragraph[aria-selected="true"] .discovery-pnum').textContent()).toBe("88.");
+    await page.keyboard.press("Home");
+    await shots(page, "reader");
+    expect(await view(page).locator(".discovery-document").evaluate((e) => getComputedStyle(e).fontFamily)).toContain("Georgia");
+  });
+});
+
+describe("productions", () => {
+  test("a volume is stamped after the matter's highest number, produced, and exported; its log and list files read back", async () => {
+    const page = await open("Productions");
+    await expect.poll(() => status(page)).toBe("3 productions");
+    await row(page, "Meridian Production Vol. 2").dblclick();
+    await expect.poll(() => activeTab(page)).toBe("Meridian Production Vol. 2");
+    // a code already in the set is dropped silently; an unknown one is named; with nothing to add, Add stays off
+    await view(page).getByRole("button", { name: "Add documents" }).click();
+    await sheet(page).locator("input").fill("msc-000203, XYZ-1");
+    await expect.poll(() => sheet(page).locator(".discovery-found li").allTextContents()).toEqual(["XYZ-1 Not in the vault"]);
+    expect(await sheet(page).getByRole("button", { name: "Add", exact: true }).isDisabled()).toBe(true);
+    await page.keyboard.press("Escape");
+    await view(page).getByRole("button", { name: "Assign Bates" }).click();
+    // Vol. 1 ends at MER-0048: numbering goes on from 49
+    await expect.poll(() => sheet(page).locator("input").nth(2).inputValue()).toBe("49");
+    await sheet(page).locator("input").nth(2).fill("48");
+    await sheet(page).getByRole("button", { name: "Assign" }).click();
+    await expect.poll(() => toasts(page)).toContain("MER-0048 is already stamped in this matter. Start from 49 or later.");
+    await sheet(page).locator("input").nth(2).fill("49");
+    await expect.poll(() => sheet(page).textContent()).toContain("3 documents · 12 pages");
+    await sheet(page).getByRole("button", { name: "Assign" }).click();
+    await expect.poll(() => toasts(page)).toContain("Stamped Meridian Production Vol. 2 from MER-0049");
+    await expect.poll(() => view(page).locator("h1").textContent()).toBe("MER-0049–MER-0060 · Meridian Production Vol. 2");
+    await shots(page, "production");
+
+    await view(page).getByRole("button", { name: "Mark produced" }).click();
+    await sheet(page).getByRole("button", { name: "Record produced" }).click();
+    await expect.poll(() => toasts(page)).toContain("Recorded Meridian Production Vol. 2 as produced");
+    const [list] = await Promise.all([page.waitForEvent("download"), view(page).getByRole("button", { name: "Export production" }).click()]);
+    expect(list.suggestedFilename()).toBe("Meridian Production Vol 2 production.csv");
+    const { readFile } = await import("node:fs/promises");
+    expect(await readFile((await list.path())!, "utf8")).toBe(
+      "Bates begin,Bates end,Document,Description,Custodian,Date,Status\n" +
+        "MER-0049,MER-0050,MSC-000203,Invoice 121 — May deliveries,Lena Marsh,2024-05-31,Produced\n" +
+        "MER-0051,MER-0053,MSC-000210,\"Statement of account, June 2024\",Lena Marsh,2024-06-05,Produced\n" +
+        "MER-0054,MER-0060,MSC-000220,\"Bills of lading, March–May 2024\",Karim Haddad,2024-05-31,Produced\n",
+    );
+
+    await page.locator(".tabstrip").getByRole("tab", { name: "Productions", exact: true }).click();
+    await row(page, "Meridian Production Vol. 1").dblclick();
+    await view(page).getByRole("tab", { name: /Privilege log/ }).click();
+    const [logFile] = await Promise.all([page.waitForEvent("download"), view(page).getByRole("button", { name: "Export log" }).click()]);
+    expect(logFile.suggestedFilename()).toBe("Meridian Production Vol 1 privilege log.csv");
+    expect(await readFile((await logFile.path())!, "utf8")).toBe(
+      "Bates,Date,Author,Recipients,Privilege,Description\nMSC-000330,2024-07-08,,,Work product,Counsel’s memorandum on settlement posture; prepared in anticipation of litigation.\n",
+    );
+    await shots(page, "privilege-log");
+  });
+});
+
+describe("disclosures", () => {
+  test("the disclosures with their totals, one opened by its tabs, and its export read back", async () => {
+    const page = await open("Disclosures");
+    await expect.poll(() => status(page)).toBe("4 items");
+    await expect.poll(() => row(page, "Plaintiff’s Initial Disclosures").textContent()).toContain("$148,430.00");
+    await expect.poll(() => row(page, "Defendants’ Initial Disclosures").textContent()).toContain("—");
+    await row(page, "Plaintiff’s Second Supplemental").click();
+    await expect.poll(() => inspector(page).textContent()).toContain("Draft");
+    await shots(page, "disclosures");
+    await row(page, "Plaintiff’s Initial Disclosures").dblclick();
+    await expect.poll(() => activeTab(page)).toBe("Plaintiff’s Initial Disclosures");
+    await expect.poll(() => rows(page).count()).toBe(3);
+    await view(page).getByRole("tab", { name: /Damages/ }).click();
+    await expect.poll(() => rows(page).allTextContents()).toEqual([expect.stringContaining("$141,950.00"), expect.stringContaining("$6,480.00")]);
+    await shots(page, "disclosure");
+    const [file] = await Promise.all([page.waitForEvent("download"), view(page).getByRole("button", { name: "Export" }).click()]);
+    expect(file.suggestedFilename()).toBe("Plaintiffs Initial Disclosures.csv");
+    const { readFile } = await import("node:fs/promises");
+    const text = await readFile((await file.path())!, "utf8");
+    expect(text.split("\n").slice(0, 5)).toEqual([
+      "Plaintiff’s Initial Disclosures",
+      '"Rule 26(a)(1) initial disclosures · served Sep 30, 2024"',
+      "",
+      "A. Individuals likely to have discoverable information",
+      "Name,Role,Contact,Subjects of information",
+    ]);
+    expect(text).toContain('Unpaid invoices,141950.00,"Invoices 114, 118 and 121 less credits",MSC-000201 MSC-000202 MSC-000203\n');
+    expect(text.endsWith("Commercial general liability policy,\"Meridian Industrial Supply, Inc.\",Attorney review\n")).toBe(true);
+  });
+});

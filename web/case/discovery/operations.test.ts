@@ -1,0 +1,89 @@
+// @vitest-environment jsdom
+import { QueryClient } from "@tanstack/react-query";
+import { beforeEach, describe, expect, test } from "vitest";
+import { resetSampleDiscovery, sampleDiscoveryGaps, sampleRequestDetail } from "../../api/sample/discovery";
+import { undo, undoStack } from "../../shell/stores/undo";
+import { gapRow } from "./calls";
+import { gapOperations } from "./gapOperations";
+import { countOptionOf, factNumberChanged, gapFieldsOf, gapFormOf } from "./gaps/gapForm";
+import { discoveryOperations } from "./operations";
+import { requestOperations } from "./requestOperations";
+
+// The gap and request operations on the sample backend, and the gap editor's decisions.
+
+const m = "meridian";
+const ops = () => discoveryOperations(m, new QueryClient());
+const gaps = () => sampleDiscoveryGaps(m).items.map(gapRow);
+
+beforeEach(() => {
+  localStorage.clear();
+  resetSampleDiscovery();
+  undoStack.set([]);
+});
+
+describe("gap operations", () => {
+  test("setting a status the gaps already have does nothing and pushes no undo", async () => {
+    const open = gaps().filter((g) => g.status === "OPEN");
+    expect(await gapOperations(m, ops()).setStatus(open, "OPEN")).toBe(false);
+    expect(undoStack.get()).toEqual([]);
+  });
+
+  test("a status change acts on the gaps whose status differs; undo restores each", async () => {
+    const [first, second] = gaps();
+    await gapOperations(m, ops()).setStatus([first!, { ...second!, status: "RESOLVED" }], "RESOLVED");
+    expect(undoStack.get().map((o) => o.label)).toEqual([`Resolved “${first!.title}”`]);
+    expect(sampleDiscoveryGaps(m, "RESOLVED").items.map((g) => g.id)).toContain(first!.id);
+    await undo();
+    expect(sampleDiscoveryGaps(m).items.map((g) => g.id)).toContain(first!.id);
+  });
+
+  test("an edit that changes nothing pushes nothing", async () => {
+    const gap = gaps()[0]!;
+    expect(await gapOperations(m, ops()).edit(gap, { title: gap.title, count: gap.count })).toBe(true);
+    expect(undoStack.get()).toEqual([]);
+  });
+});
+
+describe("request operations", () => {
+  test("added requests continue after the highest number; undo deletes them", async () => {
+    const set = sampleRequestDetail(m, "rs-2")!;
+    await requestOperations(m, ops()).addRequests(set, ["One more.", "And another."]);
+    expect(undoStack.get().at(-1)!.label).toBe("Added 2 requests");
+    expect(sampleRequestDetail(m, "rs-2")!.items.map((i) => i.number)).toEqual([1, 2, 3, 4, 5]);
+    await undo();
+    expect(sampleRequestDetail(m, "rs-2")!.items.map((i) => i.number)).toEqual([1, 2, 3]);
+  });
+
+  test("a response recorded alone is labelled so; an edited text is an edit", async () => {
+    const set = sampleRequestDetail(m, "rs-4")!;
+    const requests = requestOperations(m, ops());
+    await requests.editRequest(set, set.items[0]!, { text: set.items[0]!.text, response: "Produced." });
+    await requests.editRequest(set, set.items[1]!, { text: "New text." });
+    expect(undoStack.get().map((o) => o.label)).toEqual(["Recorded the response to No. 1", "Edited No. 2"]);
+  });
+});
+
+describe("the gap editor", () => {
+  const options = [
+    { id: "1", label: "Count I · Breach of Contract" },
+    { id: "2", label: "Count II · Account Stated" },
+  ];
+  test("an unchanged fact number is not looked up; a cleared one is", () => {
+    const gap = gaps()[0]!;
+    const form = gapFormOf(gap, options);
+    expect(factNumberChanged(gap, form)).toBe(false);
+    expect(factNumberChanged(gap, { ...form, factNumber: "" })).toBe(true);
+    expect(factNumberChanged(null, { ...form, factNumber: "" })).toBe(false);
+  });
+
+  test("the count stays when its number is unchanged, else the chosen option, else none; sample evidence is split and upper-cased", () => {
+    const gap = gaps()[0]!;
+    const form = gapFormOf(gap, options);
+    expect(countOptionOf(gap, options)).toBe("1");
+    expect(gapFieldsOf(gap, form, options, gap.fact, true).count).toBe(gap.count);
+    expect(gapFieldsOf(gap, { ...form, countId: "2" }, options, gap.fact, true).count).toEqual(options[1]);
+    expect(gapFieldsOf(gap, { ...form, countId: "" }, options, gap.fact, true).count).toBeNull();
+    expect(gapFieldsOf(gap, { ...form, evidence: "msc-000101; MSC-000117,msc-000201 " }, options, null, true).evidence).toEqual(["MSC-000101", "MSC-000117", "MSC-000201"]);
+    expect(gapFieldsOf({ ...gap, evidence: ["X-1"] }, { ...form, evidence: "Y-2" }, options, null, false).evidence).toEqual(["X-1"]);
+  });
+});

@@ -1,0 +1,127 @@
+import { useQuery } from "@tanstack/react-query";
+import { useEffect, useRef, useState, type KeyboardEvent } from "react";
+import type { ItemViewProps, ViewContext } from "../../../shell/frame/viewContext";
+import { formatDate, matchesFilter, missing } from "../../../shell/kit/format";
+import { Inspector, InspectorHead, InspectorSection, KeyValueList, Prose } from "../../../shell/kit/inspector";
+import { Gavel } from "lucide-react";
+import { OpenWindowButton } from "../../claims/pieces/OpenWindowButton";
+import { ItemState } from "../../claims/pieces/states";
+import { LabelPill } from "../../claims/pieces/pills";
+import { discoveryQueries } from "../queries";
+import type { ParagraphView, PleadingDetailView } from "./model";
+import { PleadingInspector } from "./PleadingsSection";
+import { nextParagraph } from "./readerKeys";
+import { pleadingTexts as t } from "./texts";
+import { paragraphTypes, responseKinds } from "./vocabulary";
+
+// One pleading as a document: its caption, then its numbered paragraphs in a
+// serif face, each with the response it met. The paragraph list takes the keyboard.
+
+export function PleadingView({ ctx, id, mode }: ItemViewProps) {
+  const query = useQuery(discoveryQueries.pleading(ctx.matterId, id));
+  const pleading = query.data?.id === id ? query.data : undefined;
+  if (!pleading) return <ItemState error={query.isError ? query.error : undefined} what="pleading" />;
+  return <Reader ctx={ctx} pleading={pleading} mode={mode} />;
+}
+
+function Reader({ ctx, pleading, mode }: { ctx: ViewContext; pleading: PleadingDetailView; mode: ItemViewProps["mode"] }) {
+  const [filter, setFilter] = useState("");
+  const [selected, setSelected] = useState<string | null>(null);
+  const list = useRef<HTMLOListElement>(null);
+  const shown = pleading.paragraphList.filter((p) => matchesFilter(filter, p.number, p.text, p.heading));
+  const index = selected === null ? null : shown.findIndex((p) => p.id === selected);
+  const current = shown.find((p) => p.id === selected) ?? null;
+
+  useEffect(() => {
+    if (selected) list.current?.querySelector(`[data-id="${CSS.escape(selected)}"]`)?.scrollIntoView({ block: "nearest" });
+  }, [selected]);
+
+  const onKey = (event: KeyboardEvent) => {
+    const next = nextParagraph(event.key, index === -1 ? null : index, shown.length);
+    if (next === undefined) return;
+    event.preventDefault();
+    setSelected(next === null ? null : shown[next]!.id);
+  };
+
+  const caption = [pleading.court, pleading.docketNo && t.caseNo(pleading.docketNo)].filter(Boolean).join(" · ") || missing;
+  const filed = [pleading.filedAt && formatDate(pleading.filedAt), pleading.filedBy].filter(Boolean).join(" · ");
+  const allegations = pleading.paragraphList.filter((p) => p.type === "ALLEGATION").length;
+
+  return (
+    <div className="discovery-item">
+      <div className="item-head">
+        <div className="claims-ph-title">
+          <h1>{pleading.title}</h1>
+          <div className="claims-ph-actions">
+            {mode !== "compact" && <input className="input discovery-filter" type="search" placeholder="Filter" aria-label="Filter" value={filter} onChange={(e) => setFilter(e.target.value)} />}
+            {mode === "tab" && <OpenWindowButton open={() => ctx.openWindow("pleading", pleading.id, pleading.title)} />}
+          </div>
+        </div>
+      </div>
+      <div className="split">
+        <div className="item-body discovery-document">
+          <div className="discovery-caption">
+            <div className="muted">{caption}</div>
+            <div className="discovery-caption-title">{pleading.title}</div>
+            {filed && (
+              <div className="muted">
+                {t.filed} {filed}
+              </div>
+            )}
+          </div>
+          {shown.length === 0 ? (
+            <div className="empty">{filter.trim() ? t.noMatches : t.noParagraphs}</div>
+          ) : (
+            <ol className="discovery-paragraphs" ref={list} tabIndex={0} role="listbox" aria-label={t.pleadings} onKeyDown={onKey}>
+              {shown.map((p, i) => (
+                <Paragraph key={p.id} paragraph={p} heading={p.heading !== null && p.heading !== shown[i - 1]?.heading ? p.heading : null} on={p.id === selected} select={() => setSelected(p.id)} />
+              ))}
+            </ol>
+          )}
+        </div>
+        {ctx.inspector && mode !== "compact" && (current ? <ParagraphInspector paragraph={current} /> : <PleadingInspector pleading={pleading} allegations={allegations} />)}
+      </div>
+    </div>
+  );
+}
+
+function Paragraph({ paragraph: p, heading, on, select }: { paragraph: ParagraphView; heading: string | null; on: boolean; select: () => void }) {
+  return (
+    <>
+      {heading && <li className="discovery-heading" aria-hidden>{heading}</li>}
+      <li className={on ? "discovery-paragraph on" : "discovery-paragraph"} data-id={p.id} role="option" aria-selected={on} onClick={select}>
+        <span className="discovery-pnum">{p.number.replace(/^Counterclaim /, "")}.</span>
+        <span className="discovery-ptext">{p.text}</span>
+        <span>{p.response && <LabelPill of={responseKinds[p.response.kind]} />}</span>
+      </li>
+    </>
+  );
+}
+
+function ParagraphInspector({ paragraph: p }: { paragraph: ParagraphView }) {
+  return (
+    <Inspector>
+      <InspectorHead icon={Gavel} title={`¶ ${p.number}`} sub={p.heading ?? undefined} />
+      <KeyValueList
+        rows={[
+          ["Type", p.type ? <LabelPill of={paragraphTypes[p.type]} /> : null],
+          ["Page", p.page === null ? null : String(p.page)],
+          ["Counts", p.counts.map((c) => c.label).join(", ") || null],
+          ["Facts", p.facts.map((f) => f.label).join(", ") || null],
+          ["Response", p.response ? <LabelPill of={responseKinds[p.response.kind]} /> : null],
+          ["Answers", p.answers ? `${p.answers.pleading.label} ¶ ${p.answers.number}` : null],
+        ]}
+      />
+      {p.response?.text && (
+        <InspectorSection title="Response">
+          <Prose>{p.response.text}</Prose>
+        </InspectorSection>
+      )}
+      {p.response?.note && (
+        <InspectorSection title="Note">
+          <Prose>{p.response.note}</Prose>
+        </InspectorSection>
+      )}
+    </Inspector>
+  );
+}

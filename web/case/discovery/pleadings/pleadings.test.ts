@@ -1,0 +1,190 @@
+// @vitest-environment jsdom
+import { QueryClient } from "@tanstack/react-query";
+import { beforeEach, describe, expect, test } from "vitest";
+import { fakeBridge, withBridge, type Recorded } from "../../../../tests/web/fakeBridge";
+import type { PleadingKind } from "../../../api/enums";
+import { PleadingDetailSchema, PleadingListSchema, ResponseMatrixSchema, FactMatrixSchema, ResponseSetSchema, type ResponseMatrix } from "../../../api/pleadings";
+import { resetSamplePleadings, sampleFactMatrix, samplePleadingDetail, samplePleadingList, sampleResponseMatrix } from "../../../api/sample/pleadings";
+import { matrixPair, matrixRows, paragraphType, pleadingDetail, responseRows } from "./adapt";
+import { nextParagraph } from "./readerKeys";
+import type { ParagraphView, PleadingRow } from "./model";
+
+const m = "meridian";
+beforeEach(() => {
+  localStorage.clear();
+  resetSamplePleadings();
+});
+
+describe("the paragraph type", () => {
+  test.each([
+    ["a defense anywhere", { defense: true, answers: null }, "COMPLAINT", "DEFENSE"],
+    ["a paragraph of an answer", { defense: false, answers: null }, "ANSWER", "RESPONSE"],
+    ["a paragraph of a reply", { defense: false, answers: null }, "REPLY", "RESPONSE"],
+    ["a paragraph that answers another, in a motion", { defense: false, answers: { pleading: { id: "c", label: "C" }, number: "1" } }, "MOTION", "RESPONSE"],
+    ["a complaint's paragraph", { defense: false, answers: null }, "COMPLAINT", "ALLEGATION"],
+    ["an amended pleading's paragraph", { defense: false, answers: null }, "AMENDED_PLEADING", "ALLEGATION"],
+    ["a motion's paragraph", { defense: false, answers: null }, "MOTION", null],
+  ] as const)("%s", (_name, paragraph, kind, expected) => {
+    expect(paragraphType(paragraph, kind as PleadingKind)).toBe(expected);
+  });
+});
+
+describe("the response matrix", () => {
+  const row = (id: string, kind: PleadingKind, respondsTo: string | null): PleadingRow => ({
+    id,
+    title: id,
+    kind,
+    filedAt: null,
+    filedBy: null,
+    court: null,
+    docketNo: null,
+    paragraphs: 0,
+    respondsTo: respondsTo ? { id: respondsTo, label: respondsTo } : null,
+    evidenceId: null,
+  });
+
+  test("the complaint is the first that has an answer; none gives none", () => {
+    const list = [row("c1", "COMPLAINT", null), row("c2", "COMPLAINT", null), row("a2", "ANSWER", "c2"), row("r", "REPLY", "a2")];
+    expect(matrixPair(list)?.complaint.id).toBe("c2");
+    expect(matrixPair(list)?.answer.id).toBe("a2");
+    expect(matrixPair([row("c1", "COMPLAINT", null), row("r", "REPLY", "c1")])).toBeNull();
+  });
+
+  test("rows keep the pair's responses; NOT_ANSWERED reads as none; witnesses come once per paragraph", () => {
+    const complaint = pleadingDetail(PleadingDetailSchema.parse(samplePleadingDetail(m, "complaint")));
+    const responses: ResponseMatrix = {
+      items: [
+        { answer: { id: "answer", label: "A" }, complaint: { id: "complaint", label: "C" }, allegation: { id: "complaint-1", number: "1", text: "T" }, response: { id: "answer-1", number: "1", text: "R" }, kind: "DENIED", confirmed: true, note: null },
+        { answer: { id: "answer", label: "A" }, complaint: { id: "complaint", label: "C" }, allegation: { id: "complaint-2", number: "2", text: "T" }, response: null, kind: "NOT_ANSWERED", confirmed: false, note: null },
+        // another pair's response to the same paragraph is not this answer's
+        { answer: { id: "other", label: "O" }, complaint: { id: "complaint", label: "C" }, allegation: { id: "complaint-3", number: "3", text: "T" }, response: null, kind: "ADMITTED", confirmed: true, note: null },
+      ],
+      total: 3,
+      defenses: [],
+    };
+    const w = { id: "w-okafor", label: "Renata Okafor" };
+    const facts = { ...sampleFactMatrix(m), items: [{ ...sampleFactMatrix(m).items[0]!, paragraphs: [{ id: "complaint-1", number: "1" }], witnesses: [w, w] }] };
+    const rows = matrixRows(complaint, "answer", responses, facts);
+    expect(rows).toHaveLength(88);
+    expect(rows.slice(0, 3).map((r) => [r.response, r.answeredAt, r.witnesses.length])).toEqual([
+      ["DENIED", "1", 1],
+      [null, null, 0],
+      [null, null, 0],
+    ]);
+    expect(responseRows(responses).map((r) => r.id)).toEqual(["answer:complaint-1", "other:complaint-3"]);
+  });
+
+  test("every sample answer holds to the contract; complaint paragraph 31 is an incorporation of Count I not requiring a response", () => {
+    expect(PleadingListSchema.safeParse(samplePleadingList(m)).success).toBe(true);
+    for (const id of ["complaint", "answer", "reply", "amended-complaint"]) expect(PleadingDetailSchema.safeParse(samplePleadingDetail(m, id)).success).toBe(true);
+    expect(ResponseMatrixSchema.safeParse(sampleResponseMatrix(m)).success).toBe(true);
+    expect(FactMatrixSchema.safeParse(sampleFactMatrix(m)).success).toBe(true);
+    const p31 = samplePleadingDetail(m, "complaint")!.paragraphList[30]!;
+    expect([p31.type, p31.counts.map((c) => c.number), p31.responses[0]!.kind]).toEqual(["INCORPORATION", [1], "NO_RESPONSE_REQUIRED"]);
+    const answer12 = samplePleadingDetail(m, "answer")!.paragraphList.find((p) => p.id === "answer-12")!;
+    expect(answer12.text).toBe("Defendant admits the allegations of Paragraph 12.");
+  });
+});
+
+describe("the reader's keys", () => {
+  test.each([
+    ["ArrowDown from none", "ArrowDown", null, 0],
+    ["ArrowDown at the end stays", "ArrowDown", 4, 4],
+    ["ArrowUp from none goes to the last", "ArrowUp", null, 4],
+    ["Home", "Home", 3, 0],
+    ["End", "End", 1, 4],
+    ["Escape clears", "Escape", 2, null],
+    ["another key does nothing", "a", 2, undefined],
+  ])("%s", (_name, key, current, expected) => {
+    expect(nextParagraph(key, current, 5)).toBe(expected);
+  });
+});
+
+describe("reads (live)", () => {
+  test("the matrix reads the pleadings, then the responses, the complaint and the fact matrix; every answer holds to the contract", async () => {
+    localStorage.setItem("hv.backend", "live");
+    const answers: [RegExp, () => unknown, { safeParse: (v: unknown) => { success: boolean } }][] = [
+      [/\/pleadings$/, () => samplePleadingList(m), PleadingListSchema],
+      [/\/pleadings\/responses$/, () => sampleResponseMatrix(m), ResponseMatrixSchema],
+      [/\/pleadings\/matrix$/, () => sampleFactMatrix(m), FactMatrixSchema],
+      [/\/pleadings\/complaint$/, () => samplePleadingDetail(m, "complaint"), PleadingDetailSchema],
+    ];
+    const bridge = fakeBridge((call) => {
+      const { path } = call.args as unknown as { path: string };
+      const [, answer, schema] = answers.find(([re]) => re.test(path))!;
+      const value = JSON.parse(JSON.stringify(answer()));
+      expect(schema.safeParse(value).success).toBe(true);
+      return value;
+    });
+    const calls = await withBridge(bridge, () => import("./calls"));
+    const matrix = await calls.pleadingReads.matrix("m 1");
+    const paths = bridge.calls.filter((c) => c.name === "api_request").map((c) => (c.args as unknown as { method: string; path: string }).path.replace("/api/v1/matters/m%201", ""));
+    expect(paths[0]).toBe("/pleadings");
+    expect(paths.slice(1).sort()).toEqual(["/pleadings/complaint", "/pleadings/matrix", "/pleadings/responses"]);
+    expect([matrix.total, matrix.answer?.id, matrix.items.find((r) => r.number === "87")?.response]).toEqual([88, "answer", null]);
+    expect(matrix.items.find((r) => r.number === "12")?.witnesses.length).toBeGreaterThan(0);
+  });
+});
+
+describe("recording responses (live)", () => {
+  interface Sent {
+    method: string;
+    path: string;
+    body: unknown;
+  }
+  const breaches: string[] = [];
+  function serve(call: Recorded): unknown {
+    const { method, body } = call.args as unknown as Sent;
+    if (method === "PUT" && !ResponseSetSchema.safeParse(body).success) breaches.push(JSON.stringify(body));
+    return { ok: true };
+  }
+  const paragraph = (id: string, number: string, response: ParagraphView["response"]): { pleadingId: string; paragraph: ParagraphView } => ({
+    pleadingId: "complaint",
+    paragraph: { id, number, ordinal: 1, page: 1, heading: null, type: "ALLEGATION", text: "T", counts: [], facts: [], response, answers: null },
+  });
+  const denied = { kind: "DENIED" as const, pleading: { id: "answer", label: "A" }, number: "2", text: null, note: "read as a denial", confirmed: true };
+
+  test("three rows, one already denied, give two PUTs; undo DELETEs a new response and restores a changed one", async () => {
+    localStorage.setItem("hv.backend", "live");
+    const bridge = fakeBridge(serve);
+    const [ops, run, undo] = await withBridge(bridge, () => Promise.all([import("./operations"), import("../operations"), import("../../../shell/stores/undo")]));
+    const pleadings = ops.pleadingOperations("m 1", run.discoveryOperations("m 1", new QueryClient()));
+    const admitted = { ...denied, kind: "ADMITTED" as const, note: "admitted in the meet and confer" };
+    await pleadings.setResponse([paragraph("p-1", "1", null), paragraph("p-2", "2", denied), paragraph("p-3", "3", admitted)], "answer/1", "DENIED");
+    expect(undo.undoStack.get().at(-1)!.label).toBe("Recorded deny for 2 paragraphs");
+    await undo.undo();
+    const sent = bridge.calls.filter((c) => c.name === "api_request").map((c) => c.args as unknown as Sent);
+    const base = "/api/v1/matters/m%201/pleadings/complaint/paragraphs";
+    expect(sent.map((r) => `${r.method} ${r.path.slice(base.length)}`)).toEqual([
+      "PUT /p-1/response",
+      "PUT /p-3/response",
+      "DELETE /p-1/response?answerId=answer%2F1",
+      "PUT /p-3/response",
+    ]);
+    expect(sent.map((r) => r.body)).toEqual([
+      { answerId: "answer/1", kind: "DENIED", note: null },
+      { answerId: "answer/1", kind: "DENIED", note: "admitted in the meet and confer" },
+      {},
+      { answerId: "answer/1", kind: "ADMITTED", note: "admitted in the meet and confer" },
+    ]);
+    expect(breaches).toEqual([]);
+  });
+
+  test("links are labelled by the reference before its dot; undo does the opposite", async () => {
+    localStorage.setItem("hv.backend", "live");
+    const bridge = fakeBridge(serve);
+    const [ops, run, undo] = await withBridge(bridge, () => Promise.all([import("./operations"), import("../operations"), import("../../../shell/stores/undo")]));
+    const pleadings = ops.pleadingOperations("m", run.discoveryOperations("m", new QueryClient()));
+    await pleadings.link("complaint", { id: "p-4", number: "4" }, "counts", { id: "2", label: "Count II · Account Stated" }, true);
+    expect(undo.undoStack.get().at(-1)!.label).toBe("Linked ¶ 4 to Count II");
+    await undo.undo();
+    await pleadings.link("complaint", { id: "p-4", number: "4" }, "facts", { id: "f 7", label: "Fact 7" }, false);
+    expect(undo.undoStack.get().at(-1)!.label).toBe("Unlinked ¶ 4 from Fact 7");
+    const sent = bridge.calls.filter((c) => c.name === "api_request").map((c) => c.args as unknown as Sent);
+    expect(sent.map((r) => [r.method, r.path.replace("/api/v1/matters/m/pleadings/complaint/paragraphs/p-4", ""), r.body])).toEqual([
+      ["POST", "/counts", { countNumber: 2 }],
+      ["DELETE", "/counts/2", {}],
+      ["DELETE", "/facts/f%207", {}],
+    ]);
+  });
+});

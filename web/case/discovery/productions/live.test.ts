@@ -1,0 +1,77 @@
+// @vitest-environment jsdom
+import { QueryClient } from "@tanstack/react-query";
+import { beforeEach, expect, test } from "vitest";
+import { z } from "zod";
+import { fakeBridge, withBridge, type Recorded } from "../../../../tests/web/fakeBridge";
+import { BatesAssignSchema, DisclosureSchema, ProductionDetailSchema, ProductionListSchema, ProductionProduceSchema } from "../../../api/discovery";
+import { sampleProductionDetail, sampleProductionList } from "../../../api/sample/discovery-productions";
+
+// Productions and disclosures against the live service through a recorded
+// bridge: the contract's paths, methods and bodies, and answers held to it.
+
+const base = "/api/v1/matters/m%201";
+const routes: [string, RegExp, z.ZodType | null, z.ZodType][] = [
+  ["GET", /^\/productions$/, null, ProductionListSchema],
+  ["GET", /^\/productions\/[^/]+$/, null, ProductionDetailSchema],
+  ["POST", /^\/productions\/[^/]+\/stamp$/, BatesAssignSchema, ProductionDetailSchema],
+  ["POST", /^\/productions\/[^/]+\/produce$/, ProductionProduceSchema, ProductionDetailSchema],
+  ["GET", /^\/disclosures$/, null, DisclosureSchema],
+];
+const breaches: string[] = [];
+
+const disclosure = {
+  rule: "Rule 26(a)(1)",
+  readiness: {
+    a: { peopleTotal: 0, peopleWithContact: 0, peopleWithSubjects: 0, peopleApproved: 0, trialWitnesses: 0, trialWitnessesWithTestimony: 0 },
+    b: { evidenceTotal: 0, evidenceProductionReady: 0 },
+    c: { damagesTotal: 0, damagesDisclosureReady: 0 },
+    d: { indemnityTotal: 0, indemnityResolved: 0 },
+    e: { referencedTotal: 0, referencedResolved: 0 },
+  },
+  draft: { people: [], peopleAwaiting: 0, documents: [{ category: "Invoices", count: 3, bates: null }], damages: [], damagesAwaiting: 0, insurance: [] },
+};
+
+function serve(call: Recorded): unknown {
+  const { method, path, body } = call.args as unknown as { method: string; path: string; body: unknown };
+  const suffix = path.slice(base.length);
+  const route = routes.find(([m, re]) => m === method && re.test(suffix));
+  if (!route) {
+    breaches.push(`${method} ${suffix}`);
+    return null;
+  }
+  if (route[2] && !route[2].safeParse(body).success) breaches.push(`body of ${method} ${suffix}`);
+  const strip = (p: ReturnType<typeof sampleProductionDetail>) => JSON.parse(JSON.stringify(p));
+  const answer = suffix === "/productions" ? sampleProductionList("meridian") : suffix === "/disclosures" ? disclosure : strip(sampleProductionDetail("meridian", "prod-2"));
+  if (!route[3].safeParse(answer).success) breaches.push(`answer of ${method} ${suffix}`);
+  return answer;
+}
+
+beforeEach(() => {
+  localStorage.clear();
+  breaches.length = 0;
+});
+
+test("reads, stamping and producing send the contract's calls; the disclosure answer is one draft", async () => {
+  localStorage.setItem("hv.backend", "live");
+  const bridge = fakeBridge(serve);
+  const [calls, disclosures, ops, run] = await withBridge(bridge, () => Promise.all([import("./calls"), import("../disclosures/calls"), import("./operations"), import("../operations")]));
+  const list = await calls.productionReads.productions("m 1");
+  const production = await calls.productionReads.production("m 1", "prod/2");
+  const productions = ops.productionOperations("m 1", run.discoveryOperations("m 1", new QueryClient()));
+  await productions.stamp(production, "MER-", 4, 49);
+  await productions.produce(production, "2025-03-09");
+  const drafts = await disclosures.disclosureReads.disclosures("m 1");
+  const sent = bridge.calls.filter((c) => c.name === "api_request").map((c) => c.args as unknown as { method: string; path: string; body: unknown });
+  expect(sent.map((r) => `${r.method} ${r.path.slice(base.length)}`)).toEqual([
+    "GET /productions",
+    "GET /productions/prod%2F2",
+    "POST /productions/prod-2/stamp",
+    "POST /productions/prod-2/produce",
+    "GET /disclosures",
+  ]);
+  expect(sent[2]!.body).toEqual({ prefix: "MER-", width: 4, start: 49 });
+  expect(sent[3]!.body).toEqual({ producedAt: "2025-03-09" });
+  expect(list.items.map((p) => p.id)).toEqual(["prod-1", "prod-2", "prod-3"]);
+  expect([drafts.items[0]!.id, drafts.items[0]!.documents]).toEqual(["draft", 3]);
+  expect(breaches).toEqual([]);
+});

@@ -1,0 +1,42 @@
+import type { Privilege } from "../../../api/enums";
+
+// A production as the productions views hold it.
+
+export interface ProductionItem {
+  id: string;
+  batesBegin: string | null;
+  batesEnd: string | null;
+  code: string;
+  privilege: Privilege | null;
+  pages: number | null;
+  description: string;
+  custodian: string | null;
+  date: string | null;
+  type: string;
+  evidenceId: string | null;
+  withheld: boolean;
+}
+
+export interface PrivilegeLogEntry {
+  id: string;
+  bates: string;
+  code: string;
+  date: string;
+  author: string;
+  recipients: string;
+  privilege: Privilege | "WORK_PRODUCT";
+  description: string;
+  evidenceId: string | null;
+}
+
+export interface ProductionSet {
+  id: string;
+  name: string;
+  /** PRODUCED for the firm's own sets, RECEIVED for the other side's. */
+  direction: "PRODUCED" | "RECEIVED";
+  producedAt: string | null;
+  batesBegin: string | null;
+  batesEnd: string | null;
+  items: ProductionItem[];
+  privilegeLog: PrivilegeLogEntry[];
+}

@@ -1,0 +1,53 @@
+// The small functions every discovery section shares: today's date, new
+// ids, CSV text and file names.
+
+const pad = (n: number) => String(n).padStart(2, "0");
+
+/** The local date as YYYY-MM-DD. */
+export function discoveryToday(now = new Date()): string {
+  return `${now.getFullYear()}-${pad(now.getMonth() + 1)}-${pad(now.getDate())}`;
+}
+
+/** A new record id: the prefix, the time in base 36 and four random base-36 characters. */
+export function discoveryId(prefix: string): string {
+  const random = Array.from({ length: 4 }, () => Math.floor(Math.random() * 36).toString(36)).join("");
+  return `${prefix}-${Date.now().toString(36)}${random}`;
+}
+
+export type CsvCell = string | number | null | undefined;
+
+/** A text a spreadsheet would read as a formula: it starts with =, +, -, @, a tab or a carriage return. */
+const formulaStart = /^[=+\-@\t\r]/;
+
+/**
+ * One CSV cell. A text that a spreadsheet would run as a formula gets a
+ * leading apostrophe; a number stays a number. A cell holding a comma, a
+ * double quote, a line feed or a carriage return is quoted.
+ */
+export function csvCell(value: CsvCell): string {
+  if (value === null || value === undefined) return "";
+  const text = typeof value === "number" ? String(value) : formulaStart.test(value) ? `'${value}` : value;
+  return /[",\n\r]/.test(text) ? `"${text.replaceAll('"', '""')}"` : text;
+}
+
+/** Rows as CSV text: cells joined by commas, rows by line feeds, ending with a line feed. */
+export function discoveryCsv(rows: readonly (readonly CsvCell[])[]): string {
+  return rows.map((row) => row.map(csvCell).join(",")).join("\n") + "\n";
+}
+
+/** A name fit for a file: apostrophes dropped, every run of other characters than letters, digits and "-" one blank. */
+export function safeFileName(name: string): string {
+  return name
+    .replace(/[’']/g, "")
+    .replace(/[^A-Za-z0-9-]+/g, " ")
+    .trim();
+}
+
+/** The digits of a text ("Fact 46" → "46"); empty when it has none. */
+export const digitsOf = (text: string): string => text.replace(/\D/g, "");
+
+/** The number its digits make, or null for a text without digits: a blank is no number, never 0. */
+export function numberOfDigits(text: string): number | null {
+  const digits = digitsOf(text);
+  return digits === "" ? null : Number(digits);
+}
