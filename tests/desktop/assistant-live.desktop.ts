@@ -4,13 +4,12 @@ import { resolve } from "node:path";
 import { z } from "zod";
 import { AssistantAnswerSchema, AssistantProgressSchema, AssistantRequestSchema, type AssistantAnswer } from "../../web/api/assistant";
 import { EvidencePageSchema } from "../../web/api/evidence";
-import { FilesSettingsSchema, MatterDetailSchema, MatterListSchema } from "../../web/api/matters";
+import { FilesSettingsSchema } from "../../web/api/matters";
 import { sampleAnswerFor } from "../../web/api/sample/assistant";
-import { MeSchema } from "../../web/api/session";
 import { startDriver, type Driver } from "./driver";
 import { closeLiveCase, restoreLiveSession } from "./support/liveCase";
 import { pageActions } from "./support/pages";
-import { contractCheck, fictitiousMatter, listen, readBytes, serviceTokens, storedSession, summaryOf } from "./support/standIn";
+import { answerSessionRoutes, contractCheck, fictitiousMatter, listen, readBytes, serviceTokens, storedSession } from "./support/standIn";
 import { newSession, screenshotDisplay, type Session } from "./webdriver";
 
 // The assistant panel in the program's case windows, through the real api_stream, against a loopback
@@ -75,19 +74,11 @@ async function startService(): Promise<void> {
       response.writeHead(status, { "content-type": "application/json" }).end(JSON.stringify(answer));
     };
     const refuse = (status: number, code: string, message: string) => json(status, { error: { code, message } });
-    if (path === "/api/v1/auth/refresh") {
-      const answer = tokens.refresh((JSON.parse(raw.toString()) as { refreshToken: string }).refreshToken);
-      return answer ? json(200, answer) : refuse(401, "invalid_grant", "No.");
-    }
-    if (!tokens.admits(request)) return refuse(401, "unauthenticated", "Sign in again.");
-    if (path === "/api/v1/me") {
-      return json(200, { id: "u1", name: "Avery Counsel", email: "avery@example.test", mfaEnabled: true, device: { id: "d1", deviceName: "Test", platform: "mac" } }, MeSchema);
-    }
-    if (path === "/api/v1/matters") return json(200, { matters: [summaryOf(first), summaryOf(second)] }, MatterListSchema);
-    const matter = [first, second].find((m) => path === `/api/v1/matters/${m.id}` || path.startsWith(`/api/v1/matters/${m.id}/`));
+    const refresh = path === "/api/v1/auth/refresh" ? (JSON.parse(raw.toString()) as unknown) : null;
+    if (answerSessionRoutes(tokens, [first, second], request, path, refresh, json)) return;
+    const matter = [first, second].find((m) => path.startsWith(`/api/v1/matters/${m.id}/`));
     if (!matter) return refuse(404, "not_found", "Not found.");
     const rest = path.slice(`/api/v1/matters/${matter.id}`.length);
-    if (rest === "") return json(200, matter, MatterDetailSchema);
     if (rest === "/assistant" && method === "POST") {
       const body = JSON.parse(raw.toString()) as { question: string };
       held(AssistantRequestSchema, body, "the question");

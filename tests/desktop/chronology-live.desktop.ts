@@ -13,12 +13,11 @@ import {
 } from "../../web/api/chronology";
 import { DamageListSchema, DamageSchema, DamageUpdateSchema, type Damage } from "../../web/api/chronology-damages";
 import { CaseGraphSchema } from "../../web/api/chronology-graph";
-import { FilesSettingsSchema, MatterDetailSchema, MatterListSchema } from "../../web/api/matters";
-import { MeSchema } from "../../web/api/session";
+import { FilesSettingsSchema } from "../../web/api/matters";
 import { startDriver, type Driver } from "./driver";
 import { closeLiveCase, openLiveCase } from "./support/liveCase";
 import { pageActions } from "./support/pages";
-import { contractCheck, fictitiousMatter, listen, readBytes, serviceTokens, storedSession, summaryOf } from "./support/standIn";
+import { answerSessionRoutes, contractCheck, fictitiousMatter, listen, readBytes, serviceTokens, storedSession } from "./support/standIn";
 import { newSession, screenshotDisplay, waitFor, type Session } from "./webdriver";
 
 // The chronology sections in the program's case window against a loopback stand-in for the
@@ -156,16 +155,7 @@ async function startService(): Promise<void> {
     const refuse = (status: number, code: string, message: string) => json(status, { error: { code, message } });
     const key = `${method} ${path.replace("/api/v1/matters/m1", "")}`;
 
-    if (path === "/api/v1/auth/refresh") {
-      const answer = tokens.refresh((body as { refreshToken: string }).refreshToken);
-      return answer ? json(200, answer) : refuse(401, "invalid_grant", "No.");
-    }
-    if (!tokens.admits(request)) return refuse(401, "unauthenticated", "Sign in again.");
-    if (path === "/api/v1/me") {
-      return json(200, { id: "u1", name: "Avery Counsel", email: "avery@example.test", mfaEnabled: true, device: { id: "d1", deviceName: "Test", platform: "mac" } }, MeSchema);
-    }
-    if (path === "/api/v1/matters") return json(200, { matters: [summaryOf(matter)] }, MatterListSchema);
-    if (path === "/api/v1/matters/m1") return json(200, matter, MatterDetailSchema);
+    if (answerSessionRoutes(tokens, matter, request, path, body, json)) return;
     if (key === "GET /files-settings") return json(200, settings, FilesSettingsSchema);
     if (key === "GET /timeline") return json(200, { items: events, total: events.length }, TimelineListSchema);
     if (key === "POST /timeline") {

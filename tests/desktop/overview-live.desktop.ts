@@ -7,18 +7,17 @@ import { z } from "zod";
 import { CountListSchema, FactListQuerySchema, FactPageSchema, GapSchema } from "../../web/api/claims";
 import { ItemListSchema } from "../../web/api/common";
 import { EvidencePageSchema } from "../../web/api/evidence";
-import { FilesSettingsSchema, MatterDetailSchema, MatterListSchema } from "../../web/api/matters";
+import { FilesSettingsSchema } from "../../web/api/matters";
 import { DamageMoneyListSchema, DashboardSchema, SuggestionWaitingPageSchema } from "../../web/api/overview";
 import { AuditPageSchema, AuditQuerySchema } from "../../web/api/reports";
 import { sampleAuditLog } from "../../web/api/sample/audit";
 import { sampleDamages } from "../../web/api/sample/chronology";
 import { sampleClaims, sampleCountList, sampleGap } from "../../web/api/sample/claims";
 import { sampleDashboard } from "../../web/api/sample/dashboard";
-import { MeSchema } from "../../web/api/session";
 import { startDriver, type Driver } from "./driver";
 import { closeLiveCase, restoreLiveSession } from "./support/liveCase";
 import { pageActions } from "./support/pages";
-import { contractCheck, fictitiousMatter, listen, readBytes, serviceTokens, storedSession, summaryOf } from "./support/standIn";
+import { answerSessionRoutes, contractCheck, fictitiousMatter, listen, readBytes, serviceTokens, storedSession } from "./support/standIn";
 import { newSession, screenshotDisplay, type Session } from "./webdriver";
 
 // The overview in the program's case windows against a loopback stand-in for the service: one
@@ -94,19 +93,11 @@ async function startService(): Promise<void> {
     };
     const refuse = (status: number, code: string, message: string) => json(status, { error: { code, message } });
 
-    if (path === "/api/v1/auth/refresh") {
-      const answer = tokens.refresh((JSON.parse(raw.toString()) as { refreshToken: string }).refreshToken);
-      return answer ? json(200, answer) : refuse(401, "invalid_grant", "No.");
-    }
-    if (!tokens.admits(request)) return refuse(401, "unauthenticated", "Sign in again.");
-    if (path === "/api/v1/me") {
-      return json(200, { id: "u1", name: "Avery Counsel", email: "avery@example.test", mfaEnabled: true, device: { id: "d1", deviceName: "Test", platform: "mac" } }, MeSchema);
-    }
-    if (path === "/api/v1/matters") return json(200, { matters: [summaryOf(full), summaryOf(bare)] }, MatterListSchema);
-    const matter = [full, bare].find((m) => path === `/api/v1/matters/${m.id}` || path.startsWith(`/api/v1/matters/${m.id}/`));
+    const refresh = path === "/api/v1/auth/refresh" ? (JSON.parse(raw.toString()) as unknown) : null;
+    if (answerSessionRoutes(tokens, [full, bare], request, path, refresh, json)) return;
+    const matter = [full, bare].find((m) => path.startsWith(`/api/v1/matters/${m.id}/`));
     if (!matter) return refuse(404, "not_found", "Not found.");
     const rest = path.slice(`/api/v1/matters/${matter.id}`.length);
-    if (rest === "") return json(200, matter, MatterDetailSchema);
     if (method !== "GET") return refuse(405, "method_not_allowed", "No.");
     if (rest === "/dashboard") return matter === full ? json(200, dashboard, DashboardSchema) : refuse(404, "not_found", "Not found.");
     const read = reads[rest.slice(1)];

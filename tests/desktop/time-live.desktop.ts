@@ -4,8 +4,6 @@ import { createServer, type Server } from "node:http";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import type { z } from "zod";
-import { MatterDetailSchema, MatterListSchema } from "../../web/api/matters";
-import { MeSchema } from "../../web/api/session";
 import {
   DayRangeQuerySchema,
   DayRangeSchema,
@@ -24,7 +22,7 @@ import {
 import { startDriver, type Driver } from "./driver";
 import { closeLiveCase, openLiveCase } from "./support/liveCase";
 import { pageActions } from "./support/pages";
-import { contractCheck, fictitiousMatter, listen, readBytes, serviceTokens, storedSession, summaryOf } from "./support/standIn";
+import { answerSessionRoutes, contractCheck, fictitiousMatter, listen, readBytes, serviceTokens, storedSession } from "./support/standIn";
 import { newSession, screenshotDisplay, waitFor, type Session } from "./webdriver";
 
 // The time section in the program's case window against a loopback stand-in for the service: the
@@ -101,14 +99,7 @@ async function startService(): Promise<void> {
     const refuse = (status: number, code: string, message: string) => json(status, { error: { code, message } });
     const query = () => Object.fromEntries(url.searchParams);
 
-    if (path === "/api/v1/auth/refresh") {
-      const answer = tokens.refresh((body as { refreshToken: string }).refreshToken);
-      return answer ? json(200, answer) : refuse(401, "invalid_grant", "No.");
-    }
-    if (!tokens.admits(request)) return refuse(401, "unauthenticated", "Sign in again.");
-    if (path === "/api/v1/me") return json(200, { id: "u1", name: "Avery Counsel", email: "avery@example.test", mfaEnabled: true, device: { id: "d1", deviceName: "Test", platform: "mac" } }, MeSchema);
-    if (path === "/api/v1/matters") return json(200, { matters: [summaryOf(fictitiousMatter())] }, MatterListSchema);
-    if (path === "/api/v1/matters/m1") return json(200, fictitiousMatter(), MatterDetailSchema);
+    if (answerSessionRoutes(tokens, fictitiousMatter(), request, path, body, json)) return;
     const time = path.startsWith("/api/v1/matters/m1/time") ? path.slice("/api/v1/matters/m1/time".length) : null;
     if (time === "/entries" && method === "GET") {
       held(DayRangeQuerySchema, query(), "the entry list's query");

@@ -7,14 +7,13 @@ import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import type { z } from "zod";
 import { EvidenceDetailSchema, EvidencePageSchema, type EvidenceDetail, type EvidenceRow } from "../../web/api/evidence";
-import { FilesSettingsSchema, MatterDetailSchema, MatterListSchema } from "../../web/api/matters";
-import { MeSchema } from "../../web/api/session";
+import { FilesSettingsSchema } from "../../web/api/matters";
 import { startDriver, type Driver } from "./driver";
 import { fictitiousDetail, fictitiousRow, rowOf } from "./support/evidenceRecords";
 import { playsAndSeeks } from "./support/media";
 import { closeLiveCase, openLiveCase } from "./support/liveCase";
 import { pageActions, writePdf } from "./support/pages";
-import { contractCheck, fictitiousMatter, listen, readBody, serviceTokens, storedSession, summaryOf } from "./support/standIn";
+import { answerSessionRoutes, contractCheck, fictitiousMatter, listen, readBody, serviceTokens, storedSession } from "./support/standIn";
 import { newSession, screenshotDisplay, type Session } from "./webdriver";
 
 // The viewer's frames in the program's case window, against a loopback stand-in for the service:
@@ -81,14 +80,8 @@ async function startService(): Promise<void> {
       if (schema) held(schema, answer, `the answer to ${path}`);
       response.writeHead(status, { "content-type": "application/json" }).end(JSON.stringify(answer));
     };
-    if (path === "/api/v1/auth/refresh") {
-      const answer = tokens.refresh((JSON.parse(body) as { refreshToken?: unknown }).refreshToken);
-      return answer ? json(200, answer) : json(401, { error: { code: "invalid_grant", message: "No." } });
-    }
-    if (!tokens.admits(request)) return json(401, { error: { code: "unauthenticated", message: "Sign in again." } });
-    if (path === "/api/v1/me") return json(200, { id: "u1", name: "Avery Counsel", email: "avery@example.test", mfaEnabled: true, device: { id: "d1", deviceName: "Test", platform: "mac" } }, MeSchema);
-    if (path === "/api/v1/matters") return json(200, { matters: [summaryOf(matter)] }, MatterListSchema);
-    if (path === "/api/v1/matters/m1") return json(200, matter, MatterDetailSchema);
+    const refresh = path === "/api/v1/auth/refresh" ? (JSON.parse(body) as unknown) : null;
+    if (answerSessionRoutes(tokens, matter, request, path, refresh, json)) return;
     if (path === "/api/v1/matters/m1/files-settings") {
       const settings = { allowFirmDrive: true, defaultFileLocation: "ASK", composerDraftLocation: "HALVANTO", aiOnLocalFiles: false, fingerprintCheck: "OPEN", shareLabel: null };
       return json(200, settings, FilesSettingsSchema);

@@ -134,17 +134,18 @@ type Reply = (status: number, answer: unknown, schema?: z.ZodType) => void;
 
 /**
  * The requests every signed-in case window makes of a stand-in: the token refresh, the check of the
- * access token, the user, the matter list and the matter. Answers one of them (true) or leaves the
+ * access token, the user, the matter list and each matter. Answers one of them (true) or leaves the
  * request to the test's own routes (false).
  */
 export function answerSessionRoutes(
   tokens: ReturnType<typeof serviceTokens>,
-  matter: MatterDetail,
+  matters: MatterDetail | readonly MatterDetail[],
   request: IncomingMessage,
   path: string,
   body: unknown,
   json: Reply,
 ): boolean {
+  const all: readonly MatterDetail[] = Array.isArray(matters) ? matters : [matters];
   const refuse = (status: number, code: string, message: string) => json(status, { error: { code, message } });
   if (path === "/api/v1/auth/refresh") {
     const answer = tokens.refresh((body as { refreshToken: string }).refreshToken);
@@ -153,8 +154,11 @@ export function answerSessionRoutes(
   } else if (!tokens.admits(request)) refuse(401, "unauthenticated", "Sign in again.");
   else if (path === "/api/v1/me") {
     json(200, { id: "u1", name: "Avery Counsel", email: "avery@example.test", mfaEnabled: true, device: { id: "d1", deviceName: "Test", platform: "mac" } }, MeSchema);
-  } else if (path === "/api/v1/matters") json(200, { matters: [summaryOf(matter)] }, MatterListSchema);
-  else if (path === `/api/v1/matters/${matter.id}`) json(200, matter, MatterDetailSchema);
-  else return false;
+  } else if (path === "/api/v1/matters") json(200, { matters: all.map(summaryOf) }, MatterListSchema);
+  else {
+    const matter = all.find((m) => path === `/api/v1/matters/${m.id}`);
+    if (!matter) return false;
+    json(200, matter, MatterDetailSchema);
+  }
   return true;
 }
