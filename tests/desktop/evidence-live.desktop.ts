@@ -236,6 +236,12 @@ describe("evidence against the service, in the program's case window", () => {
     await until<boolean>(`return document.querySelector(arguments[0]) ? true : null`, "the add-files sheet", sheet);
     writeFileSync(answers, JSON.stringify({ open: root }));
     await click(`${sheet} button`, "Choose…");
+    // the folder's field goes once the chosen folder is stored; only then is the custodian the first field
+    await until<boolean>(
+      `return [...document.querySelectorAll(arguments[0] + " button")].some((b) => b.textContent === "Choose…") ? null : true`,
+      "the chosen case folder",
+      sheet,
+    );
     await type(`${sheet} .form-field input`, "  Dock office  ");
     await click(`${sheet} button`, "Add");
     await until<boolean>(`return document.querySelector(".statusbar .status-btn")?.textContent === "1 added" || null`, "the registered file");
