@@ -35,8 +35,8 @@ Result<Json> open_new_case(App& app, const Args&) { return opened(open_or_focus_
 
 constexpr ArgSpec open_prefs_args[] = {{"pane", ArgType::text_or_null}, {"matterId", ArgType::text_or_null}};
 void open_prefs(App& app, const Args& args, Settle settle) {
-  auto spec = prefs_window(args.text_or_null("pane"), args.text_or_null("matterId"));
-  app.prefs.request(app.shell, std::move(spec),
+  auto window = prefs_window(args.text_or_null("pane"), args.text_or_null("matterId"));
+  app.prefs.request(app.shell, std::move(window),
                     [settle = std::make_shared<Settle>(std::move(settle))](std::optional<std::string> error) {
                       (*settle)(opened(std::move(error)));
                     });

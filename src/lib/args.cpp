@@ -75,58 +75,58 @@ std::expected<Args, std::string> Args::read(std::string_view command, std::span<
   Args out;
   out.window_ = std::move(window);
   out.values_.reserve(specs.size());
-  for (const ArgSpec& spec : specs) {
-    const Reader reader{command, spec.key};
+  for (const ArgSpec& declared : specs) {
+    const Reader reader{command, declared.key};
     Json* value = nullptr;
     if (given.is_object()) {
-      const auto it = given.find(spec.key);
+      const auto it = given.find(declared.key);
       if (it != given.end()) value = &it.value();
     }
-    switch (spec.type) {
+    switch (declared.type) {
       case ArgType::text:
         if (!value) return reader.missing();
         if (!value->is_string()) return reader.mismatch(*value, "a string");
-        out.values_.emplace_back(spec.key, std::move(value->get_ref<std::string&>()));
+        out.values_.emplace_back(declared.key, std::move(value->get_ref<std::string&>()));
         break;
       case ArgType::text_or_null:
         if (!value || value->is_null()) {
-          out.values_.emplace_back(spec.key, std::optional<std::string>());
+          out.values_.emplace_back(declared.key, std::optional<std::string>());
         } else if (value->is_string()) {
-          out.values_.emplace_back(spec.key, std::optional<std::string>(std::move(value->get_ref<std::string&>())));
+          out.values_.emplace_back(declared.key, std::optional<std::string>(std::move(value->get_ref<std::string&>())));
         } else {
           return reader.mismatch(*value, "a string");
         }
         break;
       case ArgType::any:
         if (!value) return reader.missing();
-        out.values_.emplace_back(spec.key, std::move(*value));
+        out.values_.emplace_back(declared.key, std::move(*value));
         break;
       case ArgType::any_or_null:
-        out.values_.emplace_back(spec.key, value ? std::move(*value) : Json(nullptr));
+        out.values_.emplace_back(declared.key, value ? std::move(*value) : Json(nullptr));
         break;
       case ArgType::boolean:
         if (!value) return reader.missing();
         if (!value->is_boolean()) return reader.mismatch(*value, "a boolean");
-        out.values_.emplace_back(spec.key, value->get<bool>());
+        out.values_.emplace_back(declared.key, value->get<bool>());
         break;
       case ArgType::boolean_or_null:
         if (value && !value->is_null() && !value->is_boolean()) return reader.mismatch(*value, "a boolean");
-        out.values_.emplace_back(spec.key,
+        out.values_.emplace_back(declared.key,
                                  value && value->is_boolean() ? std::optional(value->get<bool>()) : std::nullopt);
         break;
       case ArgType::integer_or_null:
         if (value && !value->is_null() && !value->is_number_integer()) return reader.mismatch(*value, "an integer");
         // Whole numbers beyond the signed range count as the largest one.
-        out.values_.emplace_back(spec.key, !value || value->is_null() ? std::optional<std::int64_t>()
-                                           : value->is_number_unsigned() && value->get<std::uint64_t>() > INT64_MAX
-                                               ? std::optional<std::int64_t>(INT64_MAX)
-                                               : std::optional(value->get<std::int64_t>()));
+        out.values_.emplace_back(declared.key, !value || value->is_null() ? std::optional<std::int64_t>()
+                                               : value->is_number_unsigned() && value->get<std::uint64_t>() > INT64_MAX
+                                                   ? std::optional<std::int64_t>(INT64_MAX)
+                                                   : std::optional(value->get<std::int64_t>()));
         break;
       case ArgType::bytes: {
         if (!value) return reader.missing();
         auto bytes = read_bytes(reader, *value);
         if (!bytes) return std::unexpected(std::move(bytes.error()));
-        out.values_.emplace_back(spec.key, std::move(*bytes));
+        out.values_.emplace_back(declared.key, std::move(*bytes));
         break;
       }
     }
