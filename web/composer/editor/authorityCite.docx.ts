@@ -33,6 +33,7 @@ export function authorityCiteRuns(node: AuthorityCiteNode, context: DocxContext)
   const runs = italicRuns(text, italic).map((run) =>
     trackedRun(context, node, { text: run.text, italics: run.italic || undefined }),
   );
-  const id = node.attrs?.id;
-  return context.state.tables && id ? [new Bookmark({ id: citeBookmark(id), children: runs })] : runs;
+  const { id, snapshot } = node.attrs ?? {};
+  // Only cites with a snapshot are listed in the table of authorities, so only they carry its bookmark.
+  return context.state.tables && id && snapshot ? [new Bookmark({ id: citeBookmark(id), children: runs })] : runs;
 }
