@@ -45,7 +45,8 @@ def summary(path):
     paragraphs = []
     for paragraph in document.paragraphs:
         spacing = paragraph._p.find("./" + W + "pPr/" + W + "spacing")
-        paragraphs.append({"text": paragraph.text, "spacing": attrs(spacing)})
+        indent = paragraph._p.find("./" + W + "pPr/" + W + "ind")
+        paragraphs.append({"text": paragraph.text, "spacing": attrs(spacing), "indent": attrs(indent)})
     revisions = [{
         "kind": element.tag.replace(W, ""),
         "id": int(element.get(W + "id")),
