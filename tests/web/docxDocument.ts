@@ -1,8 +1,8 @@
 import { inflateRawSync } from "node:zlib";
 import { fallbackCourtFormat } from "../../web/composer/catalogue/formats";
 import type { DocxOptions } from "../../web/composer/docx/composerToDocx";
-import type { AuthoritySnapshot, BlockNode, ComposerTree, CourtFormat, InlineNode, Mark } from "../../web/composer/model/tree";
-import { caseData, caseSnapshot, doc, evidence } from "../../web/composer/test-support";
+import type { BlockNode, ComposerTree, CourtFormat, InlineNode, Mark } from "../../web/composer/model/tree";
+import { caseData, caseSnapshot, doc, evidence, statuteSnapshot } from "../../web/composer/test-support";
 
 // A document that holds every kind of node the Word export writes, with
 // tracked changes by a named and an unnamed author, and the reader of the
@@ -19,17 +19,6 @@ const cell = (type: "tableHeader" | "tableCell", value: string) => ({
   type,
   content: [{ type: "paragraph" as const, content: [text(value)] }],
 });
-
-export const statuteSnapshot: AuthoritySnapshot = {
-  title: "Civil action for deprivation of rights",
-  shortTitle: null,
-  citations: [],
-  courtId: null,
-  courtCitation: null,
-  decidedAt: null,
-  docketNumber: null,
-  code: { cite: "42 U.S.C. § 1983", short: "§ 1983" },
-};
 
 export const exhibitEvidenceId = "ev-exhibit";
 
