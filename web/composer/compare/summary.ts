@@ -30,7 +30,7 @@ export function figuresIn(text: string): Set<string> {
 }
 
 /** The evidence codes the text cites ("[cites {code}"). */
-export function citationsIn(text: string): Set<string> {
+function citationsIn(text: string): Set<string> {
   return setOf(text, citationPattern, (match) => match[1] ?? "");
 }
 
