@@ -35,7 +35,7 @@ export function partyLines(values: Values): string[] {
   ];
 }
 
-export const caseLine = (context: DocxContext, values: Values): string =>
+const caseLine = (context: DocxContext, values: Values): string =>
   `${context.format.caseNumberLabel} ${values.caseNumber.missing ? viewTexts.caseNumber : values.caseNumber.value.trim()}`;
 
 const judgeLines = (values: Values): string[] => [
@@ -44,7 +44,7 @@ const judgeLines = (values: Values): string[] => [
 ];
 
 /** The right column of a boxed caption: the case line, the judges and the jury demand. */
-export function boxedRightColumn(context: DocxContext, values: Values): string[] {
+function boxedRightColumn(context: DocxContext, values: Values): string[] {
   const judges = judgeLines(values);
   const jury = values.juryDemand.value.trim().toLowerCase() === "yes";
   return [caseLine(context, values), ...(judges.length > 0 ? ["", ...judges] : []), ...(jury ? ["", viewTexts.juryDemanded] : [])];
