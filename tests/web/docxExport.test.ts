@@ -167,6 +167,16 @@ describe("blocks", () => {
     expect(header).toContain("<w:b/>");
   });
 
+  test("an empty cell still ends in a paragraph and a row without cells is left out, as Word requires", async () => {
+    const { body } = await written([
+      { type: "table", attrs: { blockId: "t" }, content: [{ type: "tableRow", content: [{ type: "tableCell", content: [] }] }, { type: "tableRow", content: [] }] },
+    ]);
+    const tables = body.match(/<w:tbl>.*?<\/w:tbl>/gs) ?? [];
+    expect(tables.filter((table) => !table.includes('w:type="dxa"'))).toEqual([expect.stringMatching(/<w:tr><w:tc><w:p>.*<\/w:p><\/w:tc><\/w:tr><\/w:tbl>$/s)]);
+    const rows = (tables.at(-1) ?? "").match(/<w:tr>/g) ?? [];
+    expect(rows).toHaveLength(1);
+  });
+
   test("a boxed caption with a judge and a jury demand: parties, a column of brackets, the case column", async () => {
     const { body } = await written(everyNodeDocument(), { ...fallbackCourtFormat, caption: "boxed" });
     const caption = (body.match(/<w:tbl>.*?<\/w:tbl>/gs) ?? [])[0] ?? "";
