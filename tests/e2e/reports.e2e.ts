@@ -34,14 +34,28 @@ describe("reports on the sample case", () => {
     expect(await page.locator(".reports-desk").getAttribute("data-orientation")).toBe("portrait");
     expect(await pages(page).first().evaluate((el) => [el.clientWidth, el.clientHeight])).toEqual([816, 1056]);
     expect(await page.locator(".toolbar .pill").first().textContent()).toBe("Work product");
-    expect(await page.locator(".reports-print style").textContent()).toContain("size: letter portrait");
+    // the print layer takes over the printout only while this report prints
+    expect(await page.locator(".reports-print style").count()).toBe(0);
     await shoot(page, "privilege-log");
 
     await page.goto(item("report", "collection-status"));
     await expect.poll(() => pages(page).count()).toBeGreaterThan(1);
     expect(await page.locator(".reports-desk").getAttribute("data-orientation")).toBe("landscape");
     expect(await pages(page).first().evaluate((el) => [el.clientWidth, el.clientHeight])).toEqual([1056, 816]);
-    expect(await page.locator(".reports-print style").textContent()).toContain("size: letter landscape");
+    const printed = async () => {
+      await page.emulateMedia({ media: "print" });
+      const shown = await page.evaluate(() => [...document.body.children].filter((c) => getComputedStyle(c).display !== "none").map((c) => c.className));
+      await page.emulateMedia({ media: "screen" });
+      return shown;
+    };
+    expect(await printed()).not.toContain("reports-print");
+    // a print dialog that stays open: the layer stays until the print is over
+    await page.evaluate(() => (window.print = () => undefined));
+    await page.getByRole("button", { name: "Print", exact: true }).click();
+    await expect.poll(() => page.locator(".reports-print style").textContent()).toContain("size: letter landscape");
+    expect(await printed()).toEqual(["reports-print"]);
+    await page.evaluate(() => window.dispatchEvent(new Event("afterprint")));
+    await expect.poll(() => page.locator(".reports-print style").count()).toBe(0);
     const count = await pages(page).count();
     for (let p = 0; p < count; p++) {
       expect(await pages(page).nth(p).locator("thead th").first().textContent()).toBe("Evidence ID");

@@ -77,8 +77,9 @@ GObjectPtr<GtkPageSetup> letter_setup(PageOrientation orientation) {
   GObjectPtr<GtkPageSetup> setup(gtk_page_setup_new());
   const CHandle<GtkPaperSize, gtk_paper_size_free> letter(gtk_paper_size_new(GTK_PAPER_NAME_LETTER));
   gtk_page_setup_set_paper_size(setup.get(), letter.get());
-  gtk_page_setup_set_orientation(setup.get(), orientation == PageOrientation::landscape ? GTK_PAGE_ORIENTATION_LANDSCAPE
-                                                                                         : GTK_PAGE_ORIENTATION_PORTRAIT);
+  gtk_page_setup_set_orientation(setup.get(), orientation == PageOrientation::landscape
+                                                  ? GTK_PAGE_ORIENTATION_LANDSCAPE
+                                                  : GTK_PAGE_ORIENTATION_PORTRAIT);
   gtk_page_setup_set_top_margin(setup.get(), 0, GTK_UNIT_POINTS);
   gtk_page_setup_set_bottom_margin(setup.get(), 0, GTK_UNIT_POINTS);
   gtk_page_setup_set_left_margin(setup.get(), 0, GTK_UNIT_POINTS);
