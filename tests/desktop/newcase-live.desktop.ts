@@ -1,6 +1,6 @@
 import { afterAll, beforeAll, describe, expect, test } from "vitest";
 import { readFileSync, mkdtempSync, writeFileSync } from "node:fs";
-import { createServer, type Server, type ServerResponse } from "node:http";
+import type { ServerResponse } from "node:http";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { UploadFieldsSchema, UploadResultSchema, UploadStartAnswerSchema, UploadStartSchema } from "../../web/api/evidence-files";
@@ -10,7 +10,7 @@ import { CaptionReadSchema, MatterCreateSchema, type CaptionRead } from "../../w
 import { startDriver, type Driver } from "./driver";
 import { closeLiveCase, restoreLiveSession } from "./support/liveCase";
 import { pageActions, writePdf } from "./support/pages";
-import { answerSessionRoutes, contractCheck, fictitiousMatter, listen, readBytes, serviceTokens, storedSession, summaryOf } from "./support/standIn";
+import { answerSessionRoutes, fictitiousMatter, listen, recordingStandIn, storedSession, summaryOf, type StandInCall } from "./support/standIn";
 import { newSession, screenshotDisplay, waitFor, type Session } from "./webdriver";
 
 // The new-case window in the program against a loopback stand-in for the service: a pleading is
@@ -28,17 +28,7 @@ const answers = join(work, "dialog-answers.json");
 let driver: Driver;
 let session: Session;
 const { value, until, click, windowOf } = pageActions(() => session);
-let service: Server;
 let origin = "";
-
-interface Seen {
-  method: string;
-  path: string;
-  body: unknown;
-}
-const seen: Seen[] = [];
-const { breaches, held } = contractCheck();
-const tokens = serviceTokens();
 
 const firm: FirmChoice = { id: "f 1", name: "Example Firm", role: "OWNER", canOpenCases: true, empty: false, practiceAreas: ["LITIGATION"], litigation: true };
 const matters: MatterDetail[] = [fictitiousMatter()];
@@ -119,53 +109,41 @@ function streamReading(response: ServerResponse): void {
   response.end();
 }
 
-async function startService(): Promise<void> {
-  service = createServer(async (request, response) => {
-    const raw = await readBytes(request);
-    const url = new URL(request.url ?? "", "http://stand-in");
-    const path = url.pathname;
-    const method = request.method ?? "";
-    const body: unknown = request.headers["content-type"] === "application/json" && raw.length > 0 ? JSON.parse(raw.toString()) : null;
-    seen.push({ method, path, body });
-    const json = (status: number, answer: unknown, schema?: Parameters<typeof held>[0]) => {
-      if (schema) held(schema, answer, `the answer to ${method} ${path}`);
-      response.writeHead(status, { "content-type": "application/json" }).end(JSON.stringify(answer));
-    };
-    const refuse = (status: number, code: string, message: string) => json(status, { error: { code, message } });
-
-    if (answerSessionRoutes(tokens, matters, request, path, body, json)) return;
-    const key = `${method} ${path}`;
-    if (key === "GET /api/v1/firms") return json(200, { items: [firm], total: 1 }, FirmChoiceListSchema);
-    if (key === "POST /api/v1/firms/f%201/caption") {
-      multipart = { contentType: request.headers["content-type"] ?? "", body: raw };
-      return json(200, caption, CaptionReadSchema);
-    }
-    if (key === "POST /api/v1/firms/f%201/matters") {
-      held(MatterCreateSchema, body, "the new matter");
-      return json(201, summaryOf(created(body as Parameters<typeof created>[0])), MatterSummarySchema);
-    }
-    if (key === "POST /api/v1/matters/m2/uploads") {
-      held(UploadStartSchema, body, "the upload's start");
-      return json(201, { uploadId: "u1", received: 0, size: (body as { size: number }).size }, UploadStartAnswerSchema);
-    }
-    if (key === "PUT /api/v1/matters/m2/uploads/u1") {
-      if (Number(url.searchParams.get("offset")) !== uploaded.length) return refuse(409, "conflict", "Elsewhere.");
-      uploaded = Buffer.concat([uploaded, raw]);
-      return json(200, { received: uploaded.length });
-    }
-    if (key === "GET /api/v1/matters/m2/uploads/u1") return json(200, { received: uploaded.length });
-    if (key === "POST /api/v1/matters/m2/uploads/u1/complete") {
-      held(UploadFieldsSchema, body, "the upload's fields");
-      return json(200, { id: "ev 1", code: "ORC-000001", title: "Complaint.pdf", duplicateOf: null, reReadAs: null }, UploadResultSchema);
-    }
-    if (key === "POST /api/v1/matters/m2/evidence/ev%201/read") {
-      streamed = { accept: request.headers.accept, body };
-      return streamReading(response);
-    }
-    return refuse(404, "not_found", "Not found.");
-  });
-  origin = await listen(service);
+/** The service's side: the session, the firm list, the caption read, the new matter, the pleading's upload and its reading. */
+async function route({ request, response, method, path, url, raw, body, json, refuse }: StandInCall): Promise<void> {
+  if (answerSessionRoutes(tokens, matters, request, path, body, json)) return;
+  const key = `${method} ${path}`;
+  if (key === "GET /api/v1/firms") return json(200, { items: [firm], total: 1 }, FirmChoiceListSchema);
+  if (key === "POST /api/v1/firms/f%201/caption") {
+    multipart = { contentType: request.headers["content-type"] ?? "", body: raw };
+    return json(200, caption, CaptionReadSchema);
+  }
+  if (key === "POST /api/v1/firms/f%201/matters") {
+    held(MatterCreateSchema, body, "the new matter");
+    return json(201, summaryOf(created(body as Parameters<typeof created>[0])), MatterSummarySchema);
+  }
+  if (key === "POST /api/v1/matters/m2/uploads") {
+    held(UploadStartSchema, body, "the upload's start");
+    return json(201, { uploadId: "u1", received: 0, size: (body as { size: number }).size }, UploadStartAnswerSchema);
+  }
+  if (key === "PUT /api/v1/matters/m2/uploads/u1") {
+    if (Number(url.searchParams.get("offset")) !== uploaded.length) return refuse(409, "conflict", "Elsewhere.");
+    uploaded = Buffer.concat([uploaded, raw]);
+    return json(200, { received: uploaded.length });
+  }
+  if (key === "GET /api/v1/matters/m2/uploads/u1") return json(200, { received: uploaded.length });
+  if (key === "POST /api/v1/matters/m2/uploads/u1/complete") {
+    held(UploadFieldsSchema, body, "the upload's fields");
+    return json(200, { id: "ev 1", code: "ORC-000001", title: "Complaint.pdf", duplicateOf: null, reReadAs: null }, UploadResultSchema);
+  }
+  if (key === "POST /api/v1/matters/m2/evidence/ev%201/read") {
+    streamed = { accept: request.headers.accept, body };
+    return streamReading(response);
+  }
+  return refuse(404, "not_found", "Not found.");
 }
+
+const { server: service, seen, breaches, held, tokens } = recordingStandIn(route);
 
 const caseNames = () =>
   value<string[]>(`return [...document.querySelectorAll('[role="grid"][aria-label="Cases"] [role="row"]:not(.hd) .case-name .name .ellipsis')].map((n) => n.textContent)`);
@@ -181,7 +159,7 @@ async function openNewCase(): Promise<void> {
 beforeAll(async () => {
   writePdf(pleading, "1. Plaintiff Orchard Co. grows apples.");
   writeFileSync(answers, JSON.stringify({ open: pleading }));
-  await startService();
+  origin = await listen(service);
   storedSession.put(origin, tokens.first());
   driver = await startDriver({ HV_DIALOG_ANSWERS: answers });
   session = await newSession(driver.url, program);
