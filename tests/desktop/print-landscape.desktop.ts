@@ -5,9 +5,10 @@ import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { startDriver, type Driver } from "./driver";
 import { pageActions, stopDriver } from "./support/pages";
-import { newSession, waitFor, type Session } from "./webdriver";
+import { newSession, screenshotDisplay, waitFor, type Session } from "./webdriver";
 
-// Printing a report in the program's real window, to a PDF file instead of the print dialog
+// The Reports sheet of the sample case in the program's case window, and printing a report from
+// its item window to a PDF file instead of the print dialog
 // (HV_PRINT_TO_FILE): a report wider than 7 columns comes out on landscape pages, a narrower one on
 // portrait pages, on US letter whatever the machine's default paper, one sheet for each page of the
 // preview. The pages are read back with poppler's pdfinfo and pdftotext.
@@ -57,6 +58,29 @@ async function printReport(slug: string, title: string): Promise<void> {
   await until<boolean>(`return document.querySelector(".reports-desk .reports-page tbody tr") ? true : null`, `the pages of ${slug}`);
   await click(".toolbar button", "Print");
 }
+
+describe("the Reports sheet in the real case window", () => {
+  test("offers every report the sample case has tables for, and opens the chosen one in its window", async () => {
+    await session.executeAsync(`const done = arguments[0];
+      window.halvanto.invoke("open_case", { matterId: "meridian", title: "Meridian Supply v. Castellan Foods" }).then(done, done);`);
+    await session.switchTo(await windowOf("case-meridian"));
+    await until<boolean>(`return document.querySelector(".tabstrip") ? true : null`, "the case window");
+    // the application menu's item reaches the page as the shell's "menu" event
+    await until<boolean>(
+      `if (!document.querySelector(".reports-list")) window.halvanto.emit("menu", "file.reports");
+       return document.querySelectorAll('.reports-list [role="option"][aria-disabled="false"]').length === 13 || null`,
+      "the Reports sheet with its sample reports",
+    );
+    for (const theme of ["light", "dark"]) {
+      await session.execute(`document.documentElement.setAttribute("data-theme", arguments[0]); return null;`, theme);
+      await screenshotDisplay(session, `desktop-reports-sheet-${theme}`);
+    }
+    await click('.reports-list [role="option"]', "Witness directory");
+    await click(".sheet button", "Open");
+    await session.switchTo(await windowOf("item-meridian-report-witness-directory"));
+    await until<boolean>(`return document.querySelector(".reports-desk .reports-page tbody tr") ? true : null`, "the witness directory's pages");
+  });
+});
 
 describe("printing a report from the real window", () => {
   test.each([
