@@ -48,7 +48,10 @@ describe("reports on the sample case", () => {
       await page.emulateMedia({ media: "screen" });
       return shown;
     };
-    expect(await printed()).not.toContain("reports-print");
+    // before (and after) this report prints, a print of the window is the window
+    const plain = await printed();
+    expect(plain).not.toContain("reports-print");
+    expect(plain.length).toBeGreaterThan(0);
     // a print dialog that stays open: the layer stays until the print is over
     await page.evaluate(() => (window.print = () => undefined));
     await page.getByRole("button", { name: "Print", exact: true }).click();
@@ -56,6 +59,7 @@ describe("reports on the sample case", () => {
     expect(await printed()).toEqual(["reports-print"]);
     await page.evaluate(() => window.dispatchEvent(new Event("afterprint")));
     await expect.poll(() => page.locator(".reports-print style").count()).toBe(0);
+    expect(await printed()).toEqual(plain);
     const count = await pages(page).count();
     for (let p = 0; p < count; p++) {
       expect(await pages(page).nth(p).locator("thead th").first().textContent()).toBe("Evidence ID");
