@@ -12,7 +12,7 @@
 #include "platform/linux/file_drop.h"
 #include "platform/linux/first_paint.h"
 #include "platform/linux/media_server.h"
-#include "platform/linux/print_file.h"
+#include "platform/linux/printing.h"
 #include "platform/linux/uri_schemes.h"
 #include "platform/linux/webkit_ptr.h"
 #include "server/random_token.h"
@@ -67,24 +67,6 @@ GtkWidget* on_create(WebKitWebView*, WebKitNavigationAction*, gpointer) { return
 // The window title shows the badge count, since this desktop has no per-window badge of its own.
 std::string badged_title(const std::string& title, const std::optional<std::int64_t>& badge) {
   return badge ? concat(title, " (", *badge, ")") : title;
-}
-
-// WebKitGTK lays a print out on the set-up's paper, in its orientation and inside its margins, whatever
-// the page's own rule asks. The pages that ask for an orientation (reports) are US letter pages with
-// margins of their own, so they get that paper without further margins; on the machine's default
-// paper (A4, say) every page would spill onto a second sheet.
-GObjectPtr<GtkPageSetup> letter_setup(PageOrientation orientation) {
-  GObjectPtr<GtkPageSetup> setup(gtk_page_setup_new());
-  const CHandle<GtkPaperSize, gtk_paper_size_free> letter(gtk_paper_size_new(GTK_PAPER_NAME_LETTER));
-  gtk_page_setup_set_paper_size(setup.get(), letter.get());
-  gtk_page_setup_set_orientation(setup.get(), orientation == PageOrientation::landscape
-                                                  ? GTK_PAGE_ORIENTATION_LANDSCAPE
-                                                  : GTK_PAGE_ORIENTATION_PORTRAIT);
-  gtk_page_setup_set_top_margin(setup.get(), 0, GTK_UNIT_POINTS);
-  gtk_page_setup_set_bottom_margin(setup.get(), 0, GTK_UNIT_POINTS);
-  gtk_page_setup_set_left_margin(setup.get(), 0, GTK_UNIT_POINTS);
-  gtk_page_setup_set_right_margin(setup.get(), 0, GTK_UNIT_POINTS);
-  return setup;
 }
 
 }  // namespace
@@ -201,17 +183,7 @@ std::optional<std::string> GtkShell::print(std::string_view label, PageOrientati
   if (!w) return concat("window `", label, "` not found");
   // The print dialog runs its own loop: open it after this call has been answered.
   run_on_main([this, name = std::string(label), orientation] {
-    if (auto* window = find(name)) {
-      GObjectPtr<WebKitPrintOperation> operation(webkit_print_operation_new(window->view));
-      if (orientation != PageOrientation::page_default) {
-        webkit_print_operation_set_page_setup(operation.get(), letter_setup(orientation).get());
-      }
-      if (const char* file = print_file_target()) {
-        print_to_file(operation.get(), file);
-      } else {
-        webkit_print_operation_run_dialog(operation.get(), GTK_WINDOW(window->window));
-      }
-    }
+    if (auto* window = find(name)) print_view(window->view, GTK_WINDOW(window->window), orientation);
   });
   return std::nullopt;
 }

@@ -1,4 +1,4 @@
-#include "platform/linux/print_file.h"
+#include "platform/linux/printing.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -6,13 +6,20 @@
 #include <string>
 #include <system_error>
 
-#include "platform/linux/glib_ptr.h"
+#include "lib/c_handle.h"
 
 namespace hv::linux_shell {
 namespace {
 
 // GTK's own file printer, which writes the job to the settings' output URI.
 constexpr const char* file_printer = "Print to File";
+
+// The PDF file prints go to, or null when prints open the print dialog (always, unless the test
+// environment asks otherwise).
+const char* print_file_target() {
+  const char* path = g_getenv("HV_PRINT_TO_FILE");
+  return path && *path ? path : nullptr;
+}
 
 struct FilePrint {
   std::string part;
@@ -39,13 +46,7 @@ void on_finished(WebKitPrintOperation* operation, gpointer data) {
   g_object_unref(operation);
 }
 
-}  // namespace
-
-const char* print_file_target() {
-  const char* path = g_getenv("HV_PRINT_TO_FILE");
-  return path && *path ? path : nullptr;
-}
-
+// Prints without a dialog into the file, written under a passing name until the print is whole.
 void print_to_file(WebKitPrintOperation* operation, const char* path) {
   auto* job = new FilePrint{std::string(path) + ".part", path};
   const GCharPtr uri(g_filename_to_uri(job->part.c_str(), nullptr, nullptr));
@@ -64,6 +65,38 @@ void print_to_file(WebKitPrintOperation* operation, const char* path) {
   g_signal_connect(operation, "failed", G_CALLBACK(on_failed), job);
   g_signal_connect(operation, "finished", G_CALLBACK(on_finished), job);
   webkit_print_operation_print(operation);
+}
+
+}  // namespace
+
+// WebKitGTK lays a print out on the set-up's paper, in its orientation and inside its margins, whatever
+// the page's own print rule asks. Report pages are US letter pages with margins of their own; on the
+// machine's default paper (A4, say) or inside further margins every page would spill onto a second
+// sheet.
+GObjectPtr<GtkPageSetup> page_setup_for(PageOrientation orientation) {
+  if (orientation == PageOrientation::page_default) return GObjectPtr<GtkPageSetup>();
+  GObjectPtr<GtkPageSetup> setup(gtk_page_setup_new());
+  const CHandle<GtkPaperSize, gtk_paper_size_free> letter(gtk_paper_size_new(GTK_PAPER_NAME_LETTER));
+  gtk_page_setup_set_paper_size(setup.get(), letter.get());
+  gtk_page_setup_set_orientation(setup.get(), orientation == PageOrientation::landscape
+                                                  ? GTK_PAGE_ORIENTATION_LANDSCAPE
+                                                  : GTK_PAGE_ORIENTATION_PORTRAIT);
+  gtk_page_setup_set_top_margin(setup.get(), 0, GTK_UNIT_POINTS);
+  gtk_page_setup_set_bottom_margin(setup.get(), 0, GTK_UNIT_POINTS);
+  gtk_page_setup_set_left_margin(setup.get(), 0, GTK_UNIT_POINTS);
+  gtk_page_setup_set_right_margin(setup.get(), 0, GTK_UNIT_POINTS);
+  return setup;
+}
+
+void print_view(WebKitWebView* view, GtkWindow* window, PageOrientation orientation) {
+  const GObjectPtr<WebKitPrintOperation> operation(webkit_print_operation_new(view));
+  if (const auto setup = page_setup_for(orientation))
+    webkit_print_operation_set_page_setup(operation.get(), setup.get());
+  if (const char* file = print_file_target()) {
+    print_to_file(operation.get(), file);
+  } else {
+    webkit_print_operation_run_dialog(operation.get(), window);
+  }
 }
 
 }  // namespace hv::linux_shell
