@@ -1,6 +1,8 @@
 import { afterAll, beforeAll, describe, expect, inject, test } from "vitest";
 import type { Browser, Page } from "playwright-core";
 import { readFileSync } from "node:fs";
+import { reportBySlug, reportCatalogue } from "../../web/case/reports/catalogue";
+import { hasSampleReport, sampleReport } from "../../web/api/sample/reports";
 import { launchBrowser, openPage, screenshotPath } from "./browser";
 
 // Reports and the audit log of the sample case, as item windows: the paged
@@ -32,14 +34,32 @@ describe("reports on the sample case", () => {
     expect(await page.locator(".reports-desk").getAttribute("data-orientation")).toBe("portrait");
     expect(await pages(page).first().evaluate((el) => [el.clientWidth, el.clientHeight])).toEqual([816, 1056]);
     expect(await page.locator(".toolbar .pill").first().textContent()).toBe("Work product");
-    expect(await page.locator(".reports-print style").textContent()).toContain("size: letter portrait");
+    // the print layer takes over the printout only while this report prints
+    expect(await page.locator(".reports-print style").count()).toBe(0);
     await shoot(page, "privilege-log");
 
     await page.goto(item("report", "collection-status"));
     await expect.poll(() => pages(page).count()).toBeGreaterThan(1);
     expect(await page.locator(".reports-desk").getAttribute("data-orientation")).toBe("landscape");
     expect(await pages(page).first().evaluate((el) => [el.clientWidth, el.clientHeight])).toEqual([1056, 816]);
-    expect(await page.locator(".reports-print style").textContent()).toContain("size: letter landscape");
+    const printed = async () => {
+      await page.emulateMedia({ media: "print" });
+      const shown = await page.evaluate(() => [...document.body.children].filter((c) => getComputedStyle(c).display !== "none").map((c) => c.className));
+      await page.emulateMedia({ media: "screen" });
+      return shown;
+    };
+    // before (and after) this report prints, a print of the window is the window
+    const plain = await printed();
+    expect(plain).not.toContain("reports-print");
+    expect(plain.length).toBeGreaterThan(0);
+    // a print dialog that stays open: the layer stays until the print is over
+    await page.evaluate(() => (window.print = () => undefined));
+    await page.getByRole("button", { name: "Print", exact: true }).click();
+    await expect.poll(() => page.locator(".reports-print style").textContent()).toContain("size: letter landscape");
+    expect(await printed()).toEqual(["reports-print"]);
+    await page.evaluate(() => window.dispatchEvent(new Event("afterprint")));
+    await expect.poll(() => page.locator(".reports-print style").count()).toBe(0);
+    expect(await printed()).toEqual(plain);
     const count = await pages(page).count();
     for (let p = 0; p < count; p++) {
       expect(await pages(page).nth(p).locator("thead th").first().textContent()).toBe("Evidence ID");
@@ -73,6 +93,67 @@ describe("reports on the sample case", () => {
     await expect.poll(() => page.locator(".reports-state").textContent()).toBe("Defamation publication matrixLive only");
     await page.goto(item("report", "nothing"));
     await expect.poll(() => page.locator(".reports-state").textContent()).toBe("No such report");
+    await page.close();
+  });
+});
+
+describe("every report the sample case answers", () => {
+  const bodyRows = (page: Page) => page.locator(".reports-desk .reports-page tbody tr");
+  const cellsOf = (page: Page) => bodyRows(page).evaluateAll((trs) => trs.map((tr) => [...tr.querySelectorAll("td")].map((td) => td.textContent ?? "")));
+
+  test("opens from its item window with every row of its tables, none lost between pages", async () => {
+    const page = await openPage(browser, "about:blank", { width: 1180, height: 820 });
+    const held = reportCatalogue.filter((r) => hasSampleReport(r.slug));
+    expect(held).toHaveLength(13);
+    for (const entry of held) {
+      await page.goto(item("report", entry.slug));
+      await expect.poll(() => pages(page).count(), { message: entry.slug }).toBeGreaterThan(0);
+      const tables = sampleReport("meridian", entry)!.tables;
+      const expected = tables.flatMap((t) => t.rows.map((r) => r.map((c) => (c === null ? "" : String(c)))));
+      expect(expected.length, entry.slug).toBeGreaterThan(0);
+      await expect.poll(() => bodyRows(page).count(), { message: entry.slug }).toBe(expected.length);
+      expect(await cellsOf(page), entry.slug).toEqual(expected);
+      expect(await page.locator(".reports-desk").getAttribute("data-orientation"), entry.slug).toBe(tables.some((t) => t.columns.length > 7) ? "landscape" : "portrait");
+    }
+    await page.close();
+  });
+
+  test("its figures are the section's own: transactions and damages as their grids show them", async () => {
+    const page = await openPage(browser, `${inject("baseUrl")}/index.html?view=case&matter=meridian`, { width: 1440, height: 900 });
+    const gridRows = page.locator('.tab-body:not([hidden]) .grid-rows [role="row"]');
+    await page.locator('.rail-btn[aria-label="Proof"]').click();
+    const section = async (name: string) => {
+      await page.locator(".nav-item", { hasText: name }).first().click();
+      await expect.poll(() => page.locator('.tabstrip [role="tab"][aria-selected="true"]').textContent()).toBe(name);
+      await expect.poll(() => gridRows.count()).toBeGreaterThan(0);
+      return gridRows.evaluateAll((rs) => rs.map((r) => r.textContent ?? ""));
+    };
+    const transactions = await section("Transactions");
+    const damages = await section("Damages");
+
+    const report = await openPage(browser, item("report", "transactions"), { width: 1180, height: 820 });
+    await expect.poll(() => bodyRows(report).count()).toBeGreaterThan(0);
+    const rows = await cellsOf(report);
+    // the same transactions in the same order, each with the amount its row shows
+    expect(rows.map((r) => r[0])).toEqual(transactions.map((t) => /TX-\d+/.exec(t)![0]));
+    rows.forEach((r, i) => expect(transactions[i]).toContain(r[3]!.replace("—", "")));
+    await shoot(report, "transactions");
+
+    await report.goto(item("report", "damages-computation"));
+    await expect.poll(() => bodyRows(report).count()).toBeGreaterThan(0);
+    const items = (await cellsOf(report)).filter((r) => r.length === 8);
+    expect(items.map((r) => r[0])).toEqual(damages.map((d) => /D-\d+/.exec(d)![0]));
+    items.forEach((r, i) => expect(damages[i]).toContain(r[5]!.replace(" (computed)", "")));
+    await shoot(report, "damages");
+
+    for (const slug of ["count-evidence", "production-log"]) {
+      await report.goto(item("report", slug));
+      await expect.poll(() => bodyRows(report).count()).toBeGreaterThan(0);
+      await shoot(report, slug);
+    }
+    expect(reportBySlug("production-log")!.workProduct).toBe(false);
+    expect(await report.locator(".toolbar .pill").first().textContent()).toBe("Producible");
+    await report.close();
     await page.close();
   });
 });

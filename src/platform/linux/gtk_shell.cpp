@@ -12,6 +12,7 @@
 #include "platform/linux/file_drop.h"
 #include "platform/linux/first_paint.h"
 #include "platform/linux/media_server.h"
+#include "platform/linux/printing.h"
 #include "platform/linux/uri_schemes.h"
 #include "platform/linux/webkit_ptr.h"
 #include "server/random_token.h"
@@ -182,18 +183,7 @@ std::optional<std::string> GtkShell::print(std::string_view label, PageOrientati
   if (!w) return concat("window `", label, "` not found");
   // The print dialog runs its own loop: open it after this call has been answered.
   run_on_main([this, name = std::string(label), orientation] {
-    if (auto* window = find(name)) {
-      GObjectPtr<WebKitPrintOperation> operation(webkit_print_operation_new(window->view));
-      if (orientation != PageOrientation::page_default) {
-        // WebKitGTK lays the page out in the set-up's orientation, whatever the page's own rule says
-        GObjectPtr<GtkPageSetup> setup(gtk_page_setup_new());
-        gtk_page_setup_set_orientation(setup.get(), orientation == PageOrientation::landscape
-                                                        ? GTK_PAGE_ORIENTATION_LANDSCAPE
-                                                        : GTK_PAGE_ORIENTATION_PORTRAIT);
-        webkit_print_operation_set_page_setup(operation.get(), setup.get());
-      }
-      webkit_print_operation_run_dialog(operation.get(), GTK_WINDOW(window->window));
-    }
+    if (auto* window = find(name)) print_view(window->view, GTK_WINDOW(window->window), orientation);
   });
   return std::nullopt;
 }

@@ -1,6 +1,6 @@
 import { execFileSync, spawnSync } from "node:child_process";
 import { randomBytes } from "node:crypto";
-import type { IncomingMessage, Server } from "node:http";
+import { createServer, type IncomingMessage, type Server, type ServerResponse } from "node:http";
 import type { z } from "zod";
 import { capabilities } from "../../../web/api/enums";
 import { MatterDetailSchema, MatterListSchema, type MatterDetail, type MatterSummary } from "../../../web/api/matters";
@@ -161,4 +161,49 @@ export function answerSessionRoutes(
     json(200, matter, MatterDetailSchema);
   }
   return true;
+}
+
+/** A request as a recording stand-in logs it. */
+export interface SeenRequest {
+  method: string;
+  path: string;
+  /** The body when it came as JSON, else null. */
+  body: unknown;
+}
+
+/** One request to a recording stand-in, read whole, with the replies that answer it. */
+export interface StandInCall extends SeenRequest {
+  request: IncomingMessage;
+  response: ServerResponse;
+  url: URL;
+  /** The body's bytes as they came. */
+  raw: Buffer;
+  /** Answers JSON, held to the schema when one is given. */
+  json: Reply;
+  refuse: (status: number, code: string, message: string) => void;
+}
+
+/**
+ * A stand-in for the service that logs every request in `seen`, holds each answer given with a schema
+ * to it (`breaches` lists what broke one), keeps the service's tokens, and leaves every request to
+ * `route`. Start it with `listen(server)`.
+ */
+export function recordingStandIn(route: (call: StandInCall) => unknown) {
+  const seen: SeenRequest[] = [];
+  const contract = contractCheck();
+  const server = createServer(async (request, response) => {
+    const raw = await readBytes(request);
+    const url = new URL(request.url ?? "", "http://stand-in");
+    const method = request.method ?? "";
+    const path = url.pathname;
+    const body: unknown = request.headers["content-type"] === "application/json" && raw.length > 0 ? JSON.parse(raw.toString()) : null;
+    seen.push({ method, path, body });
+    const json: Reply = (status, answer, schema) => {
+      if (schema) contract.held(schema, answer, `the answer to ${method} ${path}`);
+      response.writeHead(status, { "content-type": "application/json" }).end(JSON.stringify(answer));
+    };
+    const refuse = (status: number, code: string, message: string) => json(status, { error: { code, message } });
+    await route({ request, response, method, path, url, raw, body, json, refuse });
+  });
+  return { server, seen, tokens: serviceTokens(), ...contract };
 }

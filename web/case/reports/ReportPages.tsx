@@ -131,7 +131,12 @@ function Page({ children, n, total, report, caption, size }: { children: ReactNo
   );
 }
 
-export function ReportPages({ report, caption, zoom }: { report: Report; caption: string; zoom: number }) {
+/**
+ * The paged preview, and its print layer on the page body. The layer takes over the printout only
+ * while `printing` (this report's own print is under way), so a report left open in a tab never
+ * stands in for what another part of the window prints.
+ */
+export function ReportPages({ report, caption, zoom, printing }: { report: Report; caption: string; zoom: number; printing: boolean }) {
   const wide = isWide(report);
   const size = pageSize(wide);
   const content = { width: size.width - 2 * pagePx.margin, height: size.height - 2 * pagePx.margin };
@@ -156,8 +161,8 @@ export function ReportPages({ report, caption, zoom }: { report: Report; caption
         </div>
       </div>
       {createPortal(
-        <div className="reports-print">
-          <style>{`@page { size: letter ${wide ? "landscape" : "portrait"}; margin: 0; }`}</style>
+        <div className="reports-print" data-printing={printing || undefined}>
+          {printing && <style>{`@page { size: letter ${wide ? "landscape" : "portrait"}; margin: 0; }`}</style>}
           {stack()}
         </div>,
         document.body,

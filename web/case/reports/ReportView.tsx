@@ -1,6 +1,6 @@
 import { useQuery } from "@tanstack/react-query";
 import { AppWindow, Minus, Plus } from "lucide-react";
-import { useState } from "react";
+import { useEffect, useState } from "react";
 import type { Report } from "../../api/reports";
 import { backendKind } from "../../shell/backendChoice";
 import { downloadToFile, printWindow, saveBytesFile, saveTextFile } from "../../shell/commands";
@@ -47,6 +47,19 @@ function LoadedReport({ ctx, entry, mode }: { ctx: ItemViewProps["ctx"]; entry: 
   const matter = useQuery(matterQueries.detail(ctx.matterId));
   const [zoom, setZoom] = useState(mode === "compact" ? 0.7 : 1);
   const [saving, setSaving] = useState<Format | null>(null);
+  // each press of Print asks once, in the orientation of that moment; the print layer stays until the print is over
+  const [printRequest, setPrintRequest] = useState<{ orientation: "portrait" | "landscape" } | null>(null);
+  const [printing, setPrinting] = useState(false);
+  useEffect(() => {
+    if (!printRequest) return;
+    const over = () => setPrinting(false);
+    window.addEventListener("afterprint", over, { once: true });
+    printWindow(printRequest.orientation).catch(() => {
+      over();
+      toast(t.notPrinted, { tone: "error" });
+    });
+    return () => window.removeEventListener("afterprint", over);
+  }, [printRequest]);
   if (!report.data) {
     if (report.isError) return <State text={isApiError(report.error) && report.error.status === 404 ? t.notForCase : t.cannotOpen} />;
     return <State text={t.assembling} />;
@@ -91,7 +104,14 @@ function LoadedReport({ ctx, entry, mode }: { ctx: ItemViewProps["ctx"]; entry: 
           <button type="button" className="icon-btn" aria-label={t.zoomIn} title={t.zoomIn} disabled={zoom >= 2} onClick={() => setZoom(nextZoom(zoom, 1))}>
             <Plus className="i" />
           </button>
-          <button type="button" className="btn secondary" onClick={() => void printWindow(isWide(data) ? "landscape" : "portrait")}>
+          <button
+            type="button"
+            className="btn secondary"
+            onClick={() => {
+              setPrinting(true);
+              setPrintRequest({ orientation: isWide(data) ? "landscape" : "portrait" });
+            }}
+          >
             {t.print}
           </button>
           {formats.map(([format, label]) => (
@@ -106,7 +126,7 @@ function LoadedReport({ ctx, entry, mode }: { ctx: ItemViewProps["ctx"]; entry: 
           )}
         </div>
       )}
-      <ReportPages report={data} caption={caption} zoom={zoom} />
+      <ReportPages report={data} caption={caption} zoom={zoom} printing={printing} />
     </div>
   );
 }

@@ -43,11 +43,11 @@ describe("reports calls on the service", () => {
 describe("the sample answers", () => {
   test("every sample report fits the contract; the others and other matters have none", () => {
     const held = reportCatalogue.filter((r) => hasSampleReport(r.slug));
-    expect(held.map((r) => r.slug)).toEqual(["disclosure-people", "collection-status", "privilege-log"]);
+    expect(reportCatalogue.filter((r) => !hasSampleReport(r.slug)).map((r) => r.slug)).toEqual(["documents-referred-to", "blockchain-transactions", "publication-matrix"]);
     for (const entry of held) {
       const report = sampleReport("meridian", entry)!;
       expect(() => ReportSchema.parse(report)).not.toThrow();
-      expect(report.tables[0]!.rows.length).toBeGreaterThan(0);
+      for (const table of report.tables) expect(table.rows.length).toBeGreaterThan(0);
       expect(sampleReport("larkspur", entry)).toBeNull();
     }
     expect(sampleReport("meridian", reportBySlug("publication-matrix")!)).toBeNull();

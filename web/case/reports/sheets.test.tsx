@@ -24,23 +24,28 @@ describe("the Reports sheet", () => {
     // the sample records arrive on first use: wait for the list rather than for a fixed time
     await vi.waitFor(async () => {
       await view!.settle(50);
-      expect(document.querySelectorAll('[role="option"][aria-disabled="false"]').length).toBe(3);
+      expect(document.querySelectorAll('[role="option"][aria-disabled="false"]').length).toBe(13);
     }, { timeout: 10_000 });
     const groups = [...document.querySelectorAll(".reports-group")].map((g) => g.textContent);
     expect(groups).toEqual(["Producible", "Work product"]);
     const options = [...document.querySelectorAll('[role="option"]')];
     expect(options).toHaveLength(16);
-    const on = options.filter((o) => o.getAttribute("aria-disabled") === "false").map((o) => o.textContent);
-    expect(on).toEqual(["Initial disclosure — people", "Discovery collection status", "Privilege log"]);
-    expect(options.find((o) => o.textContent?.startsWith("Damages computation"))?.textContent).toBe("Damages computationLive only");
-    expect(document.querySelector('[aria-selected="true"]')?.textContent).toBe("Initial disclosure — people");
+    const off = options.filter((o) => o.getAttribute("aria-disabled") === "true").map((o) => o.textContent);
+    expect(off).toEqual(["Documents referred to in the pleadingsLive only", "Blockchain transaction reportLive only", "Defamation publication matrixLive only"]);
+    const chosen = () => document.querySelector('[aria-selected="true"]')?.textContent;
+    expect(chosen()).toBe("Initial disclosure — people");
 
     const list = document.querySelector('[role="listbox"]')!;
     press(list, "ArrowDown");
-    expect(document.querySelector('[aria-selected="true"]')?.textContent).toBe("Discovery collection status");
     press(list, "ArrowDown");
+    expect(chosen()).toBe("Damages computation");
+    // the next one has no sample tables: the choice passes over it
     press(list, "ArrowDown");
-    expect(document.querySelector('[aria-selected="true"]')?.textContent).toBe("Privilege log");
+    expect(chosen()).toBe("Production log");
+    press(list, "ArrowUp");
+    expect(chosen()).toBe("Damages computation");
+    for (let i = 0; i < 15; i++) press(list, "ArrowDown");
+    expect(chosen()).toBe("Privilege log");
     press(list, "Enter");
     expect(ctx.opened).toEqual(["window report privilege-log Privilege log"]);
     expect(closed).toBe(1);

@@ -31,6 +31,7 @@ export const reportTexts = {
   zoomIn: "Zoom In",
   zoomOut: "Zoom Out",
   print: "Print",
+  notPrinted: "Couldn’t print the report.",
   word: "Word",
   excel: "Excel",
   csv: "CSV",

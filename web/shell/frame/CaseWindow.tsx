@@ -190,12 +190,10 @@ function LoadedCase({ matterId, matter, syncedAt, offline }: { matterId: string;
     find: () => setOverlay({ kind: "palette" }),
     undo: () => void undo(),
     redo: () => void redo(),
-    reports: () => (frameParts.ReportsSheet ? setOverlay({ kind: "reports" }) : toast(t.reportsNotYet)),
-    exportCase: () => (frameParts.ExportSheet ? setOverlay({ kind: "export" }) : toast(t.exportNotYet)),
+    reports: () => setOverlay({ kind: "reports" }),
+    exportCase: () => setOverlay({ kind: "export" }),
     readIn: () => {
-      if (!readInOn) return;
-      if (frameParts.ReadInDialog) setOverlay({ kind: "readIn", initial: null });
-      else toast(t.readInNotYet);
+      if (readInOn) setOverlay({ kind: "readIn", initial: null });
     },
     print: () => void printWindow(),
     closeTab: () => (tabs.active ? setTabs((current) => closeTab(current, tabs.active!)) : void closeWindow()),
@@ -233,15 +231,13 @@ function LoadedCase({ matterId, matter, syncedAt, offline }: { matterId: string;
   useEffect(() => {
     if (!request) return;
     readInRequest.set(null);
-    if (readInOn && frameParts.ReadInDialog) setOverlay({ kind: "readIn", initial: request });
+    if (readInOn) setOverlay({ kind: "readIn", initial: request });
   }, [request, readInOn]);
   const chooser = useStore(readInChooserRequest);
   useEffect(() => {
     if (!chooser) return;
     readInChooserRequest.set(false);
-    if (!readInOn) return;
-    if (frameParts.ReadInDialog) setOverlay({ kind: "readIn", initial: null });
-    else toast(t.readInNotYet);
+    if (readInOn) setOverlay({ kind: "readIn", initial: null });
   }, [chooser, readInOn]);
 
   const hovering = useFileDrop((paths) => setOverlay({ kind: "addFiles", paths }), uploadsOn);

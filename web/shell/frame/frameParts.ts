@@ -3,9 +3,9 @@ import type { AssistantFocus, ViewContext } from "./viewContext";
 
 // Parts of the case window that the areas lend it, beside their sections'
 // views. Until an area lends a part, the frame goes without it: a status-bar
-// item is left out, a sheet or panel says it is not available yet, and a
-// list the frame reads (evidence for the palette, counts for the navigator)
-// is empty.
+// item is left out, a sheet or dialog is not shown, the assistant panel says
+// it is not available yet, and a list the frame reads (evidence for the
+// palette, counts for the navigator) is empty.
 
 /** An evidence row as the palette searches it. */
 export interface EvidencePick {
