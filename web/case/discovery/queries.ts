@@ -34,6 +34,7 @@ export const discoveryQueries = {
   vault: (matterId: string) => list(matterId, "vault", productionReads.vault),
   productions: (matterId: string) => list(matterId, "productions", productionReads.productions),
   production: (matterId: string, id: string | null) => single(matterId, "production", id, productionReads.production),
+  newProduction: (matterId: string) => list(matterId, "new-production", productionReads.newProduction),
   pleadings: (matterId: string) => list(matterId, "pleadings", pleadingReads.pleadings),
   pleading: (matterId: string, id: string | null) => single(matterId, "pleading", id, pleadingReads.pleading),
   matrix: (matterId: string) => list(matterId, "pleading-matrix", pleadingReads.matrix),

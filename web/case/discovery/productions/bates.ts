@@ -82,7 +82,7 @@ export function stampProduction<P extends ProductionSet>(production: P, all: rea
 }
 
 /** A set's range: the begin of its first stamped item and the end of its last, in numeric-aware order. */
-export function productionRange(items: readonly ProductionItem[]): { batesBegin: string | null; batesEnd: string | null } {
+export function productionRange(items: readonly Pick<ProductionItem, "batesBegin" | "batesEnd">[]): { batesBegin: string | null; batesEnd: string | null } {
   const stamped = items.filter((i) => i.batesBegin).sort((a, b) => a.batesBegin!.localeCompare(b.batesBegin!, "en", { numeric: true }));
   return { batesBegin: stamped[0]?.batesBegin ?? null, batesEnd: stamped.at(-1)?.batesEnd ?? stamped.at(-1)?.batesBegin ?? null };
 }
