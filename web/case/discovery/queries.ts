@@ -31,6 +31,7 @@ export const discoveryQueries = {
   counts: (matterId: string) => list(matterId, "counts", discoveryReads.counts),
   disclosures: (matterId: string) => list(matterId, "disclosures", disclosureReads.disclosures),
   disclosure: (matterId: string, id: string | null) => single(matterId, "disclosure", id, disclosureReads.disclosure),
+  defaultCustodian: (matterId: string) => list(matterId, "default-custodian", disclosureReads.defaultCustodian),
   vault: (matterId: string) => list(matterId, "vault", productionReads.vault),
   productions: (matterId: string) => list(matterId, "productions", productionReads.productions),
   production: (matterId: string, id: string | null) => single(matterId, "production", id, productionReads.production),
