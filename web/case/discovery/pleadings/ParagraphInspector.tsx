@@ -74,7 +74,7 @@ export function ParagraphInspector({ ctx, pleading, paragraph: p, answer }: Prop
 
       {recordable ? (
         <InspectorSection title={t.responseSelect(answer.label)}>
-          <div className="discovery-head-actions discovery-flush">
+          <div className="discovery-section-controls">
             <SelectInput<ResponseKind | "">
               value={p.response?.kind ?? ""}
               change={(kind) => kind && void record(kind)}
@@ -90,7 +90,7 @@ export function ParagraphInspector({ ctx, pleading, paragraph: p, answer }: Prop
       ) : (
         p.response && (
           <InspectorSection title={`${p.response.pleading.label} ¶ ${shownNumber(p.response.number)}`}>
-            <div className="discovery-head-actions discovery-flush">
+            <div className="discovery-section-controls">
               <LabelPill of={responseKinds[p.response.kind]} />
             </div>
             {p.response.text && <Prose>{p.response.text}</Prose>}
@@ -112,14 +112,16 @@ export function ParagraphInspector({ ctx, pleading, paragraph: p, answer }: Prop
             <LinkRow key={c.id} icon={Scale} label={c.label} detail={canCount ? unlink("counts", c) : undefined} click={() => open("count", c)} />
           ))}
           {canCount && choices.length > 0 && (
-            <SelectInput<string>
+            <div className="discovery-section-controls">
+              <SelectInput<string>
               value=""
               change={(id) => {
                 const ref = choices.find((c) => c.id === id);
                 if (ref) void link("counts", ref, true);
               }}
               options={[{ value: "", label: t.linkToCount }, ...choices.map((c) => ({ value: c.id, label: c.label }))]}
-            />
+              />
+            </div>
           )}
         </InspectorSection>
       )}
@@ -130,9 +132,11 @@ export function ParagraphInspector({ ctx, pleading, paragraph: p, answer }: Prop
             <LinkRow key={f.id} icon={Lightbulb} label={f.label} detail={canFact && allegation ? unlink("facts", f) : undefined} click={() => open("fact", f)} />
           ))}
           {canFact && allegation && (
-            <button type="button" className="btn secondary" onClick={() => setSheet("fact")}>
-              {t.linkFact}
-            </button>
+            <div className="discovery-section-controls">
+              <button type="button" className="btn secondary" onClick={() => setSheet("fact")}>
+                {t.linkFact}
+              </button>
+            </div>
           )}
         </InspectorSection>
       )}
