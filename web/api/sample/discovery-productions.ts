@@ -191,10 +191,10 @@ export function sampleDeleteProduction(matterId: string, id: string): OkAnswer {
   return ok;
 }
 
-/** The volume name and recipient a new set of the sample starts from. */
-export function sampleNewProductionDefaults(matterId: string): { name: string; recipient: string } {
+/** What a new set of the sample starts from: the next volume's name, the recipient, and the prefix its numbers take. */
+export function sampleProductionDefaults(matterId: string): { name: string; recipient: string; batesPrefix: string } {
   const volume = sampleProductionsOf(matterId).filter((p) => p.direction === "PRODUCED").length + 1;
-  return { name: `Meridian Production Vol. ${volume}`, recipient: sampleRecipient };
+  return { name: `Meridian Production Vol. ${volume}`, recipient: sampleRecipient, batesPrefix: sampleBatesPrefix };
 }
 
 /** The items the sample adds for evidence rows: evidence already in the set is skipped. */

@@ -17,7 +17,7 @@ const isSample = () => backendKind() !== "live";
 
 export function NewProductionSheet({ matterId, close, opened }: { matterId: string; close: () => void; opened: (id: string, name: string) => void }) {
   const operations = useDiscoveryOperations(matterId);
-  const defaults = useQuery(discoveryQueries.newProduction(matterId)).data;
+  const defaults = useQuery(discoveryQueries.productionDefaults(matterId)).data;
   const [form, setForm] = useState<{ name?: string; recipient?: string; notes: string }>({ notes: "" });
   const name = form.name ?? defaults?.name ?? "";
   const recipient = form.recipient ?? defaults?.recipient ?? "";

@@ -30,11 +30,11 @@ async function production(matterId: string, id: string) {
 /** The matter's evidence, which documents are added from. */
 const vault = async (matterId: string): Promise<EvidenceRow[]> => (await backend().evidence(matterId, {})).items;
 
-/** What a new set starts from: nothing live; the sample's next volume and its recipient. */
-const newProduction = async (matterId: string): Promise<{ name: string; recipient: string }> =>
-  backendKind() === "live" ? { name: "", recipient: "" } : (await sample()).sampleNewProductionDefaults(matterId);
+/** What a new set starts from: nothing live; the sample's next volume, its recipient and its Bates prefix. */
+const defaults = async (matterId: string): Promise<{ name: string; recipient: string; batesPrefix: string }> =>
+  backendKind() === "live" ? { name: "", recipient: "", batesPrefix: "" } : (await sample()).sampleProductionDefaults(matterId);
 
-export const productionReads = { productions, production, vault, newProduction };
+export const productionReads = { productions, production, vault, defaults };
 
 /** A sample production and the whole matter's, as the rules read them. */
 async function sampleMatter(matterId: string, id: string) {

@@ -4,6 +4,7 @@ import { disclosureDraft } from "../disclosures/adapt";
 import { batesRange, batesStamp, highestBates, stampProduction } from "./bates";
 import { exportNames, privilegeLogCsv, productionCsv } from "./exports";
 import type { ProductionItem, ProductionSet } from "./model";
+import { defaultNumbering } from "./ProductionSheets";
 import { productionProblem } from "./readiness";
 
 const item = (code: string, pages: number | null, over: Partial<ProductionItem> = {}): ProductionItem => ({
@@ -97,6 +98,18 @@ describe("Bates numbers", () => {
     const theirs = set([item("B", 1, { batesBegin: "CFL000900", batesEnd: "CFL000900" })], { direction: "RECEIVED" });
     expect(highestBates([own, theirs])).toEqual({ prefix: "MER-", width: 4, number: 7 });
     expect(highestBates([theirs])).toBeNull();
+  });
+});
+
+describe("the stamping sheet's default numbering", () => {
+  const stamped = set([item("A", 2, { batesBegin: "FIC-000009", batesEnd: "FIC-000010" })]);
+  test.each([
+    ["after the matter's highest, live", [stamped], null, { prefix: "FIC-", width: 6, start: 11 }],
+    ["after the matter's highest, in the sample", [stamped], { batesPrefix: "MER-" }, { prefix: "FIC-", width: 6, start: 11 }],
+    ["nothing stamped, live", [set([item("A", 2)])], null, { prefix: "", width: 6, start: 1 }],
+    ["nothing stamped, in the sample", [], { batesPrefix: "MER-" }, { prefix: "MER-", width: 4, start: 1 }],
+  ] as const)("%s", (_, all, sample, expected) => {
+    expect(defaultNumbering(all, sample)).toEqual(expected);
   });
 });
 
