@@ -47,7 +47,7 @@ export function DocumentInspector({ ctx, document: d, ids }: { ctx: Pick<ViewCon
           const id = ids.get(code);
           return id ? <LinkRow key={code} icon={FileText} label={code} click={() => ctx.openItem("evidence", id, code)} /> : <LinkRow key={code} icon={FileText} label={code} detail={t.notInVault} />;
         })}
-        {d.evidence.length === 0 && <div className="muted">{t.notInVault}</div>}
+        {d.evidence.length === 0 && <div className="prose muted">{t.notInVault}</div>}
       </InspectorSection>
     </Inspector>
   );
