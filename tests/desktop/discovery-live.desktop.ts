@@ -23,7 +23,8 @@ const work = mkdtempSync(join(tmpdir(), "hv-discovery-live-"));
 
 let driver: Driver;
 let session: Session;
-const { value, until, click } = pageActions(() => session);
+const { value, until, click, choose, openSection: open } = pageActions(() => session);
+const openSection = (label: string) => open("Discovery", label);
 let service: Server;
 let origin = "";
 
@@ -242,18 +243,6 @@ const shown = `.tab-body:not([hidden])`;
 const rows = `${shown} .grid-rows [role="row"]`;
 const rowTexts = () => value<string[]>(`return [...document.querySelectorAll(arguments[0])].map((r) => r.textContent)`, rows);
 
-/** Shows the navigator's "Discovery" group (pressing it again would hide the navigator) and opens the section. */
-async function openSection(label: string): Promise<void> {
-  await until<boolean>(
-    `const rail = document.querySelector('.rail-btn[aria-label="Discovery"]');
-     if (!rail) return null;
-     if (rail.getAttribute("aria-pressed") !== "true") rail.click();
-     return true;`,
-    "the navigator's Discovery group",
-  );
-  await click(".nav-item", label);
-}
-
 /** Sends the mouse event to the grid row whose text starts with `start`. */
 const onRow = (start: string, event: "mousedown" | "dblclick") =>
   until<boolean>(
@@ -265,19 +254,6 @@ const onRow = (start: string, event: "mousedown" | "dblclick") =>
     rows,
     start,
     event,
-  );
-
-/** Chooses an option of a select the way a person's choice reaches a React page. */
-const choose = (selector: string, option: string) =>
-  until<boolean>(
-    `const select = document.querySelector(arguments[0]);
-     if (!select) return null;
-     Object.getOwnPropertyDescriptor(HTMLSelectElement.prototype, "value").set.call(select, arguments[1]);
-     select.dispatchEvent(new Event("change", { bubbles: true }));
-     return true;`,
-    `the select ${selector}`,
-    selector,
-    option,
   );
 
 beforeAll(async () => {

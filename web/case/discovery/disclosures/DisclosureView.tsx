@@ -17,9 +17,9 @@ import { useDiscoveryOperations } from "../useOperations";
 import type { DisclosureView as Disclosure } from "./adapt";
 import { disclosureCsv, insuranceLabels } from "./csv";
 import { DisclosureDetails, disclosureSub, usdText } from "./DisclosureDetails";
-import { documentsOf, peopleOf, type DocumentEntry, type PersonEntry } from "./entries";
-import { documentColumns, personColumns } from "./EntryColumns";
-import { canAddEntry, entryMenu } from "./entryMenu";
+import { documentsOf, peopleOf } from "./entries";
+import { DocumentsGrid, PeopleGrid } from "./EntryGrids";
+import { canAddEntry } from "./entryMenu";
 import { AddDocumentSheet, AddPersonSheet } from "./EntrySheets";
 import { disclosureTexts as t } from "./texts";
 import { useEvidenceIds } from "./useEvidenceIds";
@@ -75,33 +75,8 @@ function Loaded({ ctx, disclosure: d, mode }: { ctx: ViewContext; disclosure: Di
   const addable = full && (tab === "people" || tab === "documents") && canAddEntry(ctx, tab, d);
 
   const grid = {
-    people: (
-      <DataGrid
-        rows={people}
-        getId={(p) => p.key}
-        selection={selection}
-        onSelection={setSelection}
-        columns={personColumns<PersonEntry>(false)}
-        label={t.people}
-        minWidth={860}
-        empty={t.none}
-        onOpen={(p) => p.witnessId && ctx.openItem("witness", p.witnessId, p.name)}
-        menu={(picked) => (full ? entryMenu(ctx, operations.disclosures, "people", picked) : [])}
-      />
-    ),
-    documents: (
-      <DataGrid
-        rows={documents}
-        getId={(x) => x.key}
-        selection={selection}
-        onSelection={setSelection}
-        columns={documentColumns<DocumentEntry>(false, ctx, ids)}
-        label={t.documents}
-        minWidth={860}
-        empty={t.none}
-        menu={(picked) => (full ? entryMenu(ctx, operations.disclosures, "documents", picked) : [])}
-      />
-    ),
+    people: <PeopleGrid ctx={ctx} operations={operations.disclosures} rows={people} across={false} selection={selection} onSelection={setSelection} empty={t.none} editable={full} />,
+    documents: <DocumentsGrid ctx={ctx} operations={operations.disclosures} rows={documents} across={false} selection={selection} onSelection={setSelection} empty={t.none} editable={full} ids={ids} />,
     damages: <DataGrid rows={d.damages} getId={(x) => x.id} selection={selection} onSelection={setSelection} columns={damageColumns} label="Damages" minWidth={860} empty={t.none} />,
     insurance: <DataGrid rows={d.insuranceList} getId={(x) => x.id} selection={selection} onSelection={setSelection} columns={insuranceColumns} label="Insurance" minWidth={860} empty={t.none} />,
   }[tab];

@@ -12,10 +12,9 @@ import { discoveryQueries } from "../queries";
 import { useDiscoveryOperations } from "../useOperations";
 import type { DisclosureView } from "./adapt";
 import { DisclosureDetails, disclosureKind, disclosureSub, usdText } from "./DisclosureDetails";
-import { documentsOf, peopleOf, type DocumentEntry, type PersonEntry } from "./entries";
-import { documentColumns, personColumns } from "./EntryColumns";
+import { documentsOf, peopleOf } from "./entries";
+import { DocumentsGrid, PeopleGrid } from "./EntryGrids";
 import { DocumentInspector, PersonInspector } from "./EntryInspectors";
-import { entryMenu } from "./entryMenu";
 import { disclosureTexts as t } from "./texts";
 import { useEvidenceIds } from "./useEvidenceIds";
 
@@ -72,34 +71,8 @@ export function DisclosuresSection({ ctx }: ListViewProps) {
         {...openers(ctx, "disclosure", (d: DisclosureView) => d.id, (d) => d.title)}
       />
     ),
-    people: (
-      <DataGrid
-        rows={people}
-        getId={(p) => p.key}
-        selection={selection}
-        onSelection={setSelection}
-        columns={personColumns<PersonEntry>(true)}
-        label={t.people}
-        minWidth={960}
-        empty={empty(t.none)}
-        onOpen={(p) => p.witnessId && ctx.openItem("witness", p.witnessId, p.name)}
-        menu={(picked) => entryMenu(ctx, operations.disclosures, "people", picked)}
-      />
-    ),
-    documents: (
-      <DataGrid
-        rows={documents}
-        getId={(d) => d.key}
-        selection={selection}
-        onSelection={setSelection}
-        columns={documentColumns<DocumentEntry>(true, ctx, ids)}
-        label={t.documents}
-        minWidth={1100}
-        empty={empty(t.none)}
-        onOpen={(d) => d.evidence[0] && ctx.openItem("evidence", ids.get(d.evidence[0]) ?? d.evidence[0].toLowerCase(), d.evidence[0])}
-        menu={(picked) => entryMenu(ctx, operations.disclosures, "documents", picked)}
-      />
-    ),
+    people: <PeopleGrid ctx={ctx} operations={operations.disclosures} rows={people} across selection={selection} onSelection={setSelection} empty={empty(t.none)} editable />,
+    documents: <DocumentsGrid ctx={ctx} operations={operations.disclosures} rows={documents} across selection={selection} onSelection={setSelection} empty={empty(t.none)} editable ids={ids} />,
   };
 
   const inspector = (() => {

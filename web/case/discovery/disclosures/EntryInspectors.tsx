@@ -1,8 +1,7 @@
 import { FileText, User } from "lucide-react";
 import type { ViewContext } from "../../../shell/frame/viewContext";
 import { Inspector, InspectorHead, InspectorSection, KeyValueList, LinkRow, Prose } from "../../../shell/kit/inspector";
-import type { EvidenceIds } from "./EntryColumns";
-import { documentText, type DocumentEntry, type PersonEntry } from "./entries";
+import { documentText, type DocumentEntry, type EvidenceIds, type PersonEntry } from "./entries";
 import { disclosureTexts as t } from "./texts";
 
 // The inspectors of a disclosed person and a disclosed document.

@@ -3,6 +3,9 @@ import type { DisclosureView } from "./adapt";
 // Every disclosure's people and documents listed together, each with the
 // disclosure it was disclosed in.
 
+/** Evidence ids by code, from the vault. */
+export type EvidenceIds = ReadonlyMap<string, string>;
+
 export type DisclosureRef = Pick<DisclosureView, "id" | "title" | "direction">;
 export type PersonEntry = DisclosureView["peopleList"][number] & { disclosure: DisclosureRef; key: string };
 export type DocumentEntry = DisclosureView["documentList"][number] & { disclosure: DisclosureRef; key: string };

@@ -1,7 +1,7 @@
 import { useQuery } from "@tanstack/react-query";
 import { useMemo } from "react";
 import { discoveryQueries } from "../queries";
-import type { EvidenceIds } from "./EntryColumns";
+import type { EvidenceIds } from "./entries";
 
 /** The matter's evidence ids by code, for the codes a disclosure names. */
 export function useEvidenceIds(matterId: string): EvidenceIds {
