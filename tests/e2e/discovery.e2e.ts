@@ -266,6 +266,10 @@ describe("productions", () => {
 
   test("a new set is opened and filled; a document is withheld, another removed and put back, and the log entry edited, with undo", async () => {
     const page = await open("Productions");
+    await row(page, "Meridian Production Vol. 1").click();
+    await expect.poll(() => inspector(page).textContent()).toContain("Responds toDefendants’ First Requests for Production");
+    expect(await row(page, "Castellan Production Vol. 1").textContent()).toMatch(/^Castellan Production Vol\. 1DefendantsReceived/);
+    await shots(page, "productions");
     await view(page).getByRole("button", { name: "New production" }).click();
     // the sample's next volume, to its recipient
     await expect.poll(() => sheet(page).locator("input").first().inputValue()).toBe("Meridian Production Vol. 3");

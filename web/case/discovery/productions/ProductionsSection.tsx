@@ -19,7 +19,7 @@ import { productionTexts as t } from "./texts";
 // The productions section: the sets produced to and received from the other side.
 
 const columns: readonly Column<ProductionRow>[] = [
-  { key: "name", label: "Volume", width: "120px", render: (p) => <b>{p.name}</b>, sort: (p) => p.name },
+  { key: "name", label: "Volume", width: "120px", render: (p) => <b title={p.name}>{p.name}</b>, sort: (p) => p.name },
   { key: "producedBy", label: "Produced by", width: "minmax(140px,1fr)", render: (p) => p.producedBy ?? missing, sort: (p) => p.producedBy },
   { key: "direction", label: "Direction", width: "104px", render: (p) => <Pill tone={p.direction === "PRODUCED" ? "brand" : "slate"}>{p.direction === "PRODUCED" ? "Produced" : "Received"}</Pill>, sort: (p) => p.direction },
   { key: "bates", label: "Bates range", width: "210px", className: "mono", render: (p) => batesRange(p.batesBegin, p.batesEnd), sort: (p) => p.batesBegin },
