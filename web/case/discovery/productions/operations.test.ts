@@ -1,6 +1,7 @@
 // @vitest-environment jsdom
 import { QueryClient } from "@tanstack/react-query";
 import { beforeEach, describe, expect, test } from "vitest";
+import { ProductionDetailSchema, ProductionListSchema } from "../../../api/discovery";
 import { resetSampleProductions, sampleProductionDetail, sampleProductionList, sampleRemoveProductionItem, sampleWithholdItem } from "../../../api/sample/discovery-productions";
 import { sampleEvidence } from "../../../api/sample/evidence-rows";
 import { redo, undo, undoStack } from "../../../shell/stores/undo";
@@ -134,4 +135,15 @@ describe("editing a log entry", () => {
     expect(await ops().editLog(detail("prod-1"), entry(), as)).toBe(true);
     expect(undoStack.get()).toEqual([]);
   });
+});
+
+test("the sample's answers hold to the contract after every kind of edit", async () => {
+  const id = await ops().create({ name: "Vol. 3", recipient: "Hollis & Crane LLP", notes: "" });
+  let p = await filled();
+  await ops().withhold(p, p.items.find((i) => i.code === "MSC-000340")!, "Advice.", "ATTORNEY_CLIENT_AND_WORK_PRODUCT");
+  p = detail("prod-2");
+  await ops().editLog(p, p.privilegeLog[0]!, { date: "", author: "Dana Whitlock", recipients: "", privilege: "WORK_PRODUCT", description: "Advice." });
+  const plain = (value: unknown) => JSON.parse(JSON.stringify(value));
+  for (const set of [id!, "prod-1", "prod-2", "prod-3"]) expect(ProductionDetailSchema.safeParse(plain(sampleProductionDetail(m, set))).success, set).toBe(true);
+  expect(ProductionListSchema.safeParse(plain(sampleProductionList(m))).success).toBe(true);
 });
