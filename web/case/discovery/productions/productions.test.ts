@@ -88,11 +88,13 @@ describe("Bates numbers", () => {
     );
   });
 
-  test("the highest number counts the matter's own series: a log entry under another prefix (an evidence code) does not", () => {
+  test("the highest number counts the matter's own series: a log entry holding an evidence code does not, whatever its prefix", () => {
     const own = set([item("A", 2, { batesBegin: "MER-0001", batesEnd: "MER-0002" })], {
       privilegeLog: [
         { id: "pl:1", bates: "MER-0007", code: "X", date: "", author: "", recipients: "", privilege: "ATTORNEY_CLIENT", description: "r", evidenceId: null },
         { id: "pl:2", bates: "MSC-000330", code: "MSC-000330", date: "", author: "", recipients: "", privilege: "ATTORNEY_CLIENT", description: "r", evidenceId: null },
+        // the document's code under the series' own prefix: still a code, not a stamp
+        { id: "pl:3", bates: "MER-0104", code: "MER-0104", date: "", author: "", recipients: "", privilege: "ATTORNEY_CLIENT", description: "r", evidenceId: null },
       ],
     });
     const theirs = set([item("B", 1, { batesBegin: "CFL000900", batesEnd: "CFL000900" })], { direction: "RECEIVED" });
