@@ -1,5 +1,5 @@
 import { afterAll, beforeAll, describe, expect, test } from "vitest";
-import { mkdtempSync } from "node:fs";
+import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { createServer, type Server } from "node:http";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
@@ -15,11 +15,21 @@ import { newSession, screenshotDisplay, waitFor, type Session } from "./webdrive
 // The discovery sections in the program's case window against a loopback stand-in for the
 // service: the gap register merged from its three reads, the response matrix of the complaint
 // that has an answer (a second complaint has none), a response recorded and undone on a paragraph
-// whose id and answer id need encoding, and a production stamped after the matter's highest Bates
-// number. The stand-in holds every request and answer to the contract's schemas.
+// whose id and answer id need encoding, a production stamped after the matter's highest Bates
+// number, and a produced set's privilege log and the service's ZIP of it saved where the save
+// dialog says. The stand-in holds every request and answer to the contract's schemas.
 
 const program = resolve(import.meta.dirname, "../../build/native/halvanto");
 const work = mkdtempSync(join(tmpdir(), "hv-discovery-live-"));
+const answers = join(work, "dialog-answers.json");
+/** Where the save dialog answers each export is to go. */
+const saveTo = (name: string) => {
+  const path = join(work, name);
+  writeFileSync(answers, JSON.stringify({ save: path }));
+  return path;
+};
+/** The service's ZIP of a production: its bytes are the service's own, whatever they hold. */
+const zip = Buffer.from([0x50, 0x4b, 0x05, 0x06, ...new Array<number>(18).fill(0)]);
 
 let driver: Driver;
 let session: Session;
@@ -168,8 +178,16 @@ const production = (id: string, name: string, producedAt: string | null, items: 
     privilegeLog: [],
   };
 };
+// the withheld document's code stands in the log's Bates column, under the series' own prefix: it is no stamp
+const withheld = { ...item("vol-1", "FIC-0104", 3, null, null), privilege: "ATTORNEY_WORK_PRODUCT" as const, withheld: true };
 const productions: ProductionDetail[] = [
-  production("vol-1", "Vol. 1", "2024-11-22T00:00:00Z", [item("vol-1", "FIC-0101", 10, "FIC-000001", "FIC-000010")]),
+  {
+    ...production("vol-1", "Vol. 1", "2024-11-22T00:00:00Z", [item("vol-1", "FIC-0101", 10, "FIC-000001", "FIC-000010"), withheld]),
+    withheld: 1,
+    privilegeLog: [
+      { id: "log-1", evidenceId: withheld.evidenceId, code: withheld.code, bates: withheld.code, dateCreated: "2024-03-01T00:00:00Z", privilege: "ATTORNEY_WORK_PRODUCT", description: "Advice of counsel, on the hold" },
+    ],
+  },
   production("vol/2", "Vol. 2", null, [item("vol/2", "FIC-0102", 2, null, null), item("vol/2", "FIC-0103", 1, null, null)]),
 ];
 const row = (p: ProductionDetail) => {
@@ -230,6 +248,7 @@ async function startService(): Promise<void> {
       Object.assign(set, production(set.id, set.name, set.producedAt, set.items));
       return json(200, set, ProductionDetailSchema);
     }
+    if (key === "GET /productions/vol-1/download") return response.writeHead(200, { "content-type": "application/zip" }).end(zip);
     if (method === "GET") return json(200, { items: [], total: 0 });
     return refuse(404, "not_found", "Not found.");
   });
@@ -259,7 +278,8 @@ const onRow = (start: string, event: "mousedown" | "dblclick") =>
 beforeAll(async () => {
   await startService();
   storedSession.put(origin, tokens.first());
-  driver = await startDriver({});
+  saveTo("unused");
+  driver = await startDriver({ HV_DIALOG_ANSWERS: answers });
   session = await newSession(driver.url, program);
   await openLiveCase(session, origin);
 });
@@ -315,6 +335,25 @@ describe("discovery against the service, in the program's case window", () => {
     await screenshotDisplay(session, "desktop-discovery-production");
   });
 
+  test("a produced set's privilege log and the service's ZIP of it are saved where the dialog says", async () => {
+    await click(".tabstrip [role=\"tab\"]", "Productions");
+    await onRow("Vol. 1", "dblclick");
+    await until<boolean>(`return document.querySelector(arguments[0] + " h1")?.textContent === "FIC-000001–FIC-000010 · Vol. 1" || null`, "the produced set", shown);
+    const log = saveTo("log.csv");
+    await click(`${shown} .btn`, "Export log");
+    await toastSays("Exported the Vol. 1 privilege log");
+    expect(readFileSync(log, "utf8")).toBe('Bates,Date,Author,Recipients,Privilege,Description\nFIC-0104,2024-03-01,,,Work product,"Advice of counsel, on the hold"\n');
+    const archive = saveTo("production.zip");
+    await click(`${shown} .btn`, "Export production");
+    await toastSays("Exported Vol. 1");
+    expect(readFileSync(archive)).toEqual(zip);
+    const asked = readFileSync(`${answers}.requests`, "utf8").trim().split("\n").map((line) => JSON.parse(line) as { defaultPath?: string; filters?: unknown });
+    expect(asked.slice(-2)).toEqual([
+      expect.objectContaining({ defaultPath: "Vol 1 privilege log.csv", filters: [{ name: "CSV", extensions: ["csv"] }] }),
+      expect.objectContaining({ defaultPath: "Vol 1.zip" }),
+    ]);
+  });
+
   test("every request and answer kept to the contract", () => {
     expect(breaches).toEqual([]);
     const discovery = seen.filter((s) => /^\/api\/v1\/matters\/m1\/(gaps|pleadings|productions)/.test(s.path)).map((s) => `${s.method} ${s.path.slice("/api/v1/matters/m1".length)}`);
@@ -333,6 +372,7 @@ describe("discovery against the service, in the program's case window", () => {
         "GET /productions/vol-1",
         "GET /productions/vol%2F2",
         "POST /productions/vol%2F2/stamp",
+        "GET /productions/vol-1/download",
       ]),
     );
   });
