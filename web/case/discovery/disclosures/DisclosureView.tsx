@@ -1,21 +1,18 @@
 import { useQuery } from "@tanstack/react-query";
 import { FileText } from "lucide-react";
 import { useEffect, useState } from "react";
-import { saveTextFile } from "../../../shell/commands";
 import type { ItemViewProps, ViewContext } from "../../../shell/frame/viewContext";
 import { Pill, SubTabs } from "../../../shell/kit/bars";
 import type { Column } from "../../../shell/kit/DataGrid";
 import { DataGrid } from "../../../shell/kit/DataGrid";
 import { Inspector, InspectorHead } from "../../../shell/kit/inspector";
-import { errorText, toast } from "../../../shell/stores/toasts";
 import { OpenWindowButton } from "../../claims/pieces/OpenWindowButton";
 import { allowed } from "../../claims/pieces/permissions";
 import { ItemState } from "../../claims/pieces/states";
 import { discoveryQueries } from "../queries";
-import { safeFileName } from "../shared";
 import { useDiscoveryOperations } from "../useOperations";
 import type { DisclosureView as Disclosure } from "./adapt";
-import { disclosureCsv, insuranceLabels } from "./csv";
+import { insuranceLabels } from "./csv";
 import { DisclosureDetails, disclosureSub, usdText } from "./DisclosureDetails";
 import { documentsOf, peopleOf } from "./entries";
 import { DocumentsGrid, PeopleGrid } from "./EntryGrids";
@@ -65,13 +62,6 @@ function Loaded({ ctx, disclosure: d, mode }: { ctx: ViewContext; disclosure: Di
   const status = tab === "people" ? t.counts.people(counts.people) : tab === "documents" ? t.counts.documents(counts.documents) : t.counts.items(counts[tab]);
   useEffect(() => setStatus(status), [setStatus, status]);
 
-  const exportFile = async () => {
-    try {
-      if (await saveTextFile(disclosureCsv(d), `${safeFileName(d.title)}.csv`, "csv")) toast(t.exported(d.title));
-    } catch (error) {
-      toast(errorText(error, t.exportFailed), { tone: "error" });
-    }
-  };
   const addable = full && (tab === "people" || tab === "documents") && canAddEntry(ctx, tab, d);
 
   const grid = {
@@ -93,7 +83,7 @@ function Loaded({ ctx, disclosure: d, mode }: { ctx: ViewContext; disclosure: Di
               </button>
             )}
             {full && allowed(ctx, "disclosure.export") && (
-              <button type="button" className="btn secondary" onClick={() => void exportFile()}>
+              <button type="button" className="btn secondary" onClick={() => void operations.disclosures.export(d)}>
                 Export
               </button>
             )}

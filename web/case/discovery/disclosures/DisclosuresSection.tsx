@@ -8,6 +8,7 @@ import { DataGrid } from "../../../shell/kit/DataGrid";
 import { formatDate, matchesFilter, missing } from "../../../shell/kit/format";
 import { Inspector, InspectorHead } from "../../../shell/kit/inspector";
 import { ListFrame, openers } from "../../claims/pieces/ListFrame";
+import { allowed } from "../../claims/pieces/permissions";
 import { discoveryQueries } from "../queries";
 import { useDiscoveryOperations } from "../useOperations";
 import type { DisclosureView } from "./adapt";
@@ -69,6 +70,7 @@ export function DisclosuresSection({ ctx }: ListViewProps) {
         loading={disclosures.isPending}
         empty={empty("No disclosures")}
         {...openers(ctx, "disclosure", (d: DisclosureView) => d.id, (d) => d.title)}
+        menu={(picked) => (picked.length === 1 && allowed(ctx, "disclosure.export") ? [{ label: t.exportMenu, onSelect: () => void operations.disclosures.export(picked[0]!) }] : [])}
       />
     ),
     people: <PeopleGrid ctx={ctx} operations={operations.disclosures} rows={people} across selection={selection} onSelection={setSelection} empty={empty(t.none)} editable />,

@@ -1,6 +1,8 @@
 // @vitest-environment jsdom
 import { QueryClient } from "@tanstack/react-query";
 import { beforeEach, describe, expect, test } from "vitest";
+import { fakeBridge, withBridge } from "../../../../tests/web/fakeBridge";
+import { DisclosureSchema } from "../../../api/discovery";
 import { resetSampleDisclosures, sampleAddDisclosureEntry, sampleDisclosureDetail, sampleDisclosureList } from "../../../api/sample/discovery-disclosures";
 import { undo, undoStack } from "../../../shell/stores/undo";
 import { discoveryOperations } from "../operations";
@@ -65,5 +67,58 @@ describe("disclosure entries", () => {
 
   test("the sample refuses to change the other side's disclosure", () => {
     expect(() => sampleAddDisclosureEntry(m, "disc-2", "people", { id: "dp-y", name: "X", role: "", contact: null, subjects: "Y", witnessId: null })).toThrow(expect.objectContaining({ status: 409 }));
+  });
+});
+
+describe("the export, live", () => {
+  const answer = {
+    rule: "Rule 26(a)(1)",
+    readiness: {
+      a: { peopleTotal: 1, peopleWithContact: 0, peopleWithSubjects: 1, peopleApproved: 0, trialWitnesses: 0, trialWitnessesWithTestimony: 0 },
+      b: { evidenceTotal: 0, evidenceProductionReady: 0 },
+      c: { damagesTotal: 1, damagesDisclosureReady: 0 },
+      d: { indemnityTotal: 0, indemnityResolved: 0 },
+      e: { referencedTotal: 0, referencedResolved: 0 },
+    },
+    draft: {
+      people: [{ name: "A. Witness", contact: "", subjects: "=Deliveries" }],
+      peopleAwaiting: 0,
+      documents: [],
+      damages: [{ category: "Unpaid", theory: "Contract", amount: "about $5,000", computation: "-5 per day", support: "" }],
+      damagesAwaiting: 0,
+      insurance: [{ description: "General liability", party: null, status: "DOES_NOT_EXIST" }],
+    },
+  };
+
+  test("reads the disclosure afresh and saves it where the dialog says, its formula-like cells made text", async () => {
+    localStorage.setItem("hv.backend", "live");
+    expect(DisclosureSchema.safeParse(answer).success).toBe(true);
+    const bridge = fakeBridge((call) => (call.name === "api_request" ? answer : call.name === "dialog.save" ? "/tmp/Initial disclosures.csv" : null));
+    const [run, mod] = await withBridge(bridge, () => Promise.all([import("../operations"), import("./operations")]));
+    const stale = { ...sampleDisclosureList(m)[0]!, id: "draft", title: "Stale" };
+    expect(await mod.disclosureOperations("m 1", run.discoveryOperations("m 1", new QueryClient())).export(stale)).toBe(true);
+    expect(bridge.calls.map((c) => c.name)).toEqual(["api_request", "dialog.save", "save_text_file"]);
+    expect(bridge.calls[0]!.args).toMatchObject({ method: "GET", path: "/api/v1/matters/m%201/disclosures" });
+    expect(bridge.calls[1]!.args).toEqual({ defaultPath: "Initial disclosures.csv", filters: [{ name: "CSV", extensions: ["csv"] }] });
+    expect((bridge.calls[2]!.args as { text: string }).text.split("\n")).toEqual([
+      "Initial disclosures",
+      "Rule 26(a)(1) · draft",
+      "",
+      "A. Individuals likely to have discoverable information",
+      "Name,Role,Contact,Subjects of information",
+      "A. Witness,,,'=Deliveries",
+      "",
+      "B. Documents",
+      "Description,Category,Custodian,Range,Evidence",
+      "",
+      "C. Damages computation",
+      "Category,Amount,Computation,Evidence",
+      "Unpaid,,'-5 per day,",
+      "",
+      "D. Insurance agreements",
+      "Agreement,Party,Status",
+      "General liability,,None",
+      "",
+    ]);
   });
 });

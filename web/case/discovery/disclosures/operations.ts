@@ -1,14 +1,34 @@
+import { backendKind } from "../../../shell/backendChoice";
+import { saveTextFile } from "../../../shell/commands";
+import { errorText, toast } from "../../../shell/stores/toasts";
 import type { DiscoveryOperations } from "../operations";
-import { disclosureWrites, type EntryKind, type EntryOf } from "./calls";
+import { safeFileName } from "../shared";
+import type { DisclosureView } from "./adapt";
+import { disclosureReads, disclosureWrites, type EntryKind, type EntryOf } from "./calls";
+import { disclosureCsv } from "./csv";
 import { disclosureTexts as t } from "./texts";
 
-// Adding people and documents to the firm's disclosures and removing them, each undone by the reverse call.
+// Adding people and documents to the firm's disclosures and removing them,
+// each undone by the reverse call; and a disclosure's export.
 
 const nameOf = (entry: EntryOf<EntryKind>): string => ("name" in entry ? entry.name : entry.description);
 
 export function disclosureOperations(matterId: string, ops: DiscoveryOperations) {
   const writes = disclosureWrites;
   return {
+    /** Saves the disclosure as CSV; live, as the service has it now. */
+    export: async (disclosure: DisclosureView): Promise<boolean> => {
+      try {
+        const d = backendKind() === "live" ? await disclosureReads.disclosure(matterId, disclosure.id) : disclosure;
+        const saved = await saveTextFile(disclosureCsv(d), `${safeFileName(d.title)}.csv`, "csv");
+        if (saved) toast(t.exported(d.title));
+        return saved !== null;
+      } catch (error) {
+        toast(errorText(error, t.exportFailed), { tone: "error" });
+        return false;
+      }
+    },
+
     add: <K extends EntryKind>(disclosure: { id: string; title: string }, what: K, entry: EntryOf<K>): Promise<boolean> =>
       ops.perform({
         label: t.added(nameOf(entry), disclosure.title),

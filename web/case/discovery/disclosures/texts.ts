@@ -33,6 +33,7 @@ export const disclosureTexts = {
   },
   noMatches: "No matches",
   none: "None",
+  exportMenu: "Export…",
   exportFailed: "Couldn’t export the disclosures.",
   exported: (title: string) => `Exported ${title}`,
 };

@@ -17,6 +17,7 @@ import { discoveryQueries } from "../queries";
 import { useDiscoveryOperations } from "../useOperations";
 import type { ProductionView as Production } from "./adapt";
 import { batesRange } from "./bates";
+import { documentActions } from "./documentActions";
 import { LogEntrySheet, WithholdSheet } from "./EditSheets";
 import type { PrivilegeLogEntry, ProductionItem } from "./model";
 import { ProductionDetails } from "./ProductionDetails";
@@ -92,19 +93,16 @@ function Loaded({ ctx, production, mode }: { ctx: ViewContext; production: Produ
   const status = tab === "documents" ? t.documents(items.length) : t.entries(log.length);
   useEffect(() => setStatus(status), [setStatus, status]);
 
-  const withholdable = (i: ProductionItem) => canEdit && open && !i.batesBegin && !i.withheld;
-  const releasable = (i: ProductionItem) => canEdit && open && !i.batesBegin && i.withheld;
+  const actionsOf = (picked: readonly ProductionItem[]) => documentActions(picked, open, canEdit);
   const release = (i: ProductionItem) => void operations.productions.release(production, i);
   const documentMenu = (picked: ProductionItem[]): MenuEntry[] => {
-    const one = picked.length === 1 ? picked[0]! : null;
-    const removable = canEdit && open ? picked.filter((i) => !i.batesBegin) : [];
-    const ranges = picked.filter((i) => i.batesBegin).map((i) => batesRange(i.batesBegin, i.batesEnd));
+    const can = actionsOf(picked);
     const edits: MenuEntry[] = [
-      ...(one && withholdable(one) ? [{ label: t.menu.withhold, onSelect: () => setSheet({ withhold: one }) }] : []),
-      ...(one && releasable(one) ? [{ label: t.menu.stopWithholding, onSelect: () => release(one) }] : []),
-      ...(removable.length ? [{ label: t.menu.remove(removable.length), onSelect: () => void operations.productions.removeDocuments(production, removable) }] : []),
+      ...(can.withhold ? [{ label: t.menu.withhold, onSelect: () => setSheet({ withhold: can.withhold! }) }] : []),
+      ...(can.release ? [{ label: t.menu.stopWithholding, onSelect: () => release(can.release!) }] : []),
+      ...(can.removable.length ? [{ label: t.menu.remove(can.removable.length), onSelect: () => void operations.productions.removeDocuments(production, can.removable) }] : []),
     ];
-    const copies: MenuEntry[] = ranges.length ? [{ label: t.menu.copyRanges(ranges.length), onSelect: () => copyText(ranges.join("\n")) }] : [];
+    const copies: MenuEntry[] = can.ranges.length ? [{ label: t.menu.copyRanges(can.ranges.length), onSelect: () => copyText(can.ranges.join("\n")) }] : [];
     return [...edits, ...(edits.length && copies.length ? (["sep"] as const) : []), ...copies];
   };
   const logMenu = (picked: PrivilegeLogEntry[]): MenuEntry[] => (canEditLog && picked.length === 1 ? [{ label: t.menu.editEntry, onSelect: () => setSheet({ log: picked[0]! }) }] : []);
@@ -112,15 +110,16 @@ function Loaded({ ctx, production, mode }: { ctx: ViewContext; production: Produ
   const single = selection.length === 1 ? selection[0]! : null;
   const item = tab === "documents" && single ? production.items.find((i) => i.id === single) : undefined;
   const entry = tab === "log" && single ? production.privilegeLog.find((e) => e.id === single) : undefined;
+  const itemActions = item ? actionsOf([item]) : null;
   const openEvidence = (evidenceId: string | null, title: string) => evidenceId && ctx.openItem("evidence", evidenceId, title);
 
   const inspector = item ? (
     <Inspector>
       <InspectorHead icon={FileText} title={item.batesBegin ? batesRange(item.batesBegin, item.batesEnd) : itemName(item)} sub={item.description} />
-      {(withholdable(item) || releasable(item)) && (
+      {itemActions && (itemActions.withhold || itemActions.release) && (
         <div className="discovery-head-actions">
-          <button type="button" className="btn secondary" onClick={() => (item.withheld ? release(item) : setSheet({ withhold: item }))}>
-            {item.withheld ? t.stopWithholding : t.withhold}
+          <button type="button" className="btn secondary" onClick={() => (itemActions.release ? release(itemActions.release) : setSheet({ withhold: item }))}>
+            {itemActions.release ? t.stopWithholding : t.withhold}
           </button>
         </div>
       )}
