@@ -1,6 +1,7 @@
 // @vitest-environment jsdom
 import { QueryClient } from "@tanstack/react-query";
 import { beforeEach, describe, expect, test } from "vitest";
+import { disclosureAnswer } from "../../../../tests/web/disclosureAnswer";
 import { fakeBridge, withBridge } from "../../../../tests/web/fakeBridge";
 import { DisclosureSchema } from "../../../api/discovery";
 import { resetSampleDisclosures, sampleAddDisclosureEntry, sampleDisclosureDetail, sampleDisclosureList } from "../../../api/sample/discovery-disclosures";
@@ -71,24 +72,11 @@ describe("disclosure entries", () => {
 });
 
 describe("the export, live", () => {
-  const answer = {
-    rule: "Rule 26(a)(1)",
-    readiness: {
-      a: { peopleTotal: 1, peopleWithContact: 0, peopleWithSubjects: 1, peopleApproved: 0, trialWitnesses: 0, trialWitnessesWithTestimony: 0 },
-      b: { evidenceTotal: 0, evidenceProductionReady: 0 },
-      c: { damagesTotal: 1, damagesDisclosureReady: 0 },
-      d: { indemnityTotal: 0, indemnityResolved: 0 },
-      e: { referencedTotal: 0, referencedResolved: 0 },
-    },
-    draft: {
-      people: [{ name: "A. Witness", contact: "", subjects: "=Deliveries" }],
-      peopleAwaiting: 0,
-      documents: [],
-      damages: [{ category: "Unpaid", theory: "Contract", amount: "about $5,000", computation: "-5 per day", support: "" }],
-      damagesAwaiting: 0,
-      insurance: [{ description: "General liability", party: null, status: "DOES_NOT_EXIST" }],
-    },
-  };
+  const answer = disclosureAnswer({
+    people: [{ name: "A. Witness", contact: "", subjects: "=Deliveries" }],
+    damages: [{ category: "Unpaid", theory: "Contract", amount: "about $5,000", computation: "-5 per day", support: "" }],
+    insurance: [{ description: "General liability", party: null, status: "DOES_NOT_EXIST" }],
+  });
 
   test("reads the disclosure afresh and saves it where the dialog says, its formula-like cells made text", async () => {
     localStorage.setItem("hv.backend", "live");

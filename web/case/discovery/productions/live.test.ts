@@ -2,6 +2,7 @@
 import { QueryClient } from "@tanstack/react-query";
 import { beforeEach, expect, test } from "vitest";
 import { z } from "zod";
+import { disclosureAnswer } from "../../../../tests/web/disclosureAnswer";
 import { fakeBridge, withBridge, type Recorded } from "../../../../tests/web/fakeBridge";
 import { OkAnswerSchema } from "../../../api/common";
 import {
@@ -35,17 +36,7 @@ const routes: [string, RegExp, z.ZodType | null, z.ZodType][] = [
 ];
 const breaches: string[] = [];
 
-const disclosure = {
-  rule: "Rule 26(a)(1)",
-  readiness: {
-    a: { peopleTotal: 0, peopleWithContact: 0, peopleWithSubjects: 0, peopleApproved: 0, trialWitnesses: 0, trialWitnessesWithTestimony: 0 },
-    b: { evidenceTotal: 0, evidenceProductionReady: 0 },
-    c: { damagesTotal: 0, damagesDisclosureReady: 0 },
-    d: { indemnityTotal: 0, indemnityResolved: 0 },
-    e: { referencedTotal: 0, referencedResolved: 0 },
-  },
-  draft: { people: [], peopleAwaiting: 0, documents: [{ category: "Invoices", count: 3, bates: null }], damages: [], damagesAwaiting: 0, insurance: [] },
-};
+const disclosure = disclosureAnswer({ documents: [{ category: "Invoices", count: 3, bates: null }] });
 
 function serve(call: Recorded): unknown {
   const { method, path, body } = call.args as unknown as { method: string; path: string; body: unknown };

@@ -1,4 +1,5 @@
 import { describe, expect, test } from "vitest";
+import { disclosureAnswer } from "../../../../tests/web/disclosureAnswer";
 import { DisclosureSchema } from "../../../api/discovery";
 import { disclosureDraft } from "../disclosures/adapt";
 import { batesRange, batesStamp, highestBates, stampProduction } from "./bates";
@@ -163,27 +164,17 @@ describe("exports", () => {
 
 describe("the disclosure draft", () => {
   const answer = (amounts: string[], statuses: string[]) =>
-    DisclosureSchema.parse({
-      rule: "Rule 26(a)(1)",
-      readiness: {
-        a: { peopleTotal: 1, peopleWithContact: 1, peopleWithSubjects: 1, peopleApproved: 1, trialWitnesses: 1, trialWitnessesWithTestimony: 0 },
-        b: { evidenceTotal: 20, evidenceProductionReady: 4 },
-        c: { damagesTotal: 2, damagesDisclosureReady: 1 },
-        d: { indemnityTotal: 1, indemnityResolved: 0 },
-        e: { referencedTotal: 0, referencedResolved: 0 },
-      },
-      draft: {
+    DisclosureSchema.parse(
+      disclosureAnswer({
         people: [{ name: "Renata Okafor", contact: " ", subjects: "Deliveries" }],
-        peopleAwaiting: 0,
         documents: [
           { category: "Invoices", count: 3, bates: "MER-0001–MER-0006" },
           { category: "Emails", count: 4, bates: null },
         ],
         damages: amounts.map((amount) => ({ category: "Unpaid invoices", theory: "Contract", amount, computation: "Sum", support: "Invoices" })),
-        damagesAwaiting: 0,
         insurance: statuses.map((status) => ({ description: "General liability", party: null, status })),
-      },
-    });
+      }),
+    );
 
   test("dollar amounts are summed exactly; one that is not a dollar figure leaves no total", () => {
     const draft = disclosureDraft(answer(["$48,200.00", "$51,750.10", "$0.20"], []));
