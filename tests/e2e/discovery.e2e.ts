@@ -381,7 +381,7 @@ describe("disclosures", () => {
     await row(page, "Invoices 114 and 118").click({ button: "right" });
     await page.getByRole("menuitem", { name: "Remove from Plaintiff’s Initial Disclosures" }).click();
     await expect.poll(() => toasts(page)).toContain("Removed Invoices 114 and 118 from Plaintiff’s Initial Disclosures");
-    await expect.poll(() => rows(page).count()).toBe(4);
+    await expect.poll(() => status(page)).toBe("4 documents");
     await page.keyboard.press("Control+z");
     await expect.poll(() => rows(page).count()).toBe(5);
     await row(page, "Receiving log").click();

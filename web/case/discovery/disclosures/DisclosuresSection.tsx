@@ -53,7 +53,10 @@ export function DisclosuresSection({ ctx }: ListViewProps) {
     () => documentsOf(details).filter((d) => matchesFilter(filter, d.description, d.category, d.custodian, d.range, d.disclosure.title, ...d.evidence)),
     [details, filter],
   );
-  const single = selection.length === 1 ? selection[0]! : null;
+  // a removed entry leaves the selection: only what the tab still lists counts as selected
+  const listed = useMemo(() => new Set<string>(tab === "people" ? people.map((p) => p.key) : tab === "documents" ? documents.map((d) => d.key) : rows.map((d) => d.id)), [tab, people, documents, rows]);
+  const selected = selection.filter((id) => listed.has(id));
+  const single = selected.length === 1 ? selected[0]! : null;
   const empty = (none: string) => (filter.trim() ? t.noMatches : none);
 
   const grids: Record<Tab, ReactNode> = {
@@ -105,7 +108,7 @@ export function DisclosuresSection({ ctx }: ListViewProps) {
       filter={filter}
       onFilter={setFilter}
       totalText={status}
-      selected={selection.length}
+      selected={selected.length}
       grid={
         <div className="discovery-col">
           <SubTabs
