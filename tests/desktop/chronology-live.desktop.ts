@@ -31,7 +31,8 @@ const work = mkdtempSync(join(tmpdir(), "hv-chronology-live-"));
 
 let driver: Driver;
 let session: Session;
-const { value, until, click, type } = pageActions(() => session);
+const { value, until, click, type, choose, openSection: open } = pageActions(() => session);
+const openSection = (label: string) => open("Proof", label);
 let service: Server;
 let origin = "";
 
@@ -187,29 +188,6 @@ const status = () => value<string>(`return document.querySelector(".statusbar .t
 const statusIs = (text: string) => until<boolean>(`return document.querySelector(".statusbar .tab-status")?.textContent === arguments[0] || null`, `the status “${text}”`, text);
 const toasts = () => session.execute<string[]>(`return [...document.querySelectorAll(".notice .text")].map((t) => t.textContent)`);
 const shown = `.tab-body:not([hidden])`;
-
-/** Shows the navigator's "Proof" group (pressing it again would hide the navigator) and opens the section. */
-async function openSection(label: string): Promise<void> {
-  await until<boolean>(
-    `const rail = document.querySelector('.rail-btn[aria-label="Proof"]');
-     if (!rail) return null;
-     if (rail.getAttribute("aria-pressed") !== "true") rail.click();
-     return true;`,
-    "the navigator's Proof group",
-  );
-  await click(".nav-item", label);
-}
-
-/** Chooses an option of a select the way a person's choice reaches a React page. */
-const choose = (selector: string, option: string) =>
-  session.execute(
-    `const select = document.querySelector(arguments[0]);
-     Object.getOwnPropertyDescriptor(HTMLSelectElement.prototype, "value").set.call(select, arguments[1]);
-     select.dispatchEvent(new Event("change", { bubbles: true }));
-     return null;`,
-    selector,
-    option,
-  );
 
 /** Presses a grid row whose text starts with the code, with Control held when adding to the selection. */
 const pressRow = (code: string, control = false) =>

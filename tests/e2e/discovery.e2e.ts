@@ -2,8 +2,9 @@ import { afterAll, beforeAll, describe, expect, inject, test } from "vitest";
 import type { Browser, Page } from "playwright-core";
 import { launchBrowser, openPage, screenshotPath } from "./browser";
 
-// The discovery sections on the sample backend: the gap register and the
-// discovery sets with their requests, with undo.
+// The discovery sections on the sample backend: the gap register, the
+// discovery sets with their requests, the pleadings and their reader, the
+// productions and the disclosures, with undo.
 
 let browser: Browser;
 beforeAll(async () => {
@@ -162,6 +163,58 @@ describe("pleadings", () => {
   });
 });
 
+describe("the pleading reader", () => {
+  test("a paragraph's response is recorded with a note, a count and a fact linked and a fact unlinked, each undone", async () => {
+    const page = await open("Pleadings");
+    await row(page, "Complaint").dblclick();
+    await expect.poll(() => activeTab(page)).toBe("Complaint");
+    await view(page).locator(".discovery-paragraph", { has: page.locator(".discovery-pnum", { hasText: /^12\.$/ }) }).click();
+    await expect.poll(() => inspector(page).locator("h2").textContent()).toBe("Complaint ¶ 12");
+    const selected = view(page).locator('.discovery-paragraph[aria-selected="true"]');
+    expect(await selected.textContent()).toContain("Admit");
+
+    await inspector(page).getByRole("combobox").first().selectOption({ label: "Deny" });
+    await expect.poll(() => toasts(page)).toContain("Recorded deny for ¶ 12");
+    await expect.poll(() => selected.textContent()).toContain("Deny");
+    await inspector(page).getByRole("button", { name: "Note" }).click();
+    await expect.poll(() => sheet(page).locator("h2, .sheet-title").first().textContent()).toContain("Complaint ¶ 12");
+    await sheet(page).locator("textarea").fill("Denied as to acceptance only; delivery is admitted in ¶ 18 of the answer.");
+    await sheet(page).getByRole("button", { name: "Save" }).click();
+    await expect.poll(() => inspector(page).textContent()).toContain("Denied as to acceptance only");
+
+    await inspector(page).getByRole("combobox").nth(1).selectOption({ label: "Count II · Account Stated" });
+    await expect.poll(() => toasts(page)).toContain("Linked ¶ 12 to Count II");
+    await expect.poll(() => inspector(page).locator(".link-row .label").allTextContents()).toEqual(["Count 1", "Count 2", "Fact 1"]);
+
+    await inspector(page).getByRole("button", { name: "Link fact", exact: true }).click();
+    await sheet(page).locator('input[placeholder="46"]').fill("1");
+    // Fact 1 is linked already: the sheet will not link it twice
+    expect(await sheet(page).getByRole("button", { name: "Link", exact: true }).isDisabled()).toBe(true);
+    await sheet(page).locator('input[placeholder="46"]').fill("46");
+    await sheet(page).getByRole("button", { name: "Link", exact: true }).click();
+    await expect.poll(() => toasts(page)).toContain("There is no Fact 46 in this case.");
+    expect(await sheet(page).count()).toBe(1);
+    await sheet(page).locator('input[placeholder="46"]').fill("7");
+    await shots(page, "fact-link");
+    await sheet(page).getByRole("button", { name: "Link", exact: true }).click();
+    await expect.poll(() => toasts(page)).toContain("Linked ¶ 12 to Fact 7");
+    await inspector(page).getByRole("button", { name: "Unlink Fact 1", exact: true }).click();
+    await expect.poll(() => toasts(page)).toContain("Unlinked ¶ 12 from Fact 1");
+    await expect.poll(() => inspector(page).locator(".link-row .label").allTextContents()).toEqual(["Count 1", "Count 2", "Fact 7"]);
+    await shots(page, "paragraph");
+
+    const links = () => inspector(page).locator(".link-row .label").allTextContents();
+    for (const after of [["Count 1", "Count 2", "Fact 1", "Fact 7"], ["Count 1", "Count 2", "Fact 1"], ["Count 1", "Fact 1"]]) {
+      await page.keyboard.press("Control+z");
+      await expect.poll(links).toEqual(after);
+    }
+    await page.keyboard.press("Control+z");
+    await expect.poll(() => inspector(page).textContent()).not.toContain("Denied as to acceptance only");
+    await page.keyboard.press("Control+z");
+    await expect.poll(() => selected.textContent()).toContain("Admit");
+  });
+});
+
 describe("productions", () => {
   test("a volume is stamped after the matter's highest number, produced, and exported; its log and list files read back", async () => {
     const page = await open("Productions");
@@ -210,6 +263,74 @@ describe("productions", () => {
     );
     await shots(page, "privilege-log");
   });
+
+  test("a new set is opened and filled; a document is withheld, another removed and put back, and the log entry edited, with undo", async () => {
+    const page = await open("Productions");
+    await row(page, "Meridian Production Vol. 1").click();
+    await expect.poll(() => inspector(page).textContent()).toContain("Responds toDefendants’ First Requests for Production");
+    expect(await row(page, "Castellan Production Vol. 1").textContent()).toMatch(/^Castellan Production Vol\. 1DefendantsReceived/);
+    await shots(page, "productions");
+    await view(page).getByRole("button", { name: "New production" }).click();
+    // the sample's next volume, to its recipient
+    await expect.poll(() => sheet(page).locator("input").first().inputValue()).toBe("Meridian Production Vol. 3");
+    expect(await sheet(page).locator("input").nth(1).inputValue()).toBe("Hollis & Crane LLP");
+    await sheet(page).getByRole("button", { name: "Create" }).click();
+    await expect.poll(() => toasts(page)).toContain("Opened Meridian Production Vol. 3");
+    await expect.poll(() => activeTab(page)).toBe("Meridian Production Vol. 3");
+
+    await view(page).getByRole("button", { name: "Add documents" }).click();
+    await sheet(page).locator("input").fill("MSC-000340 msc-000250; MSC-000360");
+    await expect.poll(() => sheet(page).locator(".discovery-found li").count()).toBe(3);
+    await sheet(page).getByRole("button", { name: "Add 3" }).click();
+    await expect.poll(() => toasts(page)).toContain("Added 3 documents to Meridian Production Vol. 3");
+    await expect.poll(() => rows(page).count()).toBe(3);
+    expect((await rows(page).allTextContents()).every((r) => r.endsWith("In vault"))).toBe(true);
+    // nothing is stamped: the set cannot be produced yet
+    await view(page).getByRole("button", { name: "Mark produced" }).click();
+    await sheet(page).getByRole("button", { name: "Record produced" }).click();
+    await expect.poll(() => toasts(page)).toContain("Stamp the set first: 3 documents with no Bates number.");
+    await page.keyboard.press("Escape");
+
+    await row(page, "Email to counsel").click({ button: "right" });
+    await expect.poll(() => menuItems(page)).toEqual([expect.stringMatching(/^Open/), "Withhold…", "Remove from Set"]);
+    await page.getByRole("menuitem", { name: "Withhold…" }).click();
+    await expect.poll(() => sheet(page).getByRole("combobox").inputValue()).toBe("ATTORNEY_CLIENT");
+    await sheet(page).locator("textarea").fill("Request for legal advice on withholding payment.");
+    await shots(page, "withhold");
+    await sheet(page).getByRole("button", { name: "Withhold", exact: true }).click();
+    await expect.poll(() => toasts(page)).toContain("Withheld MSC-000340");
+    await expect.poll(() => row(page, "Email to counsel").textContent()).toContain("Withheld");
+
+    await row(page, "Photograph of the returned pallets").click({ button: "right" });
+    await page.getByRole("menuitem", { name: "Remove from Set" }).click();
+    await expect.poll(() => toasts(page)).toContain("Removed MSC-000250 from Meridian Production Vol. 3");
+    await expect.poll(() => rows(page).count()).toBe(2);
+    await page.keyboard.press("Control+z");
+    await expect.poll(() => rows(page).count()).toBe(3);
+
+    await view(page).getByRole("tab", { name: /Privilege log/ }).click();
+    // beside the inspector the grid drops the columns that do not fit; the inspector shows the entry whole
+    await rows(page).first().click();
+    await expect.poll(() => inspector(page).textContent()).toMatch(/^MSC-000340Attorney–clientEditDateJun 14, 2024AuthorLena MarshDescriptionRequest for legal advice/);
+    await rows(page).first().click({ button: "right" });
+    await page.getByRole("menuitem", { name: "Edit Entry…" }).click();
+    await expect.poll(() => sheet(page).textContent()).toContain("Log entry MSC-000340");
+    await sheet(page).locator("input").nth(2).fill("Dana Whitlock");
+    await sheet(page).getByRole("combobox").selectOption({ label: "Attorney–client; work product" });
+    await sheet(page).getByRole("button", { name: "Save" }).click();
+    await expect.poll(() => toasts(page)).toContain("Edited log entry MSC-000340");
+    await expect.poll(() => inspector(page).textContent()).toMatch(/^MSC-000340Attorney–client; work productEdit.*RecipientsDana Whitlock/);
+    await shots(page, "log-entry");
+    await page.keyboard.press("Control+z");
+    await expect.poll(() => inspector(page).textContent()).toMatch(/^MSC-000340Attorney–clientEditDateJun 14, 2024AuthorLena MarshDescription/);
+
+    await view(page).getByRole("tab", { name: /Documents/ }).click();
+    await row(page, "Email to counsel").click();
+    await inspector(page).getByRole("button", { name: "Stop withholding" }).click();
+    await expect.poll(() => toasts(page)).toContain("No longer withholding MSC-000340");
+    await expect.poll(() => row(page, "Email to counsel").textContent()).toMatch(/In vault$/);
+    expect(await view(page).getByRole("tab", { name: /Privilege log/ }).textContent()).toBe("Privilege log");
+  });
 });
 
 describe("disclosures", () => {
@@ -240,5 +361,45 @@ describe("disclosures", () => {
     ]);
     expect(text).toContain('Unpaid invoices,141950.00,"Invoices 114, 118 and 121 less credits",MSC-000201 MSC-000202 MSC-000203\n');
     expect(text.endsWith("Commercial general liability policy,\"Meridian Industrial Supply, Inc.\",Attorney review\n")).toBe(true);
+  });
+
+  test("everyone and everything disclosed, listed across the disclosures; the firm's entries are removed and added, with undo", async () => {
+    const page = await open("Disclosures");
+    await view(page).getByRole("tab", { name: "People" }).click();
+    await expect.poll(() => status(page)).toBe("6 people");
+    expect(await cells(page, 1)).toEqual(["Dr. Miriam Feld", "Karim Haddad", "Lena Marsh", "Paul Iverson", "Renata Okafor", "Simone Delacroix"]);
+    await row(page, "Paul Iverson").click();
+    await expect.poll(() => inspector(page).textContent()).toContain("Defendants’ Initial Disclosures");
+    // the other side's disclosure is theirs: nothing to remove
+    await row(page, "Paul Iverson").click({ button: "right" });
+    await expect.poll(() => menuItems(page)).toEqual([expect.stringMatching(/^Open/)]);
+    await page.keyboard.press("Escape");
+    await shots(page, "disclosed-people");
+
+    await view(page).getByRole("tab", { name: "Documents" }).click();
+    await expect.poll(() => status(page)).toBe("5 documents");
+    await row(page, "Invoices 114 and 118").click({ button: "right" });
+    await page.getByRole("menuitem", { name: "Remove from Plaintiff’s Initial Disclosures" }).click();
+    await expect.poll(() => toasts(page)).toContain("Removed Invoices 114 and 118 from Plaintiff’s Initial Disclosures");
+    await expect.poll(() => status(page)).toBe("4 documents");
+    await page.keyboard.press("Control+z");
+    await expect.poll(() => rows(page).count()).toBe(5);
+    await row(page, "Receiving log").click();
+    await expect.poll(() => inspector(page).locator(".link-row .label").allTextContents()).toEqual(["Defendants’ Initial Disclosures", "CFL-000412", "CFL-000455"]);
+    await shots(page, "disclosed-documents");
+
+    await view(page).getByRole("tab", { name: "Disclosures" }).click();
+    await row(page, "Plaintiff’s First Supplemental").dblclick();
+    await expect.poll(() => activeTab(page)).toBe("Plaintiff’s First Supplemental Disclosures");
+    await view(page).getByRole("button", { name: "Add person" }).click();
+    await sheet(page).locator("input").first().fill("Tomas Reyes");
+    await sheet(page).locator("input").nth(1).fill("Warehouse Lead, Meridian");
+    await sheet(page).locator("textarea").fill("Receipt and storage of the returned pallets");
+    await sheet(page).getByRole("button", { name: "Add", exact: true }).click();
+    await expect.poll(() => toasts(page)).toContain("Added Tomas Reyes to Plaintiff’s First Supplemental Disclosures");
+    await expect.poll(() => rows(page).allTextContents()).toEqual([expect.stringContaining("Dr. Miriam Feld"), expect.stringContaining("Tomas Reyes")]);
+    await expect.poll(() => inspector(page).textContent()).toContain("People2");
+    await page.keyboard.press("Control+z");
+    await expect.poll(() => rows(page).count()).toBe(1);
   });
 });

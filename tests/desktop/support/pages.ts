@@ -33,21 +33,22 @@ export function pageActions(session: () => Session) {
   /** The page's value, with its "nothing" (null on the wire) as undefined, for waitFor. */
   const value = <T>(body: string, ...args: unknown[]) => session().execute<T | null>(body, ...args).then((v) => v ?? undefined);
   const until = <T>(body: string, what: string, ...args: unknown[]) => waitFor(() => value<T>(body, ...args), what);
+  /** Presses and clicks the element whose text is given, among those the selector finds (tabs act on the press). */
+  const click = (selector: string, text: string) =>
+    until<boolean>(
+      `const found = [...document.querySelectorAll(arguments[0])].find((e) => e.textContent.trim() === arguments[1]);
+       if (!found || found.disabled) return null;
+       found.dispatchEvent(new MouseEvent("mousedown", { bubbles: true, button: 0 }));
+       found.click();
+       return true;`,
+      `${text} to click`,
+      selector,
+      text,
+    );
   return {
     value,
     until,
-    /** Presses and clicks the element whose text is given, among those the selector finds (tabs act on the press). */
-    click: (selector: string, text: string) =>
-      until<boolean>(
-        `const found = [...document.querySelectorAll(arguments[0])].find((e) => e.textContent.trim() === arguments[1]);
-         if (!found || found.disabled) return null;
-         found.dispatchEvent(new MouseEvent("mousedown", { bubbles: true, button: 0 }));
-         found.click();
-         return true;`,
-        `${text} to click`,
-        selector,
-        text,
-      ),
+    click,
     /** Types into the field the way typing reaches a React page. */
     type: (selector: string, text: string) =>
       session().execute(
@@ -58,6 +59,30 @@ export function pageActions(session: () => Session) {
         selector,
         text,
       ),
+    /** Chooses an option of a select the way a person's choice reaches a React page. */
+    choose: (selector: string, option: string) =>
+      until<boolean>(
+        `const select = document.querySelector(arguments[0]);
+         if (!select) return null;
+         Object.getOwnPropertyDescriptor(HTMLSelectElement.prototype, "value").set.call(select, arguments[1]);
+         select.dispatchEvent(new Event("change", { bubbles: true }));
+         return true;`,
+        `the select ${selector}`,
+        selector,
+        option,
+      ),
+    /** Shows the navigator's group (pressing its rail button again would hide the navigator) and opens the section. */
+    openSection: async (group: string, label: string) => {
+      await until<boolean>(
+        `const rail = document.querySelector('.rail-btn[aria-label="' + arguments[0] + '"]');
+         if (!rail) return null;
+         if (rail.getAttribute("aria-pressed") !== "true") rail.click();
+         return true;`,
+        `the navigator's ${group} group`,
+        group,
+      );
+      await click(".nav-item", label);
+    },
     /** The handle of the window whose page has this label. */
     windowOf: (label: string) =>
       waitFor(async () => {

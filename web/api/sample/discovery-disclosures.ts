@@ -1,3 +1,4 @@
+import type { OkAnswer } from "../common";
 import { sampleCaseMatterId } from "./matters";
 
 // The initial disclosures of the sample case: the firm's, the defendants',
@@ -101,5 +102,48 @@ export const sampleDisclosures = (): SampleDisclosure[] => [
 
 const isSample = (matterId: string) => matterId === sampleCaseMatterId;
 
-export const sampleDisclosureList = (matterId: string) => (isSample(matterId) ? sampleDisclosures() : []);
-export const sampleDisclosureDetail = (matterId: string, id: string) => (isSample(matterId) ? (sampleDisclosures().find((d) => d.id === id) ?? null) : null);
+/** The sample client as a custodian is named on its documents. */
+export const sampleClientShortName = "Meridian";
+
+let state: SampleDisclosure[] | null = null;
+const disclosures = () => (state ??= sampleDisclosures());
+
+/** Starts the sample disclosures afresh (for tests). */
+export function resetSampleDisclosures(): void {
+  state = null;
+}
+
+export const sampleDisclosureList = (matterId: string) => (isSample(matterId) ? structuredClone(disclosures()) : []);
+export const sampleDisclosureDetail = (matterId: string, id: string) => sampleDisclosureList(matterId).find((d) => d.id === id) ?? null;
+
+export type DisclosurePerson = SampleDisclosure["peopleList"][number];
+export type DisclosureDocument = SampleDisclosure["documentList"][number];
+export type DisclosureEntries = { people: DisclosurePerson; documents: DisclosureDocument };
+
+const gone = () => ({ status: 404, code: "not_found", message: "Not found." });
+
+/** Changes the people or documents of one of the firm's disclosures, and recounts it. */
+function edit<K extends keyof DisclosureEntries>(matterId: string, id: string, what: K, change: (list: DisclosureEntries[K][]) => DisclosureEntries[K][]): OkAnswer {
+  const found = isSample(matterId) ? disclosures().find((d) => d.id === id) : undefined;
+  if (!found) throw gone();
+  if (found.direction !== "SERVED") throw { status: 409, code: "conflict", message: "Only the firm’s own disclosures can be changed." };
+  const key = what === "people" ? "peopleList" : "documentList";
+  const lists = { ...found, [key]: change(found[key] as DisclosureEntries[K][]) };
+  state = disclosures().map((d) => (d.id === id ? { ...lists, ...sampleDisclosureTotals(lists) } : d));
+  return { ok: true };
+}
+
+/** Adds a person or a document under the id the client gave it; an id already there is refused. */
+export function sampleAddDisclosureEntry<K extends keyof DisclosureEntries>(matterId: string, id: string, what: K, entry: DisclosureEntries[K]): OkAnswer {
+  return edit(matterId, id, what, (list) => {
+    if (list.some((e) => e.id === entry.id)) throw { status: 409, code: "conflict", message: "That entry is already disclosed." };
+    return [...list, entry];
+  });
+}
+
+export function sampleRemoveDisclosureEntry(matterId: string, id: string, what: keyof DisclosureEntries, entryId: string): OkAnswer {
+  return edit(matterId, id, what, (list) => {
+    if (!list.some((e) => e.id === entryId)) throw gone();
+    return list.filter((e) => e.id !== entryId);
+  });
+}

@@ -113,13 +113,17 @@ export const factNumberOf = (fact: LinkRef | null): string => (fact ? digitsOf(f
 
 /**
  * The fact a number names. Live, it asks the fact search and takes the fact
- * whose code has exactly that number; a number without digits names no fact.
+ * whose code has exactly that number; in the sample, it must be one of the
+ * sample's facts. A number without digits names no fact.
  */
 export async function resolveFactNumber(matterId: string, number: string): Promise<LinkRef> {
   const n = numberOfDigits(number);
   const unknown = { status: 422, code: "unknown_fact", message: discoveryTexts.unknownFact(digitsOf(number) || number.trim()) };
   if (n === null) throw unknown;
-  if (backendKind() !== "live") return { id: `f${n}`, label: `Fact ${n}` };
+  if (backendKind() !== "live") {
+    if (!(await import("../../api/sample/claims-records")).sampleFactRecords().some((f) => f.n === n)) throw unknown;
+    return { id: `f${n}`, label: `Fact ${n}` };
+  }
   const page = await apiGet<FactPage>(matterPath(matterId, `/facts?q=${n}&limit=100`), () => null);
   const fact = page.items.find((f) => numberOfDigits(f.code) === n);
   if (!fact) throw unknown;

@@ -3,7 +3,7 @@ import { QueryClient } from "@tanstack/react-query";
 import { beforeEach, describe, expect, test } from "vitest";
 import { resetSampleDiscovery, sampleDiscoveryGaps, sampleRequestDetail } from "../../api/sample/discovery";
 import { undo, undoStack } from "../../shell/stores/undo";
-import { gapRow } from "./calls";
+import { gapRow, resolveFactNumber } from "./calls";
 import { gapOperations } from "./gapOperations";
 import { countOptionOf, factNumberChanged, gapFieldsOf, gapFormOf } from "./gaps/gapForm";
 import { discoveryOperations } from "./operations";
@@ -85,5 +85,18 @@ describe("the gap editor", () => {
     expect(gapFieldsOf(gap, { ...form, countId: "" }, options, gap.fact, true).count).toBeNull();
     expect(gapFieldsOf(gap, { ...form, evidence: "msc-000101; MSC-000117,msc-000201 " }, options, null, true).evidence).toEqual(["MSC-000101", "MSC-000117", "MSC-000201"]);
     expect(gapFieldsOf({ ...gap, evidence: ["X-1"] }, { ...form, evidence: "Y-2" }, options, null, false).evidence).toEqual(["X-1"]);
+  });
+});
+
+describe("a fact number in the sample", () => {
+  test.each([
+    ["7", { id: "f7", label: "Fact 7" }],
+    ["Fact 12", { id: "f12", label: "Fact 12" }],
+  ])("%j names a sample fact", async (number, expected) => {
+    expect(await resolveFactNumber(m, number)).toEqual(expected);
+  });
+
+  test.each(["999", "", "none"])("%j names none", async (number) => {
+    await expect(resolveFactNumber(m, number)).rejects.toMatchObject({ status: 422, code: "unknown_fact" });
   });
 });

@@ -1,5 +1,6 @@
 import { useQueryClient } from "@tanstack/react-query";
 import { useMemo } from "react";
+import { disclosureOperations } from "./disclosures/operations";
 import { gapOperations } from "./gapOperations";
 import { discoveryOperations } from "./operations";
 import { pleadingOperations } from "./pleadings/operations";
@@ -11,6 +12,6 @@ export function useDiscoveryOperations(matterId: string) {
   const queries = useQueryClient();
   return useMemo(() => {
     const ops = discoveryOperations(matterId, queries);
-    return { ops, gaps: gapOperations(matterId, ops), requests: requestOperations(matterId, ops), pleadings: pleadingOperations(matterId, ops), productions: productionOperations(matterId, ops) };
+    return { ops, gaps: gapOperations(matterId, ops), requests: requestOperations(matterId, ops), pleadings: pleadingOperations(matterId, ops), productions: productionOperations(matterId, ops), disclosures: disclosureOperations(matterId, ops) };
   }, [matterId, queries]);
 }

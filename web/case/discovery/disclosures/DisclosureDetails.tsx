@@ -10,6 +10,9 @@ export const usdText = (amount: number | null): string => (amount === null ? "â€
 
 export const disclosureKind = (d: Pick<DisclosureView, "draft" | "supplement">): string => (d.draft ? "Draft" : d.supplement > 0 ? `Supplement ${d.supplement}` : "Initial");
 
+/** The rule, and whether the disclosure is a draft, the firm's or the other side's. */
+export const disclosureSub = (d: Pick<DisclosureView, "rule" | "draft" | "direction">): string => `${d.rule} Â· ${d.draft ? "Draft" : d.direction === "SERVED" ? "Served by us" : "Served on us"}`;
+
 export function DisclosureDetails({ disclosure: d }: { disclosure: DisclosureView }) {
   return (
     <KeyValueList

@@ -1,71 +1,89 @@
 import { useQuery } from "@tanstack/react-query";
-import { useState } from "react";
-import { saveTextFile } from "../../../shell/commands";
-import type { ItemViewProps } from "../../../shell/frame/viewContext";
+import { FileText } from "lucide-react";
+import { useEffect, useState } from "react";
+import type { ItemViewProps, ViewContext } from "../../../shell/frame/viewContext";
 import { Pill, SubTabs } from "../../../shell/kit/bars";
 import type { Column } from "../../../shell/kit/DataGrid";
 import { DataGrid } from "../../../shell/kit/DataGrid";
-import { Inspector } from "../../../shell/kit/inspector";
-import { errorText, toast } from "../../../shell/stores/toasts";
+import { Inspector, InspectorHead } from "../../../shell/kit/inspector";
 import { OpenWindowButton } from "../../claims/pieces/OpenWindowButton";
 import { allowed } from "../../claims/pieces/permissions";
 import { ItemState } from "../../claims/pieces/states";
 import { discoveryQueries } from "../queries";
-import { safeFileName } from "../shared";
+import { useDiscoveryOperations } from "../useOperations";
 import type { DisclosureView as Disclosure } from "./adapt";
-import { disclosureCsv, insuranceLabels } from "./csv";
-import { DisclosureDetails, usdText } from "./DisclosureDetails";
+import { insuranceLabels } from "./csv";
+import { DisclosureDetails, disclosureSub, usdText } from "./DisclosureDetails";
+import { documentsOf, peopleOf } from "./entries";
+import { DocumentsGrid, PeopleGrid } from "./EntryGrids";
+import { canAddEntry } from "./entryMenu";
+import { AddDocumentSheet, AddPersonSheet } from "./EntrySheets";
+import { disclosureTexts as t } from "./texts";
+import { useEvidenceIds } from "./useEvidenceIds";
 
 // One disclosure: its people, documents, damages and insurance, and its export.
 
 type Tab = "people" | "documents" | "damages" | "insurance";
-type Row = { id: string; cells: string[] };
+type Damage = Disclosure["damages"][number];
+type Insurance = Disclosure["insuranceList"][number];
 
-const tabColumns: Readonly<Record<Tab, readonly [string, string][]>> = {
-  people: [["Name", "170px"], ["Role", "200px"], ["Subjects of information", "minmax(200px,1fr)"], ["Contact", "170px"]],
-  documents: [["Description", "minmax(200px,1fr)"], ["Category", "160px"], ["Custodian", "120px"], ["Range", "170px"], ["Evidence", "260px"]],
-  damages: [["Category", "minmax(160px,1fr)"], ["Amount", "130px"], ["Computation", "280px"], ["Evidence", "140px"]],
-  insurance: [["Agreement", "minmax(200px,1fr)"], ["Party", "220px"], ["Status", "120px"]],
-};
+const damageColumns: readonly Column<Damage>[] = [
+  { key: "category", label: "Category", width: "minmax(160px,1fr)", render: (x) => x.category, sort: (x) => x.category },
+  { key: "amount", label: "Amount", width: "130px", align: "right", render: (x) => usdText(x.amount), sort: (x) => x.amount },
+  { key: "computation", label: "Computation", width: "280px", render: (x) => x.computation },
+  { key: "evidence", label: "Evidence", width: "140px", className: "mono", render: (x) => x.evidence.join(" ") },
+];
 
-const rowsOf = (d: Disclosure, tab: Tab): Row[] => {
-  switch (tab) {
-    case "people":
-      return d.peopleList.map((p) => ({ id: p.id, cells: [p.name, p.role, p.subjects, p.contact ?? "—"] }));
-    case "documents":
-      return d.documentList.map((x) => ({ id: x.id, cells: [x.count === undefined ? x.description : `${x.description} (${x.count})`, x.category, x.custodian ?? "—", x.range ?? "—", x.evidence.join(" ")] }));
-    case "damages":
-      return d.damages.map((x) => ({ id: x.id, cells: [x.category, usdText(x.amount), x.computation, x.evidence.join(" ")] }));
-    case "insurance":
-      return d.insuranceList.map((x) => ({ id: x.id, cells: [x.description, x.party, insuranceLabels[x.status]] }));
-  }
-};
-
-const columnsOf = (tab: Tab): Column<Row>[] =>
-  tabColumns[tab].map(([label, width], i) => ({ key: label, label, width, render: (r) => (tab === "insurance" && i === 2 ? <Pill>{r.cells[i]}</Pill> : r.cells[i]), sort: (r) => r.cells[i] ?? null }));
+const insuranceTone = { LOCATED: "green", NONE: "slate", NOT_LOCATED: "amber", ATTORNEY_REVIEWING: "violet" } as const;
+const insuranceColumns: readonly Column<Insurance>[] = [
+  { key: "description", label: "Agreement", width: "minmax(200px,1fr)", render: (x) => x.description, sort: (x) => x.description },
+  { key: "party", label: "Party", width: "220px", render: (x) => x.party, sort: (x) => x.party },
+  { key: "status", label: "Status", width: "120px", render: (x) => <Pill tone={insuranceTone[x.status]}>{insuranceLabels[x.status]}</Pill>, sort: (x) => insuranceLabels[x.status] },
+];
 
 export function DisclosureView({ ctx, id, mode }: ItemViewProps) {
   const query = useQuery(discoveryQueries.disclosure(ctx.matterId, id));
   const d = query.data?.id === id ? query.data : undefined;
+  if (!d) return <ItemState error={query.isError ? query.error : undefined} what="disclosure" />;
+  return <Loaded ctx={ctx} disclosure={d} mode={mode} />;
+}
+
+function Loaded({ ctx, disclosure: d, mode }: { ctx: ViewContext; disclosure: Disclosure; mode: ItemViewProps["mode"] }) {
+  const operations = useDiscoveryOperations(ctx.matterId);
+  const ids = useEvidenceIds(ctx.matterId);
   const [tab, setTab] = useState<Tab>("people");
   const [selection, setSelection] = useState<string[]>([]);
-  if (!d) return <ItemState error={query.isError ? query.error : undefined} what="disclosure" />;
-  const exportFile = async () => {
-    try {
-      if (await saveTextFile(disclosureCsv(d), `${safeFileName(d.title)}.csv`, "csv")) toast(`Exported ${d.title}`);
-    } catch (error) {
-      toast(errorText(error, "Couldn’t export the disclosures."), { tone: "error" });
-    }
-  };
+  const [adding, setAdding] = useState(false);
+  const full = mode !== "compact";
+  const people = peopleOf([d]);
+  const documents = documentsOf([d]);
   const counts: Record<Tab, number> = { people: d.peopleList.length, documents: d.documentList.length, damages: d.damages.length, insurance: d.insuranceList.length };
+  const { setStatus } = ctx;
+  const status = tab === "people" ? t.counts.people(counts.people) : tab === "documents" ? t.counts.documents(counts.documents) : t.counts.items(counts[tab]);
+  useEffect(() => setStatus(status), [setStatus, status]);
+
+  const addable = full && (tab === "people" || tab === "documents") && canAddEntry(ctx, tab, d);
+
+  const grid = {
+    people: <PeopleGrid ctx={ctx} operations={operations.disclosures} rows={people} across={false} selection={selection} onSelection={setSelection} empty={t.none} editable={full} />,
+    documents: <DocumentsGrid ctx={ctx} operations={operations.disclosures} rows={documents} across={false} selection={selection} onSelection={setSelection} empty={t.none} editable={full} ids={ids} />,
+    damages: <DataGrid rows={d.damages} getId={(x) => x.id} selection={selection} onSelection={setSelection} columns={damageColumns} label="Damages" minWidth={860} empty={t.none} />,
+    insurance: <DataGrid rows={d.insuranceList} getId={(x) => x.id} selection={selection} onSelection={setSelection} columns={insuranceColumns} label="Insurance" minWidth={860} empty={t.none} />,
+  }[tab];
+
   return (
     <div className="discovery-item">
       <div className="item-head">
         <div className="claims-ph-title">
           <h1>{d.title}</h1>
           <div className="claims-ph-actions">
-            {mode !== "compact" && allowed(ctx, "disclosure.export") && (
-              <button type="button" className="btn secondary" onClick={() => void exportFile()}>
+            {addable && (
+              <button type="button" className="btn secondary" onClick={() => setAdding(true)}>
+                {tab === "people" ? t.addPerson : t.addDocument}
+              </button>
+            )}
+            {full && allowed(ctx, "disclosure.export") && (
+              <button type="button" className="btn secondary" onClick={() => void operations.disclosures.export(d)}>
                 Export
               </button>
             )}
@@ -83,14 +101,17 @@ export function DisclosureView({ ctx, id, mode }: ItemViewProps) {
               setSelection([]);
             }}
           />
-          <DataGrid rows={rowsOf(d, tab)} getId={(r) => r.id} selection={selection} onSelection={setSelection} columns={columnsOf(tab)} label={tab} minWidth={860} empty="None" />
+          {grid}
         </div>
-        {ctx.inspector && mode !== "compact" && (
+        {ctx.inspector && full && (
           <Inspector>
+            <InspectorHead icon={FileText} title={d.title} sub={disclosureSub(d)} />
             <DisclosureDetails disclosure={d} />
           </Inspector>
         )}
       </div>
+      {adding && tab === "people" && <AddPersonSheet matterId={ctx.matterId} disclosure={d} close={() => setAdding(false)} />}
+      {adding && tab === "documents" && <AddDocumentSheet matterId={ctx.matterId} disclosure={d} close={() => setAdding(false)} />}
     </div>
   );
 }

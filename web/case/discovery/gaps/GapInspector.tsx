@@ -66,7 +66,7 @@ export function GapInspector({ ctx, gap, canEdit, onEdit }: { ctx: ViewContext; 
         </InspectorSection>
       )}
       <InspectorSection title={gapTexts.linkedTo} count={links.length}>
-        {links.length > 0 ? links : <div className="muted">{discoveryTexts.notLinked}</div>}
+        {links.length > 0 ? links : <div className="prose muted">{discoveryTexts.notLinked}</div>}
       </InspectorSection>
     </Inspector>
   );

@@ -1,18 +1,18 @@
 import { useQuery } from "@tanstack/react-query";
-import { useEffect, useRef, useState, type KeyboardEvent } from "react";
+import { useEffect, useMemo, useRef, useState, type KeyboardEvent } from "react";
 import type { ItemViewProps, ViewContext } from "../../../shell/frame/viewContext";
 import { formatDate, matchesFilter, missing } from "../../../shell/kit/format";
-import { Inspector, InspectorHead, InspectorSection, KeyValueList, Prose } from "../../../shell/kit/inspector";
-import { Gavel } from "lucide-react";
 import { OpenWindowButton } from "../../claims/pieces/OpenWindowButton";
 import { ItemState } from "../../claims/pieces/states";
 import { LabelPill } from "../../claims/pieces/pills";
 import { discoveryQueries } from "../queries";
+import { answerOf } from "./adapt";
 import type { ParagraphView, PleadingDetailView } from "./model";
+import { ParagraphInspector } from "./ParagraphInspector";
 import { PleadingInspector } from "./PleadingsSection";
 import { nextParagraph } from "./readerKeys";
 import { pleadingTexts as t } from "./texts";
-import { paragraphTypes, responseKinds } from "./vocabulary";
+import { responseKinds } from "./vocabulary";
 
 // One pleading as a document: its caption, then its numbered paragraphs in a
 // serif face, each with the response it met. The paragraph list takes the keyboard.
@@ -25,6 +25,8 @@ export function PleadingView({ ctx, id, mode }: ItemViewProps) {
 }
 
 function Reader({ ctx, pleading, mode }: { ctx: ViewContext; pleading: PleadingDetailView; mode: ItemViewProps["mode"] }) {
+  const pleadings = useQuery(discoveryQueries.pleadings(ctx.matterId));
+  const answer = useMemo(() => answerOf(pleadings.data?.items ?? [], pleading.id), [pleadings.data, pleading.id]);
   const [filter, setFilter] = useState("");
   const [selected, setSelected] = useState<string | null>(null);
   const list = useRef<HTMLOListElement>(null);
@@ -79,7 +81,9 @@ function Reader({ ctx, pleading, mode }: { ctx: ViewContext; pleading: PleadingD
             </ol>
           )}
         </div>
-        {ctx.inspector && mode !== "compact" && (current ? <ParagraphInspector paragraph={current} /> : <PleadingInspector pleading={pleading} allegations={allegations} />)}
+        {ctx.inspector &&
+          mode !== "compact" &&
+          (current ? <ParagraphInspector ctx={ctx} pleading={pleading} paragraph={current} answer={answer} /> : <PleadingInspector pleading={pleading} allegations={allegations} />)}
       </div>
     </div>
   );
@@ -95,33 +99,5 @@ function Paragraph({ paragraph: p, heading, on, select }: { paragraph: Paragraph
         <span>{p.response && <LabelPill of={responseKinds[p.response.kind]} />}</span>
       </li>
     </>
-  );
-}
-
-function ParagraphInspector({ paragraph: p }: { paragraph: ParagraphView }) {
-  return (
-    <Inspector>
-      <InspectorHead icon={Gavel} title={`¶ ${p.number}`} sub={p.heading ?? undefined} />
-      <KeyValueList
-        rows={[
-          ["Type", p.type ? <LabelPill of={paragraphTypes[p.type]} /> : null],
-          ["Page", p.page === null ? null : String(p.page)],
-          ["Counts", p.counts.map((c) => c.label).join(", ") || null],
-          ["Facts", p.facts.map((f) => f.label).join(", ") || null],
-          ["Response", p.response ? <LabelPill of={responseKinds[p.response.kind]} /> : null],
-          ["Answers", p.answers ? `${p.answers.pleading.label} ¶ ${p.answers.number}` : null],
-        ]}
-      />
-      {p.response?.text && (
-        <InspectorSection title="Response">
-          <Prose>{p.response.text}</Prose>
-        </InspectorSection>
-      )}
-      {p.response?.note && (
-        <InspectorSection title="Note">
-          <Prose>{p.response.note}</Prose>
-        </InspectorSection>
-      )}
-    </Inspector>
   );
 }

@@ -237,7 +237,7 @@ export function PleadingInspector({ pleading, allegations }: { pleading: Pleadin
 function MatrixInspector({ ctx, row, answer, canEdit, record }: { ctx: ViewContext; row: MatrixRow; answer: string | null; canEdit: boolean; record: (kind: ResponseKind) => void }) {
   const options = [...(row.response ? [] : [{ value: "" as const, label: t.notRecorded }]), ...(Object.keys(responseKinds) as ResponseKind[]).map((k) => ({ value: k, label: responseKinds[k].label }))];
   const links = (refs: readonly { id: string; label: string }[], kind: string) =>
-    refs.length ? refs.map((r) => <LinkRow key={r.id} icon={Gavel} label={r.label} click={() => ctx.openItem(kind, r.id, r.label)} />) : <div className="muted">{t.none}</div>;
+    refs.length ? refs.map((r) => <LinkRow key={r.id} icon={Gavel} label={r.label} click={() => ctx.openItem(kind, r.id, r.label)} />) : <div className="prose muted">{t.none}</div>;
   return (
     <Inspector>
       <InspectorHead icon={Gavel} title={t.complaintParagraph(row.number)} sub={row.heading ?? undefined} />

@@ -55,10 +55,18 @@ export const pleadingDetail = (p: PleadingDetail & { filedBy?: string | null; pa
   paragraphList: p.paragraphList.map((x) => paragraphView(x, p.kind)),
 });
 
+/** The answer of a pleading: the first pleading of kind ANSWER that responds to it, by its title. */
+const answerRow = (pleadings: readonly PleadingRow[], id: string) => pleadings.find((p) => p.kind === "ANSWER" && p.respondsTo?.id === id);
+
+export function answerOf(pleadings: readonly PleadingRow[], id: string): LinkRef | null {
+  const answer = answerRow(pleadings, id);
+  return answer ? { id: answer.id, label: answer.title } : null;
+}
+
 /** The complaint the matrix shows: the first complaint that an answer responds to, with that answer. */
 export function matrixPair(pleadings: readonly PleadingRow[]): { complaint: PleadingRow; answer: PleadingRow } | null {
   for (const complaint of pleadings.filter((p) => p.kind === "COMPLAINT")) {
-    const answer = pleadings.find((p) => p.kind === "ANSWER" && p.respondsTo?.id === complaint.id);
+    const answer = answerRow(pleadings, complaint.id);
     if (answer) return { complaint, answer };
   }
   return null;

@@ -22,10 +22,10 @@ export const pleadingLabels = {
 export function pleadingOperations(matterId: string, ops: DiscoveryOperations) {
   const writes = pleadingWrites;
   return {
-    /** Records the kind (and a note, when given) on the targets it changes; undo puts back the prior reading, or clears it. */
+    /** Records the kind (and a note, when given) on the targets it changes; undo puts back the prior reading, or clears it. Nothing to change does nothing and succeeds. */
     setResponse: async (targets: readonly ParagraphTarget[], answerId: string, kind: ResponseKind, note?: string | null): Promise<boolean> => {
       const changing = targets.filter((t) => t.paragraph.response?.kind !== kind || (note !== undefined && (t.paragraph.response?.note ?? null) !== note));
-      if (changing.length === 0) return false;
+      if (changing.length === 0) return true;
       const prior = changing.map((t) => {
         const r = t.paragraph.response;
         return r && r.confirmed !== false ? { kind: r.kind, note: r.note } : null;

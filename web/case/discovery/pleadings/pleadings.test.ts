@@ -6,6 +6,7 @@ import type { PleadingKind } from "../../../api/enums";
 import { PleadingDetailSchema, PleadingListSchema, ResponseMatrixSchema, FactMatrixSchema, ResponseSetSchema, type ResponseMatrix } from "../../../api/pleadings";
 import { resetSamplePleadings, sampleFactMatrix, samplePleadingDetail, samplePleadingList, sampleResponseMatrix } from "../../../api/sample/pleadings";
 import { matrixPair, matrixRows, paragraphType, pleadingDetail, responseRows } from "./adapt";
+import { factAlreadyLinked, linkableCounts } from "./links";
 import { nextParagraph } from "./readerKeys";
 import type { ParagraphView, PleadingRow } from "./model";
 
@@ -13,6 +14,32 @@ const m = "meridian";
 beforeEach(() => {
   localStorage.clear();
   resetSamplePleadings();
+});
+
+describe("what a paragraph can still be linked to", () => {
+  const options = [
+    { id: "1", label: "Count I · Breach of Contract" },
+    { id: "2", label: "Count II · Account Stated" },
+    { id: "c-3", label: "Count 3 · Unjust Enrichment" },
+  ];
+  test.each([
+    ["sample: numbered by id, the linked count left out", [{ id: "1", label: "Count 1" }], false, ["2", "3"]],
+    ["live: numbered by the label's digits, else the id", [{ id: "3", label: "Count 3" }], true, ["1", "2"]],
+    ["nothing linked", [], false, ["1", "2", "3"]],
+  ] as const)("counts, %s", (_name, linked, live, expected) => {
+    expect(linkableCounts(options, linked, live).map((c) => c.id)).toEqual(expected);
+  });
+
+  test.each([
+    ["46", [{ id: "f46", label: "Fact 46" }], false, true],
+    ["46", [{ id: "f4", label: "Fact 4" }], false, false],
+    ["Fact 12", [{ id: "x9", label: "Fact 12" }], true, true],
+    ["12", [{ id: "f12", label: "Fact 120" }], true, false],
+    ["", [{ id: "f0", label: "Fact" }], true, false],
+    ["  ", [{ id: "f0", label: "" }], false, false],
+  ] as const)("fact %j against %j (live %s) is already linked: %s", (number, linked, live, expected) => {
+    expect(factAlreadyLinked(number, linked, live)).toBe(expected);
+  });
 });
 
 describe("the paragraph type", () => {

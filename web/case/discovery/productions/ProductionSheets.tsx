@@ -1,5 +1,6 @@
 import { useQuery } from "@tanstack/react-query";
 import { useState } from "react";
+import { backendKind } from "../../../shell/backendChoice";
 import { Pill } from "../../../shell/kit/bars";
 import { FormField, FormGrid, DateInput, TextInput } from "../../../shell/kit/fields";
 import { Sheet } from "../../../shell/kit/Sheet";
@@ -16,16 +17,23 @@ import type { ProductionSet } from "./model";
 
 const plural = (n: number, noun: string) => `${n} ${noun}${n === 1 ? "" : "s"}`;
 
-/** The sheet's default numbering: after the matter's highest number, else four digits under the sample's prefix. */
-export function defaultNumbering(all: readonly ProductionSet[]): { prefix: string; width: number; start: number } {
+/**
+ * The sheet's default numbering: after the matter's highest number; with
+ * none, live, six digits and no prefix, and in the sample four digits under
+ * its own prefix.
+ */
+export function defaultNumbering(all: readonly ProductionSet[], sample: { batesPrefix: string } | null): { prefix: string; width: number; start: number } {
   const highest = highestBates(all);
-  return highest ? { prefix: highest.prefix, width: highest.width, start: highest.number + 1 } : { prefix: "MER-", width: 4, start: 1 };
+  if (highest) return { prefix: highest.prefix, width: highest.width, start: highest.number + 1 };
+  return sample ? { prefix: sample.batesPrefix, width: 4, start: 1 } : { prefix: "", width: 6, start: 1 };
 }
 
 export function StampSheet({ matterId, production, all, close }: { matterId: string; production: ProductionSet; all: readonly ProductionSet[]; close: () => void }) {
   const operations = useDiscoveryOperations(matterId);
-  const start = defaultNumbering(all);
-  const [form, setForm] = useState({ prefix: start.prefix, width: String(start.width), start: String(start.start) });
+  const defaults = useQuery(discoveryQueries.productionDefaults(matterId)).data;
+  const start = defaultNumbering(all, backendKind() === "live" || !defaults ? null : defaults);
+  const [edits, setEdits] = useState<{ prefix?: string; width?: string; start?: string }>({});
+  const form = { prefix: edits.prefix ?? start.prefix, width: edits.width ?? String(start.width), start: edits.start ?? String(start.start) };
   const { busy, save } = useSheetSave(close);
   const items = itemsToStamp(production.items);
   const pages = items.reduce((sum, i) => sum + Math.max(1, i.pages ?? 1), 0);
@@ -45,13 +53,13 @@ export function StampSheet({ matterId, production, all, close }: { matterId: str
     >
       <FormGrid>
         <FormField label="Prefix">
-          <TextInput value={form.prefix} change={(prefix) => setForm((f) => ({ ...f, prefix }))} mono />
+          <TextInput value={form.prefix} change={(prefix) => setEdits((f) => ({ ...f, prefix }))} mono />
         </FormField>
         <FormField label="Digits">
-          <TextInput value={form.width} change={(value) => setForm((f) => ({ ...f, width: value }))} type="number" />
+          <TextInput value={form.width} change={(value) => setEdits((f) => ({ ...f, width: value }))} type="number" />
         </FormField>
         <FormField label="Start at" hint="Numbering runs across the matter; a number already stamped is refused.">
-          <TextInput value={form.start} change={(value) => setForm((f) => ({ ...f, start: value }))} type="number" />
+          <TextInput value={form.start} change={(value) => setEdits((f) => ({ ...f, start: value }))} type="number" />
         </FormField>
       </FormGrid>
       <p className="muted">

@@ -1,19 +1,45 @@
+import type { LinkRef } from "../../../api/common";
 import type { Production, ProductionDetail } from "../../../api/discovery";
 import { evidenceTypeLabel } from "../../../shell/kit/labels";
 import type { ProductionItem, ProductionSet } from "./model";
+import type { LogPrivilege } from "./vocabulary";
 
-// The service's productions made into view records.
+// The service's productions made into view records. Live rows are the
+// firm's own sets; the sample also says who produced a set, its volume and
+// the request set it answers, and keeps the author, recipients and log
+// privilege of its log entries.
 
 type Direction = ProductionSet["direction"];
 
 export interface ProductionRow extends Production {
   direction: Direction;
+  volume: number | null;
+  producedBy: string | null;
+  respondsTo: LinkRef | null;
 }
 
-/** A list row: live rows are the firm's own productions. */
-export const productionRow = (p: Production & { direction?: Direction }): ProductionRow => ({ ...p, direction: p.direction ?? "PRODUCED" });
+type RowAnswer = Production & Partial<Pick<ProductionRow, "direction" | "volume" | "producedBy" | "respondsTo">>;
+type LogAnswer = ProductionDetail["privilegeLog"][number] & { author?: string; recipients?: string; logPrivilege?: LogPrivilege };
 
-export function productionSet(p: ProductionDetail & { direction?: Direction }): ProductionSet & ProductionRow & { notes: string | null } {
+export const productionRow = (p: RowAnswer): ProductionRow => ({
+  id: p.id,
+  name: p.name,
+  recipient: p.recipient,
+  producedAt: p.producedAt,
+  batesBegin: p.batesBegin,
+  batesEnd: p.batesEnd,
+  documents: p.documents,
+  pages: p.pages,
+  withheld: p.withheld,
+  direction: p.direction ?? "PRODUCED",
+  volume: p.volume ?? null,
+  producedBy: p.producedBy ?? null,
+  respondsTo: p.respondsTo ?? null,
+});
+
+export type ProductionView = ProductionSet & ProductionRow & { notes: string | null };
+
+export function productionSet(p: Omit<ProductionDetail, "privilegeLog"> & Partial<ProductionRow> & { privilegeLog: LogAnswer[] }): ProductionView {
   const items: ProductionItem[] = p.items.map((i) => ({
     id: i.id,
     batesBegin: i.batesBegin,
@@ -37,9 +63,9 @@ export function productionSet(p: ProductionDetail & { direction?: Direction }): 
       bates: e.bates ?? "",
       code: e.code,
       date: e.dateCreated ? e.dateCreated.slice(0, 10) : "",
-      author: "",
-      recipients: "",
-      privilege: e.privilege === "ATTORNEY_WORK_PRODUCT" ? "WORK_PRODUCT" : e.privilege,
+      author: e.author ?? "",
+      recipients: e.recipients ?? "",
+      privilege: e.logPrivilege ?? (e.privilege === "ATTORNEY_WORK_PRODUCT" ? "WORK_PRODUCT" : e.privilege),
       description: e.description ?? "",
       evidenceId: e.evidenceId,
     })),

@@ -28,16 +28,17 @@ export function parseBates(value: string): BatesNumber | null {
 /**
  * The highest number stamped in the matter, over its own (produced) sets:
  * every item's begin and end, and the privilege-log Bates values that belong
- * to one of those series. A log value under another prefix (a withheld
- * document's evidence code stands there until it is stamped) is not a Bates
- * number of the matter and does not count.
+ * to one of those series. A withheld document's evidence code stands in the
+ * log's Bates column until it is stamped; that code is not a Bates number of
+ * the matter and does not count, whether its prefix is another (MSC-000330
+ * beside MER-0048) or happens to be the same.
  */
 export function highestBates(productions: readonly Pick<ProductionSet, "direction" | "items" | "privilegeLog">[]): BatesNumber | null {
   const own = productions.filter((p) => p.direction === "PRODUCED");
   const stamped = own.flatMap((p) => p.items.flatMap((i) => [i.batesBegin, i.batesEnd])).flatMap((v) => (v ? [parseBates(v)] : [])).filter((b): b is BatesNumber => b !== null);
   const series = new Set(stamped.map((b) => b.prefix));
   const logged = own
-    .flatMap((p) => p.privilegeLog.map((e) => parseBates(e.bates)))
+    .flatMap((p) => p.privilegeLog.filter((e) => e.bates !== e.code).map((e) => parseBates(e.bates)))
     .filter((b): b is BatesNumber => b !== null && series.has(b.prefix));
   let highest: BatesNumber | null = null;
   for (const b of [...stamped, ...logged]) if (!highest || b.number > highest.number) highest = b;
@@ -82,7 +83,7 @@ export function stampProduction<P extends ProductionSet>(production: P, all: rea
 }
 
 /** A set's range: the begin of its first stamped item and the end of its last, in numeric-aware order. */
-export function productionRange(items: readonly ProductionItem[]): { batesBegin: string | null; batesEnd: string | null } {
+export function productionRange(items: readonly Pick<ProductionItem, "batesBegin" | "batesEnd">[]): { batesBegin: string | null; batesEnd: string | null } {
   const stamped = items.filter((i) => i.batesBegin).sort((a, b) => a.batesBegin!.localeCompare(b.batesBegin!, "en", { numeric: true }));
   return { batesBegin: stamped[0]?.batesBegin ?? null, batesEnd: stamped.at(-1)?.batesEnd ?? stamped.at(-1)?.batesBegin ?? null };
 }

@@ -6,7 +6,9 @@ import { sampleEvidence } from "../../../api/sample/evidence-rows";
 import { undo, undoStack } from "../../../shell/stores/undo";
 import { discoveryOperations } from "../operations";
 import { productionSet } from "./adapt";
+import { documentActions } from "./documentActions";
 import { documentsToAdd } from "./documents";
+import type { ProductionItem } from "./model";
 import { productionOperations } from "./operations";
 
 beforeEach(() => {
@@ -38,5 +40,38 @@ describe("adding documents", () => {
     expect(sampleProductionDetail("meridian", "prod-2")!.items.map((i) => i.code)).toEqual(["MSC-000203", "MSC-000210", "MSC-000220", "MSC-000300"]);
     await undo();
     expect(sampleProductionDetail("meridian", "prod-2")!.items.map((i) => i.code)).toEqual(["MSC-000203", "MSC-000210", "MSC-000220"]);
+  });
+});
+
+describe("what the picked documents offer", () => {
+  const doc = (code: string, over: Partial<ProductionItem> = {}): ProductionItem => ({
+    id: code,
+    batesBegin: null,
+    batesEnd: null,
+    code,
+    privilege: "NON_PRIVILEGED",
+    pages: 1,
+    description: code,
+    custodian: null,
+    date: null,
+    type: "Email",
+    evidenceId: code.toLowerCase(),
+    withheld: false,
+    ...over,
+  });
+  const stamped = doc("S", { batesBegin: "MER-0001", batesEnd: "MER-0003" });
+  const single = doc("T", { batesBegin: "MER-0004", batesEnd: "MER-0004" });
+  const held = doc("W", { withheld: true });
+  const plain = doc("P");
+  const summary = (a: ReturnType<typeof documentActions>) => [a.withhold?.code ?? null, a.release?.code ?? null, a.removable.map((i) => i.code), a.ranges];
+  test.each([
+    ["one unstamped document of an open set", [plain], true, true, ["P", null, ["P"], []]],
+    ["one withheld document", [held], true, true, [null, "W", ["W"], []]],
+    ["a stamped document: its range only", [stamped], true, true, [null, null, [], ["MER-0001–MER-0003"]]],
+    ["several: the unstamped are removed together, each range copied", [plain, stamped, held, single], true, true, [null, null, ["P", "W"], ["MER-0001–MER-0003", "MER-0004"]]],
+    ["a closed set", [plain, stamped], false, true, [null, null, [], ["MER-0001–MER-0003"]]],
+    ["without the right to edit", [plain], true, false, [null, null, [], []]],
+  ] as const)("%s", (_, picked, open, canEdit, expected) => {
+    expect(summary(documentActions(picked, open, canEdit))).toEqual(expected);
   });
 });

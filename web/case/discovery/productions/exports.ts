@@ -1,15 +1,13 @@
-import { privilegeLabels } from "../../../shell/kit/labels";
 import { discoveryCsv, safeFileName } from "../shared";
 import type { ProductionSet } from "./model";
+import { logPrivilegeLabels } from "./vocabulary";
 
 // The files a production is exported as: its privilege log and its production list.
-
-const privilegeText = (p: ProductionSet["privilegeLog"][number]["privilege"]) => (p === "WORK_PRODUCT" ? privilegeLabels.ATTORNEY_WORK_PRODUCT : privilegeLabels[p]);
 
 /** The privilege log: entries in numeric-aware order of their Bates values, the privilege by its label. */
 export function privilegeLogCsv(production: Pick<ProductionSet, "privilegeLog">): string {
   const entries = [...production.privilegeLog].sort((a, b) => a.bates.localeCompare(b.bates, "en", { numeric: true }));
-  return discoveryCsv([["Bates", "Date", "Author", "Recipients", "Privilege", "Description"], ...entries.map((e) => [e.bates, e.date, e.author, e.recipients, privilegeText(e.privilege), e.description])]);
+  return discoveryCsv([["Bates", "Date", "Author", "Recipients", "Privilege", "Description"], ...entries.map((e) => [e.bates, e.date, e.author, e.recipients, logPrivilegeLabels[e.privilege], e.description])]);
 }
 
 /** The production list: one row per document, withheld or produced. */

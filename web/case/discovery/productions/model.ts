@@ -1,4 +1,5 @@
 import type { Privilege } from "../../../api/enums";
+import type { LogPrivilege, WithholdPrivilege } from "./vocabulary";
 
 // A production as the productions views hold it.
 
@@ -24,7 +25,7 @@ export interface PrivilegeLogEntry {
   date: string;
   author: string;
   recipients: string;
-  privilege: Privilege | "WORK_PRODUCT";
+  privilege: LogPrivilege;
   description: string;
   evidenceId: string | null;
 }
@@ -39,4 +40,13 @@ export interface ProductionSet {
   batesEnd: string | null;
   items: ProductionItem[];
   privilegeLog: PrivilegeLogEntry[];
+}
+
+/** The fields of a log entry an edit may change (dates as days). */
+export interface LogEdit {
+  date?: string;
+  author?: string;
+  recipients?: string;
+  privilege?: WithholdPrivilege;
+  description?: string;
 }

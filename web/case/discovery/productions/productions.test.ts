@@ -1,9 +1,11 @@
 import { describe, expect, test } from "vitest";
+import { disclosureAnswer } from "../../../../tests/web/disclosureAnswer";
 import { DisclosureSchema } from "../../../api/discovery";
 import { disclosureDraft } from "../disclosures/adapt";
 import { batesRange, batesStamp, highestBates, stampProduction } from "./bates";
 import { exportNames, privilegeLogCsv, productionCsv } from "./exports";
 import type { ProductionItem, ProductionSet } from "./model";
+import { defaultNumbering } from "./ProductionSheets";
 import { productionProblem } from "./readiness";
 
 const item = (code: string, pages: number | null, over: Partial<ProductionItem> = {}): ProductionItem => ({
@@ -87,16 +89,30 @@ describe("Bates numbers", () => {
     );
   });
 
-  test("the highest number counts the matter's own series: a log entry under another prefix (an evidence code) does not", () => {
+  test("the highest number counts the matter's own series: a log entry holding an evidence code does not, whatever its prefix", () => {
     const own = set([item("A", 2, { batesBegin: "MER-0001", batesEnd: "MER-0002" })], {
       privilegeLog: [
         { id: "pl:1", bates: "MER-0007", code: "X", date: "", author: "", recipients: "", privilege: "ATTORNEY_CLIENT", description: "r", evidenceId: null },
         { id: "pl:2", bates: "MSC-000330", code: "MSC-000330", date: "", author: "", recipients: "", privilege: "ATTORNEY_CLIENT", description: "r", evidenceId: null },
+        // the document's code under the series' own prefix: still a code, not a stamp
+        { id: "pl:3", bates: "MER-0104", code: "MER-0104", date: "", author: "", recipients: "", privilege: "ATTORNEY_CLIENT", description: "r", evidenceId: null },
       ],
     });
     const theirs = set([item("B", 1, { batesBegin: "CFL000900", batesEnd: "CFL000900" })], { direction: "RECEIVED" });
     expect(highestBates([own, theirs])).toEqual({ prefix: "MER-", width: 4, number: 7 });
     expect(highestBates([theirs])).toBeNull();
+  });
+});
+
+describe("the stamping sheet's default numbering", () => {
+  const stamped = set([item("A", 2, { batesBegin: "FIC-000009", batesEnd: "FIC-000010" })]);
+  test.each([
+    ["after the matter's highest, live", [stamped], null, { prefix: "FIC-", width: 6, start: 11 }],
+    ["after the matter's highest, in the sample", [stamped], { batesPrefix: "MER-" }, { prefix: "FIC-", width: 6, start: 11 }],
+    ["nothing stamped, live", [set([item("A", 2)])], null, { prefix: "", width: 6, start: 1 }],
+    ["nothing stamped, in the sample", [], { batesPrefix: "MER-" }, { prefix: "MER-", width: 4, start: 1 }],
+  ] as const)("%s", (_, all, sample, expected) => {
+    expect(defaultNumbering(all, sample)).toEqual(expected);
   });
 });
 
@@ -148,27 +164,17 @@ describe("exports", () => {
 
 describe("the disclosure draft", () => {
   const answer = (amounts: string[], statuses: string[]) =>
-    DisclosureSchema.parse({
-      rule: "Rule 26(a)(1)",
-      readiness: {
-        a: { peopleTotal: 1, peopleWithContact: 1, peopleWithSubjects: 1, peopleApproved: 1, trialWitnesses: 1, trialWitnessesWithTestimony: 0 },
-        b: { evidenceTotal: 20, evidenceProductionReady: 4 },
-        c: { damagesTotal: 2, damagesDisclosureReady: 1 },
-        d: { indemnityTotal: 1, indemnityResolved: 0 },
-        e: { referencedTotal: 0, referencedResolved: 0 },
-      },
-      draft: {
+    DisclosureSchema.parse(
+      disclosureAnswer({
         people: [{ name: "Renata Okafor", contact: " ", subjects: "Deliveries" }],
-        peopleAwaiting: 0,
         documents: [
           { category: "Invoices", count: 3, bates: "MER-0001–MER-0006" },
           { category: "Emails", count: 4, bates: null },
         ],
         damages: amounts.map((amount) => ({ category: "Unpaid invoices", theory: "Contract", amount, computation: "Sum", support: "Invoices" })),
-        damagesAwaiting: 0,
         insurance: statuses.map((status) => ({ description: "General liability", party: null, status })),
-      },
-    });
+      }),
+    );
 
   test("dollar amounts are summed exactly; one that is not a dollar figure leaves no total", () => {
     const draft = disclosureDraft(answer(["$48,200.00", "$51,750.10", "$0.20"], []));
