@@ -2,6 +2,7 @@ import { useQuery } from "@tanstack/react-query";
 import { Plus } from "lucide-react";
 import { useEffect, useMemo, useState } from "react";
 import type { DocumentMeta } from "../../composer/data/mapping";
+import { backendKind } from "../../shell/backendChoice";
 import { composerQueries } from "../../composer/data/queries";
 import { documentStatusInfo } from "../../composer/model/status";
 import type { ListViewProps } from "../../shell/frame/viewContext";
@@ -71,7 +72,9 @@ export function ComposerList({ ctx }: ListViewProps) {
     const made = await mutations.create(request);
     if (!made) return false;
     setSelection([made.id]);
-    open(made);
+    // A sample document lives in this page's memory only: an item window, a page of its own, would not find it.
+    if (backendKind() === "live") open(made);
+    else ctx.openItem("document", made.id, made.title);
     return true;
   };
 

@@ -244,7 +244,7 @@ function OpenView({ ctx, mode, document, matterName, user, reload }: OpenProps) 
         matterName={matterName}
         status={document.meta.status}
         tracking={tracking}
-        readOnly={!editable && (state.lock.known || !rights.canEdit)}
+        readOnly={!editable && (state.lock.known || state.lock.failed || !rights.canEdit)}
         exports={rights.canExport ? exportChoices(live, document.meta.location === "FIRM_DRIVE", document.meta.status) : null}
         onExport={exportAs}
         onVersions={() => setVersionsOpen(true)}
