@@ -71,11 +71,13 @@ export function NewDocumentDialog({ matterId, onCancel, onCreate }: Props) {
             <div key={group.group} className="composer-template-group" role="radiogroup" aria-label={group.group}>
               <h4>{group.group}</h4>
               {group.templates.map((each) => (
-                <label key={each.key} className="composer-template">
-                  <input type="radio" name="composer-template" checked={each.key === templateKey} onChange={() => setTemplateKey(each.key)} />
-                  {each.label}
+                <div key={each.key} className="composer-template">
+                  <label>
+                    <input type="radio" name="composer-template" checked={each.key === templateKey} onChange={() => setTemplateKey(each.key)} />
+                    {each.label}
+                  </label>
                   <HintIcon hint={each.description} />
-                </label>
+                </div>
               ))}
             </div>
           ))}

@@ -11,6 +11,7 @@ import { type Recorded, withBridge } from "../../../tests/web/fakeBridge";
 import { fakeContext, render, type Rendered } from "../../../tests/web/render";
 import { capabilities } from "../../api/enums";
 import { sampleComposerDocument } from "../../api/sample/composer";
+import { sampleEvidenceList } from "../../api/sample/evidence";
 import { sampleMatterDetail } from "../../api/sample/matters";
 import { sampleMe } from "../../api/sample/user";
 
@@ -60,10 +61,16 @@ afterEach(() => {
 interface Answers {
   lock: () => unknown;
   save: () => unknown;
+  exhibit: () => unknown;
 }
 
 async function openView(answers: Partial<Answers>) {
-  const service = { lock: () => mine, save: () => ({ versionId: "2", savedAt: "2024-07-03T10:00:00.000Z", words: 9 }), ...answers };
+  const service: Answers = {
+    lock: () => mine,
+    save: () => ({ versionId: "2", savedAt: "2024-07-03T10:00:00.000Z", words: 9 }),
+    exhibit: () => ({ evidenceId: "ev-9", label: "3" }),
+    ...answers,
+  };
   let served = sampleComposerDocument(matterId, docId);
   const bridge = contractBridge((call) => {
     if (call.name !== "api_request") return null;
@@ -74,6 +81,9 @@ async function openView(answers: Partial<Answers>) {
     if (method === "POST" && path.endsWith("/lock")) return service.lock();
     if (method === "DELETE" && path.endsWith("/lock")) return null;
     if (method === "PUT") return service.save();
+    if (method === "GET" && path.includes("/evidence?")) return sampleEvidenceList(matterId);
+    if (method === "GET" && path.endsWith("/exhibits")) return { style: "number", items: served.exhibits };
+    if (method === "POST" && path.endsWith("/exhibits")) return service.exhibit();
     return null;
   }, routes);
   const { DocumentView } = await withBridge(bridge, () => import("./DocumentView"));
@@ -166,6 +176,72 @@ describe("the document view", () => {
     const put = bridge.calls.find((call) => call.name === "api_request" && asCall(call).method === "PUT")!;
     expect(JSON.stringify(asCall(put).body)).toContain("Closing words.");
     expect(bridge.calls.at(-1)?.name).toBe("window.close");
+    view.unmount();
+  });
+
+  const press = async (view: Rendered, label: string) => {
+    const button = [...document.querySelectorAll<HTMLButtonElement>("button")].find((each) => each.getAttribute("aria-label") === label || each.textContent === label);
+    if (!button) throw new Error(`no button ${label}`);
+    await act(async () => button.click());
+    await view.settle();
+  };
+  const citesIn = (editor: Editor | null) => {
+    const cites: Record<string, unknown>[] = [];
+    editor!.state.doc.descendants((node) => {
+      if (node.type.name === "evidenceCite") cites.push(node.attrs);
+    });
+    return cites;
+  };
+  const choose = async (view: Rendered, code: string) => {
+    const option = [...document.querySelectorAll('[role="option"]')].find((each) => each.textContent?.startsWith(code))!;
+    await act(async () => (option as HTMLElement).click());
+  };
+
+  test("insert citation: the chosen row's cite with its page and pin cite goes in at the cursor", async () => {
+    const { view, editor, settle } = await openView({});
+    const before = citesIn(editor()).length;
+    await press(view, "Insert citation");
+    await settle();
+    const row = sampleEvidenceList(matterId).items.find((each) => each.batesBegin)!;
+    await choose(view, row.code);
+    const inputs = document.querySelectorAll<HTMLInputElement>(".composer-insert-fields input");
+    const fill = (input: HTMLInputElement, value: string) => {
+      Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value")!.set!.call(input, value);
+      input.dispatchEvent(new Event("input", { bubbles: true }));
+    };
+    await act(async () => {
+      fill(inputs[0]!, "4.7");
+      fill(inputs[1]!, "  ");
+    });
+    await press(view, "Insert");
+    await settle();
+    const cites = citesIn(editor());
+    expect(cites).toHaveLength(before + 1);
+    expect(cites.find((cite) => cite.evidenceId === row.id && cite.page === 4)).toMatchObject({
+      pinCite: null,
+      origin: "HUMAN",
+      snapshot: { code: row.code, batesBegin: row.batesBegin },
+    });
+    expect(document.querySelector(".sheet")).toBeNull();
+    view.unmount();
+  });
+
+  test("insert exhibit: when making the exhibit fails, no citation goes in", async () => {
+    const { view, editor, settle, calls } = await openView({
+      exhibit: () => {
+        throw fail(500, "The exhibit couldn’t be added.");
+      },
+    });
+    const before = citesIn(editor()).length;
+    await press(view, "Insert exhibit");
+    await settle();
+    const served = sampleComposerDocument(matterId, docId);
+    const fresh = sampleEvidenceList(matterId).items.find((row) => !served.exhibits.some((exhibit) => exhibit.evidenceId === row.id))!;
+    await choose(view, fresh.code);
+    await press(view, "Insert");
+    await settle();
+    expect(calls()).toContain("POST doc-motion-compel/exhibits");
+    expect(citesIn(editor())).toHaveLength(before);
     view.unmount();
   });
 });

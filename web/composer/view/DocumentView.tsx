@@ -10,6 +10,10 @@ import { matterQueries, userQueries } from "../../shell/queries";
 import { toast } from "../../shell/stores/toasts";
 import { performOperation } from "../../shell/stores/undo";
 import { citationForms } from "../citations/forms";
+import type { EvidenceRow } from "../../api/evidence";
+import { addExhibit, removeExhibit } from "../data/panels";
+import { InsertEvidenceDialog, type InsertMode } from "./InsertEvidenceDialog";
+import { evidenceCiteAttrs } from "./insertCite";
 import { deleteVersion, restoreVersion, saveDocument, saveVersion, updateDocument } from "../data/documents";
 import type { OpenDocument, VersionEntry } from "../data/mapping";
 import { composerQueries } from "../data/queries";
@@ -111,7 +115,13 @@ function OpenView({ ctx, mode, document, matterName, user, reload }: OpenProps) 
   const snapshot = useTreeSnapshot(editor, document.content);
   const words = useMemo(() => countWords(snapshot), [snapshot]);
   const forms = useMemo(() => citationForms(citationSequence(snapshot)), [snapshot]);
-  const exhibitLabels = useMemo(() => new Map(document.exhibits.map((e) => [e.evidenceId, e.label])), [document.exhibits]);
+  // The document's exhibits, then the exhibits query's answer as exhibits are added; the evidence cited so far.
+  const exhibitList = useQuery(composerQueries.exhibits(matterId, docId)).data?.items;
+  const exhibits = useMemo(() => exhibitList?.map(({ evidenceId, label }) => ({ evidenceId, label })) ?? document.exhibits, [exhibitList, document.exhibits]);
+  const exhibitLabels = useMemo(() => new Map(exhibits.map((e) => [e.evidenceId, e.label])), [exhibits]);
+  const [evidenceNow, setEvidenceNow] = useState(document.evidenceNow);
+  const shown = useMemo(() => ({ ...document, exhibits, evidenceNow }), [document, exhibits, evidenceNow]);
+  const [inserting, setInserting] = useState<InsertMode | null>(null);
   const setStatus = ctx.setStatus;
   useEffect(() => {
     if (mode === "tab") setStatus(viewTexts.status.words(wordFormat.format(words)));
@@ -120,8 +130,8 @@ function OpenView({ ctx, mode, document, matterName, user, reload }: OpenProps) 
   const flush = useCallback(() => session?.flush() ?? Promise.resolve(), [session]);
   const refresh = useCallback(() => void queryClient.invalidateQueries({ queryKey: composerQueries.all(matterId) }), [queryClient, matterId]);
   const openEvidence = useCallback(
-    (evidenceId: string) => ctx.quickLook("evidence", evidenceId, document.evidenceNow[evidenceId]?.code ?? viewTexts.evidence),
-    [ctx, document.evidenceNow],
+    (evidenceId: string) => ctx.quickLook("evidence", evidenceId, evidenceNow[evidenceId]?.code ?? viewTexts.evidence),
+    [ctx, evidenceNow],
   );
   const openAuthority = useCallback((authorityId: string) => ctx.openItem("authority", authorityId, viewTexts.authority), [ctx]);
 
@@ -186,6 +196,23 @@ function OpenView({ ctx, mode, document, matterName, user, reload }: OpenProps) 
     });
   };
 
+  const insertEvidence = async (mode: InsertMode, row: EvidenceRow, page: string, pinCite: string): Promise<boolean> => {
+    if (mode === "exhibit" && !exhibitLabels.has(row.id)) {
+      const made = await performOperation({
+        label: viewTexts.insert.madeExhibit(row.code),
+        run: () => addExhibit(matterId, docId, row.id),
+        undo: () => removeExhibit(matterId, docId, row.id),
+        refresh,
+      });
+      // Without the exhibit there is nothing to cite as one.
+      if (!made) return false;
+    }
+    const attrs = evidenceCiteAttrs(row, page, pinCite);
+    setEvidenceNow((now) => ({ ...now, [row.id]: { ...attrs.snapshot, state: "present" } }));
+    editor.chain().focus().insertContent({ type: "evidenceCite", attrs }).run();
+    return true;
+  };
+
   const exportAs = (kind: ExportKind) =>
     void runExport(kind, { matterId, document, title: document.meta.title, live, tree: () => editorTree(editor), exhibits: exhibitLabels, flush, refresh });
 
@@ -212,11 +239,11 @@ function OpenView({ ctx, mode, document, matterName, user, reload }: OpenProps) 
     />
   );
   const provider = (children: React.ReactNode) => (
-    <ComposerContextProvider document={document} editable={editable} citationForms={forms} openEvidence={openEvidence} openAuthority={openAuthority}>
+    <ComposerContextProvider document={shown} editable={editable} citationForms={forms} openEvidence={openEvidence} openAuthority={openAuthority}>
       {children}
     </ComposerContextProvider>
   );
-  if (compact) return provider(<div className="composer-view compact">{desk}</div>);
+  if (compact) return provider(<div className="composer-view" data-mode={mode}>{desk}</div>);
 
   const conflict = state.saveState === "conflict";
   const mine = rights.canEdit && state.lock.known && state.lock.mine;
@@ -238,7 +265,7 @@ function OpenView({ ctx, mode, document, matterName, user, reload }: OpenProps) 
   };
 
   return provider(
-    <div className={`composer-view ${mode}`}>
+    <div className="composer-view" data-mode={mode}>
       <ViewHead
         title={document.meta.title}
         matterName={matterName}
@@ -273,10 +300,12 @@ function OpenView({ ctx, mode, document, matterName, user, reload }: OpenProps) 
         onTrackChanges={editable ? toggleTracking : undefined}
         onFind={() => setFindOpen(true)}
         onComment={panelsOffered ? () => panels.openPanel(["review"]) : undefined}
+        onInsertCitation={editable ? () => setInserting("citation") : undefined}
+        onInsertExhibit={editable ? () => setInserting("exhibit") : undefined}
       />
       {findOpen && <ComposerFindBar editor={editor} editable={editable} onClose={() => setFindOpen(false)} />}
       <div className="composer-view-body">
-        {outline && <OutlineColumn rows={outlineRows(snapshot)} exhibits={exhibitRows(snapshot, document.exhibits, document.evidenceNow)} onRow={goTo} onExhibit={openExhibit} />}
+        {outline && <OutlineColumn rows={outlineRows(snapshot)} exhibits={exhibitRows(snapshot, exhibits, evidenceNow)} onRow={goTo} onExhibit={openExhibit} />}
         <div className="composer-centre">
           <ComposerRuler format={document.format} zoom={zoom} />
           {desk}
@@ -307,6 +336,9 @@ function OpenView({ ctx, mode, document, matterName, user, reload }: OpenProps) 
           <Plus className="i" />
         </button>
       </footer>
+      {inserting && (
+        <InsertEvidenceDialog matterId={matterId} mode={inserting} insert={(row, page, pin) => insertEvidence(inserting, row, page, pin)} close={() => setInserting(null)} />
+      )}
       {versionsOpen && (
         <VersionsDialog matterId={matterId} docId={docId} canEdit={rights.canEdit} save={saveNamed} restore={(v) => void restore(v)} close={() => setVersionsOpen(false)} />
       )}
