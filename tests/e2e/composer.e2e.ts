@@ -88,7 +88,7 @@ describe("Composer section and document view", () => {
     await expect.poll(() => saveText(page)).toBe("Unsaved changes");
     await expect.poll(() => saveText(page), { timeout: 10_000 }).toMatch(/^Saved /);
     // Typing at the end brought the last page into view.
-    await expect.poll(() => view(page).locator(".composer-statusbar").textContent()).toMatch(/^Page (\d+) of \1\D/);
+    await expect.poll(() => view(page).locator(".composer-statusbar > span").first().textContent()).toMatch(/^Page (\d+) of \1$/);
     await shot(page, "pleading-light");
 
     await view(page).getByRole("button", { name: "Versions" }).click();
