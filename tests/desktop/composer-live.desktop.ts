@@ -142,7 +142,13 @@ const sheet = `[role="dialog"][aria-label="New Document"]`;
 
 describe("a Composer draft on the firm drive, in the program's windows", () => {
   test("made from a template once the case folder is chosen, its draft written under Composer/", async () => {
-    await session.execute(`document.querySelector('.rail button[aria-label="Work"]').click(); return null;`);
+    await until<boolean>(
+      `const work = document.querySelector('.rail button[aria-label="Work"]');
+       if (!work) return null;
+       work.click();
+       return true;`,
+      "the Work group",
+    );
     await click(".nav-item", "Composer");
     await until<boolean>(`return document.querySelector(".tab-body:not([hidden]) .toolbar")?.textContent.includes("New Document") || null`, "the Composer list");
     await click(".tab-body:not([hidden]) .toolbar .btn", "New Document");
