@@ -184,8 +184,8 @@ describe("Composer section and document view", () => {
       await page.keyboard.press("Escape");
       return items;
     };
-    // Another user's lock: no delete.
-    expect(await menuFor("Responses to Defendants")).toEqual(["Open in Tab", "Duplicate", "Change Status…", "Delete… (off)"]);
+    // Another user's lock: no delete. The grid's own entries come first.
+    expect((await menuFor("Responses to Defendants")).slice(3)).toEqual(["Open in Tab", "Duplicate", "Change Status…", "Delete… (off)"]);
     await rows(page).filter({ hasText: "Responses to Defendants" }).first().click();
     await expect.poll(() => inspector.locator("h2").textContent()).toBe("Responses to Defendants' First Requests for Production");
     expect(await inspector.getByRole("button", { name: "Delete" }).isDisabled()).toBe(true);
