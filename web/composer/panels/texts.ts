@@ -160,12 +160,6 @@ export const panelTexts = {
     comparing: "Comparing…",
     failed: "The comparison failed",
     title: (from: string, to: string) => `${from} → ${to}`,
-    changed: (n: number) => `${n} changed`,
-    added: (n: number) => `${n} added`,
-    removed: (n: number) => `${n} removed`,
-    numbered: (before: number, after: number) => `¶ ${before} → ${after}`,
-    plus: (text: string) => `+ ${text}`,
-    minus: (text: string) => `− ${text}`,
     noDifferences: "No differences",
   },
 };

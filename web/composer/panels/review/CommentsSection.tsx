@@ -150,8 +150,6 @@ export function CommentsSection({
             placeholder={texts.comment}
             rows={3}
             value={body}
-            // The draft card opens to be written in.
-            // eslint-disable-next-line jsx-a11y/no-autofocus
             autoFocus
             onChange={(event) => setBody(event.target.value)}
             onKeyDown={(event) => {
