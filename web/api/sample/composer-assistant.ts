@@ -306,7 +306,7 @@ export function sampleAskComposerAi(_matterId: string, ask: DraftAssist): AiRepl
       const unsupported = sentences(paragraph).filter(
         (sentence) =>
           sentence.split(/\s+/).length >= 5 &&
-          !/^\[[^\]]*\]$/.test(sentence) &&
+          !/^\[[^\]]*\][.!?]?$/.test(sentence) &&
           !sentence.includes("[cites ") &&
           matchingFacts(sentence).length === 0,
       );
