@@ -56,6 +56,7 @@ export const panelTexts = {
 
   evidence: {
     search: "Search the vault",
+    searchFailed: "The vault search failed.",
     noParagraph: "No paragraph selected",
     citedHere: "Cited Here",
     citedHerePill: "Cited here",

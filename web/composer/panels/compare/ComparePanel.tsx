@@ -36,7 +36,9 @@ function Redline({ entry, go }: { entry: DiffEntry; go: () => void }) {
 
 /** A redline between two versions of the document, with a summary of what changed. */
 export function ComparePanel({ host }: PanelProps) {
-  const { ctx, documentId, versions, editor, save } = host;
+  const { ctx, documentId, editor, save } = host;
+  // The host's list, followed by the versions query as versions are saved while the panel is open.
+  const versions = useQuery(composerQueries.versions(ctx.matterId, documentId)).data ?? host.versions;
   const [from, setFrom] = useState<string>(versions[0]?.id ?? "");
   const [to, setTo] = useState<string>(current);
   const [showSame, setShowSame] = useState(false);

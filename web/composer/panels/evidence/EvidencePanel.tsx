@@ -3,6 +3,7 @@ import { useEditorState } from "@tiptap/react";
 import { X } from "lucide-react";
 import { useMemo, useState } from "react";
 import type { EvidenceHit } from "../../../api/composer";
+import { errorText } from "../../../shell/stores/toasts";
 import { composerQueries } from "../../data/queries";
 import { PanelSection } from "../PanelSection";
 import { insertEvidence } from "../editorActions";
@@ -89,6 +90,8 @@ export function EvidencePanel({ host }: PanelProps) {
       )}
       {!runs ? (
         <p className="muted">{texts.noParagraph}</p>
+      ) : !data && finds.error ? (
+        <p className="composer-warning">{errorText(finds.error, texts.searchFailed)}</p>
       ) : !data ? (
         <p className="muted">{panelTexts.searching}</p>
       ) : data.related.length === 0 && data.potential.length === 0 ? (

@@ -93,6 +93,7 @@ function ThreadCard({
 
 export function CommentsSection({
   threads,
+  loading,
   editor,
   canComment,
   operations,
@@ -100,6 +101,8 @@ export function CommentsSection({
   focus,
 }: {
   threads: readonly CommentThread[];
+  /** The threads have not come yet. */
+  loading: boolean;
   editor: Editor | null;
   canComment: boolean;
   operations: PanelOperations;
@@ -174,7 +177,9 @@ export function CommentsSection({
           </button>
         ))}
       </div>
-      {shown.length === 0 ? (
+      {loading ? (
+        <p className="muted">{panelTexts.loading}</p>
+      ) : shown.length === 0 ? (
         <p className="muted">{side === "open" ? texts.noOpen : texts.noneResolved}</p>
       ) : (
         <ul className="composer-cards">

@@ -34,6 +34,7 @@ export function ReviewPanel({ host }: PanelProps) {
       <ChangesSection editor={editor} canEdit={canEdit} />
       <CommentsSection
         threads={threads}
+        loading={comments.isPending}
         editor={editor}
         canComment={canComment}
         operations={operations}
