@@ -87,7 +87,8 @@ describe("Composer section and document view", () => {
     await page.keyboard.type(" The parties met and conferred.");
     await expect.poll(() => saveText(page)).toBe("Unsaved changes");
     await expect.poll(() => saveText(page), { timeout: 10_000 }).toMatch(/^Saved /);
-    await expect.poll(() => view(page).locator(".composer-statusbar").textContent()).toMatch(/Page 1 of \d+/);
+    // Typing at the end brought the last page into view.
+    await expect.poll(() => view(page).locator(".composer-statusbar").textContent()).toMatch(/^Page (\d+) of \1\D/);
     await shot(page, "pleading-light");
 
     await view(page).getByRole("button", { name: "Versions" }).click();

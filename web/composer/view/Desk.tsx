@@ -5,6 +5,7 @@ import type { CourtFormat } from "../model/tree";
 import {
   type PageBox,
   compactZoom,
+  numberedLinesPerPage,
   currentPage,
   pageBox,
   pageCount,
@@ -114,16 +115,17 @@ export function Desk({ editor, format, zoom, compact, editable, onPages, onCompa
     editor.chain().focus().setTextSelection(at?.pos ?? editor.state.doc.content.size).run();
   };
 
-  const lineNumbers = format.lineNumbers ? format.pleadingPaper : null;
-  // On pleading paper the text keeps to the numbered lines.
-  const pitch = lineNumbers ? box.usablePx / lineNumbers.linesPerPage : null;
+  const lines = numberedLinesPerPage(format, box);
+  // With numbered lines the text keeps to their pitch.
+  const pitch = lines ? box.usablePx / lines : null;
   const lineHeight = pitch ? `${pitch}px` : format.bodySpacing * 1.15;
   return (
     <div ref={desk} className={compact ? "composer-desk compact" : "composer-desk"}>
+      {!compact && <ComposerRuler format={format} zoom={zoom} />}
       <div className="composer-paper-frame" style={{ width: box.widthPx * zoom, height: paperHeight(box, pages) * zoom }}>
         <div
           ref={paper}
-          className={lineNumbers ? "composer-paper pleading" : "composer-paper"}
+          className={lines ? "composer-paper numbered" : "composer-paper"}
           data-format={format.key}
           onMouseDown={onPaperDown}
           style={{
@@ -136,7 +138,7 @@ export function Desk({ editor, format, zoom, compact, editable, onPages, onCompa
             transform: zoom === 1 ? undefined : `scale(${zoom})`,
           }}
         >
-          {lineNumbers && <PleadingNumbers box={box} pages={pages} linesPerPage={lineNumbers.linesPerPage} lineHeightPx={pitch!} />}
+          {lines && <PleadingNumbers box={box} pages={pages} linesPerPage={lines} lineHeightPx={pitch!} />}
           {pageSeparators(box, pages).map((separator) => (
             <div key={separator.page} className="composer-page-separator" style={{ top: separator.topPx }} aria-hidden>
               <span>{separator.page}</span>

@@ -192,7 +192,7 @@ describe("the document view", () => {
     });
     return cites;
   };
-  const choose = async (view: Rendered, code: string) => {
+  const choose = async (code: string) => {
     const option = [...document.querySelectorAll('[role="option"]')].find((each) => each.textContent?.startsWith(code))!;
     await act(async () => (option as HTMLElement).click());
   };
@@ -203,7 +203,7 @@ describe("the document view", () => {
     await press(view, "Insert citation");
     await settle();
     const row = sampleEvidenceList(matterId).items.find((each) => each.batesBegin)!;
-    await choose(view, row.code);
+    await choose(row.code);
     const inputs = document.querySelectorAll<HTMLInputElement>(".composer-insert-fields input");
     const fill = (input: HTMLInputElement, value: string) => {
       Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value")!.set!.call(input, value);
@@ -237,7 +237,7 @@ describe("the document view", () => {
     await settle();
     const served = sampleComposerDocument(matterId, docId);
     const fresh = sampleEvidenceList(matterId).items.find((row) => !served.exhibits.some((exhibit) => exhibit.evidenceId === row.id))!;
-    await choose(view, fresh.code);
+    await choose(fresh.code);
     await press(view, "Insert");
     await settle();
     expect(calls()).toContain("POST doc-motion-compel/exhibits");

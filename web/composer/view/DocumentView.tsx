@@ -30,7 +30,7 @@ import { countWords } from "../model/text";
 import type { ComposerTree } from "../model/tree";
 import { offeredPanels } from "../panels/registry";
 import { usePanelSelection } from "../panels/selection";
-import { Desk, ComposerRuler } from "./Desk";
+import { Desk } from "./Desk";
 import { exportChoices, type ExportKind } from "./exportMenu";
 import { stepZoom } from "./geometry";
 import { exhibitRows, outlineRows, type ExhibitRow, type OutlineRow } from "./outline";
@@ -307,7 +307,6 @@ function OpenView({ ctx, mode, document, matterName, user, reload }: OpenProps) 
       <div className="composer-view-body">
         {outline && <OutlineColumn rows={outlineRows(snapshot)} exhibits={exhibitRows(snapshot, exhibits, evidenceNow)} onRow={goTo} onExhibit={openExhibit} />}
         <div className="composer-centre">
-          <ComposerRuler format={document.format} zoom={zoom} />
           {desk}
         </div>
         {panelsOffered && panels.open && (

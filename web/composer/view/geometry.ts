@@ -88,6 +88,17 @@ export function rulerTicks(widthIn: number): RulerTick[] {
 /** The paper's typeface: the format's family, then the usual serif stand-ins. */
 export const paperFont = (family: string): string => `"${family}", "Times New Roman", Tinos, "Liberation Serif", serif`;
 
+/**
+ * How many numbered lines a page has: pleading paper's own count, else for a
+ * format that numbers its lines as many body lines as fit; null without numbers.
+ */
+export function numberedLinesPerPage(format: Pick<CourtFormat, "pleadingPaper" | "lineNumbers" | "font" | "bodySpacing">, box: PageBox): number | null {
+  if (format.pleadingPaper) return format.pleadingPaper.linesPerPage;
+  if (!format.lineNumbers) return null;
+  const linePx = ((format.font.sizePt * pixelsPerInch) / 72) * format.bodySpacing * 1.15;
+  return Math.max(1, Math.floor(box.usablePx / linePx));
+}
+
 /** Pleading paper: the line numbers 1 … n of one page, evenly down its text area, as offsets from the page's top margin. */
 export function pleadingLines(box: PageBox, linesPerPage: number): { number: number; offsetPx: number }[] {
   const pitch = box.usablePx / linesPerPage;

@@ -1,23 +1,12 @@
 import type { EvidenceRow } from "../../api/evidence";
 import { newBlockId } from "../model/ids";
+import { evidenceSnapshot } from "../model/snapshot";
 import type { EvidenceSnapshot } from "../model/tree";
 
 // What "Insert citation" and "Insert exhibit" put into the text: an evidence
 // cite with the row's snapshot, the page and the pin cite as typed.
 
 export const insertRowLimit = 200;
-
-export function snapshotOf(row: Pick<EvidenceRow, "code" | "title" | "batesBegin" | "batesEnd" | "privilege" | "confidentiality" | "dateCreated">): EvidenceSnapshot {
-  return {
-    code: row.code,
-    title: row.title,
-    batesBegin: row.batesBegin,
-    batesEnd: row.batesEnd,
-    privilege: row.privilege,
-    confidentiality: row.confidentiality,
-    date: row.dateCreated?.slice(0, 10) ?? null,
-  };
-}
 
 /** The page as typed: a whole number above 0, else none. */
 export function pageOf(text: string): number | null {
@@ -38,5 +27,5 @@ export interface EvidenceCiteAttrs {
 }
 
 export function evidenceCiteAttrs(row: EvidenceRow, pageText: string, pinText: string): EvidenceCiteAttrs {
-  return { id: newBlockId(), evidenceId: row.id, page: pageOf(pageText), pinCite: pinCiteOf(pinText), quote: null, snapshot: snapshotOf(row), origin: "HUMAN" };
+  return { id: newBlockId(), evidenceId: row.id, page: pageOf(pageText), pinCite: pinCiteOf(pinText), quote: null, snapshot: evidenceSnapshot(row), origin: "HUMAN" };
 }

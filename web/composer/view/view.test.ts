@@ -1,6 +1,6 @@
 import { describe, expect, test } from "vitest";
 import { courtFormats } from "../catalogue/formats";
-import { compactZoom, currentPage, pageBox, pageCount, pageSeparators, pleadingLines, rulerTicks, stepZoom } from "./geometry";
+import { compactZoom, currentPage, numberedLinesPerPage, pageBox, pageCount, pageSeparators, pleadingLines, rulerTicks, stepZoom } from "./geometry";
 import { exportChoices } from "./exportMenu";
 import { exhibitRows, outlineRows } from "./outline";
 import { documentRights, isEditable, lockText, saveText } from "./permissions";
@@ -47,6 +47,14 @@ describe("page geometry", () => {
     expect(lines).toHaveLength(28);
     expect(lines[0]).toEqual({ number: 1, offsetPx: 0 });
     expect(lines[27]!.offsetPx).toBeCloseTo((864 / 28) * 27);
+  });
+
+  test.each([
+    ["pleading paper", { pleadingPaper: { linesPerPage: 28 }, lineNumbers: false }, 28],
+    ["numbered lines, double spaced 12 pt: 864 px over 36.8 px lines", { pleadingPaper: null, lineNumbers: true }, 23],
+    ["neither", { pleadingPaper: null, lineNumbers: false }, null],
+  ])("numbered lines per page: %s", (_, given, lines) => {
+    expect(numberedLinesPerPage({ font: { family: "Times New Roman", sizePt: 12 }, bodySpacing: 2, ...given }, letter)).toBe(lines);
   });
 
   test.each([
