@@ -1,8 +1,8 @@
-import { X } from "lucide-react";
 import { useState } from "react";
 import type { Authority } from "../../../api/authority";
 import { useAuthorities, useAuthoritySearch, usePropositions } from "../../../case/authority/queries";
 import { PanelSection } from "../PanelSection";
+import { SearchField } from "../SearchField";
 import type { PanelProps } from "../host";
 import { panelTexts } from "../texts";
 import { useDebounced } from "../useDebounced";
@@ -63,14 +63,7 @@ export function AuthorityPanel({ host }: PanelProps) {
   );
   return (
     <>
-      <label className="field composer-search">
-        <input value={query} placeholder={texts.search} aria-label={texts.search} spellCheck={false} onChange={(event) => setQuery(event.target.value)} />
-        {query && (
-          <button type="button" className="icon-btn" aria-label={panelTexts.clear} title={panelTexts.clear} onClick={() => setQuery("")}>
-            <X className="i" />
-          </button>
-        )}
-      </label>
+      <SearchField value={query} change={setQuery} label={texts.search} />
       {asked ? (
         <PanelSection title={texts.results} count={found.data?.items.length}>
           {!found.data ? <p className="muted">{panelTexts.searching}</p> : found.data.items.length === 0 ? <p className="muted">{texts.noCases}</p> : rows(found.data.items)}

@@ -1,11 +1,11 @@
 import { keepPreviousData, useQuery, useQueryClient } from "@tanstack/react-query";
 import { useEditorState } from "@tiptap/react";
-import { X } from "lucide-react";
 import { useMemo, useState } from "react";
 import type { EvidenceHit } from "../../../api/composer";
 import { errorText } from "../../../shell/stores/toasts";
 import { composerQueries } from "../../data/queries";
 import { PanelSection } from "../PanelSection";
+import { SearchField } from "../SearchField";
 import { insertEvidence } from "../editorActions";
 import type { PanelProps } from "../host";
 import { panelOperations } from "../operations";
@@ -67,14 +67,7 @@ export function EvidencePanel({ host }: PanelProps) {
 
   return (
     <>
-      <label className="field composer-search">
-        <input value={query} placeholder={texts.search} aria-label={texts.search} spellCheck={false} onChange={(event) => setQuery(event.target.value)} />
-        {query && (
-          <button type="button" className="icon-btn" aria-label={panelTexts.clear} title={panelTexts.clear} onClick={() => setQuery("")}>
-            <X className="i" />
-          </button>
-        )}
-      </label>
+      <SearchField value={query} change={setQuery} label={texts.search} />
       {!query.trim() && cited.length > 0 && (
         <PanelSection title={texts.citedHere} count={cited.length}>
           <ul className="composer-cards">
