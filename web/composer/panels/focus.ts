@@ -12,3 +12,9 @@ export function focusComment(documentId: string, threadId: string | null): void 
 export function useFocusedComment(documentId: string): string | null {
   return useStore(focused)[documentId] ?? null;
 }
+
+/** What pressing a comment highlight or pin in the text does: the Review panel opens on that thread. */
+export function openCommentThread(documentId: string, threadId: string, openPanel: (keys: readonly string[]) => void): void {
+  focusComment(documentId, threadId);
+  openPanel(["comments", "review"]);
+}

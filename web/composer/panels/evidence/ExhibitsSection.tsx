@@ -21,7 +21,8 @@ function Description({ exhibit, operations }: { exhibit: Exhibit; operations: Pa
       onChange={(event) => setText(event.target.value)}
       onBlur={save}
       onKeyDown={(event) => {
-        if (event.key === "Enter") save();
+        // Return leaves the field, and leaving saves: one save, not two.
+        if (event.key === "Enter") event.currentTarget.blur();
       }}
     />
   );
