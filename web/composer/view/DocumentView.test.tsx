@@ -11,6 +11,7 @@ import { type Recorded, withBridge } from "../../../tests/web/fakeBridge";
 import { fakeContext, render, type Rendered } from "../../../tests/web/render";
 import { capabilities } from "../../api/enums";
 import { sampleComposerDocument } from "../../api/sample/composer";
+import { sampleComments } from "../../api/sample/composer-panels";
 import { sampleEvidenceList } from "../../api/sample/evidence";
 import { sampleMatterDetail } from "../../api/sample/matters";
 import { sampleMe } from "../../api/sample/user";
@@ -83,6 +84,7 @@ async function openView(answers: Partial<Answers>) {
     if (method === "PUT") return service.save();
     if (method === "GET" && path.includes("/evidence?")) return sampleEvidenceList(matterId);
     if (method === "GET" && path.endsWith("/exhibits")) return { style: "number", items: served.exhibits };
+    if (method === "GET" && path.endsWith("/comments")) return sampleComments(matterId, docId);
     if (method === "POST" && path.endsWith("/exhibits")) return service.exhibit();
     return null;
   }, routes);
