@@ -90,6 +90,11 @@ describe("Composer section and document view", () => {
     await expect.poll(() => view(page).locator(".composer-statusbar > span").first().textContent()).toMatch(/^Page (\d+) of \1$/);
     await shot(page, "pleading-light");
 
+    // The checks before filing, in the Review panel beside the page: a fresh template still has its placeholders.
+    const ready = view(page).locator(".composer-ready-row");
+    await expect.poll(() => ready.count()).toBeGreaterThan(3);
+    await expect.poll(() => view(page).locator(".composer-ready-row.warn", { hasText: "Placeholders left" }).count()).toBe(1);
+
     await view(page).getByRole("button", { name: "Versions" }).click();
     await sheet(page).getByRole("textbox").fill("Sent to client");
     await sheet(page).getByRole("button", { name: "Save Version" }).click();
@@ -97,6 +102,19 @@ describe("Composer section and document view", () => {
     await view(page).getByRole("button", { name: "Versions" }).click();
     await expect.poll(() => sheet(page).locator(".composer-version .grow").allTextContents()).toEqual(["Sent to client", "Created"]);
     await sheet(page).getByRole("button", { name: "Cancel" }).click();
+
+    // Restoring the named version takes back what was typed after it; undo brings it again.
+    await editor(page).locator("p").filter({ hasText: /\S/ }).last().click();
+    await page.keyboard.press("Control+End");
+    await page.keyboard.type(" Later words.");
+    await view(page).getByRole("button", { name: "Versions" }).click();
+    await sheet(page).locator(".composer-version", { hasText: "Sent to client" }).getByRole("button", { name: "Restore" }).click();
+    await expect.poll(() => toasts(page)).toContain("Restored “Sent to client”");
+    expect(await editor(page).textContent()).not.toContain("Later words.");
+    expect(await editor(page).textContent()).toContain("The parties met and conferred.");
+    await expect.poll(() => saveText(page)).toMatch(/^Saved /);
+    await page.locator(".notice", { hasText: "Restored “Sent to client”" }).getByRole("button", { name: "Undo" }).click();
+    await expect.poll(() => editor(page).textContent()).toContain("Later words.");
 
     await view(page).getByRole("button", { name: "Export" }).click();
     expect(await page.getByRole("menu").getByRole("menuitem").allTextContents()).toEqual(["Word (.docx)"]);
@@ -213,7 +231,16 @@ describe("Composer section and document view", () => {
     await sheet(page).getByRole("button", { name: "Create" }).click();
     await expect.poll(() => paper(page).count()).toBe(1);
     await page.locator(".notice", { hasText: "Created a document" }).getByRole("button", { name: "Undo" }).click();
+    // The quick look shows the page alone, read only.
     await page.locator(".tabstrip [role=tab]", { hasText: "Composer" }).click();
+    await rows(page).filter({ hasText: "Motion to Compel Production" }).first().click();
+    await page.keyboard.press("Space");
+    const look = page.locator(".ql .composer-view[data-mode=compact]");
+    await expect.poll(() => look.locator(".composer-paper").count()).toBe(1);
+    expect(await look.locator(".composer-doc").getAttribute("contenteditable")).toBe("false");
+    expect(await look.locator(".composer-toolbar, .composer-statusbar, .composer-outline").count()).toBe(0);
+    await shot(page, "quick-look-light");
+    await page.keyboard.press("Escape");
     await expect.poll(() => rows(page).count()).toBe(3);
     await page.close();
   });
