@@ -1,10 +1,12 @@
+import { readFileSync } from "node:fs";
 import { afterAll, beforeAll, describe, expect, inject, test } from "vitest";
 import type { Browser, Page } from "playwright-core";
 import { launchBrowser, openPage, screenshotPath } from "./browser";
 
-// The Composer's editor host on the sample backend: open the motion, type
-// with tracking on, accept a change, find and replace, and find the saved
-// text again when the document is opened anew.
+// The Composer on the sample backend: the section's list, a new document from
+// a template in a court format, editing it on the court's page with tracked
+// changes, a named version, find and replace, and the Word export; the page in
+// pleading-paper and plain formats, light and dark.
 
 let browser: Browser;
 beforeAll(async () => {
@@ -14,86 +16,232 @@ afterAll(async () => {
   await browser?.close();
 });
 
-const host = () => `${inject("baseUrl")}/gallery/index.html?composer=doc-motion-compel`;
-const editor = (page: Page) => page.locator(".composer-doc");
-const status = (page: Page) => page.locator(".composer-host-head [role=status]");
+const view = (page: Page) => page.locator(".tab-body:not([hidden])");
+const rows = (page: Page) => view(page).locator('.grid-rows [role="row"]');
+const sheet = (page: Page) => page.locator('.sheet[role="dialog"]');
+const toasts = (page: Page) => page.locator(".notice .text").allTextContents();
+const paper = (page: Page) => view(page).locator(".composer-paper");
+const editor = (page: Page) => view(page).locator(".composer-doc");
+const saveText = (page: Page) => view(page).locator(".composer-save-text").textContent();
+const lockText = (page: Page) => view(page).locator(".composer-lock-text").textContent();
+const shot = (page: Page, name: string) => page.screenshot({ path: screenshotPath(`composer-${name}`) });
 
-async function openMotion(page: Page) {
-  await expect.poll(() => editor(page).count()).toBe(1);
+async function openSection(dark = false): Promise<Page> {
+  const page = await openPage(browser, `${inject("baseUrl")}/index.html?view=case&matter=meridian`, { width: 1800, height: 1000 });
+  if (dark) await page.emulateMedia({ colorScheme: "dark" });
+  await page.locator(".rail").getByRole("button", { name: "Work" }).click();
+  await page.locator(".nav-item", { hasText: "Composer" }).first().click();
+  await expect.poll(() => rows(page).count()).toBe(3);
+  return page;
+}
+
+/** The document's tab open and its lock held. */
+async function openInTab(page: Page, title: string) {
+  await rows(page).filter({ hasText: title }).first().click({ button: "right" });
+  await page.getByRole("menuitem", { name: "Open in Tab" }).click();
+  await expect.poll(() => paper(page).count()).toBe(1);
+  await expect.poll(() => lockText(page)).toBe("Editing — others read only");
   await expect.poll(() => editor(page).getAttribute("contenteditable")).toBe("true");
 }
 
-describe("Composer editor host", () => {
-  test("edits with tracked changes, accepts one, finds and replaces, and keeps the text", async () => {
-    const page = await openPage(browser, host(), { width: 1400, height: 900 });
-    await openMotion(page);
-    await expect.poll(() => page.locator("[data-caption] .composer-court").textContent()).toContain("IN THE SUPERIOR COURT OF ALDER COUNTY");
-    expect(await page.locator(".composer-footnote").first().textContent()).toBe("1");
+/** True when the bytes are a zip whose directory names the entry. */
+function zipHolds(bytes: Buffer, entry: string): boolean {
+  return bytes.subarray(0, 4).equals(Buffer.from([0x50, 0x4b, 0x03, 0x04])) && bytes.includes(Buffer.from(entry));
+}
 
-    // The caption's dialog changes a line for this document only.
-    await page.locator("[data-caption]").hover();
-    await page.getByRole("button", { name: "Caption", exact: true }).click();
-    const dialog = page.getByRole("dialog", { name: "Caption" });
-    await dialog.getByRole("textbox").nth(3).fill("Hon. Mara Ellison");
-    await expect.poll(() => dialog.getByText("Changed for this document ·").count()).toBe(1);
-    await page.screenshot({ path: screenshotPath("composer-caption-dialog-light") });
-    await dialog.getByRole("button", { name: "Apply to this document" }).click();
-    await expect.poll(() => page.locator("[data-caption]").textContent()).toContain("Judge Hon. Mara Ellison");
+describe("Composer section and document view", () => {
+  test("a new motion in a pleading-paper format: edit, save a version, export to Word", async () => {
+    const page = await openSection();
+    await expect.poll(() => page.locator(".statusbar .tab-status").textContent()).toBe("3 documents");
+    await shot(page, "list-light");
 
+    await view(page).getByRole("button", { name: "New Document" }).click();
+    const dialog = sheet(page);
+    const create = dialog.getByRole("button", { name: "Create" });
+    expect(await create.isDisabled()).toBe(true);
+    // The sample case counts as being in Colorado: its court format is proposed, other states wait for "All courts".
+    const format = dialog.locator("select").first();
+    expect(await format.locator("option:checked").textContent()).toBe("Colorado District Court");
+    expect(await format.locator("optgroup").evaluateAll((groups) => groups.map((g) => g.getAttribute("label")))).toEqual(["Colorado", "General"]);
+    await dialog.getByRole("radio", { name: "Motion", exact: true }).check();
+    await dialog.getByRole("textbox").first().fill("Motion for Protective Order");
+    await dialog.getByRole("checkbox", { name: "All courts" }).check();
+    expect(await format.locator("optgroup").evaluateAll((groups) => groups.map((g) => g.getAttribute("label")))).toEqual(["Colorado", "General", "Other states"]);
+    await format.selectOption("ca-trial");
+    await shot(page, "new-document-light");
+    await create.click();
+
+    await expect.poll(() => page.locator('.tabstrip [role="tab"][aria-selected="true"]').textContent()).toBe("Motion for Protective Order");
+    await expect.poll(() => paper(page).count()).toBe(1);
+    await expect.poll(() => lockText(page)).toBe("Editing — others read only");
+    await expect.poll(() => editor(page).getAttribute("contenteditable")).toBe("true");
+    expect(await paper(page).getAttribute("data-format")).toBe("ca-trial");
+    // Pleading paper: 28 numbered lines on each page, the text on the same pitch.
+    expect(await paper(page).locator(".composer-pleading-number").evaluateAll((spans) => spans.slice(0, 28).map((s) => s.textContent).join(" "))).toBe(
+      Array.from({ length: 28 }, (_, i) => i + 1).join(" "),
+    );
+
+    await editor(page).locator("p").filter({ hasText: /\S/ }).last().click();
+    await page.keyboard.press("Control+End");
+    await page.keyboard.type(" The parties met and conferred.");
+    await expect.poll(() => saveText(page)).toBe("Unsaved changes");
+    await expect.poll(() => saveText(page), { timeout: 10_000 }).toMatch(/^Saved /);
+    // Typing at the end brought the last page into view.
+    await expect.poll(() => view(page).locator(".composer-statusbar > span").first().textContent()).toMatch(/^Page (\d+) of \1$/);
+    await shot(page, "pleading-light");
+
+    // The checks before filing, in the Review panel beside the page: a fresh template still has its placeholders.
+    const ready = view(page).locator(".composer-ready-row");
+    await expect.poll(() => ready.count()).toBeGreaterThan(3);
+    await expect.poll(() => view(page).locator(".composer-ready-row.warn", { hasText: "Placeholders left" }).count()).toBe(1);
+
+    await view(page).getByRole("button", { name: "Versions" }).click();
+    await sheet(page).getByRole("textbox").fill("Sent to client");
+    await sheet(page).getByRole("button", { name: "Save Version" }).click();
+    await expect.poll(() => toasts(page)).toContain("Saved version “Sent to client”");
+    await view(page).getByRole("button", { name: "Versions" }).click();
+    await expect.poll(() => sheet(page).locator(".composer-version .grow").allTextContents()).toEqual(["Sent to client", "Created"]);
+    await sheet(page).getByRole("button", { name: "Cancel" }).click();
+
+    // Restoring the named version takes back what was typed after it; undo brings it again.
+    await editor(page).locator("p").filter({ hasText: /\S/ }).last().click();
+    await page.keyboard.press("Control+End");
+    await page.keyboard.type(" Later words.");
+    await view(page).getByRole("button", { name: "Versions" }).click();
+    await sheet(page).locator(".composer-version", { hasText: "Sent to client" }).getByRole("button", { name: "Restore" }).click();
+    await expect.poll(() => toasts(page)).toContain("Restored “Sent to client”");
+    expect(await editor(page).textContent()).not.toContain("Later words.");
+    expect(await editor(page).textContent()).toContain("The parties met and conferred.");
+    await expect.poll(() => saveText(page)).toMatch(/^Saved /);
+    await page.locator(".notice", { hasText: "Restored “Sent to client”" }).getByRole("button", { name: "Undo" }).click();
+    await expect.poll(() => editor(page).textContent()).toContain("Later words.");
+
+    await view(page).getByRole("button", { name: "Export" }).click();
+    expect(await page.getByRole("menu").getByRole("menuitem").allTextContents()).toEqual(["Word (.docx)"]);
+    const download = page.waitForEvent("download");
+    await page.getByRole("menuitem", { name: "Word (.docx)" }).click();
+    const file = await download;
+    expect(file.suggestedFilename()).toBe("Motion for Protective Order.docx");
+    const bytes = readFileSync((await file.path())!);
+    expect(zipHolds(bytes, "word/document.xml")).toBe(true);
+    await expect.poll(() => toasts(page)).toContain("Exported Word");
+
+    // Back in the list: the new document, saved and versioned.
+    await page.locator(".tabstrip [role=tab]", { hasText: "Composer" }).click();
+    await expect.poll(() => rows(page).count()).toBe(4);
+    await page.close();
+  });
+
+  test("tracked typing, find and replace, and the saved text when the document is opened again", async () => {
+    const page = await openSection();
+    await openInTab(page, "Motion to Compel Production");
     await page.getByRole("button", { name: "Track changes" }).click();
-    await expect.poll(() => page.getByRole("button", { name: "Stop tracking changes" }).count()).toBe(1);
-    const conclusion = page.locator(".composer-doc p", { hasText: "For these reasons" });
+    await expect.poll(() => view(page).locator(".composer-view-head").textContent()).toContain("Tracking changes");
+    const conclusion = editor(page).locator("p", { hasText: "For these reasons" });
     await conclusion.click();
     await page.keyboard.press("End");
     await page.keyboard.type(" Respectfully requested.");
-    // Each keystroke's insertion carries its own time, so the run is drawn in several pieces.
-    await expect.poll(async () => (await page.locator("ins.composer-ins").allTextContents()).join("")).toBe(" Respectfully requested.");
-    await expect.poll(() => page.locator(".composer-change").count()).toBe(1);
-    await page.screenshot({ path: screenshotPath("composer-tracked-light") });
-
-    await page.locator(".composer-change").getByRole("button", { name: "Accept" }).click();
-    await expect.poll(() => page.locator("ins.composer-ins").count()).toBe(0);
-    expect(await conclusion.textContent()).toContain("expenses. Respectfully requested.");
+    await expect.poll(async () => (await editor(page).locator("ins.composer-ins").allTextContents()).join("")).toBe(" Respectfully requested.");
 
     await page.getByRole("button", { name: "Stop tracking changes" }).click();
     await page.keyboard.press("Control+f");
     const find = page.getByRole("textbox", { name: "Find", exact: true });
-    await expect.poll(() => find.evaluate((element) => element === document.activeElement)).toBe(true);
     await find.fill("lot 22");
-    await expect.poll(() => page.locator(".composer-find-count").textContent()).toBe("0 of 1");
+    await expect.poll(() => view(page).locator(".composer-find-count").textContent()).toBe("0 of 1");
     await page.keyboard.press("Enter");
-    await expect.poll(() => page.locator(".composer-find-count").textContent()).toBe("1 of 1");
-    await expect.poll(() => page.locator(".composer-match-current").textContent()).toBe("lot 22");
-    await page.screenshot({ path: screenshotPath("composer-find-match-light") });
+    await expect.poll(() => view(page).locator(".composer-match-current").textContent()).toBe("lot 22");
     await page.getByRole("textbox", { name: "Replace with" }).fill("lot twenty-two");
     await page.getByRole("button", { name: "Replace All" }).click();
-    await expect.poll(() => page.locator(".composer-find-count").textContent()).toBe("None");
-    await page.screenshot({ path: screenshotPath("composer-find-light") });
+    await expect.poll(() => view(page).locator(".composer-find-count").textContent()).toBe("None");
     await find.press("Escape");
-    await expect.poll(() => page.locator(".composer-findbar").count()).toBe(0);
+    await page.keyboard.press("Control+s");
+    await expect.poll(() => saveText(page), { timeout: 10_000 }).toMatch(/^Saved /);
 
-    await expect.poll(() => status(page).textContent(), { timeout: 15_000 }).toBe("Saved");
-    // Opened anew (another document, then the motion again), the saved text is there.
-    await page.getByRole("button", { name: "Complaint", exact: true }).click();
-    await expect.poll(() => page.locator(".composer-host-head h1").textContent()).toBe("Complaint");
-    await page.getByRole("button", { name: "Motion to Compel Production" }).click();
-    await openMotion(page);
-    await page.keyboard.press("Control+f");
-    await page.getByRole("textbox", { name: "Find", exact: true }).fill("lot twenty-two");
-    await expect.poll(() => page.locator(".composer-find-count").textContent()).toBe("0 of 1");
-    await page.getByRole("textbox", { name: "Find", exact: true }).fill("Respectfully requested");
-    await expect.poll(() => page.locator(".composer-find-count").textContent()).toBe("0 of 1");
+    // The outline goes to a section; zoom steps by a tenth.
+    await view(page).locator(".composer-outline-row").nth(1).click();
+    await view(page).getByRole("button", { name: "Zoom in" }).click();
+    await expect.poll(() => view(page).locator(".composer-statusbar .figures").textContent()).toBe("110%");
+    await view(page).getByRole("button", { name: "Zoom out" }).click();
+    await shot(page, "plain-light");
 
-    await page.getByRole("button", { name: "Dark" }).click();
-    await page.screenshot({ path: screenshotPath("composer-find-dark") });
-    await page.getByRole("button", { name: "Track changes" }).click();
-    await page.locator(".composer-doc p", { hasText: "For these reasons" }).click();
-    await page.keyboard.press("Home");
-    await page.keyboard.type("Finally, ");
-    await page.keyboard.press("Control+End");
-    await expect.poll(() => page.locator(".composer-change").count()).toBe(1);
-    await page.locator(".composer-doc p", { hasText: "For these reasons" }).scrollIntoViewIfNeeded();
-    await page.screenshot({ path: screenshotPath("composer-tracked-dark") });
+    // Closed and opened again, the saved text is there.
+    await page.locator('.tabstrip [role="tab"][aria-selected="true"]').hover();
+    await page.locator('.tabstrip [role="tab"][aria-selected="true"] [aria-label^="Close"]').click();
+    await openInTab(page, "Motion to Compel Production");
+    await expect.poll(() => editor(page).textContent()).toContain("lot twenty-two");
+    expect(await editor(page).textContent()).toContain("Respectfully requested.");
+    await page.close();
+  });
+
+  test("the page in dark mode stays white paper, plain and pleading", async () => {
+    const page = await openSection(true);
+    await shot(page, "list-dark");
+    await openInTab(page, "Motion to Compel Production");
+    expect(await paper(page).evaluate((el) => getComputedStyle(el).backgroundColor)).toBe("rgb(255, 255, 255)");
+    await shot(page, "plain-dark");
+    await page.locator(".tabstrip [role=tab]", { hasText: "Composer" }).click();
+    await view(page).getByRole("button", { name: "New Document" }).click();
+    await sheet(page).getByRole("radio", { name: "Declaration", exact: true }).check();
+    await sheet(page).getByRole("checkbox", { name: "All courts" }).check();
+    await sheet(page).locator("select").first().selectOption("ca-trial");
+    await sheet(page).getByRole("button", { name: "Create" }).click();
+    await expect.poll(() => paper(page).getAttribute("data-format")).toBe("ca-trial");
+    await expect.poll(() => lockText(page)).toBe("Editing — others read only");
+    await shot(page, "pleading-dark");
+    await page.close();
+  });
+
+  test("the row menu and inspector: status, duplicate, delete, and undoing a new document", async () => {
+    const page = await openSection();
+    const inspector = view(page).locator("aside.inspector");
+    const menuFor = async (title: string) => {
+      await rows(page).filter({ hasText: title }).first().click({ button: "right" });
+      const items = await page.getByRole("menu").getByRole("menuitem").evaluateAll((entries) =>
+        entries.map((entry) => `${entry.textContent}${entry.getAttribute("aria-disabled") === "true" ? " (off)" : ""}`),
+      );
+      await page.keyboard.press("Escape");
+      return items;
+    };
+    // Another user's lock: no delete. The grid's own entries come first.
+    expect((await menuFor("Responses to Defendants")).slice(3)).toEqual(["Open in Tab", "Duplicate", "Change Status…", "Delete… (off)"]);
+    await rows(page).filter({ hasText: "Responses to Defendants" }).first().click();
+    await expect.poll(() => inspector.locator("h2").textContent()).toBe("Responses to Defendants' First Requests for Production");
+    expect(await inspector.getByRole("button", { name: "Delete" }).isDisabled()).toBe(true);
+    expect(await inspector.locator(".kv").textContent()).toContain("Locked byPriya Nand");
+
+    await rows(page).filter({ hasText: "Complaint" }).first().click();
+    await expect.poll(() => inspector.locator("h2").textContent()).toBe("Complaint");
+    await inspector.locator("select").selectOption("PARTNER_REVIEW");
+    await expect.poll(() => toasts(page)).toContain("Marked partner review");
+    await expect.poll(() => rows(page).filter({ hasText: "Complaint" }).first().textContent()).toContain("Partner review");
+    await shot(page, "inspector-light");
+
+    await inspector.getByRole("button", { name: "Duplicate" }).click();
+    await expect.poll(() => rows(page).count()).toBe(4);
+    await expect.poll(() => toasts(page)).toContain("Duplicated Complaint");
+    await rows(page).filter({ hasText: "Copy of Complaint" }).first().click({ button: "right" });
+    await page.getByRole("menuitem", { name: "Delete…" }).click();
+    await expect.poll(() => sheet(page).getAttribute("aria-label")).toBe("Delete Copy of Complaint?");
+    expect(await sheet(page).locator(".kv").textContent()).toBe("VersionsAll deletedExhibitsUnlinked");
+    await sheet(page).getByRole("button", { name: "Delete" }).click();
+    await expect.poll(() => rows(page).count()).toBe(3);
+
+    await view(page).getByRole("button", { name: "New Document" }).click();
+    await sheet(page).getByRole("radio", { name: "Answer", exact: true }).check();
+    await sheet(page).getByRole("button", { name: "Create" }).click();
+    await expect.poll(() => paper(page).count()).toBe(1);
+    await page.locator(".notice", { hasText: "Created a document" }).getByRole("button", { name: "Undo" }).click();
+    // The quick look shows the page alone, read only.
+    await page.locator(".tabstrip [role=tab]", { hasText: "Composer" }).click();
+    await rows(page).filter({ hasText: "Motion to Compel Production" }).first().click();
+    await page.keyboard.press("Space");
+    const look = page.locator(".ql .composer-view[data-mode=compact]");
+    await expect.poll(() => look.locator(".composer-paper").count()).toBe(1);
+    expect(await look.locator(".composer-doc").getAttribute("contenteditable")).toBe("false");
+    expect(await look.locator(".composer-toolbar, .composer-statusbar, .composer-outline").count()).toBe(0);
+    await shot(page, "quick-look-light");
+    await page.keyboard.press("Escape");
+    await expect.poll(() => rows(page).count()).toBe(3);
     await page.close();
   });
 });

@@ -1,6 +1,14 @@
 import { z } from "zod";
 import {
+  aiReplySchema,
+  citationLookupSchema,
   commentCreateSchema,
+  compareQuerySchema,
+  comparisonSchema,
+  deepSearchReplySchema,
+  draftAssistSchema,
+  evidenceFindsSchema,
+  researchQuerySchema,
   commentResolveSchema,
   composerDocumentListSchema,
   composerDocumentMetaSchema,
@@ -61,4 +69,8 @@ export const composerRoutes: readonly Route[] = [
   { method: "PATCH", path: new RegExp(`^${comment}$`), body: commentResolveSchema, answer: reviewCommentSchema },
   { method: "DELETE", path: new RegExp(`^${comment}$`), body: emptyBody, answer: z.null() },
   { method: "POST", path: new RegExp(`^${doc}/ai/[^/?]+$`), body: reviewDecisionSchema, answer: z.null() },
+  { method: "POST", path: new RegExp(`^${doc}/evidence$`), body: citationLookupSchema, answer: evidenceFindsSchema },
+  { method: "POST", path: new RegExp(`^${doc}/ai$`), body: draftAssistSchema, answer: aiReplySchema },
+  { method: "POST", path: new RegExp(`^${doc}/deep-search$`), body: researchQuerySchema, answer: deepSearchReplySchema },
+  { method: "GET", path: new RegExp(`^${doc}/compare\\?`), query: compareQuerySchema, answer: comparisonSchema },
 ];

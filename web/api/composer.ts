@@ -275,3 +275,105 @@ export const citationLookupSchema = z.strictObject({
   query: z.string().max(200).nullable().optional(),
 });
 export type CitationLookup = z.input<typeof citationLookupSchema>;
+
+// ------------------------------------------------- the panels' answers
+
+export const evidenceRelationSchema = z.enum(["supports", "contradicts", "context", "words"]);
+export type EvidenceRelation = z.infer<typeof evidenceRelationSchema>;
+
+/** One piece of evidence found for a paragraph, with why it was found. */
+export const evidenceHitSchema = z.object({
+  id: z.string(),
+  code: z.string(),
+  title: z.string(),
+  type: z.string(),
+  custodian: z.string().nullable(),
+  snapshot: evidenceSnapshotSchema.nullable(),
+  snippet: z.string().nullable(),
+  reason: z.object({
+    kind: evidenceRelationSchema,
+    factCode: z.string().nullable().optional(),
+    fact: z.string().nullable().optional(),
+  }),
+});
+export type EvidenceHit = z.infer<typeof evidenceHitSchema>;
+
+export const evidenceFindsSchema = z.object({
+  related: z.array(evidenceHitSchema),
+  potential: z.array(evidenceHitSchema),
+  terms: z.array(z.string()),
+});
+export type EvidenceFinds = z.infer<typeof evidenceFindsSchema>;
+
+const ruleMessageSchema = z.object({ rule: z.string(), message: z.string() });
+
+export const aiSegmentSchema = z.object({
+  text: z.string(),
+  citations: z.array(z.object({ kind: z.string(), id: z.string(), label: z.string(), page: z.number().nullable() })),
+  inference: z.boolean(),
+  newParagraph: z.boolean(),
+  violations: z.array(ruleMessageSchema),
+  trust: z.object({
+    status: z.enum(["VERIFIED", "UNVERIFIED", "FAILED"]),
+    failures: z.array(ruleMessageSchema),
+    notes: z.array(z.string()),
+    second: z.object({ support: z.string() }).optional(),
+  }),
+});
+export type AiSegment = z.infer<typeof aiSegmentSchema>;
+
+export const aiReplySchema = z.object({
+  actionId: z.string(),
+  command: z.enum(draftCommands),
+  proposes: z.boolean(),
+  segments: z.array(aiSegmentSchema),
+  missing: z.string().nullable(),
+  notes: z.string().nullable(),
+  evidence: z.record(z.string(), evidenceSnapshotSchema),
+});
+export type AiReply = z.infer<typeof aiReplySchema>;
+
+export const deepSearchReplySchema = z.object({
+  results: z.array(
+    z.object({
+      evidenceId: z.string(),
+      relation: z.enum(["supports", "contradicts", "related"]),
+      reason: z.string(),
+      snapshot: evidenceSnapshotSchema.nullable(),
+    }),
+  ),
+  missing: z.string().nullable(),
+});
+export type DeepSearchReply = z.infer<typeof deepSearchReplySchema>;
+
+export const diffPieceSchema = z.object({ kind: z.enum(["same", "ins", "del"]), text: z.string() });
+export type DiffPiece = z.infer<typeof diffPieceSchema>;
+
+export const diffEntrySchema = z.object({
+  blockId: z.string(),
+  change: z.enum(["same", "changed", "added", "removed"]),
+  kind: z.string(),
+  label: z.string().nullable(),
+  pieces: z.array(diffPieceSchema),
+});
+export type DiffEntry = z.infer<typeof diffEntrySchema>;
+
+export const comparisonSummarySchema = z.object({
+  added: z.int(),
+  removed: z.int(),
+  changed: z.int(),
+  citationsAdded: z.array(z.string()),
+  citationsRemoved: z.array(z.string()),
+  figuresAdded: z.array(z.string()),
+  figuresRemoved: z.array(z.string()),
+  numberedBefore: z.int(),
+  numberedAfter: z.int(),
+});
+export type ComparisonSummary = z.infer<typeof comparisonSummarySchema>;
+
+/** A comparison as the panels read it: `VersionCompare` with its diff and summary laid out. */
+export const comparisonSchema = versionCompareSchema.extend({
+  diff: z.array(diffEntrySchema),
+  summary: comparisonSummarySchema,
+});
+export type Comparison = z.infer<typeof comparisonSchema>;

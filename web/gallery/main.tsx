@@ -16,7 +16,6 @@ const BenchGrid = lazyView(() => import("./BenchGrid").then((m) => m.BenchGrid))
 const GraphBench = lazyView(() => import("./GraphBench").then((m) => m.GraphBench));
 const rows = Number(queryParams.rows ?? 200);
 const ComposerBench = lazyView(() => import("./ComposerBench").then((m) => m.ComposerBench));
-const ComposerDemo = lazyView(() => import("./ComposerDemo").then((m) => m.ComposerDemo));
 
 const root = document.getElementById("root");
 if (root) {
@@ -29,8 +28,6 @@ if (root) {
           <ComposerBench />
         ) : queryParams.bench ? (
           <BenchGrid />
-        ) : queryParams.composer ? (
-          <ComposerDemo />
         ) : (
           <Gallery />
         )}

@@ -1,7 +1,7 @@
 import { beforeEach, expect, test } from "vitest";
 import { versionCompareSchema } from "../composer";
 import { sampleComposerDocument, sampleComposerSave, sampleComposerVersionSave } from "./composer";
-import { sampleComposerCompare } from "./composer-compare";
+import { sampleComparison } from "./composer-compare";
 import { sampleCaseMatterId } from "./matters";
 
 const docId = "doc-motion-compel";
@@ -17,7 +17,7 @@ test("the current draft against a saved version: labels, the changed block and t
   const last = edited.content.findIndex((block) => block.attrs?.blockId === "b-motion-p4");
   edited.content[last] = { type: "paragraph", attrs: { blockId: "b-motion-p4", numbered: true }, content: [{ type: "text", text: "The 12 requests at issue should be answered within 14 days." }] };
   sampleComposerSave(sampleCaseMatterId, docId, { content: edited, baseVersionId: String(revision) });
-  const answer = sampleComposerCompare(sampleCaseMatterId, docId, { from: "v-motion-2" });
+  const answer = sampleComparison(sampleCaseMatterId, docId, "v-motion-2", "current");
   expect(versionCompareSchema.safeParse(answer).success).toBe(true);
   expect([answer.from, answer.to]).toEqual(["Sent for review", "Current draft"]);
   expect(answer.diff.filter((entry) => entry.change !== "same").map((entry) => [entry.blockId, entry.change, entry.label])).toEqual([
@@ -28,13 +28,13 @@ test("the current draft against a saved version: labels, the changed block and t
 
 test("a version saved without a label reads as an autosave", () => {
   const version = sampleComposerVersionSave(sampleCaseMatterId, docId, "");
-  const answer = sampleComposerCompare(sampleCaseMatterId, docId, { from: String(version.id), to: "current" });
+  const answer = sampleComparison(sampleCaseMatterId, docId, String(version.id), "current");
   expect(answer.from).toBe("Autosave");
   expect(answer.diff.every((entry) => entry.change === "same")).toBe(true);
 });
 
 test("a version that no longer exists is a 404", () => {
-  expect(() => sampleComposerCompare(sampleCaseMatterId, docId, { from: "v-gone" })).toThrow(
+  expect(() => sampleComparison(sampleCaseMatterId, docId, "v-gone", "current")).toThrow(
     expect.objectContaining({ status: 404, code: "not_found", message: "That version no longer exists." }),
   );
 });

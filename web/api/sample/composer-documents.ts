@@ -2,6 +2,7 @@ import type { ComposerDocumentMeta, DocumentStatus } from "../composer";
 import type { BlockNode, CaseData, ComposerTree, EvidenceSnapshot, InlineNode } from "../composer-content";
 import { buildFromTemplate, templateByKey } from "../../composer/templates/catalogue";
 import type { TemplateFacts } from "../../composer/templates/facts";
+import { evidenceSnapshot } from "../../composer/model/snapshot";
 import { countWords } from "../../composer/model/text";
 import { sampleCountRecords, sampleElementRecords } from "./claims-records";
 import { sampleEvidence } from "./evidence-rows";
@@ -71,16 +72,7 @@ export function sampleTemplateFacts(): TemplateFacts {
 /** The snapshot a cite of a sample document takes. */
 export function sampleSnapshot(code: string): EvidenceSnapshot | null {
   const row = sampleEvidence.find((each) => each.code === code);
-  if (!row) return null;
-  return {
-    code: row.code,
-    title: row.title,
-    batesBegin: row.batesBegin,
-    batesEnd: row.batesEnd,
-    privilege: row.privilege,
-    confidentiality: row.confidentiality,
-    date: row.dateCreated?.slice(0, 10) ?? null,
-  };
+  return row ? evidenceSnapshot(row) : null;
 }
 
 const evidenceIdOf = (code: string) => sampleEvidence.find((each) => each.code === code)?.id ?? code.toLowerCase();

@@ -1,5 +1,11 @@
 import type {
+  AiReply,
+  CitationLookup,
+  Comparison,
+  DeepSearchReply,
   DocumentReview,
+  DraftAssist,
+  EvidenceFinds,
   Exhibit,
   ExhibitAdded,
   ExhibitList,
@@ -10,9 +16,11 @@ import type {
 import { apiGet, apiWrite, matterPath } from "../../shell/request";
 
 // The calls behind the Composer's panels: exhibits, comment threads, the
-// assistant's decisions, and the addresses of the exports.
+// evidence search, the assistant and its decisions, the comparison of
+// versions, and the addresses of the exports.
 
 const sample = () => import("../../api/sample/composer-panels");
+const assistantSample = () => import("../../api/sample/composer-assistant");
 
 const docPath = (matterId: string, docId: string, ...rest: string[]): string =>
   matterPath(matterId, ["/composer", docId, ...rest].map((part, index) => (index === 0 ? part : encodeURIComponent(part))).join("/"));
@@ -114,6 +122,45 @@ export function decisionBody(decision: "accept" | "reject", reason: string | nul
 
 export const decideComposerAi = (matterId: string, docId: string, actionId: string, decision: "accept" | "reject", reason?: string | null): Promise<null> =>
   apiWrite<null>("POST", docPath(matterId, docId, "ai", actionId), decisionBody(decision, reason), () => null);
+
+/** What in the vault bears on a paragraph: its text, cut to 4,000 characters, and a query cut to 200. */
+export function findEvidenceFor(matterId: string, docId: string, text: string, query: string | null): Promise<EvidenceFinds> {
+  const body: CitationLookup = { text: text.slice(0, 4_000), query: query ? query.slice(0, 200) : null };
+  return apiWrite<EvidenceFinds>("POST", docPath(matterId, docId, "evidence"), body, () =>
+    assistantSample().then((s) => s.sampleFindEvidence(matterId, body.text ?? "", body.query ?? null)),
+  );
+}
+
+/** Asks the assistant to draft, rewrite or check text; each text is cut to what the service accepts. */
+export function askComposerAi(matterId: string, docId: string, ask: DraftAssist): Promise<AiReply> {
+  const cut = (text: string | null | undefined, max: number) => (text == null ? null : text.slice(0, max));
+  const body: DraftAssist = {
+    command: ask.command,
+    instruction: cut(ask.instruction, 2_000),
+    section: cut(ask.section, 300),
+    paragraph: (ask.paragraph ?? "").slice(0, 8_000),
+    selection: (ask.selection ?? "").slice(0, 8_000),
+    blockId: cut(ask.blockId, 100),
+  };
+  return apiWrite<AiReply>("POST", docPath(matterId, docId, "ai"), body, () =>
+    assistantSample().then((s) => s.sampleAskComposerAi(matterId, body)),
+  );
+}
+
+export function deepSearch(matterId: string, docId: string, query: string): Promise<DeepSearchReply> {
+  const body = { query: query.trim().slice(0, 500) };
+  return apiWrite<DeepSearchReply>("POST", docPath(matterId, docId, "deep-search"), body, () =>
+    assistantSample().then((s) => s.sampleDeepSearch(matterId, body.query)),
+  );
+}
+
+/** The redline between two versions; "current" stands for the current draft. */
+export function compareVersions(matterId: string, docId: string, from: string, to: string): Promise<Comparison> {
+  const query = new URLSearchParams({ from, to });
+  return apiGet<Comparison>(`${docPath(matterId, docId, "compare")}?${query.toString()}`, () =>
+    import("../../api/sample/composer-compare").then((s) => s.sampleComparison(matterId, docId, from, to)),
+  );
+}
 
 /** The address of a document's export for `downloadToFile`. */
 export function exportAddress(matterId: string, docId: string, as: "docx" | "pdf", final = false): string {

@@ -62,19 +62,3 @@ export const editorTexts = {
     close: "Close",
   },
 } as const;
-
-// The plain editor host of a document.
-export const hostTexts = {
-  loading: "Opening the document…",
-  readOnly: "Read only",
-  lockedBy: (name: string) => `${name} is editing this document.`,
-  saving: "Saving…",
-  saved: "Saved",
-  unsaved: "Unsaved changes",
-  changes: (count: number) => (count === 1 ? "1 change" : `${count} changes`),
-  noChanges: "No tracked changes",
-  accept: "Accept",
-  reject: "Reject",
-  acceptAll: "Accept all",
-  rejectAll: "Reject all",
-} as const;

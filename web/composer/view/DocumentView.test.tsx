@@ -1,0 +1,249 @@
+// @vitest-environment jsdom
+import { QueryClient } from "@tanstack/react-query";
+import type { Editor } from "@tiptap/core";
+import { act } from "react";
+import { afterEach, beforeAll, beforeEach, describe, expect, test, vi } from "vitest";
+import { composerRoutes } from "../../../tests/web/composerContract";
+import { contractBridge, type Route, takeViolations } from "../../../tests/web/evidenceContract";
+import { MatterDetailSchema } from "../../api/matters";
+import { MeSchema } from "../../api/session";
+import { type Recorded, withBridge } from "../../../tests/web/fakeBridge";
+import { fakeContext, render, type Rendered } from "../../../tests/web/render";
+import { capabilities } from "../../api/enums";
+import { sampleComposerDocument } from "../../api/sample/composer";
+import { sampleComments } from "../../api/sample/composer-panels";
+import { sampleEvidenceList } from "../../api/sample/evidence";
+import { sampleMatterDetail } from "../../api/sample/matters";
+import { sampleMe } from "../../api/sample/user";
+
+// The document view in a recorded desktop shell against the live service:
+// what the lock's answers show, the conflict banner and its reload, and the
+// close guard saving and letting the lock go before the window closes.
+
+const matterId = "meridian";
+const docId = "doc-motion-compel";
+const until = "2030-01-01T00:00:00.000Z";
+const mine = { lock: { userId: sampleMe.id, name: sampleMe.name, until, mine: true } };
+const theirs = { lock: { userId: "u-nand", name: "Priya Nand", until, mine: false } };
+const fail = (status: number, message: string) => ({ status, code: "x", message });
+
+const routes: readonly Route[] = [
+  ...composerRoutes,
+  { method: "GET", path: /^\/api\/v1\/me$/, answer: MeSchema },
+  { method: "GET", path: /^\/api\/v1\/matters\/[^/?]+$/, answer: MatterDetailSchema },
+];
+
+interface Call {
+  method: string;
+  path: string;
+  body: unknown;
+}
+const asCall = (call: Recorded) => call.args as unknown as Call;
+
+beforeAll(() => {
+  // jsdom lays nothing out; the view only needs the observer to exist.
+  globalThis.ResizeObserver ??= class {
+    observe() {}
+    unobserve() {}
+    disconnect() {}
+  } as unknown as typeof ResizeObserver;
+  document.elementFromPoint ??= () => null;
+  // ProseMirror measures ranges when it scrolls the cursor into view.
+  const empty = () => ({ length: 0, item: () => null, [Symbol.iterator]: [][Symbol.iterator] }) as unknown as DOMRectList;
+  Range.prototype.getClientRects ??= empty;
+  Range.prototype.getBoundingClientRect ??= () => new DOMRect();
+});
+beforeEach(() => localStorage.clear());
+afterEach(() => {
+  vi.useRealTimers();
+  expect(takeViolations()).toEqual([]);
+});
+
+interface Answers {
+  lock: () => unknown;
+  save: () => unknown;
+  exhibit: () => unknown;
+}
+
+async function openView(answers: Partial<Answers>) {
+  const service: Answers = {
+    lock: () => mine,
+    save: () => ({ versionId: "2", savedAt: "2024-07-03T10:00:00.000Z", words: 9 }),
+    exhibit: () => ({ evidenceId: "ev-9", label: "3" }),
+    ...answers,
+  };
+  let served = sampleComposerDocument(matterId, docId);
+  const bridge = contractBridge((call) => {
+    if (call.name !== "api_request") return null;
+    const { method, path } = asCall(call);
+    if (method === "GET" && path === "/api/v1/me") return sampleMe;
+    if (method === "GET" && path === `/api/v1/matters/${matterId}`) return sampleMatterDetail(matterId);
+    if (method === "GET" && path.endsWith(`/composer/${docId}`)) return served;
+    if (method === "POST" && path.endsWith("/lock")) return service.lock();
+    if (method === "DELETE" && path.endsWith("/lock")) return null;
+    if (method === "PUT") return service.save();
+    if (method === "GET" && path.includes("/evidence?")) return sampleEvidenceList(matterId);
+    if (method === "GET" && path.endsWith("/exhibits")) return { style: "number", items: served.exhibits };
+    if (method === "GET" && path.endsWith("/comments")) return sampleComments(matterId, docId);
+    if (method === "POST" && path.endsWith("/exhibits")) return service.exhibit();
+    return null;
+  }, routes);
+  const { DocumentView } = await withBridge(bridge, () => import("./DocumentView"));
+  localStorage.setItem("hv.backend", "live");
+  const client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
+  const ctx = fakeContext(matterId, capabilities);
+  const view = await render(<DocumentView ctx={ctx} id={docId} mode="tab" />, client);
+  const settle = async () => {
+    for (let i = 0; i < 5; i++) await view.settle();
+  };
+  await settle();
+  const text = (selector: string) => view.container.querySelector(selector)?.textContent ?? null;
+  const editor = () => (view.container.querySelector(".ProseMirror") as (HTMLElement & { editor?: Editor }) | null)?.editor ?? null;
+  const calls = () => bridge.calls.filter((call) => call.name === "api_request").map((call) => `${asCall(call).method} ${asCall(call).path.replace(/^.*\/composer\//, "")}`);
+  const serve = (change: typeof served) => {
+    served = change;
+  };
+  return { view, bridge, settle, text, editor, calls, serve };
+}
+
+const type = async (view: Rendered, editor: Editor | null, words: string) => {
+  await act(async () => {
+    editor!.chain().focus("end").insertContent(words).run();
+  });
+  await view.settle();
+};
+
+describe("the document view", () => {
+  test("with the lock: editable, the lock and save texts in the status bar", async () => {
+    const { view, text, editor } = await openView({});
+    expect(text(".composer-lock-text")).toBe("Editing — others read only");
+    expect(text(".composer-save-text")).toMatch(/^Saved /);
+    expect(editor()?.isEditable).toBe(true);
+    expect(text(".composer-view-title")).toContain("Motion to Compel Production");
+    view.unmount();
+  });
+
+  test.each([
+    ["someone else holds the lock", () => theirs, "Priya Nand is editing"],
+    [
+      "the lock call fails: not someone else editing",
+      () => {
+        throw fail(503, "Service unavailable");
+      },
+      "Couldn’t take the edit lock · read only",
+    ],
+  ])("%s: read only, and says so", async (_, lock, shown) => {
+    const { view, text, editor } = await openView({ lock });
+    expect(text(".composer-lock-text")).toBe(shown);
+    expect(editor()?.isEditable).toBe(false);
+    expect(text(".composer-view-head")).toContain("Read only");
+    view.unmount();
+  });
+
+  test("a 409 shows the conflict banner; Reload replaces the text with the service's", async () => {
+    vi.useFakeTimers({ shouldAdvanceTime: true });
+    const { view, text, editor, serve, settle } = await openView({
+      save: () => {
+        throw fail(409, "This document changed elsewhere.");
+      },
+    });
+    await type(view, editor(), " Mine, unsaved.");
+    await act(async () => {
+      await vi.advanceTimersByTimeAsync(1_200);
+    });
+    await settle();
+    expect(text("[role=alert]")).toContain("Another copy of this document saved first. Your latest changes here weren’t saved.");
+    expect(text(".composer-save-text")).toBe("Changed elsewhere");
+    expect(editor()?.isEditable).toBe(false);
+    expect(editor()?.getText()).toContain("Mine, unsaved.");
+
+    const winner = sampleComposerDocument(matterId, docId);
+    serve({ ...winner, meta: { ...winner.meta, revision: 7 }, content: { type: "doc", content: [{ type: "paragraph", content: [{ type: "text", text: "Their text won." }] }] } });
+    const reload = [...view.container.querySelectorAll("button")].find((button) => button.textContent === "Reload")!;
+    await act(async () => reload.click());
+    await settle();
+    expect(editor()?.getText()).toBe("Their text won.");
+    expect(view.container.querySelector("[role=alert]")).toBeNull();
+    view.unmount();
+  });
+
+  test("a close request saves what is unsaved, lets the lock go, then closes the window", async () => {
+    const { view, bridge, editor, calls, settle } = await openView({});
+    await type(view, editor(), " Closing words.");
+    expect(bridge.calls.map((call) => call.name)).toContain("window.holdClose");
+    const before = calls().length;
+    await act(async () => bridge.fire("close-requested", null));
+    await settle();
+    expect(calls().slice(before)).toEqual(["PUT doc-motion-compel", "DELETE doc-motion-compel/lock"]);
+    const put = bridge.calls.find((call) => call.name === "api_request" && asCall(call).method === "PUT")!;
+    expect(JSON.stringify(asCall(put).body)).toContain("Closing words.");
+    expect(bridge.calls.at(-1)?.name).toBe("window.close");
+    view.unmount();
+  });
+
+  const press = async (view: Rendered, label: string) => {
+    const button = [...document.querySelectorAll<HTMLButtonElement>("button")].find((each) => each.getAttribute("aria-label") === label || each.textContent === label);
+    if (!button) throw new Error(`no button ${label}`);
+    await act(async () => button.click());
+    await view.settle();
+  };
+  const citesIn = (editor: Editor | null) => {
+    const cites: Record<string, unknown>[] = [];
+    editor!.state.doc.descendants((node) => {
+      if (node.type.name === "evidenceCite") cites.push(node.attrs);
+    });
+    return cites;
+  };
+  const choose = async (code: string) => {
+    const option = [...document.querySelectorAll('[role="option"]')].find((each) => each.textContent?.startsWith(code))!;
+    await act(async () => (option as HTMLElement).click());
+  };
+
+  test("insert citation: the chosen row's cite with its page and pin cite goes in at the cursor", async () => {
+    const { view, editor, settle } = await openView({});
+    const before = citesIn(editor()).length;
+    await press(view, "Insert citation");
+    await settle();
+    const row = sampleEvidenceList(matterId).items.find((each) => each.batesBegin)!;
+    await choose(row.code);
+    const inputs = document.querySelectorAll<HTMLInputElement>(".composer-insert-fields input");
+    const fill = (input: HTMLInputElement, value: string) => {
+      Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value")!.set!.call(input, value);
+      input.dispatchEvent(new Event("input", { bubbles: true }));
+    };
+    await act(async () => {
+      fill(inputs[0]!, "4.7");
+      fill(inputs[1]!, "  ");
+    });
+    await press(view, "Insert");
+    await settle();
+    const cites = citesIn(editor());
+    expect(cites).toHaveLength(before + 1);
+    expect(cites.find((cite) => cite.evidenceId === row.id && cite.page === 4)).toMatchObject({
+      pinCite: null,
+      origin: "HUMAN",
+      snapshot: { code: row.code, batesBegin: row.batesBegin },
+    });
+    expect(document.querySelector(".sheet")).toBeNull();
+    view.unmount();
+  });
+
+  test("insert exhibit: when making the exhibit fails, no citation goes in", async () => {
+    const { view, editor, settle, calls } = await openView({
+      exhibit: () => {
+        throw fail(500, "The exhibit couldn’t be added.");
+      },
+    });
+    const before = citesIn(editor()).length;
+    await press(view, "Insert exhibit");
+    await settle();
+    const served = sampleComposerDocument(matterId, docId);
+    const fresh = sampleEvidenceList(matterId).items.find((row) => !served.exhibits.some((exhibit) => exhibit.evidenceId === row.id))!;
+    await choose(fresh.code);
+    await press(view, "Insert");
+    await settle();
+    expect(calls()).toContain("POST doc-motion-compel/exhibits");
+    expect(citesIn(editor())).toHaveLength(before);
+    view.unmount();
+  });
+});
