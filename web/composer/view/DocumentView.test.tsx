@@ -11,6 +11,7 @@ import { type Recorded, withBridge } from "../../../tests/web/fakeBridge";
 import { fakeContext, render, type Rendered } from "../../../tests/web/render";
 import { capabilities } from "../../api/enums";
 import { sampleComposerDocument } from "../../api/sample/composer";
+import { sampleComments } from "../../api/sample/composer-panels";
 import { sampleEvidenceList } from "../../api/sample/evidence";
 import { sampleMatterDetail } from "../../api/sample/matters";
 import { sampleMe } from "../../api/sample/user";
@@ -84,6 +85,8 @@ async function openView(answers: Partial<Answers>) {
     if (method === "GET" && path.includes("/evidence?")) return sampleEvidenceList(matterId);
     if (method === "GET" && path.endsWith("/exhibits")) return { style: "number", items: served.exhibits };
     if (method === "POST" && path.endsWith("/exhibits")) return service.exhibit();
+    // The Review panel beside the page reads the document's comment threads.
+    if (method === "GET" && path.endsWith("/comments")) return sampleComments(matterId, docId);
     return null;
   }, routes);
   const { DocumentView } = await withBridge(bridge, () => import("./DocumentView"));
