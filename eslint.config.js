@@ -33,6 +33,11 @@ const sampleRecordsOnFirstUse = {
   message: 'The sample records load on first use: import them in the sample builder (() => import("…/api/sample/x")), so no window downloads them up front.',
 };
 const noZodOutsideContract = { group: ["zod"], message: "The contract's schemas live in web/api; import their types." };
+const docxOnFirstUse = {
+  group: ["docx", "**/docx/*", "**/*.docx"],
+  allowTypeImports: true,
+  message: 'The DOCX writer loads on first use: import("…/composer/docx/composerToDocx") where an export starts, so no window downloads it up front.',
+};
 const registryTypesOnly = {
   group: ["**/shell/frame/registry"],
   allowTypeImports: true,
@@ -82,6 +87,16 @@ export default tseslint.config(
     ignores: tests,
     rules: {
       "@typescript-eslint/no-restricted-imports": ["error", { patterns: [bridgeOnlyInShell, serviceThroughHelpers, driveThroughLayer] }],
+    },
+  },
+  {
+    files: ["web/composer/**/*.{ts,tsx}"],
+    ignores: [...tests, "web/composer/docx/**", "web/composer/editor/*.docx.ts"],
+    rules: {
+      "@typescript-eslint/no-restricted-imports": [
+        "error",
+        { patterns: [bridgeOnlyInShell, serviceThroughHelpers, driveThroughLayer, docxOnFirstUse] },
+      ],
     },
   },
   {

@@ -27,7 +27,7 @@ const lockText = (page: Page) => view(page).locator(".composer-lock-text").textC
 const shot = (page: Page, name: string) => page.screenshot({ path: screenshotPath(`composer-${name}`) });
 
 async function openSection(dark = false): Promise<Page> {
-  const page = await openPage(browser, `${inject("baseUrl")}/index.html?view=case&matter=meridian`, { width: 1500, height: 950 });
+  const page = await openPage(browser, `${inject("baseUrl")}/index.html?view=case&matter=meridian`, { width: 1800, height: 1000 });
   if (dark) await page.emulateMedia({ colorScheme: "dark" });
   await page.locator(".rail").getByRole("button", { name: "Work" }).click();
   await page.locator(".nav-item", { hasText: "Composer" }).first().click();
@@ -81,15 +81,19 @@ describe("Composer section and document view", () => {
       Array.from({ length: 28 }, (_, i) => i + 1).join(" "),
     );
 
-    const paragraph = editor(page).locator("p").filter({ hasText: /\S/ }).last();
-    await paragraph.click();
-    await page.keyboard.press("End");
+    await editor(page).locator("p").filter({ hasText: /\S/ }).last().click();
+    await page.keyboard.press("Control+End");
     await page.keyboard.type(" The parties met and conferred.");
     await expect.poll(() => saveText(page)).toBe("Unsaved changes");
     await expect.poll(() => saveText(page), { timeout: 10_000 }).toMatch(/^Saved /);
     // Typing at the end brought the last page into view.
-    await expect.poll(() => view(page).locator(".composer-statusbar").textContent()).toMatch(/^Page (\d+) of \1\D/);
+    await expect.poll(() => view(page).locator(".composer-statusbar > span").first().textContent()).toMatch(/^Page (\d+) of \1$/);
     await shot(page, "pleading-light");
+
+    // The checks before filing, in the Review panel beside the page: a fresh template still has its placeholders.
+    const ready = view(page).locator(".composer-ready-row");
+    await expect.poll(() => ready.count()).toBeGreaterThan(3);
+    await expect.poll(() => view(page).locator(".composer-ready-row.warn", { hasText: "Placeholders left" }).count()).toBe(1);
 
     await view(page).getByRole("button", { name: "Versions" }).click();
     await sheet(page).getByRole("textbox").fill("Sent to client");
@@ -98,6 +102,19 @@ describe("Composer section and document view", () => {
     await view(page).getByRole("button", { name: "Versions" }).click();
     await expect.poll(() => sheet(page).locator(".composer-version .grow").allTextContents()).toEqual(["Sent to client", "Created"]);
     await sheet(page).getByRole("button", { name: "Cancel" }).click();
+
+    // Restoring the named version takes back what was typed after it; undo brings it again.
+    await editor(page).locator("p").filter({ hasText: /\S/ }).last().click();
+    await page.keyboard.press("Control+End");
+    await page.keyboard.type(" Later words.");
+    await view(page).getByRole("button", { name: "Versions" }).click();
+    await sheet(page).locator(".composer-version", { hasText: "Sent to client" }).getByRole("button", { name: "Restore" }).click();
+    await expect.poll(() => toasts(page)).toContain("Restored “Sent to client”");
+    expect(await editor(page).textContent()).not.toContain("Later words.");
+    expect(await editor(page).textContent()).toContain("The parties met and conferred.");
+    await expect.poll(() => saveText(page)).toMatch(/^Saved /);
+    await page.locator(".notice", { hasText: "Restored “Sent to client”" }).getByRole("button", { name: "Undo" }).click();
+    await expect.poll(() => editor(page).textContent()).toContain("Later words.");
 
     await view(page).getByRole("button", { name: "Export" }).click();
     expect(await page.getByRole("menu").getByRole("menuitem").allTextContents()).toEqual(["Word (.docx)"]);
@@ -171,6 +188,60 @@ describe("Composer section and document view", () => {
     await expect.poll(() => paper(page).getAttribute("data-format")).toBe("ca-trial");
     await expect.poll(() => lockText(page)).toBe("Editing — others read only");
     await shot(page, "pleading-dark");
+    await page.close();
+  });
+
+  test("the row menu and inspector: status, duplicate, delete, and undoing a new document", async () => {
+    const page = await openSection();
+    const inspector = view(page).locator("aside.inspector");
+    const menuFor = async (title: string) => {
+      await rows(page).filter({ hasText: title }).first().click({ button: "right" });
+      const items = await page.getByRole("menu").getByRole("menuitem").evaluateAll((entries) =>
+        entries.map((entry) => `${entry.textContent}${entry.getAttribute("aria-disabled") === "true" ? " (off)" : ""}`),
+      );
+      await page.keyboard.press("Escape");
+      return items;
+    };
+    // Another user's lock: no delete. The grid's own entries come first.
+    expect((await menuFor("Responses to Defendants")).slice(3)).toEqual(["Open in Tab", "Duplicate", "Change Status…", "Delete… (off)"]);
+    await rows(page).filter({ hasText: "Responses to Defendants" }).first().click();
+    await expect.poll(() => inspector.locator("h2").textContent()).toBe("Responses to Defendants' First Requests for Production");
+    expect(await inspector.getByRole("button", { name: "Delete" }).isDisabled()).toBe(true);
+    expect(await inspector.locator(".kv").textContent()).toContain("Locked byPriya Nand");
+
+    await rows(page).filter({ hasText: "Complaint" }).first().click();
+    await expect.poll(() => inspector.locator("h2").textContent()).toBe("Complaint");
+    await inspector.locator("select").selectOption("PARTNER_REVIEW");
+    await expect.poll(() => toasts(page)).toContain("Marked partner review");
+    await expect.poll(() => rows(page).filter({ hasText: "Complaint" }).first().textContent()).toContain("Partner review");
+    await shot(page, "inspector-light");
+
+    await inspector.getByRole("button", { name: "Duplicate" }).click();
+    await expect.poll(() => rows(page).count()).toBe(4);
+    await expect.poll(() => toasts(page)).toContain("Duplicated Complaint");
+    await rows(page).filter({ hasText: "Copy of Complaint" }).first().click({ button: "right" });
+    await page.getByRole("menuitem", { name: "Delete…" }).click();
+    await expect.poll(() => sheet(page).getAttribute("aria-label")).toBe("Delete Copy of Complaint?");
+    expect(await sheet(page).locator(".kv").textContent()).toBe("VersionsAll deletedExhibitsUnlinked");
+    await sheet(page).getByRole("button", { name: "Delete" }).click();
+    await expect.poll(() => rows(page).count()).toBe(3);
+
+    await view(page).getByRole("button", { name: "New Document" }).click();
+    await sheet(page).getByRole("radio", { name: "Answer", exact: true }).check();
+    await sheet(page).getByRole("button", { name: "Create" }).click();
+    await expect.poll(() => paper(page).count()).toBe(1);
+    await page.locator(".notice", { hasText: "Created a document" }).getByRole("button", { name: "Undo" }).click();
+    // The quick look shows the page alone, read only.
+    await page.locator(".tabstrip [role=tab]", { hasText: "Composer" }).click();
+    await rows(page).filter({ hasText: "Motion to Compel Production" }).first().click();
+    await page.keyboard.press("Space");
+    const look = page.locator(".ql .composer-view[data-mode=compact]");
+    await expect.poll(() => look.locator(".composer-paper").count()).toBe(1);
+    expect(await look.locator(".composer-doc").getAttribute("contenteditable")).toBe("false");
+    expect(await look.locator(".composer-toolbar, .composer-statusbar, .composer-outline").count()).toBe(0);
+    await shot(page, "quick-look-light");
+    await page.keyboard.press("Escape");
+    await expect.poll(() => rows(page).count()).toBe(3);
     await page.close();
   });
 });

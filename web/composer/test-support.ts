@@ -92,6 +92,18 @@ export const caseSnapshot: AuthoritySnapshot = {
   code: null,
 };
 
+/** A statute as the library snapshots it: no reporters, a code citation and its short form. */
+export const statuteSnapshot: AuthoritySnapshot = {
+  title: "Civil action for deprivation of rights",
+  shortTitle: null,
+  citations: [],
+  courtId: null,
+  courtCitation: null,
+  decidedAt: null,
+  docketNumber: null,
+  code: { cite: "42 U.S.C. § 1983", short: "§ 1983" },
+};
+
 export function authorityCite(
   attrs: {
     id?: string | null;

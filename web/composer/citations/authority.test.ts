@@ -1,5 +1,5 @@
 import { describe, expect, test } from "vitest";
-import { authorityCite, caseSnapshot, doc, evidenceCite, footnote, para } from "../test-support";
+import { authorityCite, caseSnapshot, doc, evidenceCite, footnote, para, statuteSnapshot } from "../test-support";
 import { citationSequence } from "../model/links";
 import type { AuthoritySnapshot } from "../model/tree";
 import { type AuthorityFormatting, formatAuthority, orderedReporters, pageNumber } from "./authority";
@@ -28,16 +28,7 @@ const stateCase: AuthoritySnapshot = {
   citations: [{ volume: "77", reporter: "P.3d", page: "100", type: 3 }],
 };
 const slip: AuthoritySnapshot = { ...caseSnapshot, citations: [], docketNumber: null };
-const statute: AuthoritySnapshot = {
-  title: "Civil action for deprivation of rights",
-  shortTitle: null,
-  citations: [],
-  courtId: null,
-  courtCitation: null,
-  decidedAt: null,
-  docketNumber: null,
-  code: { cite: "42 U.S.C. § 1983", short: "§ 1983" },
-};
+const statute = statuteSnapshot;
 const rule: AuthoritySnapshot = { ...statute, code: { cite: "Fed. R. Civ. P. 12", short: "Rule 12" } };
 
 test("orderedReporters puts the Supreme Court's own reporters first, then by type", () => {

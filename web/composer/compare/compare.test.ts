@@ -3,6 +3,7 @@ import { del, doc, evidenceCite, heading, ins, numbered, para, text } from "../t
 import type { BlockNode, ComposerTree } from "../model/tree";
 import { compareBlocks, comparisonPills, comparisonSummary, diffDocuments, diffWords } from "./compare";
 import type { DiffPiece } from "./types";
+import { figuresIn } from "./summary";
 import { maxTokenPairs, wordTokens } from "./words";
 
 const same = (text: string): DiffPiece => ({ kind: "same", text });
@@ -102,6 +103,17 @@ describe("compareBlocks", () => {
       ["tableOfContents", null, "[Table of contents]"],
     ]);
   });
+});
+
+test.each<[string, string[]]>([
+  ["paid $1,200, then $ 35.50 and $7", ["$1,200", "$ 35.50", "$7"]],
+  ["a rate of 1.5% or 12 %", ["1.5%", "12 %"]],
+  ["12,000 units but not 12 or 2024", ["12,000"]],
+  ["on June 3, 2024, June 3 2024 and 3 June  2024", ["June 3, 2024", "June 3 2024", "3 June 2024"]],
+  ["on 2024-06-03 or 6/3/24 or 06/03/2024", ["2024-06-03", "6/3/24", "06/03/2024"]],
+  ["not a date: Junes 3, 2024 or 13/2024", []],
+])("figuresIn(%j)", (text, expected) => {
+  expect([...figuresIn(text)]).toEqual(expected);
 });
 
 describe("comparisonSummary", () => {

@@ -3,4 +3,4 @@
 export { compareBlocks, diffDocuments } from "./blocks";
 export { comparisonPills, comparisonSummary, type SummaryPill } from "./summary";
 export { diffWords } from "./words";
-export type { BlockChange, ComparedBlock, ComparisonSummary, DiffEntry, DiffPiece, PieceKind } from "./types";
+export type { BlockChange, ComparedBlock, Comparison, ComparisonSummary, DiffEntry, DiffPiece, PieceKind } from "./types";

@@ -9,7 +9,7 @@ const month = "(?:January|February|March|April|May|June|July|August|September|Oc
 // it, money and percentages before the bare number.
 const figurePattern = new RegExp(
   [
-    String.raw`\$ ?\d[\d,]*(?:\.\d+)?`,
+    String.raw`\$ ?\d+(?:,\d+)*(?:\.\d+)?`,
     String.raw`\b${month}\s+\d{1,2},?\s+\d{4}\b`,
     String.raw`\b\d{1,2}\s+${month}\s+\d{4}\b`,
     String.raw`\b\d{4}-\d{2}-\d{2}\b`,
@@ -30,7 +30,7 @@ export function figuresIn(text: string): Set<string> {
 }
 
 /** The evidence codes the text cites ("[cites {code}"). */
-export function citationsIn(text: string): Set<string> {
+function citationsIn(text: string): Set<string> {
   return setOf(text, citationPattern, (match) => match[1] ?? "");
 }
 

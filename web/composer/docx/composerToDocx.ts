@@ -9,11 +9,10 @@ import { contentsEntries, hasTables } from "./contents";
 import { section } from "./sections";
 import type { DocxContext, DocxOptions, ExportState } from "./state";
 import { exhibitLabels } from "./state";
+import { productName } from "./texts";
 import { halfPoints } from "./units";
 
 export type { DocxOptions } from "./state";
-
-export const docxCreator = "Brivan QOR";
 
 const isFootnote = (node: { type: string }): node is FootnoteNode => node.type === "footnote";
 
@@ -31,7 +30,7 @@ function exportState(tree: ComposerTree): ExportState {
 }
 
 /** The Word document of a Composer document, laid out in its court format. */
-export function composerDocument(tree: ComposerTree, options: DocxOptions): Document {
+function composerDocument(tree: ComposerTree, options: DocxOptions): Document {
   const state = exportState(tree);
   const context: DocxContext = {
     format: options.format,
@@ -51,7 +50,7 @@ export function composerDocument(tree: ComposerTree, options: DocxOptions): Docu
           section(format, "body", writeTopLevel(tree.content.slice(lastTable + 1), context)),
         ];
   return new Document({
-    creator: docxCreator,
+    creator: productName,
     title: options.title,
     styles: { default: { document: { run: { font: format.font.family, size: halfPoints(format.font.sizePt) } } } },
     // Page references in the tables are filled in by the word processor when it opens the file.

@@ -6,8 +6,7 @@ import type { AuthorityCiteNode } from "../model/tree";
 import { citeBookmark } from "../docx/contents";
 import type { DocxContext } from "../docx/state";
 import { trackedRun } from "./trackMarks.docx";
-
-export const missingAuthorityText = "[case citation]";
+import { viewTexts } from "./nodeViews/texts";
 
 /** The cite's form: its own unless "auto", else the one chosen along the document, else full. */
 export function authorityForm(node: AuthorityCiteNode, forms: ReadonlyMap<string, CitationForm>): CitationForm {
@@ -22,7 +21,7 @@ export function authorityCiteText(
   forms: ReadonlyMap<string, CitationForm>,
 ): { text: string; italic: ItalicRange[] } {
   const { snapshot, pin, parenthetical, name, signal } = node.attrs ?? {};
-  if (!snapshot) return { text: missingAuthorityText, italic: [] };
+  if (!snapshot) return { text: viewTexts.caseCitation, italic: [] };
   const citation = formatAuthority(snapshot, { form: authorityForm(node, forms), pin, parenthetical, name });
   return withSignal(citation, signal);
 }
@@ -33,6 +32,7 @@ export function authorityCiteRuns(node: AuthorityCiteNode, context: DocxContext)
   const runs = italicRuns(text, italic).map((run) =>
     trackedRun(context, node, { text: run.text, italics: run.italic || undefined }),
   );
-  const id = node.attrs?.id;
-  return context.state.tables && id ? [new Bookmark({ id: citeBookmark(id), children: runs })] : runs;
+  const { id, snapshot } = node.attrs ?? {};
+  // Only cites with a snapshot are listed in the table of authorities, so only they carry its bookmark.
+  return context.state.tables && id && snapshot ? [new Bookmark({ id: citeBookmark(id), children: runs })] : runs;
 }

@@ -5,8 +5,8 @@ import { emptyLine, plainLine } from "../docx/lines";
 import type { BlockWriter, DocxContext } from "../docx/state";
 import { bodySpacing, textWidth } from "../docx/units";
 import { courtLines, partyRole } from "./nodeViews/lines";
+import { viewTexts } from "./nodeViews/texts";
 
-export const filerPlaceholder = "[Attorney name, bar number, address, telephone, email, and party]";
 const roleIndent = " ".repeat(10);
 
 const linesOf = (line: LineValue): string[] =>
@@ -23,20 +23,20 @@ export function partyLines(values: Values): string[] {
   const defendants = linesOf(values.defendants);
   const named = (names: string[], placeholder: string) => (names.length > 0 ? names : [placeholder]).map((name) => `${name},`);
   return [
-    ...named(plaintiffs, "[PLAINTIFF]"),
+    ...named(plaintiffs, viewTexts.plaintiff),
     "",
     roleIndent + partyRole(plaintiffs, "Plaintiff"),
     "",
     "v.",
     "",
-    ...named(defendants, "[DEFENDANT]"),
+    ...named(defendants, viewTexts.defendant),
     "",
     roleIndent + partyRole(defendants, "Defendant"),
   ];
 }
 
-export const caseLine = (context: DocxContext, values: Values): string =>
-  `${context.format.caseNumberLabel} ${values.caseNumber.missing ? "[number]" : values.caseNumber.value.trim()}`;
+const caseLine = (context: DocxContext, values: Values): string =>
+  `${context.format.caseNumberLabel} ${values.caseNumber.missing ? viewTexts.caseNumber : values.caseNumber.value.trim()}`;
 
 const judgeLines = (values: Values): string[] => [
   ...(values.judge.missing ? [] : [`Judge ${values.judge.value.trim()}`]),
@@ -44,10 +44,10 @@ const judgeLines = (values: Values): string[] => [
 ];
 
 /** The right column of a boxed caption: the case line, the judges and the jury demand. */
-export function boxedRightColumn(context: DocxContext, values: Values): string[] {
+function boxedRightColumn(context: DocxContext, values: Values): string[] {
   const judges = judgeLines(values);
   const jury = values.juryDemand.value.trim().toLowerCase() === "yes";
-  return [caseLine(context, values), ...(judges.length > 0 ? ["", ...judges] : []), ...(jury ? ["", "JURY TRIAL DEMANDED"] : [])];
+  return [caseLine(context, values), ...(judges.length > 0 ? ["", ...judges] : []), ...(jury ? ["", viewTexts.juryDemanded] : [])];
 }
 
 const noBorder = { style: BorderStyle.NONE, size: 0, color: "auto" };
@@ -94,13 +94,13 @@ export const writeCaption: BlockWriter<CaptionNode> = (block, context) => {
   const children: FileChild[] = [];
   if (context.format.filerBlock) {
     const filer = linesOf(values.filer);
-    children.push(...(filer.length > 0 ? filer : [filerPlaceholder]).map((line) => plainLine(context, line)), emptyLine(context));
+    children.push(...(filer.length > 0 ? filer : [viewTexts.filer]).map((line) => plainLine(context, line)), emptyLine(context));
   }
   const court = courtLines(values.court, context.format.courtHeading);
-  children.push(...(court.length > 0 ? court : ["IN THE [COURT]"]).map(centeredBold));
+  children.push(...(court.length > 0 ? court : [`IN THE ${viewTexts.court}`]).map(centeredBold));
   if (!values.division.missing) children.push(centeredBold(values.division.value.trim().toUpperCase()));
   children.push(emptyLine(context));
   children.push(...(context.format.caption === "stacked" ? stackedCaption(context, values) : boxedCaption(context, values)));
-  children.push(centeredBold(values.title.missing ? "[TITLE]" : values.title.value.trim().toUpperCase()), emptyLine(context));
+  children.push(centeredBold(values.title.missing ? viewTexts.title : values.title.value.trim().toUpperCase()), emptyLine(context));
   return children;
 };

@@ -7,8 +7,8 @@ import { bodySpacing, indentStep } from "../docx/units";
 
 type ListNode = Extract<BlockNode, { type: "bulletList" | "orderedList" }>;
 
-export const hangingIndent = 360;
-export const bulletMark = "•";
+const hangingIndent = 360;
+const bulletMark = "•";
 
 /** The mark before the i-th item (from 0). */
 export const listMark = (list: ListNode["type"], index: number): string =>

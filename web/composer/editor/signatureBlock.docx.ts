@@ -4,12 +4,13 @@ import type { SignatureBlockNode } from "../model/tree";
 import { emptyLine, plainLine } from "../docx/lines";
 import type { BlockWriter } from "../docx/state";
 import { signatureIndent } from "../docx/units";
+import { viewTexts } from "./nodeViews/texts";
 
 const given = (line: LineValue): string | null => (line.missing ? null : line.value.trim());
 
 /** The signature's lines, before indenting: the short form is the signature alone. */
 export function signatureLines(values: ReturnType<typeof signatureValues>, variant: "full" | "short", dated: boolean): string[] {
-  const name = given(values.name) ?? "[Attorney]";
+  const name = given(values.name) ?? viewTexts.attorney;
   if (variant === "short") return [`s/ ${name}`];
   const address = values.address.value
     .split("\n")
@@ -18,18 +19,18 @@ export function signatureLines(values: ReturnType<typeof signatureValues>, varia
   const phone = given(values.phone);
   const email = given(values.email);
   return [
-    ...(dated ? ["Dated: [date]", ""] : []),
-    "Respectfully submitted,",
+    ...(dated ? [viewTexts.dated, ""] : []),
+    viewTexts.respectfully,
     "",
     `s/ ${name}`,
     name,
-    values.barNumber.missing ? "[Bar number]" : `Bar No. ${values.barNumber.value.trim()}`,
-    given(values.firm) ?? "[Firm]",
-    ...(address.length > 0 ? address : ["[Address]"]),
+    values.barNumber.missing ? viewTexts.barNumber : `Bar No. ${values.barNumber.value.trim()}`,
+    given(values.firm) ?? viewTexts.firm,
+    ...(address.length > 0 ? address : [viewTexts.address]),
     ...(phone ? [`Telephone: ${phone}`] : []),
     ...(email ? [`Email: ${email}`] : []),
     "",
-    `Attorneys for ${given(values.representing) ?? "[Party]"}`,
+    `Attorneys for ${given(values.representing) ?? viewTexts.party}`,
   ];
 }
 

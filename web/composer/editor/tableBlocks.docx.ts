@@ -3,9 +3,8 @@ import { authorityGroups } from "../citations/table";
 import { citeBookmark, headingBookmark } from "../docx/contents";
 import type { BlockWriter, DocxContext } from "../docx/state";
 import { indentStep, singleLine, textWidth } from "../docx/units";
+import { viewTexts } from "./nodeViews/texts";
 
-export const contentsTitle = "TABLE OF CONTENTS";
-export const authoritiesTitle = "TABLE OF AUTHORITIES";
 const entryIndent = 360;
 
 function tableTitle(context: DocxContext, title: string): Paragraph {
@@ -29,7 +28,7 @@ function entry(context: DocxContext, indent: { left: number; hanging?: number },
 
 /** The table of contents: each heading with the page its bookmark falls on. */
 export const writeTableOfContents: BlockWriter = (_, context) => [
-  tableTitle(context, contentsTitle),
+  tableTitle(context, viewTexts.contents),
   ...(context.state.tables?.contents ?? []).map((heading) =>
     entry(context, { left: (heading.level - 1) * entryIndent }, [new TextRun(heading.text)], [new PageReference(headingBookmark(heading.blockId))]),
   ),
@@ -38,7 +37,7 @@ export const writeTableOfContents: BlockWriter = (_, context) => [
 /** The table of authorities: by group, each authority with the pages of all its cites. */
 export const writeTableOfAuthorities: BlockWriter = (_, context) => {
   const entries = context.state.tables?.authorities ?? [];
-  const paragraphs = [tableTitle(context, authoritiesTitle)];
+  const paragraphs = [tableTitle(context, viewTexts.authorities)];
   for (const group of authorityGroups) {
     const members = entries.filter((each) => each.group === group.key);
     if (members.length === 0) continue;

@@ -1,9 +1,7 @@
 import { DeletedTextRun, type IRunOptions, InsertedTextRun, type ParagraphChild, TextRun } from "docx";
 import { type ComposerNode, changeMark } from "../model/tree";
 import { type DocxContext, nextRevision } from "../docx/state";
-
-/** The author written on a tracked change that names none. */
-export const unnamedAuthor = "Brivan QOR";
+import { productName } from "../docx/texts";
 
 /**
  * A run of the node: a Word revision when the node carries a tracked change
@@ -15,7 +13,7 @@ export function trackedRun(context: DocxContext, node: ComposerNode, run: IRunOp
   if (!mark) return new TextRun(run);
   const revision = {
     id: nextRevision(context.state),
-    author: mark.attrs.author?.trim() || unnamedAuthor,
+    author: mark.attrs.author?.trim() || productName,
     date: mark.attrs.at || context.state.now,
   };
   return mark.type === "insertion"

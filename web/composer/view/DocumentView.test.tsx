@@ -84,6 +84,7 @@ async function openView(answers: Partial<Answers>) {
     if (method === "PUT") return service.save();
     if (method === "GET" && path.includes("/evidence?")) return sampleEvidenceList(matterId);
     if (method === "GET" && path.endsWith("/exhibits")) return { style: "number", items: served.exhibits };
+    if (method === "GET" && path.endsWith("/comments")) return sampleComments(matterId, docId);
     if (method === "POST" && path.endsWith("/exhibits")) return service.exhibit();
     // The Review panel beside the page reads the document's comment threads.
     if (method === "GET" && path.endsWith("/comments")) return sampleComments(matterId, docId);

@@ -265,4 +265,35 @@ describe("the edit lock", () => {
     expect(unlocks()).toBe(1);
     await session.stop();
   });
+
+  test("a view built anew for the same document (a reload) takes the lock only after the old view let it go", async () => {
+    const { session, type, bridge } = await open({});
+    session.start();
+    await settle();
+    const { documentSession } = await import("./session");
+    const again = documentSession({
+      matterId,
+      docId,
+      baseVersionId: "5",
+      savedAt,
+      canEdit: true,
+      tree: () => tree("Reloaded"),
+      reload: vi.fn(),
+      saved: vi.fn(),
+      conflicted: vi.fn(),
+      released: vi.fn(),
+    });
+    type("Unsaved before the reload");
+    // The frame stops the old view and starts the new one in the same turn.
+    const stopped = session.stop();
+    again.start();
+    await stopped;
+    await settle();
+    const order = bridge.calls
+      .filter((call) => call.name === "api_request")
+      .map((call) => `${request(call).method} ${request(call).path.replace(/^.*\/composer\/[^/]+/, "")}`);
+    expect(order).toEqual(["POST /lock", "PUT ", "DELETE /lock", "POST /lock"]);
+    expect(again.state().lock.mine).toBe(true);
+    await again.stop();
+  });
 });

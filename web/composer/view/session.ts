@@ -71,6 +71,13 @@ export interface DocumentSession {
   stop: () => Promise<void>;
 }
 
+/**
+ * Each document's last stop, while it runs: a view built anew for the same
+ * document (a reload) takes the lock only once the old view has let it go,
+ * else the old view's unlock could land after the new view's lock.
+ */
+const stopping = new Map<string, Promise<void>>();
+
 const conflictStatus = 409;
 const lockedStatus = 423;
 
@@ -138,8 +145,9 @@ export function documentSession(setup: SessionSetup): DocumentSession {
     return inFlight;
   }
 
+  const stopKey = `${matterId}/${docId}`;
   const takeLock = () =>
-    lockDocument(matterId, docId).then(
+    (stopping.get(stopKey) ?? Promise.resolve()).then(() => lockDocument(matterId, docId)).then(
       ({ lock }) => {
         if (stopped) return;
         if (lock.mine) {
@@ -190,10 +198,15 @@ export function documentSession(setup: SessionSetup): DocumentSession {
     async stop() {
       if (stopped) return;
       clearInterval(lockTimer);
-      await flush();
-      stopped = true;
-      clearTimeout(saveTimer);
-      if (setup.canEdit) await release();
+      const done = (async () => {
+        await flush();
+        stopped = true;
+        clearTimeout(saveTimer);
+        if (setup.canEdit) await release();
+      })();
+      stopping.set(stopKey, done);
+      await done;
+      if (stopping.get(stopKey) === done) stopping.delete(stopKey);
       setup.released();
     },
   };

@@ -2,6 +2,7 @@ import { describe, expect, test } from "vitest";
 import { courtFormats } from "../catalogue/formats";
 import { compactZoom, currentPage, numberedLinesPerPage, pageBox, pageCount, pageSeparators, pleadingLines, rulerTicks, stepZoom } from "./geometry";
 import { exportChoices } from "./exportMenu";
+import { pageOf, pinCiteOf } from "./insertCite";
 import { exhibitRows, outlineRows } from "./outline";
 import { documentRights, isEditable, lockText, saveText } from "./permissions";
 import type { ComposerTree } from "../model/tree";
@@ -179,4 +180,25 @@ describe("outline", () => {
 
 test("every catalogue format lays out a page with room for text", () => {
   for (const format of courtFormats) expect(pageBox(format).usablePx).toBeGreaterThan(0);
+});
+
+describe("insert citation fields", () => {
+  test.each([
+    ["4", 4],
+    ["4.9", 4],
+    [" 12 ", 12],
+    ["0", null],
+    ["-3", null],
+    ["", null],
+    ["abc", null],
+    ["Infinity", null],
+  ])("page %j is %j", (text, page) => {
+    expect(pageOf(text)).toBe(page);
+  });
+  test.each([
+    ["  4:12–18 ", "4:12–18"],
+    ["   ", null],
+  ])("pin cite %j is %j", (text, pin) => {
+    expect(pinCiteOf(text)).toBe(pin);
+  });
 });

@@ -1,0 +1,2 @@
+// The file's creator, and the author of a tracked change that names none.
+export const productName = "Brivan QOR";
