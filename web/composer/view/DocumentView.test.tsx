@@ -86,8 +86,6 @@ async function openView(answers: Partial<Answers>) {
     if (method === "GET" && path.endsWith("/exhibits")) return { style: "number", items: served.exhibits };
     if (method === "GET" && path.endsWith("/comments")) return sampleComments(matterId, docId);
     if (method === "POST" && path.endsWith("/exhibits")) return service.exhibit();
-    // The Review panel beside the page reads the document's comment threads.
-    if (method === "GET" && path.endsWith("/comments")) return sampleComments(matterId, docId);
     return null;
   }, routes);
   const { DocumentView } = await withBridge(bridge, () => import("./DocumentView"));
