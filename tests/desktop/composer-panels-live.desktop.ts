@@ -154,7 +154,9 @@ describe("the Composer's panels against the service, in the program's case windo
     await click(".nav-item", "Composer");
     await until<boolean>(
       `const row = document.querySelector(arguments[0] + ' .grid-rows [role="row"]'); if (!row) return null;
-       row.dispatchEvent(new MouseEvent("contextmenu", { bubbles: true, button: 2, clientX: 400, clientY: 200 })); return true;`,
+       row.dispatchEvent(new MouseEvent("mousedown", { bubbles: true, button: 0 }));
+       row.dispatchEvent(new MouseEvent("contextmenu", { bubbles: true, button: 2, clientX: 400, clientY: 200 }));
+       return document.querySelector('[role="menuitem"]') ? true : null;`,
       "the document's row",
       shown,
     );
@@ -185,12 +187,13 @@ describe("the Composer's panels against the service, in the program's case windo
 
   test("the assistant's draft enters as its tracked change, and accepting it sends the decision", async () => {
     await click(`.composer-panels [role="tab"]`, "Ask AI");
-    await clickParagraph("The dispute turns on lot 22");
+    await clickParagraph("moves under Rule 37");
     await click(`.composer-panels [role="radio"]`, "Draft");
+    await until<boolean>(`return document.querySelector('.composer-panels textarea[aria-label="What to draft"]') ? true : null`, "the draft's instruction field");
     await type(`.composer-panels textarea[aria-label="What to draft"]`, "the quality hold");
     await click(".composer-panels .btn", "Propose");
     await waitFor(async () => (sent("POST", "/ai").length === 1 ? true : undefined), "the ask");
-    expect(sent("POST", "/ai")[0]!.body).toMatchObject({ command: "draft", instruction: "the quality hold", section: "Introduction", blockId: "b-motion-p2", selection: "" });
+    expect(sent("POST", "/ai")[0]!.body).toMatchObject({ command: "draft", instruction: "the quality hold", section: "Introduction", blockId: "b-motion-p1", selection: "" });
     await click(".composer-panels .btn", "Suggest Insertion");
     await waitFor(async () => ((await count(".composer-doc ins.composer-ins")) > 0 ? true : undefined), "the tracked insertion");
     expect(await session.execute<string | null>(`return document.querySelector(".composer-doc ins.composer-ins")?.getAttribute("data-origin") ?? null`)).toBe("AI");

@@ -48,6 +48,11 @@ describe("Composer panels", () => {
     expect(await section(page, "Comments").textContent()).toContain("Cite the privilege log here");
     // The open thread is highlighted in the text.
     await expect.poll(() => editor(page).locator(".composer-comment-hl").count()).toBe(1);
+    // Pressing the highlight from another panel brings back Review with that thread focused.
+    await tab(page, "Evidence");
+    await editor(page).locator(".composer-comment-hl").click();
+    await expect.poll(() => column(page).locator('[role="tab"][aria-selected="true"]').textContent()).toBe("Review");
+    await expect.poll(() => section(page, "Comments").locator(".composer-card.thread.is-focused").count()).toBe(1);
     const reply = section(page, "Comments").getByRole("textbox", { name: "Reply" });
     await reply.fill("Added to the draft.");
     await section(page, "Comments").getByRole("button", { name: "Reply", exact: true }).click();

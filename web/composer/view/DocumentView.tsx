@@ -28,6 +28,7 @@ import { useUndoGuard } from "../editor/undoGuard";
 import { citationSequence } from "../model/links";
 import { countWords } from "../model/text";
 import type { ComposerTree } from "../model/tree";
+import { openCommentThread } from "../panels/focus";
 import { offeredPanels } from "../panels/registry";
 import { usePanelSelection } from "../panels/selection";
 import { Desk } from "./Desk";
@@ -87,8 +88,8 @@ function OpenView({ ctx, mode, document, matterName, user, reload }: OpenProps) 
   const [pages, setPages] = useState({ page: 1, pages: 1 });
   const panelsOffered = !compact && offeredPanels(ctx.can).length > 0;
   const panels = usePanelSelection(ctx.can);
-  const flags = useRef({ tracking, user });
-  flags.current = { tracking, user };
+  const flags = useRef({ tracking, user, openPanel: panels.openPanel });
+  flags.current = { tracking, user, openPanel: panels.openPanel };
 
   // Made once per opened document and read only until the lock is held.
   const editor = useEditor(
@@ -98,6 +99,8 @@ function OpenView({ ctx, mode, document, matterName, user, reload }: OpenProps) 
         editable: false,
         enabled: () => flags.current.tracking,
         user: () => flags.current.user,
+        // Pressing a comment's highlight or pin opens the Review panel on its thread.
+        onOpen: (threadId) => openCommentThread(docId, threadId, flags.current.openPanel),
         nodeViews: composerNodeViews,
       }),
       immediatelyRender: true,

@@ -1,5 +1,6 @@
 import type { Editor } from "@tiptap/core";
 import { decideComposerAi } from "../../data/panels";
+import { AcceptReject } from "../AcceptReject";
 import { PanelSection } from "../PanelSection";
 import { scrollToBlock } from "../editorActions";
 import { cut } from "../format";
@@ -32,16 +33,7 @@ export function SuggestionsSection({ editor, canEdit, matterId, documentId }: { 
             <button type="button" className="composer-card-text" onClick={() => scrollToBlock(editor, suggestion.blockId)}>
               {suggestion.text ? cut(suggestion.text, 160) : texts.deletedText}
             </button>
-            {canEdit && (
-              <div className="composer-card-actions">
-                <button type="button" className="btn secondary" onClick={() => decide(suggestion, true)}>
-                  {panelTexts.accept}
-                </button>
-                <button type="button" className="btn secondary" onClick={() => decide(suggestion, false)}>
-                  {panelTexts.reject}
-                </button>
-              </div>
-            )}
+            {canEdit && <AcceptReject decide={(accept) => decide(suggestion, accept)} />}
           </li>
         ))}
       </ul>

@@ -29,7 +29,12 @@ export function EvidencePanel({ host }: PanelProps) {
   });
   const [query, setQuery] = useState("");
   const text = paragraph?.text.trim() ?? "";
-  const key = useDebounced({ text, query: query.trim() }, searchDelayMs);
+  // A text, not an object, so the delay restarts only when the words change.
+  const settled = useDebounced(JSON.stringify([text, query.trim()]), searchDelayMs);
+  const key = useMemo(() => {
+    const [settledText, settledQuery] = JSON.parse(settled) as [string, string];
+    return { text: settledText, query: settledQuery };
+  }, [settled]);
   const runs = searchRuns(key.text, key.query);
   const finds = useQuery({
     ...composerQueries.evidenceFinds(ctx.matterId, documentId, key.text, key.query),

@@ -1,6 +1,7 @@
 import type { Editor } from "@tiptap/core";
 import { useEditorState } from "@tiptap/react";
 import { type TrackedChange, listChanges } from "../../editor/changes";
+import { AcceptReject } from "../AcceptReject";
 import { PanelSection } from "../PanelSection";
 import { scrollToBlock } from "../editorActions";
 import { shortTime } from "../format";
@@ -49,16 +50,7 @@ export function ChangesSection({ editor, canEdit }: { editor: Editor | null; can
                 <span className="muted">{shortTime(change.at)}</span>
                 {change.origin === "AI" && <span className="pill violet">{texts.aiPill}</span>}
               </div>
-              {canEdit && (
-                <div className="composer-card-actions">
-                  <button type="button" className="btn secondary" onClick={() => settle([change], true)}>
-                    {panelTexts.accept}
-                  </button>
-                  <button type="button" className="btn secondary" onClick={() => settle([change], false)}>
-                    {panelTexts.reject}
-                  </button>
-                </div>
-              )}
+              {canEdit && <AcceptReject decide={(accept) => settle([change], accept)} />}
             </li>
           ))}
         </ul>
