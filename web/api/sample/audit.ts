@@ -39,10 +39,10 @@ const entries: readonly Entry[] = [
   ["2024-09-02T14:05:00Z", whitlock, "gap.update", "Gap", "cg-1", "Cold-store invoices for the held lot", "desktop", { status: "IN_PROGRESS" }, { status: "OPEN" }],
   ["2024-09-03T10:20:00Z", whitlock, "element.assess", "Element", "c1e2", "Plaintiff's performance", "desktop", { status: "EVIDENCE_NEEDED" }, { status: "PARTIALLY_SUPPORTED" }],
   ["2024-09-03T11:02:00Z", nand, "evidence.download", "Evidence", "msc-000201", "MSC-000201", "web", null, null],
-  ["2024-09-04T09:12:00Z", ai("Fact finder"), "ai.suggestion.create", "Suggestion", "s1", "Iverson's June 12 email concedes the invoiced amount", "system", null, { kind: "FACT" }],
+  ["2024-09-04T09:12:00Z", ai("Discovery"), "ai.suggestion.create", "Suggestion", "s1", "Iverson's June 12 email concedes the invoiced amount", "system", null, { kind: "FACT" }],
   ["2024-09-04T16:05:00Z", whitlock, "element.confirm", "Element", "c1e1", "Existence of a contract", "desktop", { confirmed: false }, { confirmed: true }],
   ["2024-09-05T08:30:00Z", nand, "evidence.update", "Evidence", "msc-000230", "MSC-000230", "desktop", { custodian: null }, { custodian: "Quality Lab" }],
-  ["2024-09-05T11:30:00Z", ai("Gap finder"), "ai.gap.create", "Gap", "cg-5", "Enrichment at Meridian's expense is not yet shown", "system", null, { severity: "HIGH" }],
+  ["2024-09-05T11:30:00Z", ai("Unsupported-allegations"), "ai.gap.create", "Gap", "cg-5", "Enrichment at Meridian's expense is not yet shown", "system", null, { severity: "HIGH" }],
   ["2024-09-06T09:00:00Z", whitlock, "privilege.determine", "Evidence", "msc-000330", "MSC-000330", "desktop", { privilege: "ATTORNEY_REVIEW_REQUIRED" }, { privilege: "ATTORNEY_WORK_PRODUCT" }],
   ["2024-09-06T09:04:00Z", whitlock, "evidence.flag", "Evidence", "msc-000301", "MSC-000301", "desktop", { significance: null }, { significance: "CRITICAL" }],
   ["2024-09-06T15:20:00Z", nand, "timeline.update", "TimelineEvent", "te-07", "Lot 22 delivered", "web", { occurredAt: "2024-03-20" }, { occurredAt: "2024-03-21" }],
@@ -60,23 +60,26 @@ const entries: readonly Entry[] = [
   ["2024-09-12T14:02:00Z", whitlock, "composer.update", "Document", "doc-1", "Motion to compel", "desktop", { status: "DRAFT" }, { status: "ATTORNEY_REVIEW" }],
   ["2024-09-13T10:30:00Z", whitlock, "fact.create", "Fact", "f27", "Fact 27", "desktop", null, { status: "ALLEGED" }],
   ["2024-09-13T10:34:00Z", whitlock, "fact.delete", "Fact", "f28", "Fact 28", "desktop", { status: "ALLEGED" }, null],
-  ["2024-09-14T08:02:00Z", ai("Fact finder"), "ai.suggestion.create", "Suggestion", "s1", "Iverson's June 12 email concedes the invoiced amount", "system", null, { kind: "FACT" }],
-  ["2024-09-14T08:05:00Z", ai("Contradiction finder"), "ai.suggestion.create", "Suggestion", "s2", "Receiving log shows lot 22 accepted without exception", "system", null, { kind: "ISSUE" }],
+  ["2024-09-14T08:02:00Z", ai("Discovery"), "ai.suggestion.create", "Suggestion", "s1", "Iverson's June 12 email concedes the invoiced amount", "system", null, { kind: "FACT" }],
+  ["2024-09-14T08:05:00Z", ai("Contradiction"), "ai.suggestion.create", "Suggestion", "s2", "Receiving log shows lot 22 accepted without exception", "system", null, { kind: "ISSUE" }],
   ["2024-09-14T09:10:00Z", whitlock, "suggestion.reject", "Suggestion", "s0", "Duplicate fact about invoice 114", "desktop", { status: "PENDING" }, { status: "REJECTED" }],
-  ["2024-09-15T10:41:00Z", ai("Linker"), "ai.suggestion.create", "Suggestion", "s3", "Link the bills of lading to Fact 7", "system", null, { kind: "LINK" }],
+  ["2024-09-15T10:41:00Z", ai("Unsupported-allegations"), "ai.suggestion.create", "Suggestion", "s3", "Link the bills of lading to Fact 7", "system", null, { kind: "LINK" }],
   ["2024-09-15T16:00:00Z", nand, "evidence.search", "Evidence", null, null, "desktop", null, null],
   ["2024-09-16T09:05:00Z", whitlock, "case.export", "Matter", "meridian", "Meridian Supply v. Castellan Foods", "desktop", null, { parts: 2 }],
-  ["2024-09-16T13:20:00Z", ai("Fact finder"), "ai.suggestion.create", "Suggestion", "s4", "QA hold notice was issued a day after the QA email", "system", null, { kind: "FACT" }],
+  ["2024-09-16T13:20:00Z", ai("Timeline"), "ai.suggestion.create", "Suggestion", "s4", "QA hold notice was issued a day after the QA email", "system", null, { kind: "FACT" }],
   ["2024-09-17T08:50:00Z", nand, "evidence.upload", "Evidence", "msc-000360", "MSC-000360", "web", null, { title: "Handwritten delivery note" }],
-  ["2024-09-17T16:12:00Z", ai("Damages analyst"), "ai.suggestion.create", "Suggestion", "s5", "Months outstanding for the late-fee computation", "system", null, { kind: "DAMAGE_INPUT" }],
+  ["2024-09-17T16:12:00Z", ai("Damages"), "ai.suggestion.create", "Suggestion", "s5", "Months outstanding for the late-fee computation", "system", null, { kind: "DAMAGE_INPUT" }],
   ["2024-09-18T09:00:00Z", whitlock, "suggestion.hold", "Suggestion", "s4", "QA hold notice was issued a day after the QA email", "desktop", { heldAt: null }, { heldAt: "2024-09-18T09:00:00Z" }],
-  ["2024-09-18T11:47:00Z", ai("Witness prep"), "ai.suggestion.create", "Suggestion", "s6", "Ask Delacroix where the April 9 sample was taken", "system", null, { kind: "QUESTION" }],
+  ["2024-09-18T11:47:00Z", ai("Interview-questions"), "ai.suggestion.create", "Suggestion", "s6", "Ask Delacroix where the April 9 sample was taken", "system", null, { kind: "QUESTION" }],
   ["2024-09-19T08:30:00Z", whitlock, "user_login", "User", "u-whitlock", null, "desktop", null, null],
   ["2024-09-19T08:41:00Z", whitlock, "evidence.update", "Evidence", "msc-000230", "MSC-000230", "desktop", { dateCreated: null }, { dateCreated: "2024-03-18" }],
   ["2024-09-19T10:15:00Z", nand, "time.record", "TimeEntry", "t-131", "Witness outreach", "web", null, { minutes: 30 }],
 ];
 
-const toEvent = ([at, actor, action, entityType, entityId, , channel, previousValue, newValue]: Entry, i: number): AuditEvent => ({
+/** An audit entry with the label of what it concerns, which only the sample knows (the service sends none). */
+export type SampleAuditEvent = AuditEvent & { entityLabel: string | null };
+
+const toEvent = ([at, actor, action, entityType, entityId, entityLabel, channel, previousValue, newValue]: Entry, i: number): SampleAuditEvent => ({
   id: `ae-${String(i + 1).padStart(3, "0")}`,
   at,
   actorId: actor.id,
@@ -84,6 +87,7 @@ const toEvent = ([at, actor, action, entityType, entityId, , channel, previousVa
   action,
   entityType,
   entityId,
+  entityLabel,
   channel,
   ip: channel === "system" || actor.id === null ? null : (addresses[actor.id] ?? null),
   previousValue,
@@ -91,5 +95,5 @@ const toEvent = ([at, actor, action, entityType, entityId, , channel, previousVa
 });
 
 /** The audit log, newest first. */
-export const sampleAuditLog: readonly AuditEvent[] = entries.map(toEvent).reverse();
+export const sampleAuditLog: readonly SampleAuditEvent[] = entries.map(toEvent).reverse();
 
