@@ -1,6 +1,6 @@
 import { activityDays, auditActivity, bandOf, dayMs, emptyActivity, meanRatio, moneyByCurrency, ratioOf, utcDay } from "../dashboard-figures";
 import { elementStatuses, severities, type ElementStatus, type LinkRelation, type Severity } from "../enums";
-import type { CountHealth, Dashboard, DeadlineDue, ReadinessMetric, TaskDue, TopGap } from "../overview";
+import type { CountHealth, Dashboard, ReadinessMetric, TaskDue, TopGap } from "../overview";
 import { sampleAuditLog } from "./audit";
 import { sampleDamages, type SampleDamage } from "./chronology";
 import { hasSampleClaims, sampleClaims, sampleCountDetail, sampleCountList } from "./claims";
