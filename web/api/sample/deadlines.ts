@@ -39,10 +39,10 @@ export function sampleDeadlines(today: Date = new Date()): SampleDeadline[] {
     about,
   });
   return [
-    deadline("dl-1", -2, "Serve responses to Castellan's second requests for production", "discovery", "30 days after service of the requests.", {
+    deadline("dl-1", -2, "Serve responses to Castellan's second requests for production", "discovery", "35 days after service of the requests.", {
       kind: "request",
-      id: "d-rfp-2",
-      label: "Castellan's second requests for production",
+      id: "rs-9",
+      label: "Defendants’ Second Requests for Production",
     }),
     deadline("dl-2", 4, "Disclose expert witnesses", "deadline", "Scheduling order, paragraph 4.", { kind: "witness", id: "w-feld", label: "Dr. Miriam Feld" }),
     deadline("dl-3", 26, "Close of fact discovery", "deadline", "Scheduling order, paragraph 2.", null),

@@ -178,7 +178,7 @@ export const sampleRequestRecords = (): SampleRequestRecord[] => [
     kind: "PRODUCTION",
     title: "Defendants’ Second Requests for Production",
     otherParty: defendants,
-    served: daysAgo(10),
+    served: daysAgo(37),
     servedBy: "ELECTRONIC_FILING",
     responded: null,
     notes: "Served with the amended scheduling order; counsel is reviewing.",

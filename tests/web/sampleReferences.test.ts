@@ -2,13 +2,18 @@ import { describe, expect, test } from "vitest";
 import { sampleAuditLog } from "../../web/api/sample/audit";
 import { sampleTimeline } from "../../web/api/sample/chronology";
 import { sampleClaimGapRecords, sampleElementRecords } from "../../web/api/sample/claims-records";
+import { sampleRequestDetail } from "../../web/api/sample/discovery";
+import { sampleDeadlines } from "../../web/api/sample/deadlines";
 import { sampleProductions } from "../../web/api/sample/discovery-productions";
 import { sampleEvidence } from "../../web/api/sample/evidence-rows";
 import { samplePeople, sampleWitnesses } from "../../web/api/sample/people";
 import { sampleSuggestions } from "../../web/api/sample/review";
+import { sampleTasks } from "../../web/api/sample/tasks";
+import { sampleCountRecords } from "../../web/api/sample/claims-records";
 
-// The audit log names the records it concerns as their sections name them:
-// an entry about a record the sample case holds carries that record's label.
+// The sample records that point at other records point at ones the sample
+// case holds, under the labels their own sections give them: the audit log's
+// entries, and the overview's deadlines and tasks.
 
 /** Entity type → the label of each record of that type the sample case holds, by id. */
 const labels: Readonly<Record<string, () => ReadonlyMap<string, string>>> = {
@@ -33,5 +38,32 @@ describe("the sample audit log", () => {
     const known = labels[type]!();
     const named = entries.filter((e) => e.entityType === type).map((e) => [e.id, e.entityLabel]);
     expect(named).toEqual(entries.filter((e) => e.entityType === type).map((e) => [e.id, known.get(e.entityId!)]));
+  });
+});
+
+describe("the overview's deadlines and tasks", () => {
+  const today = new Date(Date.UTC(2025, 2, 10));
+  /** The label each kind of record a deadline or task may concern has in its own section, or undefined when there is no such record. */
+  const labelOf: Readonly<Record<string, (id: string) => string | undefined>> = {
+    request: (id) => sampleRequestDetail("meridian", id)?.title,
+    witness: (id) => sampleWitnesses.find((w) => w.id === id)?.fullName,
+    evidence: (id) => sampleEvidence.find((e) => e.id === id)?.code,
+    count: (id) => {
+      const count = sampleCountRecords().find((c) => String(c.number) === id);
+      return count && `Count ${["I", "II", "III"][count.number - 1]} · ${count.title}`;
+    },
+  };
+  const abouts = [...sampleDeadlines(today).map((d) => [d.id, d.about] as const), ...sampleTasks.map((t) => [t.id, t.about] as const)].filter(
+    (entry): entry is [string, NonNullable<(typeof entry)[1]>] => entry[1] !== null,
+  );
+
+  test.each(abouts)("%s concerns a record the case holds, under its own label", (_id, about) => {
+    expect(labelOf[about.kind]?.(about.id)).toBe(about.label);
+  });
+
+  test("a deadline about a request set falls on the day the set is due", () => {
+    for (const d of sampleDeadlines(new Date())) {
+      if (d.about?.kind === "request") expect(d.dueAt.slice(0, 10)).toBe(sampleRequestDetail("meridian", d.about.id)?.dueAt?.slice(0, 10));
+    }
   });
 });
