@@ -138,6 +138,11 @@ async function walkCaseWindow(page: Page, scheme: Scheme): Promise<Figures> {
           claimed: dollars((await ovCell(page, "Damages").locator(".ov-cell-v").textContent()) ?? ""),
           aiReview: number(await ovCell(page, "For counsel").locator(".ov-cell-s").textContent()),
         };
+        // the overdue deadline opens the request set it concerns, which is overdue there too
+        await view(page).getByRole("region", { name: "Deadlines", exact: true }).locator(".ov-row").first().click();
+        await expect.poll(() => activeTab(page)).toBe("Defendants’ Second Requests for Production");
+        await expect.poll(() => view(page).textContent()).toContain("Overdue");
+        await page.locator('.tabstrip [role="tab"]', { hasText: "Overview" }).click();
         break;
       }
       case "Review queue":

@@ -61,7 +61,7 @@ export const sampleDisclosures = (): SampleDisclosure[] => [
         { id: "dd-2", description: "Invoices 114 and 118", category: "Invoices", custodian: "Lena Marsh", range: "MER-0023–MER-0026", evidence: ["MSC-000201", "MSC-000202"] },
       ],
       damages: [
-        { id: "dm-1", category: "Unpaid invoices", amount: 141950, computation: "Invoices 114, 118 and 121 less credits", evidence: ["MSC-000201", "MSC-000202", "MSC-000203"] },
+        { id: "dm-1", category: "Unpaid invoices", amount: 139875, computation: "Invoices 114, 118 and 121 less credits", evidence: ["MSC-000201", "MSC-000202", "MSC-000203"] },
         { id: "dm-2", category: "Storage and re-delivery", amount: 6480, computation: "Cold-store charges, April and May 2024", evidence: [] },
       ],
       insuranceList: [{ id: "di-1", description: "Commercial general liability policy", party: "Meridian Industrial Supply, Inc.", status: "ATTORNEY_REVIEWING" }],
