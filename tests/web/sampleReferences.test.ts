@@ -6,6 +6,7 @@ import { sampleRequestDetail } from "../../web/api/sample/discovery";
 import { sampleDeadlines } from "../../web/api/sample/deadlines";
 import { sampleProductions } from "../../web/api/sample/discovery-productions";
 import { sampleEvidence } from "../../web/api/sample/evidence-rows";
+import { sampleFirmPeople } from "../../web/api/sample/firm";
 import { samplePeople, sampleWitnesses } from "../../web/api/sample/people";
 import { sampleSuggestions } from "../../web/api/sample/review";
 import { sampleTasks } from "../../web/api/sample/tasks";
@@ -32,6 +33,14 @@ describe("the sample audit log", () => {
 
   test("most entries concern records the sample case holds", () => {
     expect(entries.length).toBeGreaterThan(20);
+  });
+
+  test("its people are the firm's, under their names and sign-in addresses, and the AI", () => {
+    const firm = new Map(sampleFirmPeople().items.map((p) => [p.id, `${p.name} <${p.email}>`]));
+    for (const e of sampleAuditLog) {
+      if (e.actorId === null) expect(e.actorLabel).toMatch(/^Brivan QOR AI · /);
+      else expect(e.actorLabel).toBe(firm.get(e.actorId));
+    }
   });
 
   test.each(Object.keys(labels))("entries about one %s carry its own label", (type) => {

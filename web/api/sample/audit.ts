@@ -1,5 +1,7 @@
 import type { AuditChannel } from "../enums";
 import type { AuditEvent } from "../reports";
+import { sampleFirmPeople } from "./firm";
+import { sampleMe } from "./user";
 
 // The audit log of the full sample case: 43 entries in time order, served
 // newest first. Two people of the firm and the firm's AI agents act in it.
@@ -9,12 +11,17 @@ interface Actor {
   label: string;
 }
 
-const whitlock: Actor = { id: "u-whitlock", label: "Dana Whitlock <d.whitlock@hollisbrandt.example>" };
-const nand: Actor = { id: "u-nand", label: "Priya Nand <p.nand@hollisbrandt.example>" };
+/** A person of the firm as the service labels an actor: the name and the sign-in address. */
+const member = (id: string): Actor => {
+  const person = sampleFirmPeople().items.find((p) => p.id === id)!;
+  return { id, label: `${person.name} <${person.email}>` };
+};
+const whitlock = member(sampleMe.id);
+const nand = member("u-nand");
 const ai = (agent: string): Actor => ({ id: null, label: `Brivan QOR AI · ${agent}` });
 
 /** The address each person of the firm works from. */
-const addresses: Readonly<Record<string, string>> = { "u-whitlock": "203.0.113.24", "u-nand": "203.0.113.57" };
+const addresses: Readonly<Record<string, string>> = { [sampleMe.id]: "203.0.113.24", "u-nand": "203.0.113.57" };
 
 type Value = Record<string, string | number | boolean | null> | null;
 
@@ -31,7 +38,7 @@ type Entry = [
 ];
 
 const entries: readonly Entry[] = [
-  ["2024-09-01T08:02:00Z", whitlock, "user_login", "User", "u-whitlock", null, "desktop", null, null],
+  ["2024-09-01T08:02:00Z", whitlock, "user_login", "User", sampleMe.id, null, "desktop", null, null],
   ["2024-09-01T08:15:00Z", whitlock, "element.assess", "Element", "c1e1", "Existence of a contract", "desktop", { status: "PARTIALLY_SUPPORTED" }, { status: "SUPPORTED" }],
   ["2024-09-01T09:40:00Z", nand, "user_login", "User", "u-nand", null, "web", null, null],
   ["2024-09-01T09:52:00Z", nand, "evidence.upload", "Evidence", "msc-000320", "MSC-000320", "web", null, { title: "Cold-store temperature log, April 2024" }],
@@ -51,7 +58,7 @@ const entries: readonly Entry[] = [
   ["2024-09-08T13:45:00Z", whitlock, "witness.designate", "Witness", "w-feld", "Dr. Miriam Feld", "desktop", null, { designation: "Expert" }],
   ["2024-09-09T09:30:00Z", whitlock, "time.record", "TimeEntry", "t-112", "Review of the QA email", "desktop", null, { minutes: 42 }],
   ["2024-09-09T12:00:00Z", ai("Assistant"), "ai.answer", "Question", null, "What did Castellan say about payment?", "system", null, null],
-  ["2024-09-10T08:10:00Z", whitlock, "user_login", "User", "u-whitlock", null, "office", null, null],
+  ["2024-09-10T08:10:00Z", whitlock, "user_login", "User", sampleMe.id, null, "office", null, null],
   ["2024-09-10T08:24:00Z", whitlock, "report.export", "Report", "count-evidence", "Count-by-count evidence", "desktop", null, { format: "docx" }],
   ["2024-09-10T15:20:00Z", whitlock, "gap.create", "Gap", "cg-8", "When Castellan objected to the June statement", "desktop", null, { severity: "HIGH" }],
   ["2024-09-11T09:15:00Z", nand, "evidence.fingerprint_mismatch", "Evidence", "msc-000117", "MSC-000117", "desktop", null, { notified: 2 }],
@@ -71,7 +78,7 @@ const entries: readonly Entry[] = [
   ["2024-09-17T16:12:00Z", ai("Damages"), "ai.suggestion.create", "Suggestion", "s5", "Months outstanding for the late-fee computation", "system", null, { kind: "DAMAGE_INPUT" }],
   ["2024-09-18T09:00:00Z", whitlock, "suggestion.hold", "Suggestion", "s4", "QA hold notice was issued a day after the QA email", "desktop", { heldAt: null }, { heldAt: "2024-09-18T09:00:00Z" }],
   ["2024-09-18T11:47:00Z", ai("Interview-questions"), "ai.suggestion.create", "Suggestion", "s6", "Ask Delacroix where the April 9 sample was taken", "system", null, { kind: "QUESTION" }],
-  ["2024-09-19T08:30:00Z", whitlock, "user_login", "User", "u-whitlock", null, "desktop", null, null],
+  ["2024-09-19T08:30:00Z", whitlock, "user_login", "User", sampleMe.id, null, "desktop", null, null],
   ["2024-09-19T08:41:00Z", whitlock, "evidence.update", "Evidence", "msc-000230", "MSC-000230", "desktop", { dateCreated: null }, { dateCreated: "2024-03-18" }],
   ["2024-09-19T10:15:00Z", nand, "time.record", "TimeEntry", "t-131", "Witness outreach", "web", null, { minutes: 30 }],
 ];

@@ -2,6 +2,7 @@ import type { EntityRef } from "../common";
 import { dayMs, utcDay } from "../dashboard-figures";
 import type { Deadline, DeadlineDue } from "../overview";
 import { sampleCaseMatterId } from "./matter-list";
+import { sampleMe } from "./user";
 
 // The deadlines of the full sample case, dated relative to the day they are
 // read so the sample never runs out of upcoming dates: one two days overdue,
@@ -14,7 +15,7 @@ export type SampleDeadline = Deadline & { about: EntityRef | null };
 const dayFrom = (today: Date, days: number): string =>
   new Date(Date.UTC(today.getUTCFullYear(), today.getUTCMonth(), today.getUTCDate()) + days * dayMs).toISOString().replace(".000Z", "Z");
 
-const confirmer = { id: "u-whitlock", name: "Dana Whitlock" };
+const confirmer = { id: sampleMe.id, name: sampleMe.name };
 
 export function sampleDeadlines(today: Date = new Date()): SampleDeadline[] {
   const deadline = (
