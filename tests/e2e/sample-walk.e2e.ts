@@ -86,7 +86,8 @@ const sections: readonly [group: string, label: string, status: RegExp | null][]
 interface Figures {
   badges: Map<string, number>;
   statuses: Map<string, string>;
-  overview: { gaps: number; facts: string; claimed: number; aiReview: number };
+  overview: { gaps: number; facts: string; claimed: number; aiReview: number; flags: number };
+  openIssues: number;
   unresolvedPill: number;
   awaitingReview: number;
   openGaps: number;
@@ -105,7 +106,8 @@ async function walkCaseWindow(page: Page, scheme: Scheme): Promise<Figures> {
   const figures: Figures = {
     badges: new Map(),
     statuses: new Map(),
-    overview: { gaps: 0, facts: "", claimed: 0, aiReview: 0 },
+    overview: { gaps: 0, facts: "", claimed: 0, aiReview: 0, flags: 0 },
+    openIssues: 0,
     unresolvedPill: 0,
     awaitingReview: 0,
     openGaps: 0,
@@ -137,6 +139,7 @@ async function walkCaseWindow(page: Page, scheme: Scheme): Promise<Figures> {
           facts: (await ovCell(page, "Facts").locator(".ov-cell-v").textContent()) ?? "",
           claimed: dollars((await ovCell(page, "Damages").locator(".ov-cell-v").textContent()) ?? ""),
           aiReview: number(await ovCell(page, "For counsel").locator(".ov-cell-s").textContent()),
+          flags: number(await view(page).getByRole("region", { name: "Waiting on counsel", exact: true }).locator(".ov-row", { hasText: "Open flags" }).textContent()),
         };
         // the overdue deadline opens the request set it concerns, which is overdue there too
         await view(page).getByRole("region", { name: "Deadlines", exact: true }).locator(".ov-row").first().click();
@@ -145,6 +148,9 @@ async function walkCaseWindow(page: Page, scheme: Scheme): Promise<Figures> {
         await page.locator('.tabstrip [role="tab"]', { hasText: "Overview" }).click();
         break;
       }
+      case "Issues":
+        figures.openIssues = (await column(page, "Status")).filter((s) => s === "Open" || s === "In progress").length;
+        break;
       case "Review queue":
         figures.reviewAgents = await column(page, "From");
         break;
@@ -192,10 +198,12 @@ describe("the sample case, section by section", () => {
       expect(f.awaitingReview).toBe(f.badges.get("Affidavits"));
 
       // the overview against the sections' own lists
+      expect([f.openGaps, f.openIssues].every((n) => n > 0)).toBe(true);
       expect(f.overview.gaps).toBe(f.openGaps);
       expect(f.overview.facts.split("/")[1]).toBe(String(number(f.statuses.get("Facts")!)));
       expect(f.overview.claimed).toBe(Math.round(f.compensatory));
       expect(f.overview.aiReview).toBe(f.badges.get("Review queue"));
+      expect(f.overview.flags).toBe(f.openIssues);
 
       // the review queue names its agents as the agents tab does
       const agentNames = ["Timeline", "Contradiction", "Damages", "Discovery", "Unsupported-allegations", "Transaction", "Witness", "Interview-questions", "Expected-testimony", "Elements"];
