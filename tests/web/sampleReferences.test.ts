@@ -2,7 +2,10 @@ import { describe, expect, test } from "vitest";
 import { sampleAuditLog } from "../../web/api/sample/audit";
 import { sampleTimeline } from "../../web/api/sample/chronology";
 import { sampleClaimGapRecords, sampleElementRecords } from "../../web/api/sample/claims-records";
-import { sampleRequestDetail } from "../../web/api/sample/discovery";
+import { sampleRequestDetail, sampleRequests } from "../../web/api/sample/discovery";
+import { sampleDisclosures } from "../../web/api/sample/discovery-disclosures";
+import { sampleMatterDetail } from "../../web/api/sample/matters";
+import { samplePleadingRecords } from "../../web/api/sample/pleadings-records";
 import { sampleDeadlines } from "../../web/api/sample/deadlines";
 import { sampleProductions } from "../../web/api/sample/discovery-productions";
 import { sampleEvidence } from "../../web/api/sample/evidence-rows";
@@ -74,5 +77,15 @@ describe("the overview's deadlines and tasks", () => {
     for (const d of sampleDeadlines(new Date())) {
       if (d.about?.kind === "request") expect(d.dueAt.slice(0, 10)).toBe(sampleRequestDetail("meridian", d.about.id)?.dueAt?.slice(0, 10));
     }
+  });
+});
+
+describe("the law firms the sample case names", () => {
+  test("are the two the people register holds: the firm's own and the defendants' counsel", () => {
+    const firms = new Set(samplePeople.filter((p) => p.kind === "ENTITY" && / LLP$/.test(p.fullName)).map((p) => p.fullName));
+    const text = JSON.stringify([sampleDisclosures(), sampleProductions(), sampleRequests(), samplePleadingRecords(), sampleMatterDetail("meridian"), sampleAuditLog]);
+    const named = new Set([...text.matchAll(/[A-Z][\w’'&]*(?: (?:&|[A-Z][\w’'&]*))* LLP/g)].map((m) => m[0]));
+    expect([...named].filter((name) => !firms.has(name))).toEqual([]);
+    expect(firms.size).toBe(2);
   });
 });

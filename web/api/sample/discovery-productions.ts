@@ -58,7 +58,7 @@ function build(id: string, name: string, direction: SampleProduction["direction"
 }
 
 export const sampleProductions = (): SampleProduction[] => [
-  build("prod-1", "Meridian Production Vol. 1", "PRODUCED", 1, "Hollis & Crane LLP", "2024-11-22T12:00:00Z", "MER-", 4, 48, [
+  build("prod-1", "Meridian Production Vol. 1", "PRODUCED", 1, "Pryce Holloway LLP", "2024-11-22T12:00:00Z", "MER-", 4, 48, [
     [1, "MSC-000101", "Supply Agreement, executed", "2021-03-02", "CONTRACT", okafor],
     [19, "MSC-000117", "Amendment No. 1 to the Supply Agreement", "2022-01-10", "AGREEMENT", okafor],
     [23, "MSC-000201", "Invoice 114 — March deliveries", "2024-03-29", "INVOICE", marsh],
@@ -66,12 +66,12 @@ export const sampleProductions = (): SampleProduction[] => [
     [27, "MSC-000330", "Memo on settlement posture", "2024-07-08", "NOTE", "Dana Whitlock", true],
     [30, "MSC-000230", "Certificate of analysis, lot 22", "2024-03-18", "CORPORATE_DOCUMENT", "Quality Lab"],
   ], true),
-  build("prod-2", "Meridian Production Vol. 2", "PRODUCED", 2, "Hollis & Crane LLP", null, "MER-", 4, 12, [
+  build("prod-2", "Meridian Production Vol. 2", "PRODUCED", 2, "Pryce Holloway LLP", null, "MER-", 4, 12, [
     [1, "MSC-000203", "Invoice 121 — May deliveries", "2024-05-31", "INVOICE", marsh],
     [3, "MSC-000210", "Statement of account, June 2024", "2024-06-05", "ACCOUNTING_RECORD", marsh],
     [6, "MSC-000220", "Bills of lading, March–May 2024", "2024-05-31", "TRANSACTION_RECORD", "Karim Haddad"],
   ], false),
-  build("prod-3", "Castellan Production Vol. 1", "RECEIVED", 1, "Whitlock Partners LLP", "2024-11-08T12:00:00Z", "CFL", 6, 512, [
+  build("prod-3", "Castellan Production Vol. 1", "RECEIVED", 1, "Hollis & Brandt LLP", "2024-11-08T12:00:00Z", "CFL", 6, 512, [
     [1, "CFL-000412", "Castellan receiving log, lot 22", "2024-03-21", "SPREADSHEET", "Paul Iverson"],
     [455, "CFL-000455", "Castellan QA hold notice", "2024-04-10", "CORPORATE_DOCUMENT", "Simone Delacroix"],
   ], true),

@@ -35,7 +35,7 @@ export function daysAgo(days: number): string {
   return `${then.getFullYear()}-${String(then.getMonth() + 1).padStart(2, "0")}-${String(then.getDate()).padStart(2, "0")}`;
 }
 
-const defendants = "Castellan Foods LLC (Hollis & Crane LLP)";
+const defendants = "Castellan Foods, LLC (Pryce Holloway LLP)";
 const objection = "Overbroad and unduly burdensome as to time; seeks documents not relevant to any claim or defense.";
 
 export const sampleRequestRecords = (): SampleRequestRecord[] => [
