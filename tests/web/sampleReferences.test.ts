@@ -1,6 +1,7 @@
 import { describe, expect, test } from "vitest";
 import { sampleAuditLog } from "../../web/api/sample/audit";
-import { sampleTimeline } from "../../web/api/sample/chronology";
+import { sampleCaseGraph, sampleDamages, sampleTimeline, sampleTransactions } from "../../web/api/sample/chronology";
+import { sampleClaims } from "../../web/api/sample/claims";
 import { sampleClaimGapRecords, sampleElementRecords } from "../../web/api/sample/claims-records";
 import { sampleRequestDetail, sampleRequests } from "../../web/api/sample/discovery";
 import { sampleDisclosures } from "../../web/api/sample/discovery-disclosures";
@@ -87,5 +88,32 @@ describe("the law firms the sample case names", () => {
     const named = new Set([...text.matchAll(/[A-Z][\w’'&]*(?: (?:&|[A-Z][\w’'&]*))* LLP/g)].map((m) => m[0]));
     expect([...named].filter((name) => !firms.has(name))).toEqual([]);
     expect(firms.size).toBe(2);
+  });
+});
+
+describe("the records the sample case cites", () => {
+  test("documents are evidence rows under their codes, witnesses are witnesses", () => {
+    const codes = new Set(sampleEvidence.map((e) => e.code));
+    const text = JSON.stringify([
+      sampleClaims(),
+      sampleTimeline,
+      sampleTransactions,
+      sampleDamages,
+      sampleCaseGraph("meridian"),
+      sampleWitnesses,
+      samplePeople,
+      sampleDisclosures(),
+      sampleSuggestions,
+      sampleAuditLog,
+      sampleTasks,
+    ]);
+    const cited = new Set([...text.matchAll(/\b(?:MSC|CFL)-\d{6}\b/gi)].map((m) => m[0].toUpperCase()));
+    expect(cited.size).toBeGreaterThan(15);
+    expect([...cited].filter((code) => !codes.has(code))).toEqual([]);
+
+    const witnesses = new Set(sampleWitnesses.map((w) => w.id));
+    const named = new Set([...text.matchAll(/"(w-[a-z-]+)"/g)].map((m) => m[1]!));
+    expect(named.size).toBeGreaterThan(5);
+    expect([...named].filter((id) => !witnesses.has(id))).toEqual([]);
   });
 });
