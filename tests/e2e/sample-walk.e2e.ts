@@ -216,9 +216,10 @@ describe("the sample case, section by section", () => {
       await panel.getByRole("button", { name: "Ask" }).click();
       await expect.poll(() => panel.locator(".ai-turn").count(), { timeout: 15_000 }).toBe(1);
       expect(await panel.locator(".ai-seg").count()).toBeGreaterThan(0);
+      await page.screenshot({ path: screenshotPath(`sample-walk-${scheme}-assistant`) });
       await panel.getByRole("tab", { name: "Agents" }).click();
       expect(await panel.locator(".ai-agent").count()).toBe(agentNames.length);
-      await page.screenshot({ path: screenshotPath(`sample-walk-${scheme}-assistant`) });
+      await page.screenshot({ path: screenshotPath(`sample-walk-${scheme}-assistant-agents`) });
 
       expect(errors).toEqual([]);
       await context.close();
