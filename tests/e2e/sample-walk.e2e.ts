@@ -96,6 +96,15 @@ interface Figures {
   reviewAgents: string[];
 }
 
+/** The reports of one table, each with the number of records its section lists. */
+const reportFigures = (f: Figures): [slug: string, records: number][] => [
+  ["collection-status", number(f.statuses.get("Evidence")!)],
+  ["witness-directory", number(f.statuses.get("Witnesses")!)],
+  ["chronology", number(f.statuses.get("Timeline")!)],
+  ["transactions", number(f.statuses.get("Transactions")!)],
+  ["missing-evidence", f.openGaps],
+];
+
 async function openSection(page: Page, group: string, label: string) {
   if ((await page.locator(".sect-panel .panel-head").textContent().catch(() => null)) !== group) await rail(page, group).click();
   await navItem(page, label).click();
@@ -221,12 +230,24 @@ describe("the sample case, section by section", () => {
       expect(await panel.locator(".ai-agent").count()).toBe(agentNames.length);
       await page.screenshot({ path: screenshotPath(`sample-walk-${scheme}-assistant-agents`) });
 
+      // a report of one table lists one row per record of its section; one the sample has no tables for
+      // says "Live only" and lists nothing to hold against the section
+      for (const [slug, records] of reportFigures(f)) {
+        await page.goto(url(`view=item&matter=meridian&kind=report&id=${slug}`));
+        const state = page.locator(".reports-state");
+        const liveOnly = async () => (await state.count()) > 0 && ((await state.textContent()) ?? "").includes("Live only");
+        await expect.poll(async () => (await page.locator(".reports-desk .reports-page").count()) > 0 || (await liveOnly()), { message: slug }).toBe(true);
+        if (await liveOnly()) continue;
+        expect(await page.locator(".reports-desk .reports-page tbody tr").count(), slug).toBe(records);
+        await page.screenshot({ path: screenshotPath(`sample-walk-${scheme}-report-${slug}`) });
+      }
+
       expect(errors).toEqual([]);
       await context.close();
     }, 240_000);
   }
 
-  test("the reports and the audit log list what the sections hold", async () => {
+  test("the disclosure and privilege reports and the audit log are filled", async () => {
     const { context, errors } = await profile("light");
     const page = await context.newPage();
     const tableRows = async (slug: string) => {
@@ -234,8 +255,6 @@ describe("the sample case, section by section", () => {
       await expect.poll(() => page.locator(".reports-desk .reports-page").count(), { message: slug }).toBeGreaterThan(0);
       return page.locator(".reports-desk .reports-page tbody tr").count();
     };
-    // one row per evidence row, as the evidence list counts them
-    expect(await tableRows("collection-status")).toBe(48);
     for (const slug of ["disclosure-people", "privilege-log"]) expect(await tableRows(slug), slug).toBeGreaterThan(0);
     await page.screenshot({ path: screenshotPath("sample-walk-light-report-privilege-log") });
 
