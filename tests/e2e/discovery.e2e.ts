@@ -273,7 +273,7 @@ describe("productions", () => {
     await view(page).getByRole("button", { name: "New production" }).click();
     // the sample's next volume, to its recipient
     await expect.poll(() => sheet(page).locator("input").first().inputValue()).toBe("Meridian Production Vol. 3");
-    expect(await sheet(page).locator("input").nth(1).inputValue()).toBe("Hollis & Crane LLP");
+    expect(await sheet(page).locator("input").nth(1).inputValue()).toBe("Pryce Holloway LLP");
     await sheet(page).getByRole("button", { name: "Create" }).click();
     await expect.poll(() => toasts(page)).toContain("Opened Meridian Production Vol. 3");
     await expect.poll(() => activeTab(page)).toBe("Meridian Production Vol. 3");
@@ -337,7 +337,7 @@ describe("disclosures", () => {
   test("the disclosures with their totals, one opened by its tabs, and its export read back", async () => {
     const page = await open("Disclosures");
     await expect.poll(() => status(page)).toBe("4 items");
-    await expect.poll(() => row(page, "Plaintiff’s Initial Disclosures").textContent()).toContain("$148,430.00");
+    await expect.poll(() => row(page, "Plaintiff’s Initial Disclosures").textContent()).toContain("$146,355.00");
     await expect.poll(() => row(page, "Defendants’ Initial Disclosures").textContent()).toContain("—");
     await row(page, "Plaintiff’s Second Supplemental").click();
     await expect.poll(() => inspector(page).textContent()).toContain("Draft");
@@ -346,7 +346,7 @@ describe("disclosures", () => {
     await expect.poll(() => activeTab(page)).toBe("Plaintiff’s Initial Disclosures");
     await expect.poll(() => rows(page).count()).toBe(3);
     await view(page).getByRole("tab", { name: /Damages/ }).click();
-    await expect.poll(() => rows(page).allTextContents()).toEqual([expect.stringContaining("$141,950.00"), expect.stringContaining("$6,480.00")]);
+    await expect.poll(() => rows(page).allTextContents()).toEqual([expect.stringContaining("$139,875.00"), expect.stringContaining("$6,480.00")]);
     await shots(page, "disclosure");
     const [file] = await Promise.all([page.waitForEvent("download"), view(page).getByRole("button", { name: "Export" }).click()]);
     expect(file.suggestedFilename()).toBe("Plaintiffs Initial Disclosures.csv");
@@ -359,7 +359,7 @@ describe("disclosures", () => {
       "A. Individuals likely to have discoverable information",
       "Name,Role,Contact,Subjects of information",
     ]);
-    expect(text).toContain('Unpaid invoices,141950.00,"Invoices 114, 118 and 121 less credits",MSC-000201 MSC-000202 MSC-000203\n');
+    expect(text).toContain('Unpaid invoices,139875.00,"Invoices 114, 118 and 121 less credits",MSC-000201 MSC-000202 MSC-000203\n');
     expect(text.endsWith("Commercial general liability policy,\"Meridian Industrial Supply, Inc.\",Attorney review\n")).toBe(true);
   });
 

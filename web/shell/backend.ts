@@ -10,6 +10,7 @@ import { matterPath, sampleRead } from "./request";
 // the built-in sample backend.
 
 const userSample = () => import("../api/sample/user");
+const matterListSample = () => import("../api/sample/matter-list");
 const mattersSample = () => import("../api/sample/matters");
 const evidenceSample = () => import("../api/sample/evidence");
 
@@ -36,7 +37,7 @@ export const liveBackend: Backend = {
 export const sampleBackend: Backend = {
   kind: "sample",
   me: () => sampleRead(async () => (await userSample()).sampleMe),
-  matters: () => sampleRead(async () => (await mattersSample()).sampleMatterList()),
+  matters: () => sampleRead(async () => (await matterListSample()).sampleMatterList()),
   matter: (matterId) => sampleRead(async () => (await mattersSample()).sampleMatterDetail(matterId)),
   evidence: (matterId, { q }) => sampleRead(async () => (await evidenceSample()).sampleEvidenceList(matterId, q)),
   evidenceItem: (matterId, evidenceId) => sampleRead(async () => (await evidenceSample()).sampleEvidenceItem(matterId, evidenceId)),

@@ -73,17 +73,20 @@ describe("request helpers", () => {
     expect(await caught).toEqual({ status: 404, code: "not_found", message: "Not found." });
   });
 
-  test("sample writes edit at once, answer uncopied, and a throwing builder refuses", async () => {
+  test("sample writes edit at once, answer a copy, and a throwing builder refuses", async () => {
     vi.useFakeTimers();
     const { apiWrite } = await withBridge(null, loadShell);
-    const store = { n: 0 };
+    const store = { n: 0, tags: ["a"] };
     const write = apiWrite("PATCH", "/x", { n: 1 }, () => {
       store.n = 1;
       return store;
     });
     expect(store.n).toBe(1);
     await vi.advanceTimersByTimeAsync(120);
-    expect(await write).toBe(store);
+    const answer = await write;
+    expect(answer).toEqual({ n: 1, tags: ["a"] });
+    answer.tags.push("changed by the page");
+    expect(store).toEqual({ n: 1, tags: ["a"] });
     const refused = apiWrite("POST", "/x", {}, () => {
       throw { status: 409, code: "conflict", message: "Taken." };
     }).catch((e: unknown) => e);

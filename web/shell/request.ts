@@ -48,11 +48,15 @@ export async function sampleRead<T>(builder: SampleBuilder<T | null>): Promise<T
   });
 }
 
-/** A sample write: the builder edits the in-memory records as soon as they are loaded; its answer arrives uncopied. */
+/**
+ * A sample write: the builder edits the in-memory records as soon as they are
+ * loaded. Its answer is a deep copy too, so a page that changes what a write
+ * answered cannot change the sample records behind it.
+ */
 export async function sampleWrite<T>(builder: SampleBuilder<T>): Promise<T> {
   let answer: T;
   try {
-    answer = await builder();
+    answer = structuredClone(await builder());
   } catch (error) {
     return afterDelay(() => {
       throw error;

@@ -1,6 +1,6 @@
 import type { AgentJob, AgentRunRequest, AssistantAnswer, AssistantProgress } from "../assistant";
 import { sampleDamages } from "./chronology";
-import { sampleCaseMatterId } from "./matters";
+import { sampleCaseMatterId } from "./matter-list";
 import { addSampleAgentSuggestions } from "./review";
 
 // The sample backend's assistant and agents: a streamed answer of the sample

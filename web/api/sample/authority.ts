@@ -23,7 +23,7 @@ import type {
   PropositionUpdate,
 } from "../authority";
 import { sampleCourts, sampleDecisions, type SampleDecision } from "./authority-decisions";
-import { sampleCaseMatterId } from "./matters";
+import { sampleCaseMatterId } from "./matter-list";
 import { sampleMe } from "./user";
 
 // The sample case's legal research: the invented decisions as authorities,

@@ -1,4 +1,4 @@
-import { sampleCaseMatterId } from "./matters";
+import { sampleCaseMatterId } from "./matter-list";
 
 // The sample case's client, whose side of a transaction decides which way it
 // runs, and who claims its damages.

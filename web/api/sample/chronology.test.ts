@@ -17,7 +17,7 @@ import {
   sampleEditTransaction,
 } from "./chronology-writes";
 import { sampleFactRecords } from "./claims-records";
-import { sampleCaseMatterId } from "./matters";
+import { sampleCaseMatterId } from "./matter-list";
 
 const m = sampleCaseMatterId;
 

@@ -8,7 +8,7 @@ import { sampleClientName } from "./chronology-client";
 import { sampleDamageRecords, type SampleDamageRecord } from "./chronology-damages-records";
 import { sampleEventRecords, sampleTransactionRecords, type SampleEventRecord, type SampleTransactionRecord } from "./chronology-records";
 import { sampleEvidence } from "./evidence-rows";
-import { sampleCaseMatterId } from "./matters";
+import { sampleCaseMatterId } from "./matter-list";
 
 // The chronology part of the sample backend: the timeline, transactions and
 // damages of the full sample case held in this page's memory, and the case

@@ -42,7 +42,7 @@ import {
   sampleUpdateGap,
   sampleUpdateIssue,
 } from "./claims-writes";
-import { sampleCaseMatterId } from "./matters";
+import { sampleCaseMatterId } from "./matter-list";
 
 const m = sampleCaseMatterId;
 const notFound = { status: 404, code: "not_found", message: "Not found." };

@@ -30,7 +30,7 @@ import {
   type SampleFact,
 } from "./claims-records";
 import { sampleContradictionRecords, sampleIssueRecords } from "./claims-issues-records";
-import { sampleCaseMatterId } from "./matters";
+import { sampleCaseMatterId } from "./matter-list";
 
 // The claims part of the sample backend: the records of the full sample case
 // held in this page's memory, and the builders that answer the claims reads

@@ -2,8 +2,9 @@ import { describe, expect, test } from "vitest";
 import { DashboardSchema } from "../overview";
 import { sampleCountList, sampleClaims } from "./claims";
 import { sampleDashboard } from "./dashboard";
+import { sampleDiscoveryGaps } from "./discovery";
 import { sampleEvidence } from "./evidence-rows";
-import { sampleBadges } from "./matters";
+import { sampleBadges } from "./review";
 import { samplePeople } from "./people";
 
 // The sample case's overview is computed from the sample records, so it
@@ -25,10 +26,10 @@ describe("the sample dashboard", () => {
     expect(d.counts!.map((c) => [c.number, c.elementCount, c.elementsSupported, c.factCount, c.evidenceCount, c.witnessCount])).toEqual(
       counts.map((c) => [c.number, c.elementCount, c.elementsSupported, c.factCount, c.evidenceCount, c.witnessCount]),
     );
-    const { elements, gaps, facts } = sampleClaims();
+    const { elements, facts } = sampleClaims();
     expect(d.readiness!.elements.total).toBe(elements.length);
     expect(d.readiness!.facts.total).toBe(facts.length);
-    expect(d.gaps!.open).toBe(gaps.filter((g) => g.status === "OPEN" || g.status === "IN_PROGRESS").length);
+    expect(d.gaps!.open).toBe(sampleDiscoveryGaps("meridian").total);
     expect(d.review.pending).toBe(sampleBadges.review);
   });
 
@@ -41,7 +42,7 @@ describe("the sample dashboard", () => {
 
   test("top gaps by severity, then by age; the readiness ratio is the mean of its metrics", () => {
     expect(d.gaps!.top.map((g) => g.severity)).toEqual(["CRITICAL", "HIGH", "HIGH", "HIGH", "MEDIUM"]);
-    expect(d.gaps!.top.slice(1, 4).map((g) => g.id)).toEqual(["cg-1", "cg-5", "cg-8"]);
+    expect(d.gaps!.top.slice(1, 4).map((g) => g.id)).toEqual(["gap-1", "gap-5", "gap-8"]);
     const ratios = d.readiness!.metrics.map((m) => m.ratio!);
     expect(d.readiness!.ratio).toBeCloseTo(ratios.reduce((a, b) => a + b, 0) / ratios.length);
   });

@@ -1,14 +1,15 @@
 import { activityDays, auditActivity, bandOf, dayMs, emptyActivity, meanRatio, moneyByCurrency, ratioOf, utcDay } from "../dashboard-figures";
 import { elementStatuses, severities, type ElementStatus, type LinkRelation, type Severity } from "../enums";
-import type { CountHealth, Dashboard, DeadlineDue, ReadinessMetric, TaskDue, TopGap } from "../overview";
+import type { CountHealth, Dashboard, ReadinessMetric, TaskDue, TopGap } from "../overview";
 import { sampleAuditLog } from "./audit";
 import { sampleDamages, type SampleDamage } from "./chronology";
 import { hasSampleClaims, sampleClaims, sampleCountDetail, sampleCountList } from "./claims";
-import { sampleDeadlines } from "./deadlines";
+import { sampleDeadlineFigures } from "./deadlines";
 import { sampleEvidenceList } from "./evidence";
-import { sampleBadges, sampleMatterDetail } from "./matters";
+import { sampleDiscoveryGaps } from "./discovery";
+import { sampleMatterDetail } from "./matters";
 import { samplePeople, sampleWitnesses } from "./people";
-import { sampleSuggestions } from "./review";
+import { sampleBadges, sampleSuggestions } from "./review";
 import { sampleTasks, sampleTasksDone } from "./tasks";
 
 // The overview of a sample matter, computed from the sample records at the
@@ -122,8 +123,9 @@ function countsOf(matterId: string): CountHealth[] {
   });
 }
 
-function gapsOf() {
-  const open = sampleClaims().gaps.filter((g) => isOpenWork(g.status));
+/** The open and in-progress gaps of the register the gaps section shows. */
+function gapsOf(matterId: string) {
+  const open = sampleDiscoveryGaps(matterId).items;
   const bySeverity = zeroSeverities();
   for (const g of open) bySeverity[g.severity] += 1;
   const top = [...open]
@@ -131,25 +133,6 @@ function gapsOf() {
     .slice(0, 5)
     .map((g): TopGap => ({ id: g.id, title: g.title, severity: g.severity, countNumber: g.countNumber, aiGenerated: g.aiGenerated }));
   return { open: open.length, bySeverity, top };
-}
-
-function deadlinesOf(now: number) {
-  const today = utcDay(now);
-  const weekEnd = utcDay(Date.parse(`${today}T00:00:00Z`) + 7 * dayMs);
-  const due = sampleDeadlines(new Date(now))
-    .filter((d) => d.doneAt === null)
-    .map((d): DeadlineDue => {
-      const day = d.dueAt.slice(0, 10);
-      return { id: d.id, title: d.title, dueAt: day, confirmed: d.confirmed, overdue: day < today, about: d.about };
-    })
-    .sort((a, b) => a.dueAt.localeCompare(b.dueAt));
-  return {
-    open: due.length,
-    overdue: due.filter((d) => d.overdue).length,
-    thisWeek: due.filter((d) => !d.overdue && d.dueAt <= weekEnd).length,
-    next: due.find((d) => !d.overdue) ?? null,
-    upcoming: due.slice(0, 5),
-  };
 }
 
 function tasksOf(now: number) {
@@ -200,9 +183,9 @@ export function sampleDashboard(matterId: string, now: number = Date.now()): Das
     juryDemand: true,
     readiness: readinessOf(matterId),
     counts: countsOf(matterId),
-    gaps: gapsOf(),
+    gaps: gapsOf(matterId),
     money,
-    deadlines: deadlinesOf(now),
+    deadlines: sampleDeadlineFigures(now),
     tasks: tasksOf(now),
     waiting: { total: flags + privilege + testimony + suggestions, flags, privilege, testimony, suggestions },
     review: { pending: sampleBadges.review, oldest },

@@ -53,8 +53,8 @@ export const sampleDisclosures = (): SampleDisclosure[] => [
     { id: "disc-1", title: "Plaintiff’s Initial Disclosures", party: "Meridian Industrial Supply, Inc.", direction: "SERVED", servedAt: "2024-09-30T12:00:00Z", draft: false, supplement: 0 },
     {
       peopleList: [
-        { id: "dp-1", name: "Renata Okafor", role: "Operations Director, Meridian", contact: "c/o Whitlock Partners LLP", subjects: "The Supply Agreement; deliveries of lot 22; cold-chain records", witnessId: "w-okafor" },
-        { id: "dp-2", name: "Lena Marsh", role: "Accounts Receivable Manager, Meridian", contact: "c/o Whitlock Partners LLP", subjects: "Invoices 114, 118 and 121; the statement of account", witnessId: "w-marsh" },
+        { id: "dp-1", name: "Renata Okafor", role: "Operations Director, Meridian", contact: "c/o Hollis & Brandt LLP", subjects: "The Supply Agreement; deliveries of lot 22; cold-chain records", witnessId: "w-okafor" },
+        { id: "dp-2", name: "Lena Marsh", role: "Accounts Receivable Manager, Meridian", contact: "c/o Hollis & Brandt LLP", subjects: "Invoices 114, 118 and 121; the statement of account", witnessId: "w-marsh" },
         { id: "dp-3", name: "Karim Haddad", role: "Dispatcher, Northgate Freight", contact: null, subjects: "Bills of lading; delivery of lot 22", witnessId: "w-haddad" },
       ],
       documentList: [
@@ -62,7 +62,7 @@ export const sampleDisclosures = (): SampleDisclosure[] => [
         { id: "dd-2", description: "Invoices 114 and 118", category: "Invoices", custodian: "Lena Marsh", range: "MER-0023–MER-0026", evidence: ["MSC-000201", "MSC-000202"] },
       ],
       damages: [
-        { id: "dm-1", category: "Unpaid invoices", amount: 141950, computation: "Invoices 114, 118 and 121 less credits", evidence: ["MSC-000201", "MSC-000202", "MSC-000203"] },
+        { id: "dm-1", category: "Unpaid invoices", amount: 139875, computation: "Invoices 114, 118 and 121 less credits", evidence: ["MSC-000201", "MSC-000202", "MSC-000203"] },
         { id: "dm-2", category: "Storage and re-delivery", amount: 6480, computation: "Cold-store charges, April and May 2024", evidence: [] },
       ],
       insuranceList: [{ id: "di-1", description: "Commercial general liability policy", party: "Meridian Industrial Supply, Inc.", status: "ATTORNEY_REVIEWING" }],
@@ -72,8 +72,8 @@ export const sampleDisclosures = (): SampleDisclosure[] => [
     { id: "disc-2", title: "Defendants’ Initial Disclosures", party: "Castellan Foods, LLC", direction: "RECEIVED", servedAt: "2024-10-02T12:00:00Z", draft: false, supplement: 0 },
     {
       peopleList: [
-        { id: "dp-4", name: "Paul Iverson", role: "Purchasing Manager, Castellan Foods", contact: "c/o Hollis & Crane LLP", subjects: "Orders and payment of the invoices", witnessId: "w-iverson" },
-        { id: "dp-5", name: "Simone Delacroix", role: "Quality Assurance Lead, Castellan Foods", contact: "c/o Hollis & Crane LLP", subjects: "The quality hold on lot 22", witnessId: "w-delacroix" },
+        { id: "dp-4", name: "Paul Iverson", role: "Purchasing Manager, Castellan Foods", contact: "c/o Pryce Holloway LLP", subjects: "Orders and payment of the invoices", witnessId: "w-iverson" },
+        { id: "dp-5", name: "Simone Delacroix", role: "Quality Assurance Lead, Castellan Foods", contact: "c/o Pryce Holloway LLP", subjects: "The quality hold on lot 22", witnessId: "w-delacroix" },
       ],
       documentList: [{ id: "dd-3", description: "Receiving log and QA hold notice", category: "Quality records", custodian: "Simone Delacroix", range: "CFL000001–CFL000512", evidence: ["CFL-000412", "CFL-000455"] }],
       damages: [{ id: "dm-3", category: "Cover and disposal costs", amount: null, computation: "To be provided", evidence: [] }],

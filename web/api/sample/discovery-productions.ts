@@ -25,7 +25,7 @@ export type SampleProduction = Omit<ProductionDetail, "privilegeLog"> & {
 
 /** The sample's own Bates prefix and the recipient of its productions. */
 export const sampleBatesPrefix = "MER-";
-export const sampleRecipient = "Hollis & Crane LLP";
+export const sampleRecipient = "Pryce Holloway LLP";
 
 type Start = [page: number, code: string, description: string, date: string, type: EvidenceType, custodian: string, withheld?: boolean];
 
@@ -96,7 +96,7 @@ export const sampleProductions = (): SampleProduction[] => [
     [3, "MSC-000210", "Statement of account, June 2024", "2024-06-05", "ACCOUNTING_RECORD", marsh],
     [6, "MSC-000220", "Bills of lading, March–May 2024", "2024-05-31", "TRANSACTION_RECORD", "Karim Haddad"],
   ], false),
-  build("prod-3", "Castellan Production Vol. 1", "RECEIVED", 1, "Whitlock Partners LLP", "2024-11-08T12:00:00Z", "CFL", 6, 512, [
+  build("prod-3", "Castellan Production Vol. 1", "RECEIVED", 1, "Hollis & Brandt LLP", "2024-11-08T12:00:00Z", "CFL", 6, 512, [
     [1, "CFL-000412", "Castellan receiving log, lot 22", "2024-03-21", "SPREADSHEET", "Paul Iverson"],
     [455, "CFL-000455", "Castellan QA hold notice", "2024-04-10", "CORPORATE_DOCUMENT", "Simone Delacroix"],
   ], true),

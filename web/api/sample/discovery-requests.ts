@@ -35,7 +35,7 @@ export function daysAgo(days: number): string {
   return `${then.getFullYear()}-${String(then.getMonth() + 1).padStart(2, "0")}-${String(then.getDate()).padStart(2, "0")}`;
 }
 
-const defendants = "Castellan Foods LLC (Hollis & Crane LLP)";
+const defendants = "Castellan Foods, LLC (Pryce Holloway LLP)";
 const objection = "Overbroad and unduly burdensome as to time; seeks documents not relevant to any claim or defense.";
 
 export const sampleRequestRecords = (): SampleRequestRecord[] => [
@@ -178,7 +178,7 @@ export const sampleRequestRecords = (): SampleRequestRecord[] => [
     kind: "PRODUCTION",
     title: "Defendants’ Second Requests for Production",
     otherParty: defendants,
-    served: daysAgo(10),
+    served: daysAgo(37),
     servedBy: "ELECTRONIC_FILING",
     responded: null,
     notes: "Served with the amended scheduling order; counsel is reviewing.",

@@ -11,7 +11,7 @@ import type {
 import type { RequestStatus, WorkStatus } from "../enums";
 import { sampleGapList, sampleGaps, type SampleGap } from "./discovery-gaps";
 import { daysAgo, sampleRequestRecords, type SampleRequestRecord } from "./discovery-requests";
-import { sampleCaseMatterId } from "./matters";
+import { sampleCaseMatterId } from "./matter-list";
 
 // The discovery part of the sample backend: the gap register and the
 // request sets of the full sample case, held in this page's memory, with

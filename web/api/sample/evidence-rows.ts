@@ -1,5 +1,6 @@
 import type { EvidenceType, Privilege, ProductionStatus, Significance } from "../enums";
 import type { EvidenceDetail, EvidenceRow } from "../evidence";
+import { safeFileName } from "../../case/discovery/shared";
 
 // The 48 evidence rows of the full sample case: twenty listed documents
 // (among them every document the sample facts cite) and 28 rows of the
@@ -133,6 +134,14 @@ export function sampleExtension(mimeType: string): string {
   return "pdf";
 }
 
+/**
+ * Where a firm-drive row lies in the case folder: "Evidence/{code} {title}.{ext}",
+ * the name made fit for a file, so a title holding "/" or ":" neither names a
+ * folder nor breaks the path.
+ */
+export const firmDrivePath = (code: string, title: string, mimeType: string): string =>
+  `Evidence/${safeFileName(`${code} ${title}`)}.${sampleExtension(mimeType)}`;
+
 const significanceOf = (weight: number): Significance | null => (weight >= 3 ? "CRITICAL" : weight >= 1 ? "IMPORTANT" : null);
 
 function buildRow(entry: Listed, d: number, bates: boolean): EvidenceRow {
@@ -156,7 +165,7 @@ function buildRow(entry: Listed, d: number, bates: boolean): EvidenceRow {
     batesEnd: bates ? entry.code : null,
     linkCounts: { facts: entry.weight, counts: entry.weight > 0 ? 1 : 0 },
     location: entry.firmDrive ? "FIRM_DRIVE" : "HALVANTO",
-    path: entry.firmDrive ? `Evidence/${entry.code} ${entry.title}.${sampleExtension(entry.mimeType)}` : null,
+    path: entry.firmDrive ? firmDrivePath(entry.code, entry.title, entry.mimeType) : null,
   };
 }
 

@@ -1,6 +1,6 @@
 import type { Annotation, AnnotationCreate, EvidenceDetail, EvidencePage, EvidenceRow } from "../evidence";
 import type { DriveEvidenceCreate, DriveEvidenceCreated } from "../evidence-files";
-import { sampleCaseMatterId } from "./matters";
+import { sampleCaseMatterId } from "./matter-list";
 import { sampleMe } from "./user";
 import { buildSampleDetail, firmPrefix, sampleEvidence, sampleFingerprint } from "./evidence-rows";
 

@@ -2,7 +2,7 @@ import type { MatterRole } from "../enums";
 import type { AiUsage, FirmDetails, FirmInvite, FirmPeopleList, FirmPerson, FirmUpdate, Screen, ScreenCreate, ScreenList, SeatBilling } from "../firm";
 import { seatCents, seatOfRole, seatTokens } from "../seats";
 import { sampleEvidence } from "./evidence-rows";
-import { sampleCaseMatterId } from "./matters";
+import { sampleCaseMatterId } from "./matter-list";
 import { sampleFirm, sampleMe } from "./user";
 
 // The firm of sample mode: its details, its four people (one per firm role,

@@ -1,64 +1,20 @@
-import { capabilities, type Capability } from "../enums";
-import type { Badges, MatterDetail, MatterSummary } from "../matters";
-import { readStorage, writeStorage } from "../../shell/storage";
-import { storageKeys } from "../../shell/storageKeys";
+import { capabilities, workStatuses, type Capability } from "../enums";
+import type { Badges, MatterDetail } from "../matters";
+import { sampleDeadlineFigures } from "./deadlines";
+import { sampleDiscoveryGaps } from "./discovery";
 import { sampleEvidence } from "./evidence-rows";
+import { builtInMatters, sampleCaseMatterId, storedSampleMatters } from "./matter-list";
+import { sampleAffidavits, samplePeople } from "./people";
+import { sampleBadges } from "./review";
+import { sampleTasks } from "./tasks";
 import { sampleFirm } from "./user";
 
-// The four built-in sample matters, the ones created in sample mode (kept in
-// "hv.sample.opened"), and the matter detail built from them.
+// The detail of a sample matter, with badges counted from the sample records
+// when it is read, so each agrees with the section it stands beside. The
+// launch window's case list needs only ./matter-list, which stays light.
 
-/** The matter that carries the full sample case. */
-export const sampleCaseMatterId = "meridian";
-
-const firm = { id: sampleFirm.id, name: sampleFirm.name };
-
-export const builtInMatters: readonly MatterSummary[] = [
-  {
-    id: sampleCaseMatterId,
-    name: "Meridian Supply v. Castellan Foods",
-    caption: "Meridian Industrial Supply, Inc. v. Castellan Foods, LLC",
-    court: "Superior Court of Alder County",
-    caseNumber: "24-CV-01873",
-    practiceArea: "LITIGATION",
-    role: "LEAD_ATTORNEY",
-    closedAt: null,
-    firm,
-  },
-  {
-    id: "larkspur",
-    name: "Larkspur Dental Group",
-    caption: "Larkspur Dental Group, P.C. v. Brightline Billing Co.",
-    court: "District Court for the Eastern District of Wenlow",
-    caseNumber: "2:25-cv-00412",
-    practiceArea: "LITIGATION",
-    role: "ATTORNEY",
-    closedAt: null,
-    firm,
-  },
-  {
-    id: "ashdown",
-    name: "Estate of Ruth Ashdown",
-    caption: "In re the Estate of Ruth M. Ashdown",
-    court: "Probate Court of Alder County",
-    caseNumber: "PR-2025-0088",
-    practiceArea: "LITIGATION",
-    role: "ATTORNEY",
-    closedAt: null,
-    firm,
-  },
-  {
-    id: "kestrel",
-    name: "Kestrel Logistics Asset Purchase",
-    caption: "Kestrel Logistics, Inc. asset purchase",
-    court: null,
-    caseNumber: null,
-    practiceArea: "COMMERCIAL_CONTRACTS",
-    role: "LEAD_ATTORNEY",
-    closedAt: "2024-11-29T17:00:00Z",
-    firm,
-  },
-];
+export { builtInMatters, rememberSampleMatter, sampleCaseMatterId, sampleMatterList, storedSampleMatters } from "./matter-list";
+export { sampleBadges } from "./review";
 
 /** The read-only grants of a closed matter. */
 export const closedMatterCapabilities: readonly Capability[] = [
@@ -68,53 +24,34 @@ export const closedMatterCapabilities: readonly Capability[] = [
   "authority.read",
 ];
 
-/** Pending sample suggestions; the review queue recounts it. */
-export const sampleBadges = { review: 6 };
-
-const isSummary = (value: unknown): value is MatterSummary =>
-  typeof value === "object" &&
-  value !== null &&
-  typeof (value as { id?: unknown }).id === "string" &&
-  typeof (value as { name?: unknown }).name === "string";
-
-/** The matters created in sample mode on this computer; unreadable storage counts as none. */
-export function storedSampleMatters(): MatterSummary[] {
-  const raw = readStorage(storageKeys.sampleOpened);
-  if (raw === null) return [];
-  try {
-    const parsed: unknown = JSON.parse(raw);
-    return Array.isArray(parsed) ? parsed.filter(isSummary) : [];
-  } catch {
-    return [];
-  }
-}
-
-/** Keeps a matter created in sample mode, in place of any earlier one with its id. */
-export function rememberSampleMatter(matter: MatterSummary): void {
-  const kept = storedSampleMatters().filter((m) => m.id !== matter.id);
-  writeStorage(storageKeys.sampleOpened, JSON.stringify([...kept, matter]));
-}
-
-export function sampleMatterList(): MatterSummary[] {
-  return [...builtInMatters, ...storedSampleMatters()];
-}
-
 const zeroBadges: Badges = { evidence: 0, unresolved: 0, gaps: 0, affidavits: 0, review: 0, tasks: 0, deadlines: 0 };
+
+/** People whose identity still needs resolving: the people list's "to resolve" figure. */
+const toResolve = () => samplePeople.filter((p) => p.identity === "POSSIBLE_DUPLICATE" || p.identity === "INITIALS_ONLY").length;
+
+/** Every gap of the register, whatever its status: the rows the gaps section lists. */
+const registerSize = (matterId: string) => workStatuses.reduce((n, status) => n + sampleDiscoveryGaps(matterId, status).total, 0);
+
+/** The badges of the full sample case, as its records stand now. */
+export function sampleCaseBadges(now: number = Date.now()): Badges {
+  const deadlines = sampleDeadlineFigures(now);
+  return {
+    evidence: sampleEvidence.length,
+    unresolved: toResolve(),
+    gaps: registerSize(sampleCaseMatterId),
+    affidavits: sampleAffidavits.filter((a) => a.status === "SUBMITTED").length,
+    review: sampleBadges.review,
+    tasks: sampleTasks.length,
+    deadlines: deadlines.overdue + deadlines.thisWeek,
+  };
+}
+
+/** The other built-in matters hold no records; each shows one open gap and one open task. */
+const emptyMatterBadges: Badges = { ...zeroBadges, gaps: 1, tasks: 1 };
 
 function badgesOf(id: string, stored: boolean): Badges {
   if (stored) return { ...zeroBadges };
-  if (id === sampleCaseMatterId) {
-    return {
-      evidence: sampleEvidence.length,
-      unresolved: 2,
-      gaps: 9,
-      affidavits: 1,
-      review: sampleBadges.review,
-      tasks: 4,
-      deadlines: 2,
-    };
-  }
-  return { ...zeroBadges, gaps: 1, tasks: 1 };
+  return id === sampleCaseMatterId ? sampleCaseBadges() : { ...emptyMatterBadges };
 }
 
 /**

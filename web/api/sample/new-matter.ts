@@ -1,7 +1,7 @@
 import type { FirmChoice } from "../firm";
 import type { MatterSummary } from "../matters";
 import type { MatterCreate } from "../new-matter";
-import { rememberSampleMatter } from "./matters";
+import { rememberSampleMatter } from "./matter-list";
 
 // Opening a matter on the sample backend: the new matter is kept on this
 // computer ("hv.sample.opened"), so the case list of every window shows it.

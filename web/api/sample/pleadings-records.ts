@@ -115,7 +115,7 @@ function complaintText(n: number): string {
   const known = allegationText.get(n);
   if (known) return known;
   if (incorporations.includes(n)) return `Meridian repeats and incorporates the allegations of Paragraphs 1 through ${n - 1}.`;
-  if (n >= 87) return n === 87 ? "Meridian asks for judgment against Castellan for $148,430.00, with interest." : "Meridian asks for its costs and such other relief as the Court finds just.";
+  if (n >= 87) return n === 87 ? "Meridian asks for judgment against Castellan for $146,355.00, with interest." : "Meridian asks for its costs and such other relief as the Court finds just.";
   return `${headingOf(n)}: Meridian alleges the matters stated in paragraph ${n} of this Complaint.`;
 }
 

@@ -1,6 +1,6 @@
 import type { Suggestion, SuggestionPage } from "../assistant";
 import type { SourceKind } from "../enums";
-import { sampleBadges, sampleCaseMatterId } from "./matters";
+import { sampleCaseMatterId } from "./matter-list";
 
 // The AI suggestions of the full sample case that wait in the review queue.
 // The review counter of the sample matter (`sampleBadges.review`) is the
@@ -55,7 +55,7 @@ const evidence = (code: string): SampleCitation => ({ kind: "EVIDENCE", id: code
 const buildSuggestions = (): SampleSuggestion[] => [
   suggestion(
     1,
-    "FACT_FINDER",
+    "DISCOVERY",
     "FACT",
     "Iverson's June 12 email concedes the invoiced amount",
     "2024-09-14T08:02:00Z",
@@ -65,7 +65,7 @@ const buildSuggestions = (): SampleSuggestion[] => [
   ),
   suggestion(
     2,
-    "CONTRADICTION_FINDER",
+    "CONTRADICTION",
     "ISSUE",
     "Receiving log shows lot 22 accepted without exception",
     "2024-09-14T08:05:00Z",
@@ -75,7 +75,7 @@ const buildSuggestions = (): SampleSuggestion[] => [
   ),
   suggestion(
     3,
-    "LINKER",
+    "GAP",
     "LINK",
     "Link the bills of lading to Fact 7",
     "2024-09-15T10:41:00Z",
@@ -85,7 +85,7 @@ const buildSuggestions = (): SampleSuggestion[] => [
   ),
   suggestion(
     4,
-    "FACT_FINDER",
+    "TIMELINE",
     "FACT",
     "QA hold notice was issued a day after the QA email",
     "2024-09-16T13:20:00Z",
@@ -96,7 +96,7 @@ const buildSuggestions = (): SampleSuggestion[] => [
   ),
   suggestion(
     5,
-    "DAMAGES_ANALYST",
+    "DAMAGES",
     "DAMAGE_INPUT",
     "Months outstanding for the late-fee computation",
     "2024-09-17T16:12:00Z",
@@ -106,7 +106,7 @@ const buildSuggestions = (): SampleSuggestion[] => [
   ),
   suggestion(
     6,
-    "WITNESS_PREP",
+    "INTERVIEW",
     "QUESTION",
     "Ask Delacroix where the April 9 sample was taken",
     "2024-09-18T11:47:00Z",
@@ -115,6 +115,9 @@ const buildSuggestions = (): SampleSuggestion[] => [
     { witnessId: "w-delacroix", question: "Where, and by whom, was the April 9 sample taken?" },
   ),
 ];
+
+/** The review counter of the sample matter: the pending suggestions, 6 at load. */
+export const sampleBadges = { review: 6 };
 
 /** The suggestions of the sample case; review decisions change them in place. */
 export const sampleSuggestions: SampleSuggestion[] = buildSuggestions();

@@ -29,7 +29,7 @@ export const sampleTasks: readonly SampleTask[] = [
     assignee: "Dana Whitlock",
     dueIn: 0,
     deadline: "Serve responses to Castellan's second requests for production",
-    about: { kind: "request", id: "d-rfp-2", label: "Castellan's second requests for production" },
+    about: { kind: "request", id: "rs-9", label: "Defendants’ Second Requests for Production" },
   },
   {
     id: "tk-3",

@@ -1,7 +1,7 @@
 import type { EntityRef } from "../common";
 import type { Expense, Rate, SampleTimeEntry, TimeKeeper } from "../time";
 import { sampleUploader } from "./evidence-rows";
-import { sampleCaseMatterId } from "./matters";
+import { sampleCaseMatterId } from "./matter-list";
 import { sampleMe } from "./user";
 
 // The time and billing records of the full sample case, built from the day

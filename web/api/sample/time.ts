@@ -13,7 +13,7 @@ import type {
   TimerState,
 } from "../time";
 import { roundToUnits } from "../time-limits";
-import { builtInMatters, sampleCaseMatterId } from "./matters";
+import { builtInMatters, sampleCaseMatterId } from "./matter-list";
 import { sampleEntryRecords, sampleExpenseRecords, samplePeople, sampleRateRecords } from "./time-records";
 import { sampleMe } from "./user";
 
