@@ -54,8 +54,7 @@ const ovCell = (page: Page, label: string): Locator =>
 const dollars = (text: string) => Number(text.replace(/[^\d.]/g, ""));
 
 /**
- * Every section of the sample case's navigator but the Composer, in the
- * navigator's order, with the status line its list shows. The figures are
+ * Every section of the sample case's navigator, in the navigator's order, with the status line its list shows. The figures are
  * the counts the sample case is made of; a `null` figure is any above zero.
  */
 const sections: readonly [group: string, label: string, status: RegExp | null][] = [
@@ -78,6 +77,7 @@ const sections: readonly [group: string, label: string, status: RegExp | null][]
   ["Discovery", "Disclosures", /^4 items$/],
   ["Discovery", "Productions", /^3 productions$/],
   ["Discovery", "Pleadings", /^4 pleadings$/],
+  ["Work", "Composer", /^3 documents$/],
   ["Work", "Authority", /^[1-9]\d* authorities$/],
   ["Work", "Time", /^[1-9]\d* entr(y|ies) · /],
 ];
@@ -86,7 +86,7 @@ const sections: readonly [group: string, label: string, status: RegExp | null][]
 interface Figures {
   badges: Map<string, number>;
   statuses: Map<string, string>;
-  overview: { gaps: number; facts: string; claimed: number; aiReview: number; flags: number };
+  overview: { gaps: number; facts: string; claimed: number; aiReview: number; flags: number; drafts: string[] };
   openIssues: number;
   unresolvedPill: number;
   awaitingReview: number;
@@ -94,6 +94,8 @@ interface Figures {
   /** The damages section's compensatory total: the claimed amounts, without computed lines. */
   compensatory: number;
   reviewAgents: string[];
+  /** The Composer's documents by title, in the list's order. */
+  documents: string[];
 }
 
 /** The reports of one table, each with the number of records its section lists. */
@@ -115,13 +117,14 @@ async function walkCaseWindow(page: Page, scheme: Scheme): Promise<Figures> {
   const figures: Figures = {
     badges: new Map(),
     statuses: new Map(),
-    overview: { gaps: 0, facts: "", claimed: 0, aiReview: 0, flags: 0 },
+    overview: { gaps: 0, facts: "", claimed: 0, aiReview: 0, flags: 0, drafts: [] },
     openIssues: 0,
     unresolvedPill: 0,
     awaitingReview: 0,
     openGaps: 0,
     compensatory: 0,
     reviewAgents: [],
+    documents: [],
   };
   await page.goto(url("view=case&matter=meridian"));
   await expect.poll(() => activeTab(page)).toBe("Overview");
@@ -149,6 +152,7 @@ async function walkCaseWindow(page: Page, scheme: Scheme): Promise<Figures> {
           claimed: dollars((await ovCell(page, "Damages").locator(".ov-cell-v").textContent()) ?? ""),
           aiReview: number(await ovCell(page, "For counsel").locator(".ov-cell-s").textContent()),
           flags: number(await view(page).getByRole("region", { name: "Waiting on counsel", exact: true }).locator(".ov-row", { hasText: "Open flags" }).textContent()),
+          drafts: await view(page).getByRole("region", { name: "Drafting", exact: true }).locator(".ov-doc").allTextContents(),
         };
         // the overdue deadline opens the request set it concerns, which is overdue there too
         await view(page).getByRole("region", { name: "Deadlines", exact: true }).locator(".ov-row").first().click();
@@ -173,6 +177,9 @@ async function walkCaseWindow(page: Page, scheme: Scheme): Promise<Figures> {
         figures.compensatory = dollars(
           (await view(page).locator(".chronology-total", { hasText: "Compensatory" }).locator(".chronology-money").textContent()) ?? "",
         );
+        break;
+      case "Composer":
+        figures.documents = await column(page, "Title");
         break;
       case "Gaps":
         figures.openGaps = (await column(page, "Status")).filter((s) => s === "Open" || s === "In progress").length;
@@ -213,6 +220,8 @@ describe("the sample case, section by section", () => {
       expect(f.overview.claimed).toBe(Math.round(f.compensatory));
       expect(f.overview.aiReview).toBe(f.badges.get("Review queue"));
       expect(f.overview.flags).toBe(f.openIssues);
+      // the overview lists the four latest drafts: all three of the sample's documents
+      expect(f.overview.drafts.toSorted()).toEqual(f.documents.toSorted());
 
       // the review queue names its agents as the agents tab does
       const agentNames = ["Timeline", "Contradiction", "Damages", "Discovery", "Unsupported-allegations", "Transaction", "Witness", "Interview-questions", "Expected-testimony", "Elements"];

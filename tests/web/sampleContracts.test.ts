@@ -37,6 +37,15 @@ import { ItemListSchema } from "../../web/api/common";
 import { EvidenceDetailSchema, EvidencePageSchema } from "../../web/api/evidence";
 import { AiUsageSchema, FirmChoiceListSchema, FirmDetailsSchema, FirmPeopleListSchema, IntegrationListSchema, ScreenListSchema, SeatBillingSchema } from "../../web/api/firm";
 import { FilesSettingsSchema, MatterDetailSchema, MatterListSchema } from "../../web/api/matters";
+import {
+  composerDocumentListSchema,
+  composerDocumentSchema,
+  documentReviewSchema,
+  exhibitListSchema,
+  formatListSchema,
+  versionCompareSchema,
+  versionListSchema,
+} from "../../web/api/composer";
 import { DashboardSchema } from "../../web/api/overview";
 import { AffidavitDetailSchema, AffidavitListSchema, PeopleListSchema, PersonDetailSchema } from "../../web/api/people";
 import { FactMatrixSchema, PleadingDetailSchema, PleadingListSchema, ResponseMatrixSchema } from "../../web/api/pleadings";
@@ -76,6 +85,9 @@ const loadSamples = async () => ({
   time: await import("../../web/api/sample/time"),
   settings: await import("../../web/api/sample/settings"),
   firm: await import("../../web/api/sample/firm"),
+  composer: await import("../../web/api/sample/composer"),
+  composerPanels: await import("../../web/api/sample/composer-panels"),
+  composerCompare: await import("../../web/api/sample/composer-compare"),
 });
 
 let s: Samples;
@@ -157,6 +169,13 @@ const families: Family[] = [
   ["GET /api/v1/firm/seats", SeatBillingSchema, () => s.firm.sampleSeats()],
   ["GET /screens", ScreenListSchema, (m) => s.firm.sampleScreens(m)],
   ["GET /api/v1/firm/ai-usage", AiUsageSchema, () => s.firm.sampleAiUsage()],
+  ["GET /composer", composerDocumentListSchema, (m) => s.composer.sampleComposerList(m)],
+  ["GET /composer/formats", formatListSchema, () => s.composer.sampleComposerFormats()],
+  ["GET /composer/{id}", composerDocumentSchema, () => s.composer.sampleComposerDocument(full, firstId(s.composer.sampleComposerList(full)))],
+  ["GET /composer/{id}/versions", versionListSchema, () => s.composer.sampleComposerVersions(full, firstId(s.composer.sampleComposerList(full)))],
+  ["GET /composer/{id}/exhibits", exhibitListSchema, () => s.composerPanels.sampleExhibits(full, firstId(s.composer.sampleComposerList(full)))],
+  ["GET /composer/{id}/comments", documentReviewSchema, () => s.composerPanels.sampleComments(full, firstId(s.composer.sampleComposerList(full)))],
+  ["GET /composer/{id}/compare", versionCompareSchema, () => s.composerCompare.sampleComparison(full, "doc-motion-compel", "v-motion-1", "current")],
 ];
 
 /** The families whose answers are lists of the matter's records: empty for a matter without the sample case. */

@@ -1,7 +1,8 @@
 import { describe, expect, test } from "vitest";
 import { DashboardSchema } from "../overview";
 import { sampleCountList, sampleClaims } from "./claims";
-import { sampleDashboard } from "./dashboard";
+import { sampleComposerList } from "./composer";
+import { sampleDashboard, sampleDashboardWithDrafts } from "./dashboard";
 import { sampleDiscoveryGaps } from "./discovery";
 import { sampleEvidence } from "./evidence-rows";
 import { sampleBadges } from "./review";
@@ -85,4 +86,16 @@ describe("the sample dashboard", () => {
     expect(empty.gaps?.open ?? null).toEqual(litigation ? 0 : null);
     expect([empty.evidence, empty.people, empty.activity.total, empty.activity.days.length]).toEqual([0, 0, 0, 14]);
   });
+});
+
+test("the overview's drafts are the Composer's documents as they stand, the latest first", async () => {
+  const d = await sampleDashboardWithDrafts("meridian", now);
+  expect(DashboardSchema.parse(d)).toEqual(d);
+  const documents = sampleComposerList("meridian").items;
+  expect(d.drafting!.length).toBe(Math.min(4, documents.length));
+  expect(d.drafting!.map((x) => x.id)).toEqual(
+    documents.toSorted((a, b) => b.updatedAt.localeCompare(a.updatedAt)).slice(0, 4).map((x) => x.id),
+  );
+  expect(d.drafting!.find((x) => x.id === "doc-motion-compel")).toEqual(expect.objectContaining({ title: "Motion to Compel Production", status: "ATTORNEY_REVIEW" }));
+  expect((await sampleDashboardWithDrafts("larkspur", now)).drafting).toBeNull();
 });

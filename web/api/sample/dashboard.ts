@@ -195,3 +195,22 @@ export function sampleDashboard(matterId: string, now: number = Date.now()): Das
     activity: activityOf(now),
   };
 }
+
+/** How many of the latest drafts the overview lists. */
+const draftingShown = 4;
+
+/**
+ * The dashboard with the drafting list read from the sample Composer's
+ * documents as they stand (edits included), the latest first. The Composer's
+ * records arrive only when the matter lists drafts at all.
+ */
+export async function sampleDashboardWithDrafts(matterId: string, now: number = Date.now()): Promise<Dashboard> {
+  const dashboard = sampleDashboard(matterId, now);
+  if (dashboard.drafting === null) return dashboard;
+  const { sampleComposerList } = await import("./composer");
+  const drafting = sampleComposerList(matterId)
+    .items.toSorted((a, b) => Date.parse(b.updatedAt) - Date.parse(a.updatedAt))
+    .slice(0, draftingShown)
+    .map(({ id, title, status, updatedAt }) => ({ id, title, status, updatedAt }));
+  return { ...dashboard, drafting };
+}

@@ -26,7 +26,7 @@ export function composerColumns(formatLabel: (key: string) => string): Column<Do
     {
       key: "status",
       label: texts.status,
-      width: "120px",
+      width: "132px",
       render: (m) => <Pill tone={documentStatusInfo[m.status].tone}>{documentStatusInfo[m.status].label}</Pill>,
       sort: (m) => m.status,
     },
