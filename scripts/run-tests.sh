@@ -12,9 +12,9 @@ trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$scratch"' EXIT
 export HOME="$scratch" XDG_DATA_HOME="$scratch/data" XDG_CACHE_HOME="$scratch/cache" XDG_CONFIG_HOME="$scratch/config"
 mkdir -p "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_CONFIG_HOME"
 
-# A Secret Service with an unlocked default keyring, as a signed-in desktop has. The password must not be
-# empty: with an empty one the daemon creates no login keyring, and every store would ask for one.
-eval "$(printf 'halvanto-tests' | gnome-keyring-daemon --unlock --components=secrets 2>/dev/null)" || true
+# A Secret Service with an unlocked default keyring (scripts/test-keyring.sh).
+source scripts/test-keyring.sh
+unlock_test_keyring
 
 if [[ -z "${DISPLAY:-}" ]]; then
   display=$((100 + RANDOM % 400))

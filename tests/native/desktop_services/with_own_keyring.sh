@@ -7,4 +7,5 @@ trap 'rm -rf "$scratch"' EXIT
 export HOME="$scratch" XDG_DATA_HOME="$scratch/data" XDG_CONFIG_HOME="$scratch/config" XDG_CACHE_HOME="$scratch/cache"
 export HV_OWN_KEYRING=1
 mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
-exec dbus-run-session -- bash -c 'eval "$(printf halvanto-tests | gnome-keyring-daemon --unlock --components=secrets 2>/dev/null)"; exec "$@"' bash "$@"
+keyring="$(cd "$(dirname "$0")/../../../scripts" && pwd)/test-keyring.sh"
+exec dbus-run-session -- bash -c 'source "$0"; unlock_test_keyring; exec "$@"' "$keyring" "$@"
