@@ -1,31 +1,22 @@
-import { afterAll, beforeAll, describe, expect, inject, test } from "vitest";
-import type { Browser, Page } from "playwright-core";
-import { launchBrowser, openPage, screenshotPath } from "./browser";
+import { describe, expect, inject, test } from "vitest";
+import type { Page } from "playwright-core";
+import { openPage, screenshotPath, sharedBrowser } from "./browser";
+import { view, rows, toasts, activeTab } from "./locators";
 
 // The assistant panel and the review queue on the sample backend: asking and
 // seeing the answer stream in, opening a cited item, running an agent, and
 // deciding suggestions with undo.
 
-let browser: Browser;
-beforeAll(async () => {
-  browser = await launchBrowser();
-});
-afterAll(async () => {
-  await browser?.close();
-});
+const browser = sharedBrowser();
 
 async function open(scheme: "light" | "dark" = "light"): Promise<Page> {
-  const page = await openPage(browser, `${inject("baseUrl")}/index.html?view=case&matter=meridian`, { width: 1440, height: 860 });
+  const page = await openPage(browser(), `${inject("baseUrl")}/index.html?view=case&matter=meridian`, { width: 1440, height: 860 });
   await page.emulateMedia({ colorScheme: scheme });
   await expect.poll(() => activeTab(page)).toBe("Overview");
   return page;
 }
 
-const activeTab = (page: Page) => page.locator('.tabstrip [role="tab"][aria-selected="true"]').textContent();
 const panel = (page: Page) => page.locator("aside.ai-panel");
-const view = (page: Page) => page.locator(".tab-body:not([hidden])");
-const rows = (page: Page) => view(page).locator('.grid-rows [role="row"]');
-const toasts = (page: Page) => page.locator(".notice .text").allTextContents();
 const shot = (page: Page, name: string) => page.screenshot({ path: screenshotPath(`assistant-${name}`) });
 
 async function openPanel(page: Page) {

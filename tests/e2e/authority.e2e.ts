@@ -1,30 +1,19 @@
-import { afterAll, beforeAll, describe, expect, inject, test } from "vitest";
-import type { Browser, Page } from "playwright-core";
-import { launchBrowser, openPage, screenshotPath } from "./browser";
+import { describe, expect, inject, test } from "vitest";
+import type { Page } from "playwright-core";
+import { openPage, screenshotPath, sharedBrowser } from "./browser";
+import { view, rows, sheet, toasts, activeTab, status } from "./locators";
 
 // The authority section on the sample backend: search, a decision with find
 // and a passage saved to a folder, folders with undo, propositions and the
 // citation map.
 
-let browser: Browser;
-beforeAll(async () => {
-  browser = await launchBrowser();
-});
-afterAll(async () => {
-  await browser?.close();
-});
+const browser = sharedBrowser();
 
-const view = (page: Page) => page.locator(".tab-body:not([hidden])");
-const activeTab = (page: Page) => page.locator('.tabstrip [role="tab"][aria-selected="true"]').textContent();
-const rows = (page: Page) => view(page).locator('.grid-rows [role="row"]');
 const row = (page: Page, text: string) => rows(page).filter({ hasText: text }).first();
-const toasts = (page: Page) => page.locator(".notice .text").allTextContents();
-const sheet = (page: Page) => page.locator('.sheet[role="dialog"]');
-const status = (page: Page) => page.locator(".statusbar .tab-status").textContent();
 const subtab = (page: Page, label: string) => view(page).locator(".subtabs [role=tab]", { hasText: label });
 
 async function open(): Promise<Page> {
-  const page = await openPage(browser, `${inject("baseUrl")}/index.html?view=case&matter=meridian`, { width: 1440, height: 900 });
+  const page = await openPage(browser(), `${inject("baseUrl")}/index.html?view=case&matter=meridian`, { width: 1440, height: 900 });
   await page.getByRole("button", { name: "Work", exact: true }).click();
   await page.locator(".nav-item", { hasText: "Authority" }).first().click();
   await expect.poll(() => activeTab(page)).toBe("Authority");

@@ -1,14 +1,8 @@
-import { afterAll, beforeAll, describe, expect, inject, test } from "vitest";
-import type { Browser, Page } from "playwright-core";
-import { launchBrowser, openPage, screenshotPath } from "./browser";
+import { describe, expect, inject, test } from "vitest";
+import type { Page } from "playwright-core";
+import { openPage, screenshotPath, sharedBrowser } from "./browser";
 
-let browser: Browser;
-beforeAll(async () => {
-  browser = await launchBrowser();
-});
-afterAll(async () => {
-  await browser?.close();
-});
+const browser = sharedBrowser();
 
 const caseWindow = (matter: string) => `${inject("baseUrl")}/index.html?view=case&matter=${matter}`;
 const tabs = (page: Page) => page.getByRole("tab").allTextContents();
@@ -16,7 +10,7 @@ const active = (page: Page) => page.locator('[role="tab"][aria-selected="true"]'
 const navItem = (page: Page, label: string) => page.locator(".nav-item", { hasText: label });
 
 async function open(matter: string): Promise<Page> {
-  const page = await openPage(browser, caseWindow(matter));
+  const page = await openPage(browser(), caseWindow(matter));
   await expect.poll(() => tabs(page)).toEqual(["Overview", "Evidence"]);
   return page;
 }
@@ -127,7 +121,7 @@ describe("the case window on the sample backend", () => {
   });
 
   test("switching the theme in one page changes another", async () => {
-    const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+    const context = await browser().newContext({ viewport: { width: 1280, height: 800 } });
     const frame = await context.newPage();
     await frame.goto(caseWindow("meridian"));
     await expect.poll(() => frame.getByRole("tab").count()).toBe(2);
@@ -144,7 +138,7 @@ describe("the case window on the sample backend", () => {
 
 describe("the quick look", () => {
   test("Space closes it unless a text field has the focus; Escape closes it", async () => {
-    const page = await openPage(browser, `${inject("baseUrl")}/gallery/index.html`);
+    const page = await openPage(browser(), `${inject("baseUrl")}/gallery/index.html`);
     const look = page.getByRole("dialog", { name: "MSC-000301 · Email: Delacroix re out-of-tolerance batch" });
     await page.getByRole("button", { name: "Quick look" }).click();
     // the evidence viewer, compact: the sample e-mail without thumbnails or details

@@ -1,19 +1,14 @@
-import { afterAll, beforeAll, describe, expect, inject, test } from "vitest";
-import type { Browser, Locator, Page } from "playwright-core";
-import { launchBrowser, openPage, screenshotPath } from "./browser";
+import { describe, expect, inject, test } from "vitest";
+import type { Locator, Page } from "playwright-core";
+import { openPage, screenshotPath, sharedBrowser } from "./browser";
+import { view, rows, inspector, sheet, toasts, status } from "./locators";
 
 // The chronology sections on the sample backend: the timeline in both
 // views, transactions, damages with their formulas and totals, and the case
 // graph, each with its sheets, item views and undo; screenshots in light
 // and dark.
 
-let browser: Browser;
-beforeAll(async () => {
-  browser = await launchBrowser();
-});
-afterAll(async () => {
-  await browser?.close();
-});
+const browser = sharedBrowser();
 
 const sections = { timeline: "Timeline", transactions: "Transactions", damages: "Damages", graph: "Case graph" } as const;
 const caseWindow = () => `${inject("baseUrl")}/index.html?view=case&matter=meridian`;
@@ -25,22 +20,16 @@ async function show(page: Page, section: keyof typeof sections): Promise<void> {
 }
 
 async function open(section: keyof typeof sections, dark = false): Promise<Page> {
-  const page = await openPage(browser, "about:blank");
+  const page = await openPage(browser(), "about:blank");
   if (dark) await page.emulateMedia({ colorScheme: "dark" });
   await page.goto(caseWindow());
   await show(page, section);
   return page;
 }
 
-const view = (page: Page) => page.locator(".tab-body:not([hidden])");
-const rows = (page: Page) => view(page).locator('.grid-rows [role="row"]');
 const row = (page: Page, text: string) => rows(page).filter({ hasText: text }).first();
 const cells = (page: Page, column: number) => rows(page).locator(`[role="gridcell"]:nth-child(${column})`).allTextContents();
-const inspector = (page: Page) => view(page).locator("aside.inspector");
-const sheet = (page: Page) => page.locator('.sheet[role="dialog"]');
 const field = (page: Page, label: string) => sheet(page).locator(".form-field", { has: page.locator(`.form-label:text-is("${label}")`) });
-const toasts = (page: Page) => page.locator(".notice .text").allTextContents();
-const status = (page: Page) => page.locator(".statusbar .tab-status").textContent();
 const filter = (page: Page) => view(page).locator(".toolbar .field input");
 const menuItems = (page: Page) => page.getByRole("menu").getByRole("menuitem").allTextContents();
 const shot = (page: Page, name: string) => page.screenshot({ path: screenshotPath(`chronology-${name}`) });

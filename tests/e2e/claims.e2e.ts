@@ -1,43 +1,32 @@
-import { afterAll, beforeAll, describe, expect, inject, test } from "vitest";
-import type { Browser, Locator, Page } from "playwright-core";
-import { launchBrowser, openPage, screenshotPath } from "./browser";
+import { describe, expect, inject, test } from "vitest";
+import type { Locator, Page } from "playwright-core";
+import { openPage, screenshotPath, sharedBrowser } from "./browser";
+import { view, inspector, sheet, toasts, activeTab, status } from "./locators";
 
 // The claims sections on the sample backend, in the case window of the
 // sample matter and in item windows: each list, inspector, sheet and item
 // view, with undo.
 
-let browser: Browser;
-beforeAll(async () => {
-  browser = await launchBrowser();
-});
-afterAll(async () => {
-  await browser?.close();
-});
+const browser = sharedBrowser();
 
 const sections = { counts: "Counts", facts: "Facts", issues: "Issues", contradictions: "Contradictions" } as const;
 
 /** The case window of a matter with the section's tab open. */
 async function open(section: keyof typeof sections, matter = "meridian"): Promise<Page> {
-  const page = await openPage(browser, `${inject("baseUrl")}/index.html?view=case&matter=${matter}`);
+  const page = await openPage(browser(), `${inject("baseUrl")}/index.html?view=case&matter=${matter}`);
   await page.locator(".nav-item", { hasText: sections[section] }).first().click();
   await expect.poll(() => activeTab(page)).toBe(sections[section]);
   return page;
 }
 
 /** An item window, as "Open in New Window" makes it. */
-const openWindow = (kind: string, id: string) => openPage(browser, `${inject("baseUrl")}/index.html?view=item&matter=meridian&kind=${kind}&id=${id}`);
+const openWindow = (kind: string, id: string) => openPage(browser(), `${inject("baseUrl")}/index.html?view=item&matter=meridian&kind=${kind}&id=${id}`);
 
 /** The tab on screen (other tabs stay mounted, hidden). */
-const view = (page: Page) => page.locator('.tab-body:not([hidden])');
-const activeTab = (page: Page) => page.locator('.tabstrip [role="tab"][aria-selected="true"]').textContent();
 const grid = (page: Page, name: string) => view(page).getByRole("grid", { name, exact: true });
 const rows = (scope: Page | Locator) => ("goto" in scope ? view(scope) : scope).locator('.grid-rows [role="row"]');
 const row = (scope: Page | Locator, text: string) => rows(scope).filter({ hasText: text }).first();
 const cells = (scope: Page | Locator, column: number) => rows(scope).locator(`[role="gridcell"]:nth-child(${column})`).allTextContents();
-const inspector = (page: Page) => view(page).locator("aside.inspector");
-const sheet = (page: Page) => page.locator('.sheet[role="dialog"]');
-const toasts = (page: Page) => page.locator(".notice .text").allTextContents();
-const status = (page: Page) => page.locator(".statusbar .tab-status").textContent();
 const menuItems = (page: Page) => page.getByRole("menu").getByRole("menuitem").allTextContents();
 const filter = (page: Page) => view(page).locator(".toolbar .field input");
 /** A panel of an item view by its heading. */

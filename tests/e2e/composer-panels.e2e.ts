@@ -1,29 +1,21 @@
-import { afterAll, beforeAll, describe, expect, inject, test } from "vitest";
-import type { Browser, Page } from "playwright-core";
-import { launchBrowser, openPage, screenshotPath } from "./browser";
+import { describe, expect, inject, test } from "vitest";
+import type { Page } from "playwright-core";
+import { openPage, screenshotPath, sharedBrowser } from "./browser";
+import { view, rows, toasts } from "./locators";
 
 // The panels beside a Composer document on the sample backend: readiness for
 // filing and comments, evidence for the paragraph at the cursor, case law to
 // cite, the assistant's proposal as a tracked change, and the comparison of
 // versions; light and dark.
 
-let browser: Browser;
-beforeAll(async () => {
-  browser = await launchBrowser();
-});
-afterAll(async () => {
-  await browser?.close();
-});
+const browser = sharedBrowser();
 
-const view = (page: Page) => page.locator(".tab-body:not([hidden])");
-const rows = (page: Page) => view(page).locator('.grid-rows [role="row"]');
 const editor = (page: Page) => view(page).locator(".composer-doc");
 const column = (page: Page) => view(page).locator(".composer-panels");
-const toasts = (page: Page) => page.locator(".notice .text").allTextContents();
 const shot = (page: Page, name: string) => page.screenshot({ path: screenshotPath(`composer-panels-${name}`) });
 
 async function openMotion(dark = false): Promise<Page> {
-  const page = await openPage(browser, `${inject("baseUrl")}/index.html?view=case&matter=meridian`, { width: 1600, height: 950 });
+  const page = await openPage(browser(), `${inject("baseUrl")}/index.html?view=case&matter=meridian`, { width: 1600, height: 950 });
   if (dark) await page.emulateMedia({ colorScheme: "dark" });
   await page.locator(".rail").getByRole("button", { name: "Work" }).click();
   await page.locator(".nav-item", { hasText: "Composer" }).first().click();

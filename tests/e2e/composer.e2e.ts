@@ -1,25 +1,16 @@
 import { readFileSync } from "node:fs";
-import { afterAll, beforeAll, describe, expect, inject, test } from "vitest";
-import type { Browser, Page } from "playwright-core";
-import { launchBrowser, openPage, screenshotPath } from "./browser";
+import { describe, expect, inject, test } from "vitest";
+import type { Page } from "playwright-core";
+import { openPage, screenshotPath, sharedBrowser } from "./browser";
+import { view, rows, sheet, toasts } from "./locators";
 
 // The Composer on the sample backend: the section's list, a new document from
 // a template in a court format, editing it on the court's page with tracked
 // changes, a named version, find and replace, and the Word export; the page in
 // pleading-paper and plain formats, light and dark.
 
-let browser: Browser;
-beforeAll(async () => {
-  browser = await launchBrowser();
-});
-afterAll(async () => {
-  await browser?.close();
-});
+const browser = sharedBrowser();
 
-const view = (page: Page) => page.locator(".tab-body:not([hidden])");
-const rows = (page: Page) => view(page).locator('.grid-rows [role="row"]');
-const sheet = (page: Page) => page.locator('.sheet[role="dialog"]');
-const toasts = (page: Page) => page.locator(".notice .text").allTextContents();
 const paper = (page: Page) => view(page).locator(".composer-paper");
 const editor = (page: Page) => view(page).locator(".composer-doc");
 const saveText = (page: Page) => view(page).locator(".composer-save-text").textContent();
@@ -27,7 +18,7 @@ const lockText = (page: Page) => view(page).locator(".composer-lock-text").textC
 const shot = (page: Page, name: string) => page.screenshot({ path: screenshotPath(`composer-${name}`) });
 
 async function openSection(dark = false): Promise<Page> {
-  const page = await openPage(browser, `${inject("baseUrl")}/index.html?view=case&matter=meridian`, { width: 1800, height: 1000 });
+  const page = await openPage(browser(), `${inject("baseUrl")}/index.html?view=case&matter=meridian`, { width: 1800, height: 1000 });
   if (dark) await page.emulateMedia({ colorScheme: "dark" });
   await page.locator(".rail").getByRole("button", { name: "Work" }).click();
   await page.locator(".nav-item", { hasText: "Composer" }).first().click();

@@ -1,36 +1,24 @@
-import { afterAll, beforeAll, describe, expect, inject, test } from "vitest";
-import type { Browser, Page } from "playwright-core";
-import { launchBrowser, openPage, screenshotPath } from "./browser";
+import { describe, expect, inject, test } from "vitest";
+import type { Page } from "playwright-core";
+import { openPage, screenshotPath, sharedBrowser } from "./browser";
+import { view, rows, inspector, sheet, toasts, activeTab, status } from "./locators";
 
 // The discovery sections on the sample backend: the gap register, the
 // discovery sets with their requests, the pleadings and their reader, the
 // productions and the disclosures, with undo.
 
-let browser: Browser;
-beforeAll(async () => {
-  browser = await launchBrowser();
-});
-afterAll(async () => {
-  await browser?.close();
-});
+const browser = sharedBrowser();
 
 async function open(section: string): Promise<Page> {
-  const page = await openPage(browser, `${inject("baseUrl")}/index.html?view=case&matter=meridian`);
+  const page = await openPage(browser(), `${inject("baseUrl")}/index.html?view=case&matter=meridian`);
   await page.locator(".rail").getByRole("button", { name: "Discovery", exact: true }).click();
   await page.locator(".nav-item", { hasText: section }).first().click();
   await expect.poll(() => activeTab(page)).toBe(section);
   return page;
 }
 
-const view = (page: Page) => page.locator(".tab-body:not([hidden])");
-const activeTab = (page: Page) => page.locator('.tabstrip [role="tab"][aria-selected="true"]').textContent();
-const rows = (page: Page) => view(page).locator('.grid-rows [role="row"]');
 const row = (page: Page, text: string) => rows(page).filter({ hasText: text }).first();
 const cells = (page: Page, column: number) => rows(page).locator(`[role="gridcell"]:nth-child(${column})`).allTextContents();
-const inspector = (page: Page) => view(page).locator("aside.inspector");
-const sheet = (page: Page) => page.locator('.sheet[role="dialog"]');
-const toasts = (page: Page) => page.locator(".notice .text").allTextContents();
-const status = (page: Page) => page.locator(".statusbar .tab-status").textContent();
 const filter = (page: Page) => view(page).locator(".toolbar .field input");
 const menuItems = (page: Page) => page.getByRole("menu").getByRole("menuitem").allTextContents();
 

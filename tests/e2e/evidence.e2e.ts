@@ -1,28 +1,22 @@
-import { afterAll, beforeAll, describe, expect, inject, test } from "vitest";
-import type { Browser, Page } from "playwright-core";
-import { launchBrowser, openPage, screenshotPath } from "./browser";
+import { describe, expect, inject, test } from "vitest";
+import type { Page } from "playwright-core";
+import { openPage, screenshotPath, sharedBrowser } from "./browser";
+import { toasts } from "./locators";
 
 // The evidence section on the sample backend, in the case window of the
 // sample case.
 
-let browser: Browser;
-beforeAll(async () => {
-  browser = await launchBrowser();
-});
-afterAll(async () => {
-  await browser?.close();
-});
+const browser = sharedBrowser();
 
 const caseWindow = () => `${inject("baseUrl")}/index.html?view=case&matter=meridian`;
 const rows = (page: Page) => page.locator('.grid-rows [role="row"]');
 const row = (page: Page, code: string) => rows(page).filter({ hasText: code });
 const codes = (page: Page) => page.locator('.grid-rows [role="row"] [role="gridcell"]:first-child').allTextContents();
 const status = async (page: Page) => ((await page.locator(".statusbar .tab-status").count()) ? page.locator(".statusbar .tab-status").textContent() : "");
-const toasts = (page: Page) => page.locator(".notice .text").allTextContents();
 const menuItems = (page: Page) => page.getByRole("menu").getByRole("menuitem");
 
 async function open(): Promise<Page> {
-  const page = await openPage(browser, caseWindow());
+  const page = await openPage(browser(), caseWindow());
   await page.getByRole("tab", { name: "Evidence" }).click();
   await expect.poll(() => status(page)).toBe("48 items");
   return page;

@@ -1,14 +1,8 @@
-import { afterAll, beforeAll, describe, expect, inject, test } from "vitest";
-import type { Browser, Page } from "playwright-core";
-import { launchBrowser, openPage, screenshotPath } from "./browser";
+import { describe, expect, inject, test } from "vitest";
+import type { Page } from "playwright-core";
+import { openPage, screenshotPath, sharedBrowser } from "./browser";
 
-let browser: Browser;
-beforeAll(async () => {
-  browser = await launchBrowser();
-});
-afterAll(async () => {
-  await browser?.close();
-});
+const browser = sharedBrowser();
 
 const gallery = (query = "") => `${inject("baseUrl")}/gallery/index.html${query}`;
 const grid = (page: Page) => page.getByRole("grid", { name: "Evidence" });
@@ -19,7 +13,7 @@ const headers = (page: Page) => page.getByRole("columnheader").allTextContents()
 
 describe("data grid", () => {
   test("keys move and extend the selection, open and quick look", async () => {
-    const page = await openPage(browser, gallery());
+    const page = await openPage(browser(), gallery());
     await grid(page).focus();
     await page.keyboard.press("ArrowUp");
     expect(await selectedCodes(page)).toEqual(["MSC-100001"]);
@@ -41,7 +35,7 @@ describe("data grid", () => {
   });
 
   test("clicks select, extend and toggle; the context menu acts on the selection", async () => {
-    const page = await openPage(browser, gallery());
+    const page = await openPage(browser(), gallery());
     const row = (code: string) => page.locator('.grid-rows [role="row"]', { hasText: code });
     await row("MSC-100003").click();
     await row("MSC-100006").click({ modifiers: ["Shift"] });
@@ -66,7 +60,7 @@ describe("data grid", () => {
   });
 
   test("sorting: a header click sorts ascending, again descending, missing values last both ways", async () => {
-    const page = await openPage(browser, gallery("?rows=20"));
+    const page = await openPage(browser(), gallery("?rows=20"));
     const dates = () => page.locator('.grid-rows [role="row"] [role="gridcell"]:nth-child(4)').allTextContents();
     await page.getByRole("columnheader", { name: "Date" }).click();
     expect(await page.getByRole("columnheader", { name: "Date" }).getAttribute("aria-sort")).toBe("ascending");
@@ -80,7 +74,7 @@ describe("data grid", () => {
   });
 
   test("a narrow window drops columns from the second-last towards the second", async () => {
-    const page = await openPage(browser, gallery(), { width: 1280, height: 800 });
+    const page = await openPage(browser(), gallery(), { width: 1280, height: 800 });
     await expect.poll(() => headers(page)).toEqual(["Code", "Title", "Custodian", "Date", "Size", "Status"]);
     await page.setViewportSize({ width: 560, height: 800 });
     await expect.poll(() => headers(page)).toEqual(["Code", "Title", "Status"]);
@@ -89,7 +83,7 @@ describe("data grid", () => {
   });
 
   test("20,000 rows render only the visible ones and End reaches the last", async () => {
-    const page = await openPage(browser, gallery("?rows=20000"));
+    const page = await openPage(browser(), gallery("?rows=20000"));
     await grid(page).focus();
     expect(await page.locator('.grid-rows [role="row"]').count()).toBeLessThan(80);
     await page.keyboard.press("End");
@@ -103,7 +97,7 @@ describe("data grid", () => {
 
 describe("add-files sheet", () => {
   test("in a browser the files go to the service: no firm-drive choice, Add ready", async () => {
-    const page = await openPage(browser, gallery());
+    const page = await openPage(browser(), gallery());
     await page.getByRole("button", { name: "Add files…" }).click();
     const sheet = page.getByRole("dialog", { name: "Add 2 files to evidence" });
     await expect.poll(() => sheet.locator(".form-label").allTextContents()).toEqual(["Custodian", "Source"]);
@@ -119,7 +113,7 @@ describe("theme", () => {
   const background = (page: Page) => page.evaluate(() => getComputedStyle(document.body).backgroundColor);
 
   test("the system's dark mode applies unless light is forced", async () => {
-    const page = await openPage(browser, gallery());
+    const page = await openPage(browser(), gallery());
     await page.emulateMedia({ colorScheme: "dark" });
     expect(await background(page)).toBe("rgb(22, 21, 20)");
     await page.getByRole("button", { name: "Light" }).click();
@@ -128,7 +122,7 @@ describe("theme", () => {
   });
 
   test("changing the appearance in one window changes every open window", async () => {
-    const first = await openPage(browser, gallery());
+    const first = await openPage(browser(), gallery());
     const second = await first.context().newPage();
     await second.goto(gallery());
     await first.getByRole("button", { name: "Dark" }).click();
@@ -142,7 +136,7 @@ describe("theme", () => {
   });
 
   test.each(["light", "dark"] as const)("the gallery in %s", async (appearance) => {
-    const page = await openPage(browser, gallery(), { width: 1280, height: 1900 });
+    const page = await openPage(browser(), gallery(), { width: 1280, height: 1900 });
     await page.getByRole("button", { name: appearance === "light" ? "Light" : "Dark" }).click();
     await page.getByRole("button", { name: "Toast with Undo" }).click();
     await page.getByRole("button", { name: "Error toast" }).click();

@@ -1,14 +1,8 @@
-import { afterAll, beforeAll, describe, expect, inject, test } from "vitest";
-import type { Browser, Page } from "playwright-core";
-import { launchBrowser, openPage, screenshotPath } from "./browser";
+import { describe, expect, inject, test } from "vitest";
+import type { Page } from "playwright-core";
+import { openPage, screenshotPath, sharedBrowser } from "./browser";
 
-let browser: Browser;
-beforeAll(async () => {
-  browser = await launchBrowser();
-});
-afterAll(async () => {
-  await browser?.close();
-});
+const browser = sharedBrowser();
 
 const at = (query = "") => `${inject("baseUrl")}/index.html${query}`;
 const caseNames = (page: Page) => page.locator('[role="grid"][aria-label="Cases"] [role="row"]:not(.hd) .case-name .name .ellipsis').allTextContents();
@@ -16,7 +10,7 @@ const selectedName = (page: Page) => page.locator('[role="row"][aria-selected="t
 
 describe("the launch window in a browser", () => {
   test("sign-in, the sample case list and a case window with its navigator", async () => {
-    const page = await openPage(browser, at("?stage=signin"));
+    const page = await openPage(browser(), at("?stage=signin"));
     await expect.poll(() => page.getByRole("heading", { name: "Sign in" }).count()).toBe(1);
     expect(await page.getByRole("button", { name: "Sign in with your browser" }).isDisabled()).toBe(true);
     expect(await page.getByRole("img", { name: "Brivan QOR" }).isVisible()).toBe(true);
@@ -58,7 +52,7 @@ describe("the launch window in a browser", () => {
   });
 
   test("a plain address lists the sample cases at once; a filter that hides all says No matches", async () => {
-    const page = await openPage(browser, at());
+    const page = await openPage(browser(), at());
     await expect.poll(() => caseNames(page).then((n) => n.length)).toBe(4);
     await page.getByPlaceholder("Filter").fill("nothing like it");
     await expect.poll(() => page.locator(".cases .empty").textContent()).toBe("No matches");
@@ -72,7 +66,7 @@ describe("the launch window in a browser", () => {
   });
 
   test("the update preview offers Restart to Update", async () => {
-    const page = await openPage(browser, at("?stage=update"));
+    const page = await openPage(browser(), at("?stage=update"));
     await expect.poll(() => page.getByRole("heading", { name: "Update required" }).count()).toBe(1);
     expect(await page.getByRole("button", { name: "Restart to Update" }).isVisible()).toBe(true);
     await page.screenshot({ path: screenshotPath("launch-update") });

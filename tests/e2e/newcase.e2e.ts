@@ -1,17 +1,11 @@
-import { afterAll, beforeAll, describe, expect, inject, test } from "vitest";
-import type { Browser, Page } from "playwright-core";
-import { launchBrowser, openPage, screenshotPath } from "./browser";
+import { describe, expect, inject, test } from "vitest";
+import type { Page } from "playwright-core";
+import { openPage, screenshotPath, sharedBrowser } from "./browser";
 
 // The new-case window on the sample backend: the form path, the sample
 // complaint's steps, and the new matter reaching the case list.
 
-let browser: Browser;
-beforeAll(async () => {
-  browser = await launchBrowser();
-});
-afterAll(async () => {
-  await browser?.close();
-});
+const browser = sharedBrowser();
 
 const at = (query: string) => `${inject("baseUrl")}/index.html${query}`;
 const button = (page: Page, name: string) => page.getByRole("button", { name, exact: true });
@@ -26,7 +20,7 @@ const caseNames = (page: Page) => page.locator('[role="grid"][aria-label="Cases"
 
 describe("the new-case window", () => {
   test("by hand: the prefix rule, the body's practice area, and the new case in the list", async () => {
-    const page = await openPage(browser, at("?view=newcase"), { width: 980, height: 720 });
+    const page = await openPage(browser(), at("?view=newcase"), { width: 980, height: 720 });
     await expect.poll(() => page.getByRole("heading", { name: "Open a Case from a Pleading" }).count()).toBe(1);
     expect(await page.title()).toBe("New Case");
     expect(await page.getByRole("list", { name: "Steps" }).getByRole("listitem").allTextContents()).toEqual(["1Pleading", "2Details", "3Side", "4Reading", "5Your Case"]);
@@ -63,7 +57,7 @@ describe("the new-case window", () => {
   });
 
   test("the sample complaint: details, Back clears them, the side, then the case opens", async () => {
-    const context = await browser.newContext({ viewport: { width: 1180, height: 780 } });
+    const context = await browser().newContext({ viewport: { width: 1180, height: 780 } });
     const page = await context.newPage();
     await page.clock.install();
     await page.goto(at("?view=newcase"));

@@ -1,28 +1,20 @@
-import { afterAll, beforeAll, describe, expect, inject, test } from "vitest";
-import type { Browser, Locator, Page } from "playwright-core";
-import { launchBrowser, openPage, screenshotPath } from "./browser";
+import { describe, expect, inject, test } from "vitest";
+import type { Locator, Page } from "playwright-core";
+import { openPage, screenshotPath, sharedBrowser } from "./browser";
+import { view, activeTab, status } from "./locators";
 
 // The overview on the sample backend: the case window's first page, every
 // band filled, and its figures the same as those the evidence and claims
 // sections show for themselves.
 
-let browser: Browser;
-beforeAll(async () => {
-  browser = await launchBrowser();
-});
-afterAll(async () => {
-  await browser?.close();
-});
+const browser = sharedBrowser();
 
 const caseWindow = (matter = "meridian", size?: { width: number; height: number }) =>
-  openPage(browser, `${inject("baseUrl")}/index.html?view=case&matter=${matter}`, size);
+  openPage(browser(), `${inject("baseUrl")}/index.html?view=case&matter=${matter}`, size);
 
-const view = (page: Page) => page.locator(".tab-body:not([hidden])");
-const activeTab = (page: Page) => page.locator('.tabstrip [role="tab"][aria-selected="true"]').textContent();
 const panel = (page: Page, title: string) => view(page).getByRole("region", { name: title, exact: true });
 const rows = (scope: Locator) => scope.locator(".ov-row");
 const cell = (page: Page, label: string) => view(page).locator(".ov-cell", { has: page.locator(".ov-cell-l", { hasText: label }) });
-const status = (page: Page) => page.locator(".statusbar .tab-status").textContent();
 /** The page, then the overview scrolled to its end (the page scrolls inside its tab). */
 const shoot = async (page: Page, name: string) => {
   await page.screenshot({ path: screenshotPath(name) });

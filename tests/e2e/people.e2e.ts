@@ -1,23 +1,18 @@
-import { afterAll, beforeAll, describe, expect, inject, test } from "vitest";
-import type { Browser, Locator, Page } from "playwright-core";
-import { launchBrowser, openPage, screenshotPath } from "./browser";
+import { describe, expect, inject, test } from "vitest";
+import type { Locator, Page } from "playwright-core";
+import { openPage, screenshotPath, sharedBrowser } from "./browser";
+import { view, inspector, sheet, toasts, activeTab, status } from "./locators";
 
 // The witnesses, people and affidavits sections on the sample backend, in
 // the case window of the sample matter and in item windows: each list,
 // inspector, item view and sheet, with undo; screenshots in light and dark.
 
-let browser: Browser;
-beforeAll(async () => {
-  browser = await launchBrowser();
-});
-afterAll(async () => {
-  await browser?.close();
-});
+const browser = sharedBrowser();
 
 const sections = { witnesses: "Witnesses", people: "People", affidavits: "Affidavits" } as const;
 
 async function open(section: keyof typeof sections, theme: "light" | "dark" = "light"): Promise<Page> {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+  const context = await browser().newContext({ viewport: { width: 1280, height: 800 } });
   if (theme === "dark") await context.addInitScript(() => localStorage.setItem("hv.theme", "dark"));
   const page = await context.newPage();
   await page.goto(`${inject("baseUrl")}/index.html?view=case&matter=meridian`);
@@ -27,17 +22,11 @@ async function open(section: keyof typeof sections, theme: "light" | "dark" = "l
   return page;
 }
 
-const openWindow = (kind: string, id: string) => openPage(browser, `${inject("baseUrl")}/index.html?view=item&matter=meridian&kind=${kind}&id=${id}`);
+const openWindow = (kind: string, id: string) => openPage(browser(), `${inject("baseUrl")}/index.html?view=item&matter=meridian&kind=${kind}&id=${id}`);
 
-const view = (page: Page) => page.locator(".tab-body:not([hidden])");
-const activeTab = (page: Page) => page.locator('.tabstrip [role="tab"][aria-selected="true"]').textContent();
 const rows = (scope: Page | Locator) => ("goto" in scope ? view(scope) : scope).locator('.grid-rows [role="row"]');
 const row = (scope: Page | Locator, text: string) => rows(scope).filter({ hasText: text }).first();
 const cells = (scope: Page | Locator, column: number) => rows(scope).locator(`[role="gridcell"]:nth-child(${column})`).allTextContents();
-const inspector = (page: Page) => view(page).locator("aside.inspector");
-const sheet = (page: Page) => page.locator('.sheet[role="dialog"]');
-const toasts = (page: Page) => page.locator(".notice .text").allTextContents();
-const status = (page: Page) => page.locator(".statusbar .tab-status").textContent();
 const menuItems = (page: Page) => page.getByRole("menu").getByRole("menuitem").allTextContents();
 const filter = (page: Page) => view(page).locator(".toolbar .field input");
 const itemHead = (page: Page) => view(page).locator(".item-head");

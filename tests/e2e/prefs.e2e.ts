@@ -1,26 +1,20 @@
-import { afterAll, beforeAll, describe, expect, inject, test } from "vitest";
-import type { Browser, Page } from "playwright-core";
-import { launchBrowser, openPage, screenshotPath } from "./browser";
+import { describe, expect, inject, test } from "vitest";
+import type { Page } from "playwright-core";
+import { openPage, screenshotPath, sharedBrowser } from "./browser";
+import { toasts } from "./locators";
 
 // The preferences window on the sample backend: every pane, its writes, and
 // an appearance chosen here reaching an open case window.
 
-let browser: Browser;
-beforeAll(async () => {
-  browser = await launchBrowser();
-});
-afterAll(async () => {
-  await browser?.close();
-});
+const browser = sharedBrowser();
 
 const prefs = (query = "") => `${inject("baseUrl")}/index.html?view=prefs${query}`;
 const tool = (page: Page, label: string) => page.getByRole("toolbar", { name: "Settings" }).getByRole("button", { name: label, exact: true });
-const toasts = (page: Page) => page.locator(".notice .text").allTextContents();
 const row = (page: Page, label: string) => page.locator(".prefs-row", { has: page.locator(".label", { hasText: new RegExp(`^${label}$`) }) });
 
 describe("the preferences window", () => {
   test("the eight panes in toolbar order, each with its content, light and dark", async () => {
-    const page = await openPage(browser, prefs(), { width: 900, height: 760 });
+    const page = await openPage(browser(), prefs(), { width: 900, height: 760 });
     await expect
       .poll(() => page.getByRole("toolbar", { name: "Settings" }).getByRole("button").allTextContents())
       .toEqual(["General", "Account", "Security", "Devices", "Firm", "Files", "AI", "Connections"]);
@@ -49,7 +43,7 @@ describe("the preferences window", () => {
   });
 
   test("the account's signature preview follows the fields; saving is undoable", async () => {
-    const page = await openPage(browser, prefs("&pane=account"));
+    const page = await openPage(browser(), prefs("&pane=account"));
     const save = page.getByRole("button", { name: "Save", exact: true });
     await expect.poll(() => save.isDisabled()).toBe(true);
     await row(page, "Telephone").locator("input").fill("(555) 010-7777");
@@ -66,7 +60,7 @@ describe("the preferences window", () => {
   });
 
   test("firm: inviting needs a well-formed address; the seats follow; a wall is set and lifted", async () => {
-    const page = await openPage(browser, prefs("&pane=firm&matter=meridian"), { width: 1000, height: 900 });
+    const page = await openPage(browser(), prefs("&pane=firm&matter=meridian"), { width: 1000, height: 900 });
     await expect.poll(() => page.locator(".prefs-body").textContent()).toContain("Hollis & Brandt LLP");
     await page.getByRole("button", { name: "Invite person…" }).click();
     const sheet = page.getByRole("dialog");
@@ -100,7 +94,7 @@ describe("the preferences window", () => {
   });
 
   test("files: the focus matter's row is highlighted; turning the firm drive off disables the locations", async () => {
-    const page = await openPage(browser, prefs("&pane=files&matter=larkspur"));
+    const page = await openPage(browser(), prefs("&pane=files&matter=larkspur"));
     await expect.poll(() => page.locator(".prefs-case.hl").getAttribute("data-matter")).toBe("larkspur");
     const locations = page.getByRole("radiogroup", { name: "New files go to" }).getByRole("radio");
     await expect.poll(() => locations.first().isDisabled()).toBe(false);
@@ -113,7 +107,7 @@ describe("the preferences window", () => {
   });
 
   test("an appearance chosen here reaches an open case window", async () => {
-    const context = await browser.newContext({ viewport: { width: 1100, height: 760 } });
+    const context = await browser().newContext({ viewport: { width: 1100, height: 760 } });
     const caseWindow = await context.newPage();
     await caseWindow.goto(`${inject("baseUrl")}/index.html?view=case&matter=meridian`);
     const settings = await context.newPage();

@@ -1,25 +1,19 @@
-import { afterAll, beforeAll, describe, expect, inject, test } from "vitest";
-import type { Browser, Page } from "playwright-core";
+import { describe, expect, inject, test } from "vitest";
+import type { Page } from "playwright-core";
 import { readFileSync } from "node:fs";
 import { reportBySlug, reportCatalogue } from "../../web/case/reports/catalogue";
 import { hasSampleReport, sampleReport } from "../../web/api/sample/reports";
-import { launchBrowser, openPage, screenshotPath } from "./browser";
+import { openPage, screenshotPath, sharedBrowser } from "./browser";
+import { toasts } from "./locators";
 
 // Reports and the audit log of the sample case, as item windows: the paged
 // preview (portrait and landscape), zoom, the CSV file byte by byte, and the
 // audit log's filters, inspector and CSV.
 
-let browser: Browser;
-beforeAll(async () => {
-  browser = await launchBrowser();
-});
-afterAll(async () => {
-  await browser?.close();
-});
+const browser = sharedBrowser();
 
 const item = (kind: string, id: string) => `${inject("baseUrl")}/index.html?view=item&matter=meridian&kind=${kind}&id=${id}`;
 const pages = (page: Page) => page.locator(".reports-desk .reports-page");
-const toasts = (page: Page) => page.locator(".notice .text").allTextContents();
 const shoot = async (page: Page, name: string) => {
   for (const scheme of ["light", "dark"] as const) {
     await page.emulateMedia({ colorScheme: scheme });
@@ -29,7 +23,7 @@ const shoot = async (page: Page, name: string) => {
 
 describe("reports on the sample case", () => {
   test("a 7-column report is portrait, an 8-column one landscape with its header repeated on every page", async () => {
-    const page = await openPage(browser, item("report", "privilege-log"), { width: 1180, height: 820 });
+    const page = await openPage(browser(), item("report", "privilege-log"), { width: 1180, height: 820 });
     await expect.poll(() => pages(page).count()).toBeGreaterThan(0);
     expect(await page.locator(".reports-desk").getAttribute("data-orientation")).toBe("portrait");
     expect(await pages(page).first().evaluate((el) => [el.clientWidth, el.clientHeight])).toEqual([816, 1056]);
@@ -89,7 +83,7 @@ describe("reports on the sample case", () => {
   });
 
   test("a report without sample tables, and one not in the catalogue", async () => {
-    const page = await openPage(browser, item("report", "publication-matrix"));
+    const page = await openPage(browser(), item("report", "publication-matrix"));
     await expect.poll(() => page.locator(".reports-state").textContent()).toBe("Defamation publication matrixLive only");
     await page.goto(item("report", "nothing"));
     await expect.poll(() => page.locator(".reports-state").textContent()).toBe("No such report");
@@ -102,7 +96,7 @@ describe("every report the sample case answers", () => {
   const cellsOf = (page: Page) => bodyRows(page).evaluateAll((trs) => trs.map((tr) => [...tr.querySelectorAll("td")].map((td) => td.textContent ?? "")));
 
   test("opens from its item window with every row of its tables, none lost between pages", async () => {
-    const page = await openPage(browser, "about:blank", { width: 1180, height: 820 });
+    const page = await openPage(browser(), "about:blank", { width: 1180, height: 820 });
     const held = reportCatalogue.filter((r) => hasSampleReport(r.slug));
     expect(held).toHaveLength(13);
     for (const entry of held) {
@@ -119,7 +113,7 @@ describe("every report the sample case answers", () => {
   });
 
   test("its figures are the section's own: transactions and damages as their grids show them", async () => {
-    const page = await openPage(browser, `${inject("baseUrl")}/index.html?view=case&matter=meridian`, { width: 1440, height: 900 });
+    const page = await openPage(browser(), `${inject("baseUrl")}/index.html?view=case&matter=meridian`, { width: 1440, height: 900 });
     const gridRows = page.locator('.tab-body:not([hidden]) .grid-rows [role="row"]');
     await page.locator('.rail-btn[aria-label="Proof"]').click();
     const section = async (name: string) => {
@@ -131,7 +125,7 @@ describe("every report the sample case answers", () => {
     const transactions = await section("Transactions");
     const damages = await section("Damages");
 
-    const report = await openPage(browser, item("report", "transactions"), { width: 1180, height: 820 });
+    const report = await openPage(browser(), item("report", "transactions"), { width: 1180, height: 820 });
     await expect.poll(() => bodyRows(report).count()).toBeGreaterThan(0);
     const rows = await cellsOf(report);
     // the same transactions in the same order, each with the amount its row shows
@@ -163,7 +157,7 @@ describe("the audit log of the sample case", () => {
   // the grid draws only the rows in view; the toolbar counts them all
   const count = async (page: Page) => Number(await page.locator(".toolbar .n").textContent());
   test("names, the AI, filters, the inspector's change, and the CSV", async () => {
-    const page = await openPage(browser, item("audit", "log"), { width: 1400, height: 860 });
+    const page = await openPage(browser(), item("audit", "log"), { width: 1400, height: 860 });
     await expect.poll(() => count(page)).toBe(43);
     const who = await rows(page).locator('[role="gridcell"]:nth-child(2)').allTextContents();
     expect(who).toContain("Dana Whitlock");
@@ -196,7 +190,7 @@ describe("the audit log of the sample case", () => {
 
 describe("reading in a pleading on the sample case", () => {
   test("choose a PDF or Word document, watch the reading, review and add what was picked", async () => {
-    const context = await browser.newContext({ viewport: { width: 1440, height: 900 } });
+    const context = await browser().newContext({ viewport: { width: 1440, height: 900 } });
     const page = await context.newPage();
     await page.clock.install();
     await page.goto(`${inject("baseUrl")}/index.html?view=case&matter=meridian`);

@@ -1,6 +1,7 @@
-import { afterAll, beforeAll, describe, expect, inject, test } from "vitest";
-import type { Browser, BrowserContext, Locator, Page } from "playwright-core";
-import { launchBrowser, screenshotPath } from "./browser";
+import { describe, expect, inject, test } from "vitest";
+import type { BrowserContext, Locator, Page } from "playwright-core";
+import { screenshotPath, sharedBrowser } from "./browser";
+import { view, rows, activeTab, status } from "./locators";
 
 // A newcomer's walk through the sample case in a browser, with no service
 // reachable: every section of the case window, the reports, the audit log and
@@ -9,20 +10,14 @@ import { launchBrowser, screenshotPath } from "./browser";
 // from another (the navigator's badges and the overview against the
 // sections' own lists, the reports against the records they list).
 
-let browser: Browser;
-beforeAll(async () => {
-  browser = await launchBrowser();
-});
-afterAll(async () => {
-  await browser?.close();
-});
+const browser = sharedBrowser();
 
 type Scheme = "light" | "dark";
 const schemes: readonly Scheme[] = ["light", "dark"];
 
 /** A fresh browser profile in the theme, with every console error and failed page script kept. */
 async function profile(scheme: Scheme): Promise<{ context: BrowserContext; errors: string[] }> {
-  const context = await browser.newContext({ viewport: { width: 1440, height: 900 } });
+  const context = await browser().newContext({ viewport: { width: 1440, height: 900 } });
   // the script runs in every frame, the blank first page too, whose storage is closed
   if (scheme === "dark") await context.addInitScript(() => location.protocol.startsWith("http") && localStorage.setItem("hv.theme", "dark"));
   const errors: string[] = [];
@@ -34,14 +29,10 @@ async function profile(scheme: Scheme): Promise<{ context: BrowserContext; error
 }
 
 const url = (query: string) => `${inject("baseUrl")}/index.html?${query}`;
-const view = (page: Page) => page.locator(".tab-body:not([hidden])");
-const activeTab = (page: Page) => page.locator('.tabstrip [role="tab"][aria-selected="true"]').textContent();
-const status = (page: Page) => page.locator(".statusbar .tab-status").textContent();
 const rail = (page: Page, group: string) => page.getByRole("button", { name: group, exact: true });
 const navItem = (page: Page, label: string) => page.locator(".sect-panel .nav-item:not(.sub)").filter({ has: page.locator(".ellipsis", { hasText: new RegExp(`^${label}$`) }) });
 const badge = async (page: Page, label: string) => Number((await navItem(page, label).locator(".count").textContent()) ?? 0);
 const number = (text: string | null) => Number(/\d[\d,]*/.exec(text ?? "")?.[0]?.replaceAll(",", "") ?? Number.NaN);
-const rows = (page: Page) => view(page).locator('.grid-rows [role="row"]');
 /** The texts of one column of the active section's grid, found by its header. */
 async function column(page: Page, header: string): Promise<string[]> {
   const heads = await view(page).locator('[role="columnheader"]').allTextContents();

@@ -1,22 +1,17 @@
-import { afterAll, beforeAll, describe, expect, inject, test } from "vitest";
-import type { Browser, Page } from "playwright-core";
+import { describe, expect, inject, test } from "vitest";
+import type { Page } from "playwright-core";
 import { readFileSync } from "node:fs";
-import { launchBrowser, openPage, screenshotPath } from "./browser";
+import { openPage, screenshotPath, sharedBrowser } from "./browser";
+import { view, rows, inspector, sheet, toasts, activeTab, status } from "./locators";
 
 // The time section on the sample backend, in the case window of the sample
 // matter: timing a task, approving a day with undo, adding an expense,
 // setting a rate, and the report's two exports.
 
-let browser: Browser;
-beforeAll(async () => {
-  browser = await launchBrowser();
-});
-afterAll(async () => {
-  await browser?.close();
-});
+const browser = sharedBrowser();
 
 async function open(scheme: "light" | "dark" = "light"): Promise<Page> {
-  const page = await openPage(browser, `${inject("baseUrl")}/index.html?view=case&matter=meridian`, { width: 1440, height: 860 });
+  const page = await openPage(browser(), `${inject("baseUrl")}/index.html?view=case&matter=meridian`, { width: 1440, height: 860 });
   await page.emulateMedia({ colorScheme: scheme });
   await page.locator(".rail").getByRole("button", { name: "Work" }).click();
   await page.locator(".nav-item", { hasText: "Time" }).first().click();
@@ -24,15 +19,8 @@ async function open(scheme: "light" | "dark" = "light"): Promise<Page> {
   return page;
 }
 
-const view = (page: Page) => page.locator(".tab-body:not([hidden])");
-const activeTab = (page: Page) => page.locator('.tabstrip [role="tab"][aria-selected="true"]').textContent();
-const rows = (page: Page) => view(page).locator('.grid-rows [role="row"]');
 const row = (page: Page, text: string) => rows(page).filter({ hasText: text }).first();
 const cells = (page: Page, column: number) => rows(page).locator(`[role="gridcell"]:nth-child(${column})`).allTextContents();
-const inspector = (page: Page) => view(page).locator("aside.inspector");
-const sheet = (page: Page) => page.locator('.sheet[role="dialog"]');
-const toasts = (page: Page) => page.locator(".notice .text").allTextContents();
-const status = (page: Page) => page.locator(".statusbar .tab-status").textContent();
 const subtab = (page: Page, name: string) => view(page).getByRole("tab", { name }).click();
 const shot = (page: Page, name: string) => page.screenshot({ path: screenshotPath(`time-${name}`) });
 
