@@ -37,7 +37,7 @@ const root = join(work, "Case folder");
 
 let driver: Driver;
 let session: Session;
-const { value, until, click, windowOf } = pageActions(() => session);
+const { value, until, click, windowOf, openSection } = pageActions(() => session);
 let origin = "";
 
 const matter = fictitiousMatter({ court: "Circuit Court of Kanawha County, West Virginia" });
@@ -118,14 +118,7 @@ const sheet = `[role="dialog"][aria-label="New Document"]`;
 
 describe("a Composer draft on the firm drive, in the program's windows", () => {
   test("made from a template once the case folder is chosen, its draft written under Composer/", async () => {
-    await until<boolean>(
-      `const work = document.querySelector('.rail button[aria-label="Work"]');
-       if (!work) return null;
-       work.click();
-       return true;`,
-      "the Work group",
-    );
-    await click(".nav-item", "Composer");
+    await openSection("Work", "Composer");
     await until<boolean>(`return document.querySelector(".tab-body:not([hidden]) .toolbar")?.textContent.includes("New Document") || null`, "the Composer list");
     await click(".tab-body:not([hidden]) .toolbar .btn", "New Document");
     await until<boolean>(`return document.querySelector(arguments[0]) ? true : null`, "the New Document dialog", sheet);

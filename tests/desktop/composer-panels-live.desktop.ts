@@ -41,7 +41,7 @@ const work = mkdtempSync(join(tmpdir(), "hv-composer-panels-live-"));
 
 let driver: Driver;
 let session: Session;
-const { until, click, type } = pageActions(() => session);
+const { until, click, type, openSection } = pageActions(() => session);
 let origin = "";
 
 const sampleDoc = sampleComposerDocument("meridian", "doc-motion-compel");
@@ -124,8 +124,7 @@ afterAll(() => closeLiveCase({ session, driver, service, origin, work }));
 
 describe("the Composer's panels against the service, in the program's case window", () => {
   test("the document opens with its panels, and a reply goes to its thread", async () => {
-    await until<boolean>(`const work = document.querySelector('.rail [aria-label="Work"]'); if (!work) return null; work.click(); return true;`, "the Work group");
-    await click(".nav-item", "Composer");
+    await openSection("Work", "Composer");
     await until<boolean>(
       `const row = document.querySelector(arguments[0] + ' .grid-rows [role="row"]'); if (!row) return null;
        row.dispatchEvent(new MouseEvent("mousedown", { bubbles: true, button: 0 }));

@@ -36,7 +36,7 @@ const ledes = "LEDES1998B[]\r\nINVOICE_DATE|INVOICE_NUMBER[]\r\n20241003|202410-
 
 let driver: Driver;
 let session: Session;
-const { value, until, click, type } = pageActions(() => session);
+const { value, until, click, type, openSection } = pageActions(() => session);
 let origin = "";
 const two = (n: number) => String(n).padStart(2, "0");
 const now = new Date();
@@ -144,8 +144,7 @@ afterAll(() => closeLiveCase({ session, driver, service, origin, work }));
 
 describe("time against the service, in the program's case window", () => {
   test("the day's entries, a timer started and stopped", async () => {
-    await until<boolean>(`const work = document.querySelector('.rail [aria-label="Work"]'); if (!work) return null; work.click(); return true;`, "the Work group");
-    await click(".nav-item", "Time");
+    await openSection("Work", "Time");
     await waitFor(async () => ((await rowTexts())?.length === 2 ? true : undefined), "the day's entries");
     expect(sent("GET", "/entries")[0]?.path).toBe(`/api/v1/matters/m1/time/entries?from=${today}&to=${today}`);
 

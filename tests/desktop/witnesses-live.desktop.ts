@@ -28,7 +28,7 @@ const work = mkdtempSync(join(tmpdir(), "hv-witnesses-live-"));
 
 let driver: Driver;
 let session: Session;
-const { value, until, click, type } = pageActions(() => session);
+const { value, until, click, type, openSection } = pageActions(() => session);
 let origin = "";
 
 const row = (id: string, fullName: string, over: Partial<Witness> = {}): Witness => ({
@@ -202,14 +202,7 @@ afterAll(() => closeLiveCase({ session, driver, service, origin, work }));
 
 describe("witnesses against the service, in the program's case window", () => {
   test("the list and a witness read in the service's shape", async () => {
-    await until<boolean>(
-      `const rail = document.querySelector('.rail-btn[aria-label="Proof"]');
-       if (!rail) return null;
-       rail.click();
-       return true;`,
-      "the Proof group",
-    );
-    await click(".nav-item", "Witnesses");
+    await openSection("Proof", "Witnesses");
     await until<boolean>(`return document.querySelector(".statusbar .tab-status")?.textContent === "2 witnesses" || null`, "the live list");
     expect(await texts(`${shown} .grid-rows .people-avatar`)).toEqual(["AL", "BO"]);
     await pressRow("Ada Lowe", "dblclick");
