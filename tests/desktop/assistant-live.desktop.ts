@@ -19,7 +19,7 @@ import { screenshotDisplay, type Session } from "./webdriver";
 
 let driver: Driver;
 let session: Session;
-const { value, until, click, type, windowOf } = pageActions(() => session);
+const { value, until, click, type, openCase } = pageActions(() => session);
 let origin = "";
 
 const first = fictitiousMatter();
@@ -76,18 +76,6 @@ async function route({ request, response, method, path, body, json, refuse }: St
 
 const standIn = recordingStandIn(route);
 const { server: service, breaches, held, tokens } = standIn;
-
-async function openCase(matterId: string, title: string): Promise<string> {
-  await session.executeAsync(
-    `const done = arguments[arguments.length - 1];
-     window.halvanto.invoke("open_case", { matterId: arguments[0], title: arguments[1] }).then(done, done);`,
-    matterId,
-    title,
-  );
-  const handle = await windowOf(`case-${matterId}`);
-  await session.switchTo(handle);
-  return handle;
-}
 
 const count = (selector: string) => value<number>(`return document.querySelectorAll(arguments[0]).length`, selector);
 const texts = (selector: string) => value<string[]>(`return [...document.querySelectorAll(arguments[0])].map((e) => e.textContent)`, selector);

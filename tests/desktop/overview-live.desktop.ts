@@ -28,7 +28,7 @@ const work = mkdtempSync(join(tmpdir(), "hv-overview-live-"));
 
 let driver: Driver;
 let session: Session;
-const { value, until, windowOf } = pageActions(() => session);
+const { value, until, openCase } = pageActions(() => session);
 let origin = "";
 
 const full = fictitiousMatter({ badges: { evidence: 48, unresolved: 0, gaps: 9, affidavits: 0, review: 6, tasks: 4, deadlines: 2 } });
@@ -93,16 +93,6 @@ const { server: service, seen, breaches, held, tokens } = standIn;
 const shown = ".tab-body:not([hidden])";
 const cells = () => value<string[]>(`return [...document.querySelectorAll(arguments[0] + " .ov-strip .ov-cell")].map((c) => c.textContent)`, shown);
 const panelText = (title: string) => value<string>(`return document.querySelector(arguments[0] + ' .ov-panel[aria-label="' + arguments[1] + '"]')?.textContent`, shown, title);
-
-async function openCase(matterId: string, title: string): Promise<void> {
-  await session.executeAsync(
-    `const done = arguments[arguments.length - 1];
-     window.halvanto.invoke("open_case", { matterId: arguments[0], title: arguments[1] }).then(done, done);`,
-    matterId,
-    title,
-  );
-  await session.switchTo(await windowOf(`case-${matterId}`));
-}
 
 beforeAll(async () => {
   ({ origin, driver, session } = await startLiveProgram(standIn));

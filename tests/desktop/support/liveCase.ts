@@ -34,11 +34,8 @@ export async function startLiveProgram(standIn: { server: Server; tokens: Servic
  * the stored session, opens the case window and switches to it.
  */
 export async function openLiveCase(session: Session, origin: string, storage: Record<string, string> = {}): Promise<void> {
-  const { windowOf } = pageActions(() => session);
   expect(await restoreLiveSession(session, origin, storage)).toBe(true);
-  await session.executeAsync(`const done = arguments[0];
-    window.halvanto.invoke("open_case", { matterId: "m1", title: "Fictitious v. Example" }).then(done, done);`);
-  await session.switchTo(await windowOf("case-m1"));
+  await pageActions(() => session).openCase("m1", "Fictitious v. Example");
 }
 
 /**
