@@ -6,8 +6,9 @@ import { newSession, type Session } from "../webdriver";
 import { pageActions, stopDriver } from "./pages";
 import { listen, storedSession, type ServiceTokens } from "./standIn";
 
-// A case window on the live backend against a desktop test's loopback stand-in for the service: the
-// launch window restores the session stored for the stand-in, and the case of matter "m1" opens.
+// The program on the live backend against a desktop test's loopback stand-in for the service: the
+// stand-in starts with a session stored for it, the launch window restores that session, and the
+// case of matter "m1" opens.
 
 /** A desktop test's program, its driver and the stand-in's address. */
 export interface LiveProgram {

@@ -175,12 +175,9 @@ export interface SeenRequest {
 }
 
 /** One request to a recording stand-in, read whole, with the replies that answer it. */
-export interface StandInCall {
-  method: string;
+export interface StandInCall extends Omit<SeenRequest, "path"> {
   /** The URL's path, without its query. */
   path: string;
-  /** The body when it came as JSON, else null. */
-  body: unknown;
   request: IncomingMessage;
   response: ServerResponse;
   url: URL;
