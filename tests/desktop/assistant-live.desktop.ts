@@ -1,16 +1,15 @@
 import { afterAll, beforeAll, describe, expect, test } from "vitest";
-import { createServer, type ServerResponse, type Server } from "node:http";
-import { resolve } from "node:path";
+import type { ServerResponse } from "node:http";
 import { z } from "zod";
 import { AssistantAnswerSchema, AssistantProgressSchema, AssistantRequestSchema, type AssistantAnswer } from "../../web/api/assistant";
 import { EvidencePageSchema } from "../../web/api/evidence";
 import { FilesSettingsSchema } from "../../web/api/matters";
 import { sampleAnswerFor } from "../../web/api/sample/assistant";
-import { startDriver, type Driver } from "./driver";
-import { closeLiveCase, restoreLiveSession } from "./support/liveCase";
+import type { Driver } from "./driver";
+import { closeLiveCase, restoreLiveSession, startLiveProgram } from "./support/liveCase";
 import { pageActions } from "./support/pages";
-import { answerSessionRoutes, contractCheck, fictitiousMatter, listen, readBytes, serviceTokens, storedSession } from "./support/standIn";
-import { newSession, screenshotDisplay, type Session } from "./webdriver";
+import { answerSessionRoutes, fictitiousMatter, recordingStandIn, type StandInCall } from "./support/standIn";
+import { screenshotDisplay, type Session } from "./webdriver";
 
 // The assistant panel in the program's case windows, through the real api_stream, against a loopback
 // stand-in that streams its answers as server-sent events: the answer shows while it streams, a
@@ -18,15 +17,10 @@ import { newSession, screenshotDisplay, type Session } from "./webdriver";
 // same moment each get only their own answer. Every question and every streamed value is held to
 // the contract.
 
-const program = resolve(import.meta.dirname, "../../build/native/halvanto");
-
 let driver: Driver;
 let session: Session;
-const { value, until, click, type, windowOf } = pageActions(() => session);
-let service: Server;
+const { value, until, click, type, openCase } = pageActions(() => session);
 let origin = "";
-const { breaches, held } = contractCheck();
-const tokens = serviceTokens();
 
 const first = fictitiousMatter();
 const second = fictitiousMatter({ id: "m2", name: "Second v. Example", caption: "Second Co. v. Example LLC" });
@@ -63,47 +57,25 @@ async function stream(response: ServerResponse, question: string) {
   response.end();
 }
 
-async function startService(): Promise<void> {
-  service = createServer(async (request, response) => {
-    const raw = await readBytes(request);
-    const url = new URL(request.url ?? "", "http://stand-in");
-    const path = url.pathname;
-    const method = request.method ?? "";
-    const json = (status: number, answer: unknown, schema?: z.ZodType) => {
-      if (schema) held(schema, answer, `the answer to ${method} ${request.url}`);
-      response.writeHead(status, { "content-type": "application/json" }).end(JSON.stringify(answer));
-    };
-    const refuse = (status: number, code: string, message: string) => json(status, { error: { code, message } });
-    const refresh = path === "/api/v1/auth/refresh" ? (JSON.parse(raw.toString()) as unknown) : null;
-    if (answerSessionRoutes(tokens, [first, second], request, path, refresh, json)) return;
-    const matter = [first, second].find((m) => path.startsWith(`/api/v1/matters/${m.id}/`));
-    if (!matter) return refuse(404, "not_found", "Not found.");
-    const rest = path.slice(`/api/v1/matters/${matter.id}`.length);
-    if (rest === "/assistant" && method === "POST") {
-      const body = JSON.parse(raw.toString()) as { question: string };
-      held(AssistantRequestSchema, body, "the question");
-      return stream(response, body.question);
-    }
-    if (rest === "/evidence") return json(200, { items: [], nextCursor: null, total: 0 }, EvidencePageSchema);
-    if (rest === "/files-settings") {
-      return json(200, { allowFirmDrive: false, defaultFileLocation: "HALVANTO", composerDraftLocation: "HALVANTO", aiOnLocalFiles: false, fingerprintCheck: "OPEN", shareLabel: null }, FilesSettingsSchema);
-    }
-    return refuse(404, "not_found", "Not found.");
-  });
-  origin = await listen(service);
+/** The service's side: the session, both matters' evidence and file settings, and the assistant's streamed answers. */
+async function route({ request, response, method, path, body, json, refuse }: StandInCall): Promise<void> {
+  if (answerSessionRoutes(tokens, [first, second], request, path, body, json)) return;
+  const matter = [first, second].find((m) => path.startsWith(`/api/v1/matters/${m.id}/`));
+  if (!matter) return refuse(404, "not_found", "Not found.");
+  const rest = path.slice(`/api/v1/matters/${matter.id}`.length);
+  if (rest === "/assistant" && method === "POST") {
+    held(AssistantRequestSchema, body, "the question");
+    return stream(response, (body as { question: string }).question);
+  }
+  if (rest === "/evidence") return json(200, { items: [], nextCursor: null, total: 0 }, EvidencePageSchema);
+  if (rest === "/files-settings") {
+    return json(200, { allowFirmDrive: false, defaultFileLocation: "HALVANTO", composerDraftLocation: "HALVANTO", aiOnLocalFiles: false, fingerprintCheck: "OPEN", shareLabel: null }, FilesSettingsSchema);
+  }
+  return refuse(404, "not_found", "Not found.");
 }
 
-async function openCase(matterId: string, title: string): Promise<string> {
-  await session.executeAsync(
-    `const done = arguments[arguments.length - 1];
-     window.halvanto.invoke("open_case", { matterId: arguments[0], title: arguments[1] }).then(done, done);`,
-    matterId,
-    title,
-  );
-  const handle = await windowOf(`case-${matterId}`);
-  await session.switchTo(handle);
-  return handle;
-}
+const standIn = recordingStandIn(route);
+const { server: service, breaches, held, tokens } = standIn;
 
 const count = (selector: string) => value<number>(`return document.querySelectorAll(arguments[0]).length`, selector);
 const texts = (selector: string) => value<string[]>(`return [...document.querySelectorAll(arguments[0])].map((e) => e.textContent)`, selector);
@@ -119,10 +91,7 @@ const waitFor = (body: string, what: string, ...args: unknown[]) => until<boolea
 const openGate = (question: string) => gates.find((g) => g.question === question)?.open();
 
 beforeAll(async () => {
-  await startService();
-  storedSession.put(origin, tokens.first());
-  driver = await startDriver();
-  session = await newSession(driver.url, program);
+  ({ origin, driver, session } = await startLiveProgram(standIn));
   expect(await restoreLiveSession(session, origin)).toBe(true);
 });
 

@@ -1,8 +1,7 @@
 import { afterAll, beforeAll, describe, expect, test } from "vitest";
 import { mkdtempSync } from "node:fs";
-import { createServer, type Server } from "node:http";
 import { tmpdir } from "node:os";
-import { join, resolve } from "node:path";
+import { join } from "node:path";
 import {
   EventCreateSchema,
   TimelineEventSchema,
@@ -14,11 +13,11 @@ import {
 import { DamageListSchema, DamageSchema, DamageUpdateSchema, type Damage } from "../../web/api/chronology-damages";
 import { CaseGraphSchema } from "../../web/api/chronology-graph";
 import { FilesSettingsSchema } from "../../web/api/matters";
-import { startDriver, type Driver } from "./driver";
-import { closeLiveCase, openLiveCase } from "./support/liveCase";
+import type { Driver } from "./driver";
+import { closeLiveCase, openLiveCase, startLiveProgram } from "./support/liveCase";
 import { pageActions } from "./support/pages";
-import { answerSessionRoutes, contractCheck, fictitiousMatter, listen, readBytes, serviceTokens, storedSession } from "./support/standIn";
-import { newSession, screenshotDisplay, waitFor, type Session } from "./webdriver";
+import { answerSessionRoutes, fictitiousMatter, recordingStandIn, type StandInCall } from "./support/standIn";
+import { screenshotDisplay, waitFor, type Session } from "./webdriver";
 
 // The chronology sections in the program's case window against a loopback stand-in for the
 // service: the timeline read and an event added (known to the month), the transactions' sums per
@@ -26,24 +25,13 @@ import { newSession, screenshotDisplay, waitFor, type Session } from "./webdrive
 // whose answer names a node it does not hold. The stand-in holds every request and answer to the
 // contract's schemas.
 
-const program = resolve(import.meta.dirname, "../../build/native/halvanto");
 const work = mkdtempSync(join(tmpdir(), "hv-chronology-live-"));
 
 let driver: Driver;
 let session: Session;
 const { value, until, click, type, choose, openSection: open } = pageActions(() => session);
 const openSection = (label: string) => open("Proof", label);
-let service: Server;
 let origin = "";
-
-interface Seen {
-  method: string;
-  path: string;
-  body: unknown;
-}
-const seen: Seen[] = [];
-const { breaches, held } = contractCheck();
-const tokens = serviceTokens();
 
 const event = (id: string, day: string | null, title: string): TimelineEvent => ({
   id,
@@ -142,47 +130,38 @@ const graph = {
 const matter = fictitiousMatter();
 const settings = { allowFirmDrive: true, defaultFileLocation: "HALVANTO", composerDraftLocation: "HALVANTO", aiOnLocalFiles: false, fingerprintCheck: "OPEN", shareLabel: null };
 
-async function startService(): Promise<void> {
-  service = createServer(async (request, response) => {
-    const raw = await readBytes(request);
-    const body: unknown = request.headers["content-type"] === "application/json" && raw.length > 0 ? JSON.parse(raw.toString()) : null;
-    const path = new URL(request.url ?? "", "http://stand-in").pathname;
-    const method = request.method ?? "";
-    seen.push({ method, path, body });
-    const json = (status: number, answer: unknown, schema?: Parameters<typeof held>[0]) => {
-      if (schema) held(schema, answer, `the answer to ${method} ${path}`);
-      response.writeHead(status, { "content-type": "application/json" }).end(JSON.stringify(answer));
-    };
-    const refuse = (status: number, code: string, message: string) => json(status, { error: { code, message } });
-    const key = `${method} ${path.replace("/api/v1/matters/m1", "")}`;
+/** The service's side: the session, the case's file settings, and the timeline, people, counts, transactions, damages and graph. */
+function route({ request, method, path, body, json, refuse }: StandInCall): void {
+  const key = `${method} ${path.replace("/api/v1/matters/m1", "")}`;
 
-    if (answerSessionRoutes(tokens, matter, request, path, body, json)) return;
-    if (key === "GET /files-settings") return json(200, settings, FilesSettingsSchema);
-    if (key === "GET /timeline") return json(200, { items: events, total: events.length }, TimelineListSchema);
-    if (key === "POST /timeline") {
-      held(EventCreateSchema, body, "the new event");
-      const fields = body as { title: string; occurredAt: string | null; precision: TimelineEvent["precision"] };
-      const added = { ...event(`e${events.length + 1}`, fields.occurredAt, fields.title), precision: fields.precision, displayDate: "Mar 2024 (approx.)", facts: [], evidence: [], counts: [] };
-      events.push(added);
-      return json(201, added, TimelineEventSchema);
-    }
-    if (key === "GET /people") return json(200, { items: [{ id: "p1", fullName: "A. Witness", role: null }], total: 1, parties: [] });
-    if (key === "GET /counts") return json(200, { items: [], total: 0 });
-    if (key === "GET /transactions") return json(200, { items: transactions, total: transactions.length }, TransactionListSchema);
-    if (key === "GET /damages") return json(200, { items: [damage], total: 1 }, DamageListSchema);
-    if (key === "GET /damages/d1") return json(200, damage, DamageSchema);
-    if (key === "PATCH /damages/d1") {
-      held(DamageUpdateSchema, body, "the damages edit");
-      const change = body as { amountClaimed?: string; ifVersion?: string };
-      if (change.ifVersion !== damage.version) return refuse(409, "conflict", "This item has changed.");
-      damage = { ...damage, amountClaimed: change.amountClaimed ?? damage.amountClaimed, version: String(Number(damage.version) + 1) };
-      return json(200, damage, DamageSchema);
-    }
-    if (key === "GET /graph") return json(200, graph, CaseGraphSchema);
-    return refuse(404, "not_found", "Not found.");
-  });
-  origin = await listen(service);
+  if (answerSessionRoutes(tokens, matter, request, path, body, json)) return;
+  if (key === "GET /files-settings") return json(200, settings, FilesSettingsSchema);
+  if (key === "GET /timeline") return json(200, { items: events, total: events.length }, TimelineListSchema);
+  if (key === "POST /timeline") {
+    held(EventCreateSchema, body, "the new event");
+    const fields = body as { title: string; occurredAt: string | null; precision: TimelineEvent["precision"] };
+    const added = { ...event(`e${events.length + 1}`, fields.occurredAt, fields.title), precision: fields.precision, displayDate: "Mar 2024 (approx.)", facts: [], evidence: [], counts: [] };
+    events.push(added);
+    return json(201, added, TimelineEventSchema);
+  }
+  if (key === "GET /people") return json(200, { items: [{ id: "p1", fullName: "A. Witness", role: null }], total: 1, parties: [] });
+  if (key === "GET /counts") return json(200, { items: [], total: 0 });
+  if (key === "GET /transactions") return json(200, { items: transactions, total: transactions.length }, TransactionListSchema);
+  if (key === "GET /damages") return json(200, { items: [damage], total: 1 }, DamageListSchema);
+  if (key === "GET /damages/d1") return json(200, damage, DamageSchema);
+  if (key === "PATCH /damages/d1") {
+    held(DamageUpdateSchema, body, "the damages edit");
+    const change = body as { amountClaimed?: string; ifVersion?: string };
+    if (change.ifVersion !== damage.version) return refuse(409, "conflict", "This item has changed.");
+    damage = { ...damage, amountClaimed: change.amountClaimed ?? damage.amountClaimed, version: String(Number(damage.version) + 1) };
+    return json(200, damage, DamageSchema);
+  }
+  if (key === "GET /graph") return json(200, graph, CaseGraphSchema);
+  return refuse(404, "not_found", "Not found.");
 }
+
+const standIn = recordingStandIn(route);
+const { server: service, seen, breaches, held, tokens } = standIn;
 
 const status = () => value<string>(`return document.querySelector(".statusbar .tab-status")?.textContent`);
 const statusIs = (text: string) => until<boolean>(`return document.querySelector(".statusbar .tab-status")?.textContent === arguments[0] || null`, `the status “${text}”`, text);
@@ -203,10 +182,7 @@ const pressRow = (code: string, control = false) =>
   );
 
 beforeAll(async () => {
-  await startService();
-  storedSession.put(origin, tokens.first());
-  driver = await startDriver({});
-  session = await newSession(driver.url, program);
+  ({ origin, driver, session } = await startLiveProgram(standIn));
   await openLiveCase(session, origin);
 });
 

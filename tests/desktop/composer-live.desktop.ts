@@ -1,10 +1,8 @@
 import { afterAll, beforeAll, describe, expect, test } from "vitest";
 import { createHash } from "node:crypto";
 import { existsSync, mkdirSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
-import { createServer, type Server } from "node:http";
 import { tmpdir } from "node:os";
-import { join, resolve } from "node:path";
-import type { z } from "zod";
+import { join } from "node:path";
 import {
   composerDocumentListSchema,
   composerDocumentMetaSchema,
@@ -21,11 +19,11 @@ import {
 import { FilesSettingsSchema } from "../../web/api/matters";
 import { sampleCaseData } from "../../web/api/sample/composer-documents";
 import { courtFormatByKey, courtFormats } from "../../web/composer/catalogue/formats";
-import { startDriver, type Driver } from "./driver";
-import { closeLiveCase, openLiveCase } from "./support/liveCase";
+import type { Driver } from "./driver";
+import { closeLiveCase, openLiveCase, startLiveProgram } from "./support/liveCase";
 import { pageActions } from "./support/pages";
-import { answerSessionRoutes, contractCheck, fictitiousMatter, listen, readBytes, serviceTokens, storedSession } from "./support/standIn";
-import { newSession, screenshotDisplay, waitFor, type Session } from "./webdriver";
+import { answerSessionRoutes, fictitiousMatter, recordingStandIn, type StandInCall } from "./support/standIn";
+import { screenshotDisplay, waitFor, type Session } from "./webdriver";
 
 // The Composer in the program's windows against a loopback stand-in for the service, with drafts on
 // the firm drive: a new document is made from a template with its draft in a case folder chosen in
@@ -33,25 +31,15 @@ import { newSession, screenshotDisplay, waitFor, type Session } from "./webdrive
 // Composer/ in the case folder and the service hears only its digest and word count. The stand-in
 // holds every request and answer to the contract's schemas.
 
-const program = resolve(import.meta.dirname, "../../build/native/halvanto");
 const work = mkdtempSync(join(tmpdir(), "hv-composer-live-"));
 const answers = join(work, "dialog-answers.json");
 const root = join(work, "Case folder");
 
 let driver: Driver;
 let session: Session;
-const { value, until, click, windowOf } = pageActions(() => session);
-let service: Server;
+const { value, until, click, windowOf, openSection } = pageActions(() => session);
 let origin = "";
 
-interface Seen {
-  method: string;
-  path: string;
-  body: unknown;
-}
-const seen: Seen[] = [];
-const { breaches, held } = contractCheck();
-const tokens = serviceTokens();
 const matter = fictitiousMatter({ court: "Circuit Court of Kanawha County, West Virginia" });
 const settings = { allowFirmDrive: true, defaultFileLocation: "FIRM_DRIVE", composerDraftLocation: "FIRM_DRIVE", aiOnLocalFiles: false, fingerprintCheck: "OPEN", shareLabel: null };
 const opening = "The moving party asks the court for relief.";
@@ -71,68 +59,56 @@ const documentOf = (record: ComposerDocumentMeta): ComposerDocument => ({
   filedReference: null,
 });
 
-async function startService(): Promise<void> {
-  service = createServer(async (request, response) => {
-    const raw = await readBytes(request);
-    const body: unknown = request.headers["content-type"] === "application/json" && raw.length > 0 ? JSON.parse(raw.toString()) : null;
-    const url = new URL(request.url ?? "", "http://stand-in");
-    const path = url.pathname;
-    const method = request.method ?? "";
-    seen.push({ method, path: request.url ?? "", body });
-    const json = (status: number, answer: unknown, schema?: z.ZodType) => {
-      if (schema) held(schema, answer, `the answer to ${method} ${path}`);
-      response.writeHead(status, { "content-type": "application/json" }).end(JSON.stringify(answer));
+/** The service's side: the session, the case's file settings, the Composer's list, formats, document, lock and versions. */
+function route({ request, method, path, body, json, refuse, noContent }: StandInCall): void {
+  if (answerSessionRoutes(tokens, matter, request, path, body, json)) return;
+  const base = "/api/v1/matters/m1";
+  if (path === `${base}/files-settings`) return json(200, settings, FilesSettingsSchema);
+  if (path === `${base}/composer` && method === "GET") return json(200, { items: meta ? [meta] : [], total: meta ? 1 : 0 }, composerDocumentListSchema);
+  if (path === `${base}/composer/formats`) return json(200, { items: courtFormats, total: courtFormats.length }, formatListSchema);
+  if (path === `${base}/composer` && method === "POST") {
+    held(documentCreateSchema, body, "the new document");
+    const create = body as { templateKey: string; title: string; formatKey: string; location?: string };
+    meta = {
+      id: "doc-1",
+      title: create.title || "Motion",
+      docType: create.templateKey,
+      status: "DRAFT",
+      formatKey: create.formatKey,
+      updatedAt: new Date().toISOString(),
+      updatedBy: "Avery Counsel",
+      lock: null,
+      revision: 1,
+      words: 8,
+      location: create.location === "FIRM_DRIVE" ? "FIRM_DRIVE" : "HALVANTO",
+      path: create.location === "FIRM_DRIVE" ? "Composer/doc-1.json" : null,
     };
-    if (answerSessionRoutes(tokens, matter, request, path, body, json)) return;
-    const base = "/api/v1/matters/m1";
-    if (path === `${base}/files-settings`) return json(200, settings, FilesSettingsSchema);
-    if (path === `${base}/composer` && method === "GET") return json(200, { items: meta ? [meta] : [], total: meta ? 1 : 0 }, composerDocumentListSchema);
-    if (path === `${base}/composer/formats`) return json(200, { items: courtFormats, total: courtFormats.length }, formatListSchema);
-    if (path === `${base}/composer` && method === "POST") {
-      held(documentCreateSchema, body, "the new document");
-      const create = body as { templateKey: string; title: string; formatKey: string; location?: string };
-      meta = {
-        id: "doc-1",
-        title: create.title || "Motion",
-        docType: create.templateKey,
-        status: "DRAFT",
-        formatKey: create.formatKey,
-        updatedAt: new Date().toISOString(),
-        updatedBy: "Avery Counsel",
-        lock: null,
-        revision: 1,
-        words: 8,
-        location: create.location === "FIRM_DRIVE" ? "FIRM_DRIVE" : "HALVANTO",
-        path: create.location === "FIRM_DRIVE" ? "Composer/doc-1.json" : null,
-      };
-      return json(201, meta, composerDocumentMetaSchema);
+    return json(201, meta, composerDocumentMetaSchema);
+  }
+  if (meta && path === `${base}/composer/doc-1`) {
+    if (method === "GET") return json(200, documentOf(meta), composerDocumentSchema);
+    if (method === "PUT") {
+      held(documentSaveSchema, body, "the save");
+      meta = { ...meta, revision: meta.revision + 1, updatedAt: new Date().toISOString(), words: (body as { words?: number }).words ?? meta.words };
+      return json(200, { versionId: String(meta.revision), savedAt: meta.updatedAt, words: meta.words }, savedVersionSchema);
     }
-    if (meta && path === `${base}/composer/doc-1`) {
-      if (method === "GET") return json(200, documentOf(meta), composerDocumentSchema);
-      if (method === "PUT") {
-        held(documentSaveSchema, body, "the save");
-        meta = { ...meta, revision: meta.revision + 1, updatedAt: new Date().toISOString(), words: (body as { words?: number }).words ?? meta.words };
-        return json(200, { versionId: String(meta.revision), savedAt: meta.updatedAt, words: meta.words }, savedVersionSchema);
-      }
-    }
-    if (meta && path === `${base}/composer/doc-1/lock`) {
-      if (method === "DELETE") return response.writeHead(204).end();
-      const lock = { userId: "u1", name: "Avery Counsel", until: new Date(Date.now() + 90_000).toISOString(), mine: true };
-      return json(200, { lock }, lockAnswerSchema);
-    }
-    if (meta && path === `${base}/composer/doc-1/versions`) return json(200, { items: [], total: 0 }, versionListSchema);
-    return json(404, { error: { code: "not_found", message: "Not found." } });
-  });
-  origin = await listen(service);
+  }
+  if (meta && path === `${base}/composer/doc-1/lock`) {
+    if (method === "DELETE") return noContent();
+    const lock = { userId: "u1", name: "Avery Counsel", until: new Date(Date.now() + 90_000).toISOString(), mine: true };
+    return json(200, { lock }, lockAnswerSchema);
+  }
+  if (meta && path === `${base}/composer/doc-1/versions`) return json(200, { items: [], total: 0 }, versionListSchema);
+  return refuse(404, "not_found", "Not found.");
 }
+
+const standIn = recordingStandIn(route, { query: true });
+const { server: service, seen, breaches, held, tokens } = standIn;
 
 beforeAll(async () => {
   mkdirSync(root, { recursive: true });
   writeFileSync(answers, JSON.stringify({ open: root }));
-  await startService();
-  storedSession.put(origin, tokens.first());
-  driver = await startDriver({ HV_DIALOG_ANSWERS: answers });
-  session = await newSession(driver.url, program);
+  ({ origin, driver, session } = await startLiveProgram(standIn, { HV_DIALOG_ANSWERS: answers }));
   await openLiveCase(session, origin);
 });
 
@@ -142,14 +118,7 @@ const sheet = `[role="dialog"][aria-label="New Document"]`;
 
 describe("a Composer draft on the firm drive, in the program's windows", () => {
   test("made from a template once the case folder is chosen, its draft written under Composer/", async () => {
-    await until<boolean>(
-      `const work = document.querySelector('.rail button[aria-label="Work"]');
-       if (!work) return null;
-       work.click();
-       return true;`,
-      "the Work group",
-    );
-    await click(".nav-item", "Composer");
+    await openSection("Work", "Composer");
     await until<boolean>(`return document.querySelector(".tab-body:not([hidden]) .toolbar")?.textContent.includes("New Document") || null`, "the Composer list");
     await click(".tab-body:not([hidden]) .toolbar .btn", "New Document");
     await until<boolean>(`return document.querySelector(arguments[0]) ? true : null`, "the New Document dialog", sheet);

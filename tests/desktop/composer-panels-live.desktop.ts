@@ -1,9 +1,7 @@
 import { afterAll, beforeAll, describe, expect, test } from "vitest";
 import { mkdtempSync } from "node:fs";
-import { createServer, type Server } from "node:http";
 import { tmpdir } from "node:os";
-import { join, resolve } from "node:path";
-import type { z } from "zod";
+import { join } from "node:path";
 import {
   aiReplySchema,
   citationLookupSchema,
@@ -27,11 +25,11 @@ import {
 import { sampleAskComposerAi, sampleFindEvidence } from "../../web/api/sample/composer-assistant";
 import { sampleComposerDocument, sampleComposerFormats } from "../../web/api/sample/composer";
 import { sampleComments } from "../../web/api/sample/composer-panels";
-import { startDriver, type Driver } from "./driver";
-import { closeLiveCase, openLiveCase } from "./support/liveCase";
+import type { Driver } from "./driver";
+import { closeLiveCase, openLiveCase, startLiveProgram } from "./support/liveCase";
 import { pageActions } from "./support/pages";
-import { answerSessionRoutes, contractCheck, fictitiousMatter, listen, readBytes, serviceTokens, storedSession } from "./support/standIn";
-import { newSession, screenshotDisplay, waitFor, type Session } from "./webdriver";
+import { answerSessionRoutes, fictitiousMatter, recordingStandIn, type StandInCall } from "./support/standIn";
+import { screenshotDisplay, waitFor, type Session } from "./webdriver";
 
 // The Composer's panels in the program's case window against a loopback stand-in for the service:
 // a reply to the document's comment thread, the evidence found for the paragraph at the cursor
@@ -39,86 +37,65 @@ import { newSession, screenshotDisplay, waitFor, type Session } from "./webdrive
 // decision sent. The stand-in answers from the sample case's records and holds every request
 // and answer to the contract's schemas.
 
-const program = resolve(import.meta.dirname, "../../build/native/halvanto");
 const work = mkdtempSync(join(tmpdir(), "hv-composer-panels-live-"));
 
 let driver: Driver;
 let session: Session;
-const { until, click, type } = pageActions(() => session);
-let service: Server;
+const { until, click, type, openSection } = pageActions(() => session);
 let origin = "";
-
-interface Seen {
-  method: string;
-  path: string;
-  body: unknown;
-}
-const seen: Seen[] = [];
-const { breaches, held } = contractCheck();
-const tokens = serviceTokens();
 
 const sampleDoc = sampleComposerDocument("meridian", "doc-motion-compel");
 const docId = sampleDoc.meta.id;
 let revision = sampleDoc.meta.revision;
 const review = sampleComments("meridian", docId);
 
-async function startService(): Promise<void> {
-  service = createServer(async (request, response) => {
-    const raw = await readBytes(request);
-    const body: unknown = raw.length > 0 ? JSON.parse(raw.toString()) : null;
-    const url = new URL(request.url ?? "", "http://stand-in");
-    const path = url.pathname;
-    const method = request.method ?? "";
-    seen.push({ method, path: request.url ?? "", body });
-    const json = (status: number, answer: unknown, schema?: z.ZodType) => {
-      if (schema) held(schema, answer, `the answer to ${method} ${path}`);
-      response.writeHead(status, { "content-type": "application/json" }).end(JSON.stringify(answer));
-    };
-    const done = () => response.writeHead(204).end();
-    if (answerSessionRoutes(tokens, fictitiousMatter(), request, path, body, json)) return;
+/** The service's side: the session, and the sample document with its lock, versions, exhibits, comments, evidence search and assistant. */
+function route({ request, method, path, body, json, refuse, noContent }: StandInCall): void {
+  if (answerSessionRoutes(tokens, fictitiousMatter(), request, path, body, json)) return;
 
-    const base = "/api/v1/matters/m1/composer";
-    if (path === base) return json(200, { items: [{ ...sampleDoc.meta, revision }], total: 1 }, composerDocumentListSchema);
-    if (path === `${base}/formats`) return json(200, sampleComposerFormats(), formatListSchema);
-    const rest = path.startsWith(`${base}/${docId}`) ? path.slice(`${base}/${docId}`.length) : null;
-    if (rest === "" && method === "GET") return json(200, { ...sampleDoc, meta: { ...sampleDoc.meta, revision } }, composerDocumentSchema);
-    if (rest === "" && method === "PUT") {
-      held(documentSaveSchema, body, "the saved document");
-      revision += 1;
-      return json(200, { versionId: String(revision), savedAt: new Date().toISOString(), words: 200 }, savedVersionSchema);
-    }
-    if (rest === "/lock" && method === "POST") {
-      held(documentLockRequestSchema, body, "the lock request");
-      return json(200, { lock: { userId: "u1", name: "Avery Counsel", until: new Date(Date.now() + 600_000).toISOString(), mine: true } }, lockAnswerSchema);
-    }
-    if (rest === "/lock" && method === "DELETE") return done();
-    if (rest === "/versions") return json(200, { items: [], total: 0 }, versionListSchema);
-    if (rest === "/exhibits" && method === "GET") return json(200, { style: "number", items: sampleDoc.exhibits }, exhibitListSchema);
-    if (rest === "/comments" && method === "GET") return json(200, review, documentReviewSchema);
-    if (rest === "/comments" && method === "POST") {
-      held(commentCreateSchema, body, "the new comment");
-      const { parentId, body: text } = body as { parentId: string; body: string };
-      const thread = review.comments.find((each) => each.id === parentId);
-      thread?.replies.push({ id: `r-${thread.replies.length + 1}`, body: text, author: { id: "u1", name: "Avery Counsel" }, createdAt: new Date().toISOString() });
-      return json(201, { id: `r-${thread?.replies.length ?? 0}` });
-    }
-    if (rest === "/evidence" && method === "POST") {
-      held(citationLookupSchema, body, "the evidence search");
-      const { text, query } = body as CitationLookup;
-      return json(200, sampleFindEvidence("meridian", text ?? "", query ?? null), evidenceFindsSchema);
-    }
-    if (rest === "/ai" && method === "POST") {
-      held(draftAssistSchema, body, "the assistant's ask");
-      return json(200, sampleAskComposerAi("meridian", draftAssistSchema.parse(body) as DraftAssist), aiReplySchema);
-    }
-    if (rest?.startsWith("/ai/") && method === "POST") {
-      held(reviewDecisionSchema, body, "the decision");
-      return done();
-    }
-    return json(404, { error: { code: "not_found", message: "Not found." } });
-  });
-  origin = await listen(service);
+  const base = "/api/v1/matters/m1/composer";
+  if (path === base) return json(200, { items: [{ ...sampleDoc.meta, revision }], total: 1 }, composerDocumentListSchema);
+  if (path === `${base}/formats`) return json(200, sampleComposerFormats(), formatListSchema);
+  const rest = path.startsWith(`${base}/${docId}`) ? path.slice(`${base}/${docId}`.length) : null;
+  if (rest === "" && method === "GET") return json(200, { ...sampleDoc, meta: { ...sampleDoc.meta, revision } }, composerDocumentSchema);
+  if (rest === "" && method === "PUT") {
+    held(documentSaveSchema, body, "the saved document");
+    revision += 1;
+    return json(200, { versionId: String(revision), savedAt: new Date().toISOString(), words: 200 }, savedVersionSchema);
+  }
+  if (rest === "/lock" && method === "POST") {
+    held(documentLockRequestSchema, body, "the lock request");
+    return json(200, { lock: { userId: "u1", name: "Avery Counsel", until: new Date(Date.now() + 600_000).toISOString(), mine: true } }, lockAnswerSchema);
+  }
+  if (rest === "/lock" && method === "DELETE") return noContent();
+  if (rest === "/versions") return json(200, { items: [], total: 0 }, versionListSchema);
+  if (rest === "/exhibits" && method === "GET") return json(200, { style: "number", items: sampleDoc.exhibits }, exhibitListSchema);
+  if (rest === "/comments" && method === "GET") return json(200, review, documentReviewSchema);
+  if (rest === "/comments" && method === "POST") {
+    held(commentCreateSchema, body, "the new comment");
+    const { parentId, body: text } = body as { parentId: string; body: string };
+    const thread = review.comments.find((each) => each.id === parentId);
+    thread?.replies.push({ id: `r-${thread.replies.length + 1}`, body: text, author: { id: "u1", name: "Avery Counsel" }, createdAt: new Date().toISOString() });
+    return json(201, { id: `r-${thread?.replies.length ?? 0}` });
+  }
+  if (rest === "/evidence" && method === "POST") {
+    held(citationLookupSchema, body, "the evidence search");
+    const { text, query } = body as CitationLookup;
+    return json(200, sampleFindEvidence("meridian", text ?? "", query ?? null), evidenceFindsSchema);
+  }
+  if (rest === "/ai" && method === "POST") {
+    held(draftAssistSchema, body, "the assistant's ask");
+    return json(200, sampleAskComposerAi("meridian", draftAssistSchema.parse(body) as DraftAssist), aiReplySchema);
+  }
+  if (rest?.startsWith("/ai/") && method === "POST") {
+    held(reviewDecisionSchema, body, "the decision");
+    return noContent();
+  }
+  return refuse(404, "not_found", "Not found.");
 }
+
+const standIn = recordingStandIn(route, { query: true });
+const { server: service, seen, breaches, held, tokens } = standIn;
 
 const shown = `.tab-body:not([hidden])`;
 const sent = (method: string, suffix: string) => seen.filter((s) => s.method === method && s.path === `/api/v1/matters/m1/composer/${docId}${suffix}`);
@@ -139,10 +116,7 @@ const clickParagraph = (text: string) =>
   );
 
 beforeAll(async () => {
-  await startService();
-  storedSession.put(origin, tokens.first());
-  driver = await startDriver({});
-  session = await newSession(driver.url, program);
+  ({ origin, driver, session } = await startLiveProgram(standIn));
   await openLiveCase(session, origin);
 });
 
@@ -150,8 +124,7 @@ afterAll(() => closeLiveCase({ session, driver, service, origin, work }));
 
 describe("the Composer's panels against the service, in the program's case window", () => {
   test("the document opens with its panels, and a reply goes to its thread", async () => {
-    await until<boolean>(`const work = document.querySelector('.rail [aria-label="Work"]'); if (!work) return null; work.click(); return true;`, "the Work group");
-    await click(".nav-item", "Composer");
+    await openSection("Work", "Composer");
     await until<boolean>(
       `const row = document.querySelector(arguments[0] + ' .grid-rows [role="row"]'); if (!row) return null;
        row.dispatchEvent(new MouseEvent("mousedown", { bubbles: true, button: 0 }));

@@ -1,16 +1,15 @@
 import { afterAll, beforeAll, describe, expect, test } from "vitest";
 import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
-import { createServer, type Server } from "node:http";
 import { tmpdir } from "node:os";
-import { join, resolve } from "node:path";
+import { join } from "node:path";
 import { OkAnswerSchema } from "../../web/api/common";
 import { BatesAssignSchema, DiscoveryGapListSchema, ProductionDetailSchema, ProductionListSchema, type DiscoveryGap, type ProductionDetail } from "../../web/api/discovery";
 import { FactMatrixSchema, PleadingDetailSchema, PleadingListSchema, ResponseMatrixSchema, ResponseSetSchema, type PleadingDetail, type ResponseMatrix } from "../../web/api/pleadings";
-import { startDriver, type Driver } from "./driver";
-import { closeLiveCase, openLiveCase } from "./support/liveCase";
+import type { Driver } from "./driver";
+import { closeLiveCase, openLiveCase, startLiveProgram } from "./support/liveCase";
 import { pageActions } from "./support/pages";
-import { answerSessionRoutes, contractCheck, fictitiousMatter, listen, readBytes, serviceTokens, storedSession } from "./support/standIn";
-import { newSession, screenshotDisplay, waitFor, type Session } from "./webdriver";
+import { answerSessionRoutes, fictitiousMatter, recordingStandIn, type StandInCall } from "./support/standIn";
+import { screenshotDisplay, waitFor, type Session } from "./webdriver";
 
 // The discovery sections in the program's case window against a loopback stand-in for the
 // service: the gap register merged from its three reads, the response matrix of the complaint
@@ -19,7 +18,6 @@ import { newSession, screenshotDisplay, waitFor, type Session } from "./webdrive
 // number, and a produced set's privilege log and the service's ZIP of it saved where the save
 // dialog says. The stand-in holds every request and answer to the contract's schemas.
 
-const program = resolve(import.meta.dirname, "../../build/native/halvanto");
 const work = mkdtempSync(join(tmpdir(), "hv-discovery-live-"));
 const answers = join(work, "dialog-answers.json");
 /** Where the save dialog answers each export is to go. */
@@ -35,17 +33,7 @@ let driver: Driver;
 let session: Session;
 const { value, until, click, choose, openSection: open } = pageActions(() => session);
 const openSection = (label: string) => open("Discovery", label);
-let service: Server;
 let origin = "";
-
-interface Seen {
-  method: string;
-  path: string;
-  body: unknown;
-}
-const seen: Seen[] = [];
-const { breaches, held } = contractCheck();
-const tokens = serviceTokens();
 const matter = fictitiousMatter();
 
 const gap = (id: string, title: string, status: DiscoveryGap["status"]): DiscoveryGap => ({
@@ -199,61 +187,51 @@ const row = (p: ProductionDetail) => {
 };
 const bates = (n: number) => `FIC-${String(n).padStart(6, "0")}`;
 
-async function startService(): Promise<void> {
-  service = createServer(async (request, response) => {
-    const raw = await readBytes(request);
-    const body: unknown = request.headers["content-type"] === "application/json" && raw.length > 0 ? JSON.parse(raw.toString()) : null;
-    const url = new URL(request.url ?? "", "http://stand-in");
-    const path = url.pathname;
-    const method = request.method ?? "";
-    seen.push({ method, path: path + url.search, body });
-    const json = (status: number, answer: unknown, schema?: Parameters<typeof held>[0]) => {
-      if (schema) held(schema, answer, `the answer to ${method} ${path}`);
-      response.writeHead(status, { "content-type": "application/json" }).end(JSON.stringify(answer));
-    };
-    const refuse = (status: number, code: string, message: string) => json(status, { error: { code, message } });
-    const key = `${method} ${path.replace("/api/v1/matters/m1", "")}`;
-    const paragraph = /^(PUT|DELETE) \/pleadings\/complaint-1\/paragraphs\/([^/]+)\/response$/.exec(key);
+/** The service's side: the session, and the gaps, pleadings with their responses, and productions with their stamps and ZIP. */
+function route({ request, response, method, path, url, body, json, refuse }: StandInCall): void {
+  const key = `${method} ${path.replace("/api/v1/matters/m1", "")}`;
+  const paragraph = /^(PUT|DELETE) \/pleadings\/complaint-1\/paragraphs\/([^/]+)\/response$/.exec(key);
 
-    if (answerSessionRoutes(tokens, matter, request, path, body, json)) return;
-    if (key === "GET /gaps") return json(200, { items: gaps[url.searchParams.get("status") ?? ""] ?? [], total: 1 }, DiscoveryGapListSchema);
-    if (key === "GET /pleadings") return json(200, { items: pleadings, total: pleadings.length }, PleadingListSchema);
-    if (key === "GET /pleadings/complaint-1") return json(200, complaintDetail(), PleadingDetailSchema);
-    if (key === "GET /pleadings/responses") return json(200, responseMatrix(), ResponseMatrixSchema);
-    if (key === "GET /pleadings/matrix") return json(200, factMatrix, FactMatrixSchema);
-    if (paragraph) {
-      const id = decodeURIComponent(paragraph[2]!);
-      if (!kinds.has(id)) return refuse(404, "not_found", "Not found.");
-      if (method === "PUT") {
-        held(ResponseSetSchema, body, "the recorded response");
-        kinds.set(id, (body as { kind: ResponseMatrix["items"][number]["kind"] }).kind);
-      } else {
-        if (url.searchParams.get("answerId") !== answer.id) return refuse(400, "bad_request", "Which answer?");
-        kinds.set(id, "NOT_ANSWERED");
-      }
-      return json(200, { ok: true }, OkAnswerSchema);
+  if (answerSessionRoutes(tokens, matter, request, path, body, json)) return;
+  if (key === "GET /gaps") return json(200, { items: gaps[url.searchParams.get("status") ?? ""] ?? [], total: 1 }, DiscoveryGapListSchema);
+  if (key === "GET /pleadings") return json(200, { items: pleadings, total: pleadings.length }, PleadingListSchema);
+  if (key === "GET /pleadings/complaint-1") return json(200, complaintDetail(), PleadingDetailSchema);
+  if (key === "GET /pleadings/responses") return json(200, responseMatrix(), ResponseMatrixSchema);
+  if (key === "GET /pleadings/matrix") return json(200, factMatrix, FactMatrixSchema);
+  if (paragraph) {
+    const id = decodeURIComponent(paragraph[2]!);
+    if (!kinds.has(id)) return refuse(404, "not_found", "Not found.");
+    if (method === "PUT") {
+      held(ResponseSetSchema, body, "the recorded response");
+      kinds.set(id, (body as { kind: ResponseMatrix["items"][number]["kind"] }).kind);
+    } else {
+      if (url.searchParams.get("answerId") !== answer.id) return refuse(400, "bad_request", "Which answer?");
+      kinds.set(id, "NOT_ANSWERED");
     }
-    if (key === "GET /productions") return json(200, { items: productions.map(row), total: productions.length }, ProductionListSchema);
-    const set = productions.find((p) => key === `GET /productions/${encodeURIComponent(p.id)}` || key === `POST /productions/${encodeURIComponent(p.id)}/stamp`);
-    if (set && method === "GET") return json(200, set, ProductionDetailSchema);
-    if (set && method === "POST") {
-      held(BatesAssignSchema, body, "the stamp");
-      const { start } = body as { start: number };
-      let n = start;
-      for (const i of [...set.items].sort((a, b) => a.code.localeCompare(b.code))) {
-        i.batesBegin = bates(n);
-        i.batesEnd = bates(n + (i.pages ?? 1) - 1);
-        n += i.pages ?? 1;
-      }
-      Object.assign(set, production(set.id, set.name, set.producedAt, set.items));
-      return json(200, set, ProductionDetailSchema);
+    return json(200, { ok: true }, OkAnswerSchema);
+  }
+  if (key === "GET /productions") return json(200, { items: productions.map(row), total: productions.length }, ProductionListSchema);
+  const set = productions.find((p) => key === `GET /productions/${encodeURIComponent(p.id)}` || key === `POST /productions/${encodeURIComponent(p.id)}/stamp`);
+  if (set && method === "GET") return json(200, set, ProductionDetailSchema);
+  if (set && method === "POST") {
+    held(BatesAssignSchema, body, "the stamp");
+    const { start } = body as { start: number };
+    let n = start;
+    for (const i of [...set.items].sort((a, b) => a.code.localeCompare(b.code))) {
+      i.batesBegin = bates(n);
+      i.batesEnd = bates(n + (i.pages ?? 1) - 1);
+      n += i.pages ?? 1;
     }
-    if (key === "GET /productions/vol-1/download") return response.writeHead(200, { "content-type": "application/zip" }).end(zip);
-    if (method === "GET") return json(200, { items: [], total: 0 });
-    return refuse(404, "not_found", "Not found.");
-  });
-  origin = await listen(service);
+    Object.assign(set, production(set.id, set.name, set.producedAt, set.items));
+    return json(200, set, ProductionDetailSchema);
+  }
+  if (key === "GET /productions/vol-1/download") return void response.writeHead(200, { "content-type": "application/zip" }).end(zip);
+  if (method === "GET") return json(200, { items: [], total: 0 });
+  return refuse(404, "not_found", "Not found.");
 }
+
+const standIn = recordingStandIn(route, { query: true });
+const { server: service, seen, breaches, held, tokens } = standIn;
 
 const statusIs = (text: string) => until<boolean>(`return document.querySelector(".statusbar .tab-status")?.textContent === arguments[0] || null`, `the status “${text}”`, text);
 const toasts = () => session.execute<string[]>(`return [...document.querySelectorAll(".notice .text")].map((t) => t.textContent)`);
@@ -276,11 +254,8 @@ const onRow = (start: string, event: "mousedown" | "dblclick") =>
   );
 
 beforeAll(async () => {
-  await startService();
-  storedSession.put(origin, tokens.first());
   saveTo("unused");
-  driver = await startDriver({ HV_DIALOG_ANSWERS: answers });
-  session = await newSession(driver.url, program);
+  ({ origin, driver, session } = await startLiveProgram(standIn, { HV_DIALOG_ANSWERS: answers }));
   await openLiveCase(session, origin);
 });
 

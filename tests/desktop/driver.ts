@@ -7,7 +7,7 @@ import type { TestProject } from "vitest/node";
 
 // Starts one WebKitWebDriver for the desktop tests. The programs it starts inherit its environment: a
 // throw-away home (website data, keyring files), and the display and session bus of the test run.
-const binary = resolve(import.meta.dirname, "../../build/native/halvanto");
+export const binary = resolve(import.meta.dirname, "../../build/native/halvanto");
 
 function freePort(): Promise<number> {
   return new Promise((done, failed) => {

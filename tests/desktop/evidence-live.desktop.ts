@@ -2,10 +2,8 @@ import { afterAll, beforeAll, describe, expect, test } from "vitest";
 import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
 import { appendFileSync, mkdirSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
-import { createServer, type Server } from "node:http";
 import { tmpdir } from "node:os";
-import { join, resolve } from "node:path";
-import type { z } from "zod";
+import { join } from "node:path";
 import {
   EvidenceDetailSchema,
   EvidenceListQuerySchema,
@@ -24,12 +22,12 @@ import {
   type UploadStart,
 } from "../../web/api/evidence-files";
 import { FilesSettingsSchema } from "../../web/api/matters";
-import { startDriver, type Driver } from "./driver";
+import type { Driver } from "./driver";
 import { fictitiousDetail, fictitiousRow, rowOf } from "./support/evidenceRecords";
-import { closeLiveCase, openLiveCase } from "./support/liveCase";
+import { closeLiveCase, openLiveCase, startLiveProgram } from "./support/liveCase";
 import { pageActions, writePdf } from "./support/pages";
-import { answerSessionRoutes, contractCheck, fictitiousMatter, listen, readBytes, serviceTokens, storedSession } from "./support/standIn";
-import { newSession, screenshotDisplay, waitFor, type Session } from "./webdriver";
+import { answerSessionRoutes, fictitiousMatter, recordingStandIn, type StandInCall } from "./support/standIn";
+import { screenshotDisplay, waitFor, type Session } from "./webdriver";
 
 // The evidence section in the program's case window against a loopback stand-in for the service:
 // the session restored from the real keychain, the list read page by page, an edit that meets
@@ -38,7 +36,6 @@ import { newSession, screenshotDisplay, waitFor, type Session } from "./webdrive
 // fingerprints in upper case), and the mismatch reported once the file changes on disk. The
 // stand-in holds every request and answer to the contract's schemas.
 
-const program = resolve(import.meta.dirname, "../../build/native/halvanto");
 const work = mkdtempSync(join(tmpdir(), "hv-evidence-live-"));
 const answers = join(work, "dialog-answers.json");
 const root = join(work, "Case folder");
@@ -49,19 +46,9 @@ const xdotool = (...args: string[]) => execFileSync("xdotool", args, { encoding:
 let driver: Driver;
 let session: Session;
 const { value, until, click, type } = pageActions(() => session);
-let service: Server;
 let origin = "";
 
 // ---- the stand-in service --------------------------------------------------------------------
-
-interface Seen {
-  method: string;
-  path: string;
-  body: unknown;
-}
-const seen: Seen[] = [];
-const { breaches, held } = contractCheck();
-const tokens = serviceTokens();
 
 const details = new Map<string, EvidenceDetail>();
 function addItem(item: EvidenceRow, sha256: string, version: string): void {
@@ -77,87 +64,76 @@ let otherEditPending = true;
 const uploads = new Map<string, { start: UploadStart; bytes: Buffer }>();
 const sha256 = (bytes: Buffer) => createHash("sha256").update(bytes).digest("hex");
 
-async function startService(): Promise<void> {
-  service = createServer(async (request, response) => {
-    const raw = await readBytes(request);
-    const body: unknown = request.headers["content-type"] === "application/json" && raw.length > 0 ? JSON.parse(raw.toString()) : null;
-    const url = new URL(request.url ?? "", "http://stand-in");
-    const path = url.pathname;
-    const method = request.method ?? "";
-    seen.push({ method, path: request.url ?? "", body });
-    const json = (status: number, value: unknown, schema?: z.ZodType) => {
-      if (schema) held(schema, value, `the answer to ${method} ${path}`);
-      response.writeHead(status, { "content-type": "application/json" }).end(JSON.stringify(value));
-    };
-    const refuse = (status: number, code: string, message: string) => json(status, { error: { code, message } });
-
-    if (answerSessionRoutes(tokens, matter, request, path, body, json)) return;
-    if (path === "/api/v1/matters/m1/files-settings") return json(200, settings, FilesSettingsSchema);
-    if (path === "/api/v1/matters/m1/evidence" && method === "GET") {
-      held(EvidenceListQuerySchema, Object.fromEntries(url.searchParams), "the evidence list's query");
-      // two pages, so that the client follows the cursor
-      const all = [...details.values()].map(({ id }) => fictitiousRow(Number(id.slice(3)) || 0, details.get(id)));
-      const first = url.searchParams.get("cursor") === null;
-      const items = first ? all.slice(0, 2) : all.slice(2);
-      const page = { items: items.map(rowOf), nextCursor: first ? "page-2" : null, total: all.length };
-      return json(200, page, EvidencePageSchema);
+/** The service's side: the session, the case's file settings, the evidence list and records, registrations, uploads and mismatch reports. */
+function route({ request, method, path, url, raw, body, json, refuse, noContent }: StandInCall): void {
+  if (answerSessionRoutes(tokens, matter, request, path, body, json)) return;
+  if (path === "/api/v1/matters/m1/files-settings") return json(200, settings, FilesSettingsSchema);
+  if (path === "/api/v1/matters/m1/evidence" && method === "GET") {
+    held(EvidenceListQuerySchema, Object.fromEntries(url.searchParams), "the evidence list's query");
+    // two pages, so that the client follows the cursor
+    const all = [...details.values()].map(({ id }) => fictitiousRow(Number(id.slice(3)) || 0, details.get(id)));
+    const first = url.searchParams.get("cursor") === null;
+    const items = first ? all.slice(0, 2) : all.slice(2);
+    const page = { items: items.map(rowOf), nextCursor: first ? "page-2" : null, total: all.length };
+    return json(200, page, EvidencePageSchema);
+  }
+  if (path === "/api/v1/matters/m1/evidence/register" && method === "POST") {
+    held(DriveEvidenceCreateSchema, body, "the registration");
+    const record = body as { filename: string; size: number; sha256: string; mimeType: string; relativePath: string };
+    const item = fictitiousRow(4, { id: "ev-4", code: "FIC-0004", title: "Signed delivery receipt", dateCreated: null, location: "FIRM_DRIVE", path: record.relativePath, byteSize: record.size });
+    // the service keeps the fingerprint in upper case
+    addItem(item, record.sha256.toUpperCase(), "1");
+    return json(201, { id: item.id, code: item.code });
+  }
+  if (path === "/api/v1/matters/m1/uploads" && method === "POST") {
+    held(UploadStartSchema, body, "the upload's start");
+    const start = body as UploadStart;
+    const uploadId = `up-${uploads.size + 1}`;
+    uploads.set(uploadId, { start, bytes: Buffer.alloc(0) });
+    return json(201, { uploadId, received: 0, size: start.size }, UploadStartAnswerSchema);
+  }
+  const uploadPath = /^\/api\/v1\/matters\/m1\/uploads\/([^/]+)(\/complete)?$/.exec(path);
+  const upload = uploadPath ? uploads.get(uploadPath[1]!) : undefined;
+  if (upload && !uploadPath![2] && method === "PUT") {
+    if (Number(url.searchParams.get("offset")) !== upload.bytes.length) {
+      return json(409, { error: { code: "conflict", message: "Offset mismatch." }, current: { received: upload.bytes.length } });
     }
-    if (path === "/api/v1/matters/m1/evidence/register" && method === "POST") {
-      held(DriveEvidenceCreateSchema, body, "the registration");
-      const record = body as { filename: string; size: number; sha256: string; mimeType: string; relativePath: string };
-      const item = fictitiousRow(4, { id: "ev-4", code: "FIC-0004", title: "Signed delivery receipt", dateCreated: null, location: "FIRM_DRIVE", path: record.relativePath, byteSize: record.size });
-      // the service keeps the fingerprint in upper case
-      addItem(item, record.sha256.toUpperCase(), "1");
-      return json(201, { id: item.id, code: item.code });
+    upload.bytes = Buffer.concat([upload.bytes, raw]);
+    return json(200, { received: upload.bytes.length });
+  }
+  if (upload && uploadPath![2] && method === "POST") {
+    held(UploadFieldsSchema, body, "the upload's fields");
+    const { filename, mimeType } = upload.start;
+    const title = filename.replace(/\.[^.]*$/, "");
+    const item = fictitiousRow(5, { id: "ev-5", code: "FIC-0005", title, dateCreated: null, mimeType, byteSize: upload.bytes.length });
+    addItem(item, sha256(upload.bytes), "1");
+    return json(200, { id: item.id, code: item.code, title, duplicateOf: null, reReadAs: null }, UploadResultSchema);
+  }
+  const match = /^\/api\/v1\/matters\/m1\/evidence\/([^/]+)(\/[a-z-]+)?$/.exec(path);
+  const item = match ? details.get(decodeURIComponent(match[1]!)) : undefined;
+  if (item && !match![2] && method === "GET") return json(200, item, EvidenceDetailSchema);
+  if (item && !match![2] && method === "PATCH") {
+    held(EvidenceUpdateSchema, body, "the edit");
+    const change = body as { ifVersion?: string; title?: string };
+    if (otherEditPending) {
+      otherEditPending = false;
+      details.set(item.id, { ...item, title: "Renamed by a colleague", version: String(Number(item.version) + 1) });
+      return refuse(409, "conflict", "This record has changed.");
     }
-    if (path === "/api/v1/matters/m1/uploads" && method === "POST") {
-      held(UploadStartSchema, body, "the upload's start");
-      const start = body as UploadStart;
-      const uploadId = `up-${uploads.size + 1}`;
-      uploads.set(uploadId, { start, bytes: Buffer.alloc(0) });
-      return json(201, { uploadId, received: 0, size: start.size }, UploadStartAnswerSchema);
-    }
-    const uploadPath = /^\/api\/v1\/matters\/m1\/uploads\/([^/]+)(\/complete)?$/.exec(path);
-    const upload = uploadPath ? uploads.get(uploadPath[1]!) : undefined;
-    if (upload && !uploadPath![2] && method === "PUT") {
-      if (Number(url.searchParams.get("offset")) !== upload.bytes.length) {
-        return json(409, { error: { code: "conflict", message: "Offset mismatch." }, current: { received: upload.bytes.length } });
-      }
-      upload.bytes = Buffer.concat([upload.bytes, raw]);
-      return json(200, { received: upload.bytes.length });
-    }
-    if (upload && uploadPath![2] && method === "POST") {
-      held(UploadFieldsSchema, body, "the upload's fields");
-      const { filename, mimeType } = upload.start;
-      const title = filename.replace(/\.[^.]*$/, "");
-      const item = fictitiousRow(5, { id: "ev-5", code: "FIC-0005", title, dateCreated: null, mimeType, byteSize: upload.bytes.length });
-      addItem(item, sha256(upload.bytes), "1");
-      return json(200, { id: item.id, code: item.code, title, duplicateOf: null, reReadAs: null }, UploadResultSchema);
-    }
-    const match = /^\/api\/v1\/matters\/m1\/evidence\/([^/]+)(\/[a-z-]+)?$/.exec(path);
-    const item = match ? details.get(decodeURIComponent(match[1]!)) : undefined;
-    if (item && !match![2] && method === "GET") return json(200, item, EvidenceDetailSchema);
-    if (item && !match![2] && method === "PATCH") {
-      held(EvidenceUpdateSchema, body, "the edit");
-      const change = body as { ifVersion?: string; title?: string };
-      if (otherEditPending) {
-        otherEditPending = false;
-        details.set(item.id, { ...item, title: "Renamed by a colleague", version: String(Number(item.version) + 1) });
-        return refuse(409, "conflict", "This record has changed.");
-      }
-      if (change.ifVersion !== item.version) return refuse(409, "conflict", "This record has changed.");
-      const next = { ...item, ...(change.title ? { title: change.title } : {}), version: String(Number(item.version) + 1) };
-      details.set(item.id, next);
-      return json(200, next, EvidenceDetailSchema);
-    }
-    if (item && match![2] === "/fingerprint-mismatch" && method === "POST") {
-      held(FingerprintMismatchSchema, body, "the mismatch report");
-      return response.writeHead(204).end();
-    }
-    return refuse(404, "not_found", "Not found.");
-  });
-  origin = await listen(service);
+    if (change.ifVersion !== item.version) return refuse(409, "conflict", "This record has changed.");
+    const next = { ...item, ...(change.title ? { title: change.title } : {}), version: String(Number(item.version) + 1) };
+    details.set(item.id, next);
+    return json(200, next, EvidenceDetailSchema);
+  }
+  if (item && match![2] === "/fingerprint-mismatch" && method === "POST") {
+    held(FingerprintMismatchSchema, body, "the mismatch report");
+    return noContent();
+  }
+  return refuse(404, "not_found", "Not found.");
 }
+
+const standIn = recordingStandIn(route, { query: true });
+const { server: service, seen, breaches, held, tokens } = standIn;
 
 // ---- the page ------------------------------------------------------------------------------
 
@@ -182,11 +158,7 @@ beforeAll(async () => {
   mkdirSync(incoming, { recursive: true });
   writePdf(exhibit, "Received in good order");
   writeFileSync(answers, "{}");
-  await startService();
-  const first = tokens.first();
-  storedSession.put(origin, first);
-  driver = await startDriver({ HV_DIALOG_ANSWERS: answers });
-  session = await newSession(driver.url, program);
+  ({ origin, driver, session } = await startLiveProgram(standIn, { HV_DIALOG_ANSWERS: answers }));
   await openLiveCase(session, origin);
 });
 

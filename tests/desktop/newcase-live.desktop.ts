@@ -2,16 +2,16 @@ import { afterAll, beforeAll, describe, expect, test } from "vitest";
 import { readFileSync, mkdtempSync, writeFileSync } from "node:fs";
 import type { ServerResponse } from "node:http";
 import { tmpdir } from "node:os";
-import { join, resolve } from "node:path";
+import { join } from "node:path";
 import { UploadFieldsSchema, UploadResultSchema, UploadStartAnswerSchema, UploadStartSchema } from "../../web/api/evidence-files";
 import { FirmChoiceListSchema, type FirmChoice } from "../../web/api/firm";
 import { MatterSummarySchema, type MatterDetail } from "../../web/api/matters";
 import { CaptionReadSchema, MatterCreateSchema, type CaptionRead } from "../../web/api/new-matter";
-import { startDriver, type Driver } from "./driver";
-import { closeLiveCase, restoreLiveSession } from "./support/liveCase";
+import type { Driver } from "./driver";
+import { closeLiveCase, restoreLiveSession, startLiveProgram } from "./support/liveCase";
 import { pageActions, writePdf } from "./support/pages";
-import { answerSessionRoutes, fictitiousMatter, listen, recordingStandIn, storedSession, summaryOf, type StandInCall } from "./support/standIn";
-import { newSession, screenshotDisplay, waitFor, type Session } from "./webdriver";
+import { answerSessionRoutes, fictitiousMatter, recordingStandIn, summaryOf, type StandInCall } from "./support/standIn";
+import { screenshotDisplay, waitFor, type Session } from "./webdriver";
 
 // The new-case window in the program against a loopback stand-in for the service: a pleading is
 // chosen, its caption read through api_multipart, the matter created from it, the pleading saved
@@ -20,7 +20,6 @@ import { newSession, screenshotDisplay, waitFor, type Session } from "./webdrive
 // body leaves out every blank optional field. The stand-in holds every request and answer to the
 // contract's schemas.
 
-const program = resolve(import.meta.dirname, "../../build/native/halvanto");
 const work = mkdtempSync(join(tmpdir(), "hv-newcase-live-"));
 const pleading = join(work, "Complaint.pdf");
 const answers = join(work, "dialog-answers.json");
@@ -143,7 +142,8 @@ async function route({ request, response, method, path, url, raw, body, json, re
   return refuse(404, "not_found", "Not found.");
 }
 
-const { server: service, seen, breaches, held, tokens } = recordingStandIn(route);
+const standIn = recordingStandIn(route);
+const { server: service, seen, breaches, held, tokens } = standIn;
 
 const caseNames = () =>
   value<string[]>(`return [...document.querySelectorAll('[role="grid"][aria-label="Cases"] [role="row"]:not(.hd) .case-name .name .ellipsis')].map((n) => n.textContent)`);
@@ -159,10 +159,7 @@ async function openNewCase(): Promise<void> {
 beforeAll(async () => {
   writePdf(pleading, "1. Plaintiff Orchard Co. grows apples.");
   writeFileSync(answers, JSON.stringify({ open: pleading }));
-  origin = await listen(service);
-  storedSession.put(origin, tokens.first());
-  driver = await startDriver({ HV_DIALOG_ANSWERS: answers });
-  session = await newSession(driver.url, program);
+  ({ origin, driver, session } = await startLiveProgram(standIn, { HV_DIALOG_ANSWERS: answers }));
   expect(await restoreLiveSession(session, origin)).toBe(true);
   await listShows("Fictitious v. Example");
 });

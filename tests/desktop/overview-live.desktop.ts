@@ -1,8 +1,7 @@
 import { afterAll, beforeAll, describe, expect, test } from "vitest";
 import { mkdtempSync } from "node:fs";
-import { createServer, type Server } from "node:http";
 import { tmpdir } from "node:os";
-import { join, resolve } from "node:path";
+import { join } from "node:path";
 import { z } from "zod";
 import { CountListSchema, FactListQuerySchema, FactPageSchema, GapSchema } from "../../web/api/claims";
 import { ItemListSchema } from "../../web/api/common";
@@ -14,29 +13,23 @@ import { sampleAuditLog } from "../../web/api/sample/audit";
 import { sampleDamages } from "../../web/api/sample/chronology";
 import { sampleClaims, sampleCountList, sampleGap } from "../../web/api/sample/claims";
 import { sampleDashboard } from "../../web/api/sample/dashboard";
-import { startDriver, type Driver } from "./driver";
-import { closeLiveCase, restoreLiveSession } from "./support/liveCase";
+import type { Driver } from "./driver";
+import { closeLiveCase, restoreLiveSession, startLiveProgram } from "./support/liveCase";
 import { pageActions } from "./support/pages";
-import { answerSessionRoutes, contractCheck, fictitiousMatter, listen, readBytes, serviceTokens, storedSession } from "./support/standIn";
-import { newSession, screenshotDisplay, type Session } from "./webdriver";
+import { answerSessionRoutes, fictitiousMatter, recordingStandIn, type StandInCall } from "./support/standIn";
+import { screenshotDisplay, type Session } from "./webdriver";
 
 // The overview in the program's case windows against a loopback stand-in for the service: one
 // matter whose service answers the dashboard, and one whose service has none (404), so that the
 // page builds the partial dashboard from the other reads. The stand-in holds every request's
 // query and every answer to the contract's schemas.
 
-const program = resolve(import.meta.dirname, "../../build/native/halvanto");
 const work = mkdtempSync(join(tmpdir(), "hv-overview-live-"));
 
 let driver: Driver;
 let session: Session;
-const { value, until, windowOf } = pageActions(() => session);
-let service: Server;
+const { value, until, openCase } = pageActions(() => session);
 let origin = "";
-
-const seen: { method: string; path: string }[] = [];
-const { breaches, held } = contractCheck();
-const tokens = serviceTokens();
 
 const full = fictitiousMatter({ badges: { evidence: 48, unresolved: 0, gaps: 9, affidavits: 0, review: 6, tasks: 4, deadlines: 2 } });
 const bare = fictitiousMatter({ id: "m2", name: "Second v. Example", caption: "Second Co. v. Example LLC", badges: { ...full.badges, tasks: 3, deadlines: 5 } });
@@ -80,53 +73,29 @@ const reads: Readonly<Record<string, Read>> = {
   },
 };
 
-async function startService(): Promise<void> {
-  service = createServer(async (request, response) => {
-    const raw = await readBytes(request);
-    const url = new URL(request.url ?? "", "http://stand-in");
-    const path = url.pathname;
-    const method = request.method ?? "";
-    seen.push({ method, path: request.url ?? "" });
-    const json = (status: number, answer: unknown, schema?: z.ZodType) => {
-      if (schema) held(schema, answer, `the answer to ${method} ${request.url}`);
-      response.writeHead(status, { "content-type": "application/json" }).end(JSON.stringify(answer));
-    };
-    const refuse = (status: number, code: string, message: string) => json(status, { error: { code, message } });
-
-    const refresh = path === "/api/v1/auth/refresh" ? (JSON.parse(raw.toString()) as unknown) : null;
-    if (answerSessionRoutes(tokens, [full, bare], request, path, refresh, json)) return;
-    const matter = [full, bare].find((m) => path.startsWith(`/api/v1/matters/${m.id}/`));
-    if (!matter) return refuse(404, "not_found", "Not found.");
-    const rest = path.slice(`/api/v1/matters/${matter.id}`.length);
-    if (method !== "GET") return refuse(405, "method_not_allowed", "No.");
-    if (rest === "/dashboard") return matter === full ? json(200, dashboard, DashboardSchema) : refuse(404, "not_found", "Not found.");
-    const read = reads[rest.slice(1)];
-    if (!read) return refuse(404, "not_found", "Not found.");
-    if (read.query) held(read.query, Object.fromEntries(url.searchParams), `the query of ${request.url}`);
-    return json(200, read.answer(url.searchParams), read.schema);
-  });
-  origin = await listen(service);
+/** The service's side: the session, the first matter's dashboard, and the reads each case window's overview makes. */
+function route({ request, method, path, url, body, json, refuse }: StandInCall): void {
+  if (answerSessionRoutes(tokens, [full, bare], request, path, body, json)) return;
+  const matter = [full, bare].find((m) => path.startsWith(`/api/v1/matters/${m.id}/`));
+  if (!matter) return refuse(404, "not_found", "Not found.");
+  const rest = path.slice(`/api/v1/matters/${matter.id}`.length);
+  if (method !== "GET") return refuse(405, "method_not_allowed", "No.");
+  if (rest === "/dashboard") return matter === full ? json(200, dashboard, DashboardSchema) : refuse(404, "not_found", "Not found.");
+  const read = reads[rest.slice(1)];
+  if (!read) return refuse(404, "not_found", "Not found.");
+  if (read.query) held(read.query, Object.fromEntries(url.searchParams), `the query of ${request.url}`);
+  return json(200, read.answer(url.searchParams), read.schema);
 }
+
+const standIn = recordingStandIn(route, { query: true });
+const { server: service, seen, breaches, held, tokens } = standIn;
 
 const shown = ".tab-body:not([hidden])";
 const cells = () => value<string[]>(`return [...document.querySelectorAll(arguments[0] + " .ov-strip .ov-cell")].map((c) => c.textContent)`, shown);
 const panelText = (title: string) => value<string>(`return document.querySelector(arguments[0] + ' .ov-panel[aria-label="' + arguments[1] + '"]')?.textContent`, shown, title);
 
-async function openCase(matterId: string, title: string): Promise<void> {
-  await session.executeAsync(
-    `const done = arguments[arguments.length - 1];
-     window.halvanto.invoke("open_case", { matterId: arguments[0], title: arguments[1] }).then(done, done);`,
-    matterId,
-    title,
-  );
-  await session.switchTo(await windowOf(`case-${matterId}`));
-}
-
 beforeAll(async () => {
-  await startService();
-  storedSession.put(origin, tokens.first());
-  driver = await startDriver();
-  session = await newSession(driver.url, program);
+  ({ origin, driver, session } = await startLiveProgram(standIn));
   expect(await restoreLiveSession(session, origin)).toBe(true);
 });
 

@@ -1,9 +1,7 @@
 import { afterAll, beforeAll, describe, expect, test } from "vitest";
 import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
-import { createServer, type Server } from "node:http";
 import { tmpdir } from "node:os";
-import { join, resolve } from "node:path";
-import type { z } from "zod";
+import { join } from "node:path";
 import {
   DayRangeQuerySchema,
   DayRangeSchema,
@@ -19,11 +17,11 @@ import {
   TimerStateSchema,
   type TimeEntry,
 } from "../../web/api/time";
-import { startDriver, type Driver } from "./driver";
-import { closeLiveCase, openLiveCase } from "./support/liveCase";
+import type { Driver } from "./driver";
+import { closeLiveCase, openLiveCase, startLiveProgram } from "./support/liveCase";
 import { pageActions } from "./support/pages";
-import { answerSessionRoutes, contractCheck, fictitiousMatter, listen, readBytes, serviceTokens, storedSession } from "./support/standIn";
-import { newSession, screenshotDisplay, waitFor, type Session } from "./webdriver";
+import { answerSessionRoutes, fictitiousMatter, recordingStandIn, type StandInCall } from "./support/standIn";
+import { screenshotDisplay, waitFor, type Session } from "./webdriver";
 
 // The time section in the program's case window against a loopback stand-in for the service: the
 // day's entries (one stored, one captured and not stored yet), the timer started and stopped,
@@ -31,7 +29,6 @@ import { newSession, screenshotDisplay, waitFor, type Session } from "./webdrive
 // LEDES file saved where the save dialog says. The stand-in holds every request and answer to
 // the contract's schemas.
 
-const program = resolve(import.meta.dirname, "../../build/native/halvanto");
 const work = mkdtempSync(join(tmpdir(), "hv-time-live-"));
 const answers = join(work, "dialog-answers.json");
 const saved = join(work, "invoice.txt");
@@ -39,18 +36,8 @@ const ledes = "LEDES1998B[]\r\nINVOICE_DATE|INVOICE_NUMBER[]\r\n20241003|202410-
 
 let driver: Driver;
 let session: Session;
-const { value, until, click, type } = pageActions(() => session);
-let service: Server;
+const { value, until, click, type, openSection } = pageActions(() => session);
 let origin = "";
-
-interface Seen {
-  method: string;
-  path: string;
-  body: unknown;
-}
-const seen: Seen[] = [];
-const { breaches, held } = contractCheck();
-const tokens = serviceTokens();
 const two = (n: number) => String(n).padStart(2, "0");
 const now = new Date();
 const today = `${now.getFullYear()}-${two(now.getMonth() + 1)}-${two(now.getDate())}`;
@@ -83,75 +70,64 @@ const entries: TimeEntry[] = [entry({}), entry({ id: null, startedAt: at(11), en
 let running: TimeEntry | null = null;
 let serial = 0;
 
-async function startService(): Promise<void> {
-  service = createServer(async (request, response) => {
-    const raw = await readBytes(request);
-    const body: unknown = raw.length > 0 ? JSON.parse(raw.toString()) : null;
-    const url = new URL(request.url ?? "", "http://stand-in");
-    const path = url.pathname;
-    const method = request.method ?? "";
-    seen.push({ method, path: request.url ?? "", body });
-    const json = (status: number, answer: unknown, schema?: z.ZodType) => {
-      if (schema) held(schema, answer, `the answer to ${method} ${path}`);
-      response.writeHead(status, { "content-type": "application/json" }).end(JSON.stringify(answer));
-    };
-    const done = () => response.writeHead(204).end();
-    const refuse = (status: number, code: string, message: string) => json(status, { error: { code, message } });
-    const query = () => Object.fromEntries(url.searchParams);
+/** The service's side: the session, and the time entries, days, timer, people, expenses, rates, pings and LEDES file. */
+function route({ request, response, method, path, url, body, json, refuse, noContent }: StandInCall): void {
+  const query = () => Object.fromEntries(url.searchParams);
 
-    if (answerSessionRoutes(tokens, fictitiousMatter(), request, path, body, json)) return;
-    const time = path.startsWith("/api/v1/matters/m1/time") ? path.slice("/api/v1/matters/m1/time".length) : null;
-    if (time === "/entries" && method === "GET") {
-      held(DayRangeQuerySchema, query(), "the entry list's query");
-      const items = [...entries, ...(running ? [running] : [])];
-      return json(200, { items, total: items.length }, TimeEntryListSchema);
-    }
-    if (time === "/entries" && method === "POST") {
-      held(TimeEntryCreateSchema, body, "the new entry");
-      const created = entry({ ...(body as Partial<TimeEntry>), id: `t-new-${++serial}` });
-      const captured = entries.findIndex((e) => e.id === null && e.startedAt === created.startedAt);
-      if (captured >= 0) entries.splice(captured, 1);
-      entries.push(created);
-      return json(201, created, TimeEntrySchema);
-    }
-    const decide = time && /^\/days\/(\d{4}-\d{2}-\d{2})\/(approve|unapprove)$/.exec(time);
-    if (decide && method === "POST") {
-      held(TimeEntryIdsSchema, body, "the approved ids");
-      for (const e of entries) if ((body as { entryIds: string[] }).entryIds.includes(e.id ?? "")) e.status = decide[2] === "approve" ? "APPROVED" : "DRAFT";
-      return done();
-    }
-    if (time === "/timer") return json(200, { entry: running, matterName: running ? "Fictitious v. Example" : null }, TimerStateSchema);
-    if (time === "/timer/start" && method === "POST") {
-      held(TimerBodySchema, body, "the timer's start");
-      if (running) return refuse(409, "conflict", "A timer is already running.");
-      running = entry({ id: `t-run-${++serial}`, status: "RUNNING", startedAt: new Date().toISOString(), endedAt: null, minutes: 0, narrative: (body as { narrative: string }).narrative });
-      return json(201, running, TimeEntrySchema);
-    }
-    if (time === "/timer/stop" && method === "POST") {
-      held(TimerBodySchema, body, "the timer's stop");
-      if (!running) return refuse(409, "conflict", "No timer is running.");
-      entries.push({ ...running, status: "DRAFT", endedAt: new Date().toISOString(), minutes: 6 });
-      running = null;
-      return done();
-    }
-    if (time === "/people") return json(200, { items: [{ id: "u1", name: "Avery Counsel", role: "LEAD_ATTORNEY" }], total: 1 }, TimeKeeperListSchema);
-    if (time === "/expenses") {
-      held(DayRangeQuerySchema, query(), "the expense list's query");
-      return json(200, { items: [], total: 0 }, ExpenseListSchema);
-    }
-    if (time === "/rates") return json(200, { items: [], total: 0 }, RateListSchema);
-    if (time === "/ping" && method === "POST") {
-      held(TimePingSchema, body, "the time ping");
-      return done();
-    }
-    if (time === "/ledes") {
-      held(DayRangeSchema, query(), "the LEDES range");
-      return response.writeHead(200, { "content-type": "text/plain" }).end(ledes);
-    }
-    return refuse(404, "not_found", "Not found.");
-  });
-  origin = await listen(service);
+  if (answerSessionRoutes(tokens, fictitiousMatter(), request, path, body, json)) return;
+  const time = path.startsWith("/api/v1/matters/m1/time") ? path.slice("/api/v1/matters/m1/time".length) : null;
+  if (time === "/entries" && method === "GET") {
+    held(DayRangeQuerySchema, query(), "the entry list's query");
+    const items = [...entries, ...(running ? [running] : [])];
+    return json(200, { items, total: items.length }, TimeEntryListSchema);
+  }
+  if (time === "/entries" && method === "POST") {
+    held(TimeEntryCreateSchema, body, "the new entry");
+    const created = entry({ ...(body as Partial<TimeEntry>), id: `t-new-${++serial}` });
+    const captured = entries.findIndex((e) => e.id === null && e.startedAt === created.startedAt);
+    if (captured >= 0) entries.splice(captured, 1);
+    entries.push(created);
+    return json(201, created, TimeEntrySchema);
+  }
+  const decide = time && /^\/days\/(\d{4}-\d{2}-\d{2})\/(approve|unapprove)$/.exec(time);
+  if (decide && method === "POST") {
+    held(TimeEntryIdsSchema, body, "the approved ids");
+    for (const e of entries) if ((body as { entryIds: string[] }).entryIds.includes(e.id ?? "")) e.status = decide[2] === "approve" ? "APPROVED" : "DRAFT";
+    return noContent();
+  }
+  if (time === "/timer") return json(200, { entry: running, matterName: running ? "Fictitious v. Example" : null }, TimerStateSchema);
+  if (time === "/timer/start" && method === "POST") {
+    held(TimerBodySchema, body, "the timer's start");
+    if (running) return refuse(409, "conflict", "A timer is already running.");
+    running = entry({ id: `t-run-${++serial}`, status: "RUNNING", startedAt: new Date().toISOString(), endedAt: null, minutes: 0, narrative: (body as { narrative: string }).narrative });
+    return json(201, running, TimeEntrySchema);
+  }
+  if (time === "/timer/stop" && method === "POST") {
+    held(TimerBodySchema, body, "the timer's stop");
+    if (!running) return refuse(409, "conflict", "No timer is running.");
+    entries.push({ ...running, status: "DRAFT", endedAt: new Date().toISOString(), minutes: 6 });
+    running = null;
+    return noContent();
+  }
+  if (time === "/people") return json(200, { items: [{ id: "u1", name: "Avery Counsel", role: "LEAD_ATTORNEY" }], total: 1 }, TimeKeeperListSchema);
+  if (time === "/expenses") {
+    held(DayRangeQuerySchema, query(), "the expense list's query");
+    return json(200, { items: [], total: 0 }, ExpenseListSchema);
+  }
+  if (time === "/rates") return json(200, { items: [], total: 0 }, RateListSchema);
+  if (time === "/ping" && method === "POST") {
+    held(TimePingSchema, body, "the time ping");
+    return noContent();
+  }
+  if (time === "/ledes") {
+    held(DayRangeSchema, query(), "the LEDES range");
+    return void response.writeHead(200, { "content-type": "text/plain" }).end(ledes);
+  }
+  return refuse(404, "not_found", "Not found.");
 }
+
+const standIn = recordingStandIn(route, { query: true });
+const { server: service, seen, breaches, held, tokens } = standIn;
 
 const toasts = () => session.execute<string[]>(`return [...document.querySelectorAll(".notice .text")].map((t) => t.textContent)`);
 const shown = `.tab-body:not([hidden])`;
@@ -160,10 +136,7 @@ const sent = (method: string, suffix: string) => seen.filter((s) => s.method ===
 
 beforeAll(async () => {
   writeFileSync(answers, JSON.stringify({ save: saved }));
-  await startService();
-  storedSession.put(origin, tokens.first());
-  driver = await startDriver({ HV_DIALOG_ANSWERS: answers });
-  session = await newSession(driver.url, program);
+  ({ origin, driver, session } = await startLiveProgram(standIn, { HV_DIALOG_ANSWERS: answers }));
   await openLiveCase(session, origin);
 });
 
@@ -171,8 +144,7 @@ afterAll(() => closeLiveCase({ session, driver, service, origin, work }));
 
 describe("time against the service, in the program's case window", () => {
   test("the day's entries, a timer started and stopped", async () => {
-    await until<boolean>(`const work = document.querySelector('.rail [aria-label="Work"]'); if (!work) return null; work.click(); return true;`, "the Work group");
-    await click(".nav-item", "Time");
+    await openSection("Work", "Time");
     await waitFor(async () => ((await rowTexts())?.length === 2 ? true : undefined), "the day's entries");
     expect(sent("GET", "/entries")[0]?.path).toBe(`/api/v1/matters/m1/time/entries?from=${today}&to=${today}`);
 

@@ -1,9 +1,7 @@
 import { afterAll, beforeAll, describe, expect, test } from "vitest";
-import { createServer, type Server } from "node:http";
 import { mkdtempSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { join, resolve } from "node:path";
-import type { z } from "zod";
+import { join } from "node:path";
 import { AffidavitListSchema, PeopleListSchema, PersonDetailSchema, PersonUpdateSchema, PersonVerifySchema, type PersonDetail } from "../../web/api/people";
 import {
   WitnessDesignationUpdateSchema,
@@ -13,11 +11,11 @@ import {
   type Witness,
   type WitnessDetail,
 } from "../../web/api/witnesses";
-import { startDriver, type Driver } from "./driver";
-import { closeLiveCase, openLiveCase } from "./support/liveCase";
+import type { Driver } from "./driver";
+import { closeLiveCase, openLiveCase, startLiveProgram } from "./support/liveCase";
 import { pageActions } from "./support/pages";
-import { answerSessionRoutes, contractCheck, fictitiousMatter, listen, readBytes, serviceTokens, storedSession } from "./support/standIn";
-import { newSession, screenshotDisplay, waitFor, type Session } from "./webdriver";
+import { answerSessionRoutes, fictitiousMatter, recordingStandIn, type StandInCall } from "./support/standIn";
+import { screenshotDisplay, waitFor, type Session } from "./webdriver";
 
 // The witnesses and people sections in the program's case window against a loopback stand-in for
 // the service: the list and a witness read from the service's own shape (initials computed, a
@@ -26,23 +24,12 @@ import { newSession, screenshotDisplay, waitFor, type Session } from "./webdrive
 // left out, and the people register with a party-only row and a resolve undone on its version.
 // The stand-in holds every request and answer to the contract's schemas.
 
-const program = resolve(import.meta.dirname, "../../build/native/halvanto");
 const work = mkdtempSync(join(tmpdir(), "hv-witnesses-live-"));
 
 let driver: Driver;
 let session: Session;
-const { value, until, click, type } = pageActions(() => session);
-let service: Server;
+const { value, until, click, type, openSection } = pageActions(() => session);
 let origin = "";
-
-interface Seen {
-  method: string;
-  path: string;
-  body: unknown;
-}
-const seen: Seen[] = [];
-const { breaches, held } = contractCheck();
-const tokens = serviceTokens();
 
 const row = (id: string, fullName: string, over: Partial<Witness> = {}): Witness => ({
   id,
@@ -131,73 +118,63 @@ const matter = fictitiousMatter();
 /** The first profile edit meets a change someone else made meanwhile. */
 let otherEditPending = true;
 
-async function startService(): Promise<void> {
-  service = createServer(async (request, response) => {
-    const raw = await readBytes(request);
-    const body: unknown = request.headers["content-type"] === "application/json" && raw.length > 0 ? JSON.parse(raw.toString()) : null;
-    const path = new URL(request.url ?? "", "http://stand-in").pathname;
-    const method = request.method ?? "";
-    seen.push({ method, path, body });
-    const json = (status: number, answer: unknown, schema?: z.ZodType) => {
-      if (schema) held(schema, answer, `the answer to ${method} ${path}`);
-      response.writeHead(status, { "content-type": "application/json" }).end(JSON.stringify(answer));
+/** The service's side: the session, and the witnesses, people, affidavits, edits, resolves and designations. */
+function route({ request, method, path, body, json, refuse }: StandInCall): void {
+  if (answerSessionRoutes(tokens, matter, request, path, body, json)) return;
+  if (path === "/api/v1/matters/m1/witnesses" && method === "GET") {
+    const items = [...witnesses.values()].map(asRow);
+    return json(200, { items, total: items.length }, WitnessListSchema);
+  }
+  if (path === "/api/v1/matters/m1/people" && method === "GET") {
+    return json(200, { items: [...people.values()].map(personRow), total: people.size, parties }, PeopleListSchema);
+  }
+  const personPath = /^\/api\/v1\/matters\/m1\/people\/([^/]+)(\/resolve)?$/.exec(path);
+  const someone = personPath ? people.get(decodeURIComponent(personPath[1]!)) : undefined;
+  if (someone && !personPath![2] && method === "GET") return json(200, someone, PersonDetailSchema);
+  if (someone && (personPath![2] || method === "PATCH")) {
+    held(personPath![2] ? PersonVerifySchema : PersonUpdateSchema, body, personPath![2] ? "the resolve" : "the person edit");
+    const change = body as { fullName?: string; verificationSource?: string | null; identityVerified?: boolean; ifVersion?: string };
+    if (change.ifVersion !== undefined && change.ifVersion !== someone.version) return refuse(409, "conflict", "This record has changed.");
+    const verified = personPath![2] ? true : (change.identityVerified ?? someone.identity === "VERIFIED");
+    const next: PersonDetail = {
+      ...someone,
+      fullName: change.fullName ?? someone.fullName,
+      verificationSource: change.verificationSource === undefined ? someone.verificationSource : change.verificationSource,
+      identity: verified ? "VERIFIED" : "UNVERIFIED",
+      version: String(Number(someone.version) + 1),
     };
-    const refuse = (status: number, code: string, message: string) => json(status, { error: { code, message } });
-
-    if (answerSessionRoutes(tokens, matter, request, path, body, json)) return;
-    if (path === "/api/v1/matters/m1/witnesses" && method === "GET") {
-      const items = [...witnesses.values()].map(asRow);
-      return json(200, { items, total: items.length }, WitnessListSchema);
+    people.set(someone.id, next);
+    return json(200, next, PersonDetailSchema);
+  }
+  if (path === "/api/v1/matters/m1/affidavits" && method === "GET") return json(200, { items: [], total: 0 }, AffidavitListSchema);
+  const match = /^\/api\/v1\/matters\/m1\/witnesses\/([^/]+)(\/designate)?$/.exec(path);
+  const witness = match ? witnesses.get(decodeURIComponent(match[1]!)) : undefined;
+  if (witness && !match![2] && method === "GET") return json(200, witness, WitnessDetailSchema);
+  if (witness && !match![2] && method === "PATCH") {
+    held(WitnessUpdateSchema, body, "the profile edit");
+    const change = body as Partial<WitnessDetail> & { ifVersion?: string };
+    if (otherEditPending) {
+      otherEditPending = false;
+      witnesses.set(witness.id, { ...witness, role: "Chief Financial Officer", version: String(Number(witness.version) + 1) });
+      return refuse(409, "conflict", "This record has changed.");
     }
-    if (path === "/api/v1/matters/m1/people" && method === "GET") {
-      return json(200, { items: [...people.values()].map(personRow), total: people.size, parties }, PeopleListSchema);
-    }
-    const personPath = /^\/api\/v1\/matters\/m1\/people\/([^/]+)(\/resolve)?$/.exec(path);
-    const someone = personPath ? people.get(decodeURIComponent(personPath[1]!)) : undefined;
-    if (someone && !personPath![2] && method === "GET") return json(200, someone, PersonDetailSchema);
-    if (someone && (personPath![2] || method === "PATCH")) {
-      held(personPath![2] ? PersonVerifySchema : PersonUpdateSchema, body, personPath![2] ? "the resolve" : "the person edit");
-      const change = body as { fullName?: string; verificationSource?: string | null; identityVerified?: boolean; ifVersion?: string };
-      if (change.ifVersion !== undefined && change.ifVersion !== someone.version) return refuse(409, "conflict", "This record has changed.");
-      const verified = personPath![2] ? true : (change.identityVerified ?? someone.identity === "VERIFIED");
-      const next: PersonDetail = {
-        ...someone,
-        fullName: change.fullName ?? someone.fullName,
-        verificationSource: change.verificationSource === undefined ? someone.verificationSource : change.verificationSource,
-        identity: verified ? "VERIFIED" : "UNVERIFIED",
-        version: String(Number(someone.version) + 1),
-      };
-      people.set(someone.id, next);
-      return json(200, next, PersonDetailSchema);
-    }
-    if (path === "/api/v1/matters/m1/affidavits" && method === "GET") return json(200, { items: [], total: 0 }, AffidavitListSchema);
-    const match = /^\/api\/v1\/matters\/m1\/witnesses\/([^/]+)(\/designate)?$/.exec(path);
-    const witness = match ? witnesses.get(decodeURIComponent(match[1]!)) : undefined;
-    if (witness && !match![2] && method === "GET") return json(200, witness, WitnessDetailSchema);
-    if (witness && !match![2] && method === "PATCH") {
-      held(WitnessUpdateSchema, body, "the profile edit");
-      const change = body as Partial<WitnessDetail> & { ifVersion?: string };
-      if (otherEditPending) {
-        otherEditPending = false;
-        witnesses.set(witness.id, { ...witness, role: "Chief Financial Officer", version: String(Number(witness.version) + 1) });
-        return refuse(409, "conflict", "This record has changed.");
-      }
-      if (change.ifVersion !== witness.version) return refuse(409, "conflict", "This record has changed.");
-      const next = { ...witness, ...change, version: String(Number(witness.version) + 1) };
-      delete next.ifVersion;
-      witnesses.set(witness.id, next);
-      return json(200, next, WitnessDetailSchema);
-    }
-    if (witness && match![2] && method === "POST") {
-      held(WitnessDesignationUpdateSchema, body, "the designation");
-      const next = { ...witness, ...(body as object), version: String(Number(witness.version) + 1) };
-      witnesses.set(witness.id, next);
-      return json(200, next, WitnessDetailSchema);
-    }
-    return refuse(404, "not_found", "Not found.");
-  });
-  origin = await listen(service);
+    if (change.ifVersion !== witness.version) return refuse(409, "conflict", "This record has changed.");
+    const next = { ...witness, ...change, version: String(Number(witness.version) + 1) };
+    delete next.ifVersion;
+    witnesses.set(witness.id, next);
+    return json(200, next, WitnessDetailSchema);
+  }
+  if (witness && match![2] && method === "POST") {
+    held(WitnessDesignationUpdateSchema, body, "the designation");
+    const next = { ...witness, ...(body as object), version: String(Number(witness.version) + 1) };
+    witnesses.set(witness.id, next);
+    return json(200, next, WitnessDetailSchema);
+  }
+  return refuse(404, "not_found", "Not found.");
 }
+
+const standIn = recordingStandIn(route);
+const { server: service, seen, breaches, held, tokens } = standIn;
 
 const toasts = () => session.execute<string[]>(`return [...document.querySelectorAll(".notice .text")].map((t) => t.textContent)`);
 const shown = `.tab-body:not([hidden])`;
@@ -217,10 +194,7 @@ async function pressRow(name: string, event: "mousedown" | "dblclick"): Promise<
 }
 
 beforeAll(async () => {
-  await startService();
-  storedSession.put(origin, tokens.first());
-  driver = await startDriver({});
-  session = await newSession(driver.url, program);
+  ({ origin, driver, session } = await startLiveProgram(standIn));
   await openLiveCase(session, origin);
 });
 
@@ -228,14 +202,7 @@ afterAll(() => closeLiveCase({ session, driver, service, origin, work }));
 
 describe("witnesses against the service, in the program's case window", () => {
   test("the list and a witness read in the service's shape", async () => {
-    await until<boolean>(
-      `const rail = document.querySelector('.rail-btn[aria-label="Proof"]');
-       if (!rail) return null;
-       rail.click();
-       return true;`,
-      "the Proof group",
-    );
-    await click(".nav-item", "Witnesses");
+    await openSection("Proof", "Witnesses");
     await until<boolean>(`return document.querySelector(".statusbar .tab-status")?.textContent === "2 witnesses" || null`, "the live list");
     expect(await texts(`${shown} .grid-rows .people-avatar`)).toEqual(["AL", "BO"]);
     await pressRow("Ada Lowe", "dblclick");

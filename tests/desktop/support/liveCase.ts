@@ -1,24 +1,42 @@
 import { rmSync } from "node:fs";
 import type { Server } from "node:http";
 import { expect } from "vitest";
-import type { Driver } from "../driver";
-import type { Session } from "../webdriver";
+import { binary, startDriver, type Driver } from "../driver";
+import { newSession, type Session } from "../webdriver";
 import { pageActions, stopDriver } from "./pages";
-import { storedSession } from "./standIn";
+import { listen, storedSession, type ServiceTokens } from "./standIn";
 
-// A case window on the live backend against a desktop test's loopback stand-in for the service: the
-// launch window restores the session stored for the stand-in, and the case of matter "m1" opens.
+// The program on the live backend against a desktop test's loopback stand-in for the service: the
+// stand-in starts with a session stored for it, the launch window restores that session, and the
+// case of matter "m1" opens.
+
+/** A desktop test's program, its driver and the stand-in's address. */
+export interface LiveProgram {
+  origin: string;
+  driver: Driver;
+  session: Session;
+}
+
+/**
+ * Starts the stand-in on a loopback port, stores a session for it in the keychain as an earlier
+ * sign-in on this computer would have left it, and starts the program under a driver of its own
+ * (with `env` on top of the test run's environment).
+ */
+export async function startLiveProgram(standIn: { server: Server; tokens: ServiceTokens }, env: Record<string, string> = {}): Promise<LiveProgram> {
+  const origin = await listen(standIn.server);
+  storedSession.put(origin, standIn.tokens.first());
+  const driver = await startDriver(env);
+  const session = await newSession(driver.url, binary);
+  return { origin, driver, session };
+}
 
 /**
  * Sets the live backend and the stand-in's address (and any further local-storage values), restores
  * the stored session, opens the case window and switches to it.
  */
 export async function openLiveCase(session: Session, origin: string, storage: Record<string, string> = {}): Promise<void> {
-  const { windowOf } = pageActions(() => session);
   expect(await restoreLiveSession(session, origin, storage)).toBe(true);
-  await session.executeAsync(`const done = arguments[0];
-    window.halvanto.invoke("open_case", { matterId: "m1", title: "Fictitious v. Example" }).then(done, done);`);
-  await session.switchTo(await windowOf("case-m1"));
+  await pageActions(() => session).openCase("m1", "Fictitious v. Example");
 }
 
 /**

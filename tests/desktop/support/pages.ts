@@ -45,6 +45,15 @@ export function pageActions(session: () => Session) {
       selector,
       text,
     );
+  /** The handle of the window whose page has this label. */
+  const windowOf = (label: string) =>
+    waitFor(async () => {
+      for (const handle of await session().windowHandles()) {
+        await session().switchTo(handle);
+        if ((await value<string>("return window.halvanto ? window.halvanto.label : null")) === label) return handle;
+      }
+      return undefined;
+    }, `the window ${label}`);
   return {
     value,
     until,
@@ -83,15 +92,19 @@ export function pageActions(session: () => Session) {
       );
       await click(".nav-item", label);
     },
-    /** The handle of the window whose page has this label. */
-    windowOf: (label: string) =>
-      waitFor(async () => {
-        for (const handle of await session().windowHandles()) {
-          await session().switchTo(handle);
-          if ((await value<string>("return window.halvanto ? window.halvanto.label : null")) === label) return handle;
-        }
-        return undefined;
-      }, `the window ${label}`),
+    windowOf,
+    /** Opens the matter's case window through the bridge and switches to it; its handle. */
+    openCase: async (matterId: string, title: string): Promise<string> => {
+      await session().executeAsync(
+        `const [matterId, title, done] = arguments;
+         window.halvanto.invoke("open_case", { matterId, title }).then(done, done);`,
+        matterId,
+        title,
+      );
+      const handle = await windowOf(`case-${matterId}`);
+      await session().switchTo(handle);
+      return handle;
+    },
   };
 }
 

@@ -59,6 +59,8 @@ export function serviceTokens() {
   };
 }
 
+export type ServiceTokens = ReturnType<typeof serviceTokens>;
+
 /** Starts the server on a loopback port the system chooses and answers its origin. */
 export async function listen(server: Server): Promise<string> {
   await new Promise<void>((done) => server.listen(0, "127.0.0.1", done));
@@ -138,7 +140,7 @@ type Reply = (status: number, answer: unknown, schema?: z.ZodType) => void;
  * request to the test's own routes (false).
  */
 export function answerSessionRoutes(
-  tokens: ReturnType<typeof serviceTokens>,
+  tokens: ServiceTokens,
   matters: MatterDetail | readonly MatterDetail[],
   request: IncomingMessage,
   path: string,
@@ -166,13 +168,16 @@ export function answerSessionRoutes(
 /** A request as a recording stand-in logs it. */
 export interface SeenRequest {
   method: string;
+  /** The path, with its query when the stand-in logs queries. */
   path: string;
   /** The body when it came as JSON, else null. */
   body: unknown;
 }
 
 /** One request to a recording stand-in, read whole, with the replies that answer it. */
-export interface StandInCall extends SeenRequest {
+export interface StandInCall extends Omit<SeenRequest, "path"> {
+  /** The URL's path, without its query. */
+  path: string;
   request: IncomingMessage;
   response: ServerResponse;
   url: URL;
@@ -181,14 +186,21 @@ export interface StandInCall extends SeenRequest {
   /** Answers JSON, held to the schema when one is given. */
   json: Reply;
   refuse: (status: number, code: string, message: string) => void;
+  /** Answers 204 with no body. */
+  noContent: () => void;
+}
+
+export interface StandInOptions {
+  /** Log each request's path with its query, for tests that check what a request asked for. */
+  query?: boolean;
 }
 
 /**
  * A stand-in for the service that logs every request in `seen`, holds each answer given with a schema
  * to it (`breaches` lists what broke one), keeps the service's tokens, and leaves every request to
- * `route`. Start it with `listen(server)`.
+ * `route`. Start it with `listen(server)` (or `startLiveProgram`).
  */
-export function recordingStandIn(route: (call: StandInCall) => unknown) {
+export function recordingStandIn(route: (call: StandInCall) => unknown, { query = false }: StandInOptions = {}) {
   const seen: SeenRequest[] = [];
   const contract = contractCheck();
   const server = createServer(async (request, response) => {
@@ -196,14 +208,16 @@ export function recordingStandIn(route: (call: StandInCall) => unknown) {
     const url = new URL(request.url ?? "", "http://stand-in");
     const method = request.method ?? "";
     const path = url.pathname;
+    const logged = query ? path + url.search : path;
     const body: unknown = request.headers["content-type"] === "application/json" && raw.length > 0 ? JSON.parse(raw.toString()) : null;
-    seen.push({ method, path, body });
+    seen.push({ method, path: logged, body });
     const json: Reply = (status, answer, schema) => {
-      if (schema) contract.held(schema, answer, `the answer to ${method} ${path}`);
+      if (schema) contract.held(schema, answer, `the answer to ${method} ${logged}`);
       response.writeHead(status, { "content-type": "application/json" }).end(JSON.stringify(answer));
     };
     const refuse = (status: number, code: string, message: string) => json(status, { error: { code, message } });
-    await route({ request, response, method, path, url, raw, body, json, refuse });
+    const noContent = () => void response.writeHead(204).end();
+    await route({ request, response, method, path, url, raw, body, json, refuse, noContent });
   });
   return { server, seen, tokens: serviceTokens(), ...contract };
 }
