@@ -86,10 +86,10 @@ describe("requests", () => {
     ]);
     await view(page).getByRole("button", { name: "Record Response" }).first().click();
     await sheet(page).getByRole("combobox").selectOption({ label: "Denied" });
-    await sheet(page).locator("textarea").last().fill("Denied. Lot 22 met the specification at dispatch.");
+    await sheet(page).locator("textarea").last().fill("Denied. Lot 22 met the agreed quality standard at dispatch.");
     await sheet(page).getByRole("button", { name: "Save" }).click();
     await expect.poll(() => toasts(page)).toContain("Recorded the response to No. 1");
-    await expect.poll(() => view(page).locator(".discovery-request").first().locator(".discovery-answer").textContent()).toContain("Lot 22 met the specification");
+    await expect.poll(() => view(page).locator(".discovery-request").first().locator(".discovery-answer").textContent()).toContain("Lot 22 met the agreed quality standard");
     await shots(page, "request-set");
     await page.keyboard.press("Control+z");
     await expect.poll(() => view(page).locator(".discovery-request").first().locator(".discovery-answer").count()).toBe(0);

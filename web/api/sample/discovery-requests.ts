@@ -89,7 +89,7 @@ export const sampleRequestRecords = (): SampleRequestRecord[] => [
       { text: "Admit that Castellan signed the Supply Agreement on March 2, 2021.", admission: "ADMITTED", response: "Admitted." },
       { text: "Admit that Castellan received Invoice 114.", admission: "ADMITTED", response: "Admitted." },
       { text: "Admit that Castellan did not reject the March deliveries in writing.", admission: "PARTIAL", response: "Admitted as to the March deliveries other than lot 22." },
-      { text: "Admit that the goods in lot 22 conformed to the specification.", admission: "DENIED", response: "Denied." },
+      { text: "Admit that the goods in lot 22 conformed to the agreed quality standard.", admission: "DENIED", response: "Denied." },
       { text: "Admit that Castellan used the goods in lot 22 in its own products.", admission: "UNABLE", response: "After reasonable inquiry Castellan cannot admit or deny." },
     ],
   },
