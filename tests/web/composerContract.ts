@@ -33,7 +33,7 @@ import {
   versionLabelSchema,
   versionListSchema,
 } from "../../web/api/composer";
-import type { Route } from "./evidenceContract";
+import type { Route } from "./contractRoutes";
 
 // The Composer document routes of the contract, for `contractBridge`.
 

@@ -19,6 +19,7 @@ import {
   UploadFieldsSchema,
 } from "../../web/api/evidence-files";
 import { FilesSettingsSchema, FilesSettingsUpdateSchema } from "../../web/api/matters";
+import type { Route } from "./contractRoutes";
 import { fakeBridge, type Answer, type FakeBridge, type Recorded } from "./fakeBridge";
 
 // A recorded bridge that holds every live call of the evidence area and the
@@ -29,14 +30,6 @@ import { fakeBridge, type Answer, type FakeBridge, type Recorded } from "./fakeB
 
 const emptyBody = z.strictObject({});
 const hex64 = z.string().regex(/^[a-f0-9]{64}$/);
-
-export interface Route {
-  method: string;
-  path: RegExp;
-  body?: z.ZodType;
-  query?: z.ZodType;
-  answer: z.ZodType;
-}
 
 const matter = "/api/v1/matters/[^/?]+";
 const item = `${matter}/evidence/(?!register)[^/?]+`;

@@ -2,6 +2,7 @@
 import { QueryClient } from "@tanstack/react-query";
 import { beforeEach, describe, expect, test } from "vitest";
 import { z } from "zod";
+import { contractRoutes, type Route } from "../../../tests/web/contractRoutes";
 import { fakeBridge, withBridge, type FakeBridge, type Recorded } from "../../../tests/web/fakeBridge";
 import {
   AgentJobSchema,
@@ -31,13 +32,6 @@ import type { ReviewRecord } from "../review/model";
 const m = "m 1";
 const base = "/api/v1/matters/m%201";
 
-interface Route {
-  method: string;
-  path: RegExp;
-  query?: z.ZodType;
-  body?: z.ZodType;
-  answer: z.ZodType;
-}
 
 const routes: readonly Route[] = [
   { method: "POST", path: /^\/agents\/run$/, body: AgentRunRequestSchema, answer: AgentJobSchema },
@@ -50,11 +44,7 @@ const routes: readonly Route[] = [
   { method: "GET", path: /^\/files-settings$/, answer: FilesSettingsSchema },
 ];
 
-const breaches: string[] = [];
-const hold = (schema: z.ZodType, value: unknown, what: string) => {
-  const result = schema.safeParse(value);
-  if (!result.success) breaches.push(`${what}: ${JSON.stringify(value)} ${result.error.message}`);
-};
+const { breaches, hold, route, answered } = contractRoutes(base, routes);
 
 const job = (status: string, found: number | null = 0) => ({
   id: "job/1",
@@ -72,18 +62,11 @@ let answers: (suffix: string, method: string) => unknown = () => null;
 let failing: (suffix: string) => boolean = () => false;
 
 function serve(call: Recorded): unknown {
-  const { method, path, body } = call.args as { method: string; path: string; body: unknown };
-  const suffix = path.slice(base.length);
-  const route = routes.find((r) => r.method === method && r.path.test(suffix));
-  if (!route) {
-    breaches.push(`no contract route for ${method} ${suffix}`);
-    return null;
-  }
-  if (route.query) hold(route.query, Object.fromEntries(new URLSearchParams(suffix.split("?")[1])), `the query of ${suffix}`);
-  if (route.body) hold(route.body, body, `the body of ${method} ${suffix}`);
-  if (failing(suffix)) throw { status: 500, code: "internal", message: `No luck with ${suffix}.` };
-  const answer = answers(suffix, method);
-  hold(route.answer, answer, `the answer to ${method} ${suffix}`);
+  const routed = route(call);
+  if (!routed) return null;
+  if (failing(routed.suffix)) throw { status: 500, code: "internal", message: `No luck with ${routed.suffix}.` };
+  const answer = answers(routed.suffix, routed.method);
+  answered(routed, answer);
   return answer;
 }
 

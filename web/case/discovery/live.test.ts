@@ -2,6 +2,7 @@
 import { QueryClient } from "@tanstack/react-query";
 import { beforeEach, describe, expect, test } from "vitest";
 import { z } from "zod";
+import { contractRoutes, type Route } from "../../../tests/web/contractRoutes";
 import { fakeBridge, withBridge, type FakeBridge, type Recorded } from "../../../tests/web/fakeBridge";
 import { CountListSchema, FactPageSchema, GapCreateSchema, GapUpdateSchema } from "../../api/claims";
 import { OkAnswerSchema } from "../../api/common";
@@ -36,13 +37,6 @@ interface Request {
   body: unknown;
 }
 
-interface Route {
-  method: string;
-  path: RegExp;
-  query?: z.ZodType;
-  body?: z.ZodType;
-  answer: z.ZodType;
-}
 
 const routes: readonly Route[] = [
   { method: "GET", path: /^\/gaps(\?|$)/, query: GapListQuerySchema, answer: DiscoveryGapListSchema },
@@ -61,11 +55,7 @@ const routes: readonly Route[] = [
   { method: "GET", path: /^\/facts\?/, answer: FactPageSchema },
 ];
 
-const breaches: string[] = [];
-function hold(schema: z.ZodType, value: unknown, what: string) {
-  const result = schema.safeParse(value);
-  if (!result.success) breaches.push(`${what}: ${JSON.stringify(value)} ${result.error.message}`);
-}
+const { breaches, route, answered } = contractRoutes(base, routes);
 
 /** A sample gap as the service sends it: without the sample's paragraph and evidence. */
 const serviceGap = (g: ReturnType<typeof sampleDiscoveryGaps>["items"][number]) => {
@@ -96,18 +86,10 @@ function answerOf(method: string, suffix: string): unknown {
 }
 
 function serve(call: Recorded): unknown {
-  const { method, path, body } = call.args as unknown as Request;
-  expect(path.startsWith(base)).toBe(true);
-  const suffix = path.slice(base.length);
-  const route = routes.find((r) => r.method === method && r.path.test(suffix));
-  if (!route) {
-    breaches.push(`no contract route for ${method} ${suffix}`);
-    return null;
-  }
-  if (route.query && suffix.includes("?")) hold(route.query, Object.fromEntries(new URLSearchParams(suffix.split("?")[1])), `the query of ${suffix}`);
-  if (route.body) hold(route.body, body, `the body of ${method} ${suffix}`);
-  const answer = answerOf(method, suffix);
-  hold(route.answer, JSON.parse(JSON.stringify(answer)), `the answer to ${method} ${suffix}`);
+  const routed = route(call);
+  if (!routed) return null;
+  const answer = answerOf(routed.method, routed.suffix);
+  answered(routed, JSON.parse(JSON.stringify(answer)));
   return answer;
 }
 

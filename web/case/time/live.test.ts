@@ -2,6 +2,7 @@
 import { QueryClient } from "@tanstack/react-query";
 import { beforeEach, describe, expect, test } from "vitest";
 import { z } from "zod";
+import { contractRoutes, type Route } from "../../../tests/web/contractRoutes";
 import { fakeBridge, withBridge, type FakeBridge, type Recorded } from "../../../tests/web/fakeBridge";
 import { resetSampleTime, sampleExpenses, sampleRates, sampleTimeEntries, sampleTimeKeepers } from "../../api/sample/time";
 import {
@@ -42,13 +43,6 @@ interface Request {
   body: unknown;
 }
 
-interface Route {
-  method: string;
-  path: RegExp;
-  query?: z.ZodType;
-  body?: z.ZodType;
-  answer: z.ZodType;
-}
 
 const id = "[^/?]+";
 const routes: readonly Route[] = [
@@ -73,11 +67,7 @@ const routes: readonly Route[] = [
   { method: "POST", path: /^\/ping$/, body: TimePingSchema, answer: z.null() },
 ];
 
-const breaches: string[] = [];
-function hold(schema: z.ZodType, value: unknown, what: string) {
-  const result = schema.safeParse(value);
-  if (!result.success) breaches.push(`${what}: ${JSON.stringify(value)} ${result.error.message}`);
-}
+const { breaches, route: routeOf, answered } = contractRoutes(base, routes);
 
 let serial = 0;
 /** A stored sample entry as the service sends it: without the sample's own members. */
@@ -85,16 +75,9 @@ const sampleEntry = (): TimeEntry => TimeEntrySchema.parse(sampleTimeEntries("me
 
 /** The service's answers, each held to the contract with the request. */
 function serve(call: Recorded): unknown {
-  const { method, path, body } = call.args as unknown as Request;
-  expect(path.startsWith(base)).toBe(true);
-  const suffix = path.slice(base.length);
-  const route = routes.find((r) => r.method === method && r.path.test(suffix));
-  if (!route) {
-    breaches.push(`no contract route for ${method} ${suffix}`);
-    return null;
-  }
-  if (route.query) hold(route.query, Object.fromEntries(new URLSearchParams(suffix.split("?")[1])), `the query of ${suffix}`);
-  if (route.body) hold(route.body, body, `the body of ${method} ${suffix}`);
+  const routed = routeOf(call);
+  if (!routed) return null;
+  const { method, suffix, route } = routed;
   const answer = (() => {
     if (suffix.startsWith("/entries?")) return TimeEntryListSchema.parse(sampleTimeEntries("meridian"));
     if (route.answer === TimeEntrySchema) return { ...sampleEntry(), id: `t-live-${++serial}` };
@@ -106,7 +89,7 @@ function serve(call: Recorded): unknown {
     if (route.answer === RateSchema) return { ...sampleRates("meridian").items[0]!, id: `r-live-${++serial}` };
     return null;
   })();
-  hold(route.answer, JSON.parse(JSON.stringify(answer ?? null)), `the answer to ${method} ${suffix}`);
+  answered(routed, JSON.parse(JSON.stringify(answer ?? null)));
   return answer;
 }
 
