@@ -1,10 +1,11 @@
-import type { ComposerDocumentMeta, DocumentStatus } from "../composer";
+import type { ComposerDocumentMeta } from "../composer";
 import type { BlockNode, CaseData, ComposerTree, EvidenceSnapshot, InlineNode } from "../composer-content";
 import { buildFromTemplate, templateByKey } from "../../composer/templates/catalogue";
 import type { TemplateFacts } from "../../composer/templates/facts";
 import { evidenceSnapshot } from "../../composer/model/snapshot";
 import { countWords } from "../../composer/model/text";
 import { sampleCountRecords, sampleElementRecords } from "./claims-records";
+import { sampleDocumentHeads, type SampleDocumentHead } from "./composer-heads";
 import { sampleEvidence } from "./evidence-rows";
 import { builtInMatters, sampleCaseMatterId, sampleMatterDetail } from "./matters";
 import { sampleFirm, sampleMe } from "./user";
@@ -170,12 +171,8 @@ export interface SampleDocumentRecord {
 }
 
 function record(
-  id: string,
-  title: string,
-  docType: string,
-  status: DocumentStatus,
+  { id, title, docType, status, updatedAt }: SampleDocumentHead,
   content: ComposerTree,
-  updatedAt: string,
   versions: { id: string; label: string; createdAt: string }[],
 ): SampleDocumentRecord {
   return {
@@ -206,23 +203,17 @@ function fromTemplate(key: string): ComposerTree {
 
 /** The three documents of the sample case, newest first. */
 export function sampleComposerDocuments(): SampleDocumentRecord[] {
-  const motion = record("doc-motion-compel", "Motion to Compel Production", "motion", "ATTORNEY_REVIEW", motionContent(), "2024-07-02T15:10:00Z", [
+  const motion = record(sampleDocumentHeads.motion, motionContent(), [
     { id: "v-motion-2", label: "Sent for review", createdAt: "2024-07-02T15:10:00Z" },
     { id: "v-motion-1", label: "First draft", createdAt: "2024-07-01T18:30:00Z" },
   ]);
   motion.exhibits = [evidenceIdOf("MSC-000101")];
-  const complaint = record("doc-complaint", "Complaint", "complaint", "DRAFT", fromTemplate("complaint"), "2024-06-10T17:00:00Z", [
+  const complaint = record(sampleDocumentHeads.complaint, fromTemplate("complaint"), [
     { id: "v-complaint-1", label: "Created", createdAt: "2024-06-10T17:00:00Z" },
   ]);
-  const responses = record(
-    "doc-discovery-responses",
-    "Responses to Defendants' First Requests for Production",
-    "discovery-response",
-    "DRAFT",
-    fromTemplate("discovery-response"),
-    "2024-07-01T12:00:00Z",
-    [{ id: "v-responses-1", label: "Created", createdAt: "2024-07-01T12:00:00Z" }],
-  );
+  const responses = record(sampleDocumentHeads.responses, fromTemplate("discovery-response"), [
+    { id: "v-responses-1", label: "Created", createdAt: "2024-07-01T12:00:00Z" },
+  ]);
   responses.meta.lock = { userId: sampleParalegal.id, name: sampleParalegal.name, until: "2099-01-01T00:00:00Z", mine: false };
   return [motion, responses, complaint];
 }

@@ -26,6 +26,7 @@ import {
   sampleSnapshot,
   sampleTemplateFacts,
 } from "./composer-documents";
+import { sampleComposerStore } from "./composer-heads";
 import { sampleEvidence } from "./evidence-rows";
 import { sampleCaseMatterId } from "./matters";
 
@@ -37,12 +38,8 @@ const lockSeconds = 90;
 const fail = (status: number, code: string, message: string) => ({ status, code, message });
 const notFound = () => fail(404, "not_found", "Not found.");
 
-let store: SampleDocumentRecord[] | null = null;
-const documentsOf = (matterId: string): SampleDocumentRecord[] => {
-  if (matterId !== sampleCaseMatterId) return [];
-  store ??= sampleComposerDocuments();
-  return store;
-};
+const documentsOf = (matterId: string): SampleDocumentRecord[] =>
+  matterId === sampleCaseMatterId ? sampleComposerStore(sampleComposerDocuments) : [];
 
 /** The stored record of a document; fails with 404 when there is none. */
 export function find(matterId: string, docId: string): SampleDocumentRecord {

@@ -2,7 +2,7 @@ import { describe, expect, test } from "vitest";
 import { DashboardSchema } from "../overview";
 import { sampleCountList, sampleClaims } from "./claims";
 import { sampleComposerList } from "./composer";
-import { sampleDashboard, sampleDashboardWithDrafts } from "./dashboard";
+import { sampleDashboard } from "./dashboard";
 import { sampleDiscoveryGaps } from "./discovery";
 import { sampleEvidence } from "./evidence-rows";
 import { sampleBadges } from "./review";
@@ -88,8 +88,8 @@ describe("the sample dashboard", () => {
   });
 });
 
-test("the overview's drafts are the Composer's documents as they stand, the latest first", async () => {
-  const d = await sampleDashboardWithDrafts("meridian", now);
+test("the overview's drafts are the Composer's documents as they stand, the latest first", () => {
+  const d = sampleDashboard("meridian", now);
   expect(DashboardSchema.parse(d)).toEqual(d);
   const documents = sampleComposerList("meridian").items;
   expect(d.drafting!.length).toBe(Math.min(4, documents.length));
@@ -97,5 +97,5 @@ test("the overview's drafts are the Composer's documents as they stand, the late
     documents.toSorted((a, b) => b.updatedAt.localeCompare(a.updatedAt)).slice(0, 4).map((x) => x.id),
   );
   expect(d.drafting!.find((x) => x.id === "doc-motion-compel")).toEqual(expect.objectContaining({ title: "Motion to Compel Production", status: "ATTORNEY_REVIEW" }));
-  expect((await sampleDashboardWithDrafts("larkspur", now)).drafting).toBeNull();
+  expect(sampleDashboard("larkspur", now).drafting).toBeNull();
 });

@@ -2,6 +2,7 @@ import { activityDays, auditActivity, bandOf, dayMs, emptyActivity, meanRatio, m
 import { elementStatuses, severities, type ElementStatus, type LinkRelation, type Severity } from "../enums";
 import type { CountHealth, Dashboard, ReadinessMetric, TaskDue, TopGap } from "../overview";
 import { sampleAuditLog } from "./audit";
+import { sampleDrafting } from "./composer-heads";
 import { sampleDamages, type SampleDamage } from "./chronology";
 import { hasSampleClaims, sampleClaims, sampleCountDetail, sampleCountList } from "./claims";
 import { sampleDeadlineFigures } from "./deadlines";
@@ -191,26 +192,7 @@ export function sampleDashboard(matterId: string, now: number = Date.now()): Das
     review: { pending: sampleBadges.review, oldest },
     evidence: evidence.length,
     people: samplePeople.length,
-    drafting: [],
+    drafting: sampleDrafting(matterId),
     activity: activityOf(now),
   };
-}
-
-/** How many of the latest drafts the overview lists. */
-const draftingShown = 4;
-
-/**
- * The dashboard with the drafting list read from the sample Composer's
- * documents as they stand (edits included), the latest first. The Composer's
- * records arrive only when the matter lists drafts at all.
- */
-export async function sampleDashboardWithDrafts(matterId: string, now: number = Date.now()): Promise<Dashboard> {
-  const dashboard = sampleDashboard(matterId, now);
-  if (dashboard.drafting === null) return dashboard;
-  const { sampleComposerList } = await import("./composer");
-  const drafting = sampleComposerList(matterId)
-    .items.toSorted((a, b) => Date.parse(b.updatedAt) - Date.parse(a.updatedAt))
-    .slice(0, draftingShown)
-    .map(({ id, title, status, updatedAt }) => ({ id, title, status, updatedAt }));
-  return { ...dashboard, drafting };
 }

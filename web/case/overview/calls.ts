@@ -66,7 +66,7 @@ export async function readDashboard(matter: MatterDetail, now: () => number = Da
   let answer: Dashboard;
   try {
     answer = await apiGet<Dashboard>(matterPath(matter.id, "/dashboard"), () =>
-      import("../../api/sample/dashboard").then((s) => s.sampleDashboardWithDrafts(matter.id, now())),
+      import("../../api/sample/dashboard").then((s) => s.sampleDashboard(matter.id, now())),
     );
   } catch (error) {
     if (!routeMissing(error)) console.warn(dashboardFailedWarning);
