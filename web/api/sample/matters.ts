@@ -1,5 +1,6 @@
 import { capabilities, workStatuses, type Capability } from "../enums";
 import type { Badges, MatterDetail } from "../matters";
+import { needsResolving } from "../person-identity";
 import { sampleDeadlineFigures } from "./deadlines";
 import { sampleDiscoveryGaps } from "./discovery";
 import { sampleEvidence } from "./evidence-rows";
@@ -27,7 +28,7 @@ export const closedMatterCapabilities: readonly Capability[] = [
 const zeroBadges: Badges = { evidence: 0, unresolved: 0, gaps: 0, affidavits: 0, review: 0, tasks: 0, deadlines: 0 };
 
 /** People whose identity still needs resolving: the people list's "to resolve" figure. */
-const toResolve = () => samplePeople.filter((p) => p.identity === "POSSIBLE_DUPLICATE" || p.identity === "INITIALS_ONLY").length;
+const toResolve = () => samplePeople.filter(needsResolving).length;
 
 /** Every gap of the register, whatever its status: the rows the gaps section lists. */
 const registerSize = (matterId: string) => workStatuses.reduce((n, status) => n + sampleDiscoveryGaps(matterId, status).total, 0);

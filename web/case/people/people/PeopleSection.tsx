@@ -1,3 +1,4 @@
+import { needsResolving } from "../../../api/person-identity";
 import { useQuery } from "@tanstack/react-query";
 import { Plus } from "lucide-react";
 import { useEffect, useMemo, useState } from "react";
@@ -17,7 +18,7 @@ import { personQueries } from "../queries";
 import { commonTexts, personTexts } from "../texts";
 import { PersonInspector } from "./PersonInspector";
 import { PersonSheets, type PersonSheetState } from "./PersonSheets";
-import { askAboutPerson, needsResolving, personActionsFor, personIcon } from "./personDisplay";
+import { askAboutPerson, personActionsFor, personIcon } from "./personDisplay";
 
 // The people register: parties, witnesses, counsel, companies and courts,
 // with identity control (resolve, merge).

@@ -10,8 +10,6 @@ import { commonTexts } from "../texts";
 export const personIcon = (p: Pick<PersonRowView, "category" | "kind">): LucideIcon =>
   p.category === "COURT" ? Landmark : p.kind === "ENTITY" ? Building2 : User;
 
-/** Identity that needs attention: a possible duplicate, or a name known only by initials. */
-export const needsResolving = (p: Pick<PersonRowView, "identity">): boolean => p.identity === "POSSIBLE_DUPLICATE" || p.identity === "INITIALS_ONLY";
 
 /** The avatar's tone: brand when resolved, amber for another identity, slate without one. */
 export const identityTone = (p: Pick<PersonRowView, "identity">): Tone => (p.identity === "RESOLVED" ? "brand" : p.identity ? "amber" : "slate");
