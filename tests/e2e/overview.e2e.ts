@@ -87,6 +87,8 @@ describe("the overview of the sample case", () => {
     expect(missing).toBeLessThanOrEqual(gaps);
 
     await view(page).getByRole("button", { name: "All elements" }).click();
+    // the elements list arrives after the click: wait for it to be read before taking its total
+    await expect.poll(() => status(page)).toMatch(/^[1-9]\d* elements$/);
     const total = Number(/(\d+) elements/.exec((await status(page)) ?? "")?.[1]);
     expect(elements).toBe(`${countRows.reduce((n, r) => n + Number(r[2]!.split(" of ")[0]), 0)}/${total}`);
 
