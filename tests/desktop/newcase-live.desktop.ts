@@ -115,6 +115,8 @@ async function route({ request, response, method, path, url, raw, body, json, re
   if (key === "GET /api/v1/firms") return json(200, { items: [firm], total: 1 }, FirmChoiceListSchema);
   if (key === "POST /api/v1/firms/f%201/caption") {
     multipart = { contentType: request.headers["content-type"] ?? "", body: raw };
+    // a read that takes a moment, as the service's does, so the window is seen waiting for it
+    await new Promise((resolve) => setTimeout(resolve, 400));
     return json(200, caption, CaptionReadSchema);
   }
   if (key === "POST /api/v1/firms/f%201/matters") {
@@ -172,7 +174,7 @@ describe("the new-case window against the service, in the program", () => {
     await click(".nc-page button", "Choose File…");
     // the caption, read from the chosen file through a form upload of its bytes
     await until<boolean>(
-      `return document.querySelector(".nc-file-name")?.textContent === "Complaint.pdf" && !document.querySelector(".nc-file .spinner") || null`,
+      `return document.querySelector(".nc-file-name")?.textContent === "Complaint.pdf" && !document.querySelector(".nc-file .spin") || null`,
       "the caption read",
     );
     expect(multipart?.contentType).toMatch(/^multipart\/form-data; boundary=/);
