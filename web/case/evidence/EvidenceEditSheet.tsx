@@ -1,7 +1,7 @@
 import { useState } from "react";
 import { privilegeValues, type Privilege, type Significance } from "../../api/enums";
 import { backend } from "../../shell/backend";
-import { DateInput, FormField, FormGrid, SelectInput, TextArea, TextInput, type SelectOption } from "../../shell/kit/fields";
+import { DateInput, FormField, FormGrid, SelectInput, TextArea, TextInput, useFormFields, type SelectOption } from "../../shell/kit/fields";
 import { privilegeLabels } from "../../shell/kit/labels";
 import { Sheet } from "../../shell/kit/Sheet";
 import { useEvidenceActions } from "./actions";
@@ -84,10 +84,9 @@ export function sheetValues(record: EvidenceRecord, draft: Draft, shown: EditFie
 export function EvidenceEditSheet({ matterId, record, can, close }: { matterId: string; record: EvidenceRecord; can: EvidencePermissions; close: () => void }) {
   const actions = useEvidenceActions(matterId);
   const live = backend().kind === "live";
-  const [draft, setDraft] = useState(() => draftOf(record));
+  const [draft, set] = useFormFields(() => draftOf(record));
   const [busy, setBusy] = useState(false);
   const shown = fieldsShown(live, can, draft.significance);
-  const set = <K extends keyof Draft>(key: K) => (value: Draft[K]) => setDraft((d) => ({ ...d, [key]: value }));
   const needsReason = live && shown.reason && draft.significance === "CRITICAL" && draft.reason.trim() === "";
 
   const save = async () => {

@@ -1,7 +1,14 @@
 import { Info } from "lucide-react";
-import type { ReactNode } from "react";
+import { useState, type ReactNode } from "react";
 
 // Form fields of the sheets and panes.
+
+/** A form's values, and for each field the change handler of its input: `set("name")`. */
+export function useFormFields<T extends object>(initial: T | (() => T)) {
+  const [values, setValues] = useState<T>(initial);
+  const set = <K extends keyof T>(key: K) => (value: T[K]) => setValues((v) => ({ ...v, [key]: value }));
+  return [values, set] as const;
+}
 
 export function FormGrid({ children }: { children: ReactNode }) {
   return <div className="form-grid">{children}</div>;

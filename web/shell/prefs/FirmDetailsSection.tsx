@@ -3,7 +3,7 @@ import { Pencil } from "lucide-react";
 import { useState } from "react";
 import type { FirmDetails, FirmUpdate } from "../../api/firm";
 import { PrefsRow } from "../kit/bars";
-import { FormField, FormGrid, TextArea, TextInput } from "../kit/fields";
+import { FormField, FormGrid, TextArea, TextInput, useFormFields } from "../kit/fields";
 import { missing } from "../kit/format";
 import { Sheet } from "../kit/Sheet";
 import { performOperation } from "../stores/undo";
@@ -57,9 +57,8 @@ export function FirmDetailsSection({ matterId, canManage }: { matterId: string; 
 
 function FirmDetailsSheet({ matterId, details, close }: { matterId: string; details: FirmDetails; close: () => void }) {
   const client = useQueryClient();
-  const [fields, setFields] = useState<DetailFields>({ name: details.name, address: details.address ?? "", phone: details.phone ?? "" });
+  const [fields, set] = useFormFields<DetailFields>({ name: details.name, address: details.address ?? "", phone: details.phone ?? "" });
   const [busy, setBusy] = useState(false);
-  const set = (key: keyof DetailFields) => (value: string) => setFields((f) => ({ ...f, [key]: value }));
 
   const save = async () => {
     const change = firmChange(details, fields);

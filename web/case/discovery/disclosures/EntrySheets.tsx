@@ -1,6 +1,5 @@
 import { useQuery } from "@tanstack/react-query";
-import { useState } from "react";
-import { FormField, FormGrid, TextArea, TextInput } from "../../../shell/kit/fields";
+import { FormField, FormGrid, TextArea, TextInput, useFormFields } from "../../../shell/kit/fields";
 import { Sheet } from "../../../shell/kit/Sheet";
 import { useSheetSave } from "../../claims/pieces/useSheetSave";
 import { codesOf } from "../productions/documents";
@@ -20,8 +19,7 @@ interface Props {
 
 export function AddPersonSheet({ matterId, disclosure, close }: Props) {
   const operations = useDiscoveryOperations(matterId);
-  const [form, setForm] = useState({ name: "", role: "", contact: "", subjects: "" });
-  const set = (key: keyof typeof form) => (value: string) => setForm((f) => ({ ...f, [key]: value }));
+  const [form, set] = useFormFields({ name: "", role: "", contact: "", subjects: "" });
   const { busy, save } = useSheetSave(close);
   const submit = () =>
     operations.disclosures.add(disclosure, "people", {
@@ -55,8 +53,7 @@ export function AddPersonSheet({ matterId, disclosure, close }: Props) {
 export function AddDocumentSheet({ matterId, disclosure, close }: Props) {
   const operations = useDiscoveryOperations(matterId);
   const client = useQuery(discoveryQueries.defaultCustodian(matterId)).data ?? "";
-  const [form, setForm] = useState<{ description: string; category: string; custodian?: string; range: string; evidence: string }>({ description: "", category: "", range: "", evidence: "" });
-  const set = (key: keyof typeof form) => (value: string) => setForm((f) => ({ ...f, [key]: value }));
+  const [form, set] = useFormFields<{ description: string; category: string; custodian?: string; range: string; evidence: string }>({ description: "", category: "", range: "", evidence: "" });
   const custodian = form.custodian ?? client;
   const { busy, save } = useSheetSave(close);
   const submit = () =>

@@ -1,9 +1,8 @@
 import { useQuery } from "@tanstack/react-query";
-import { useState } from "react";
 import type { GapKind, Severity } from "../../../api/enums";
 import { backendKind } from "../../../shell/backendChoice";
 import type { ViewContext } from "../../../shell/frame/viewContext";
-import { FormField, FormGrid, SelectInput, TextArea, TextInput } from "../../../shell/kit/fields";
+import { FormField, FormGrid, SelectInput, TextArea, TextInput, useFormFields } from "../../../shell/kit/fields";
 import { ConfirmSheet, Sheet } from "../../../shell/kit/Sheet";
 import { errorText, toast } from "../../../shell/stores/toasts";
 import { optionsOf } from "../../claims/data/vocabulary";
@@ -24,10 +23,9 @@ const severityOptions = optionsOf(gapSeverities);
 export function GapSheet({ ctx, gap, close, onSaved }: { ctx: ViewContext; gap: GapRow | null; close: () => void; onSaved: (id: string) => void }) {
   const operations = useDiscoveryOperations(ctx.matterId);
   const options = useQuery(discoveryQueries.counts(ctx.matterId)).data ?? [];
-  const [form, setForm] = useState<GapForm>(() => gapFormOf(gap, options));
+  const [form, set] = useFormFields<GapForm>(() => gapFormOf(gap, options));
   const sheet = useSheetSave(close);
   const sample = backendKind() !== "live";
-  const set = <K extends keyof GapForm>(key: K) => (value: GapForm[K]) => setForm((f) => ({ ...f, [key]: value }));
 
   /** The gap's id once saved; null (the sheet stays open) when the fact lookup or the save failed. */
   const run = async (): Promise<string | null> => {

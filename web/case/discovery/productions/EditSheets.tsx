@@ -1,7 +1,7 @@
 import { useQuery } from "@tanstack/react-query";
 import { useState } from "react";
 import { backendKind } from "../../../shell/backendChoice";
-import { DateInput, FormField, FormGrid, SelectInput, TextArea, TextInput } from "../../../shell/kit/fields";
+import { DateInput, FormField, FormGrid, SelectInput, TextArea, TextInput, useFormFields } from "../../../shell/kit/fields";
 import { Sheet } from "../../../shell/kit/Sheet";
 import { useSheetSave } from "../../claims/pieces/useSheetSave";
 import { discoveryQueries } from "../queries";
@@ -74,8 +74,7 @@ export function WithholdSheet({ matterId, production, item, close }: { matterId:
 
 export function LogEntrySheet({ matterId, production, entry, close }: { matterId: string; production: ProductionSet; entry: PrivilegeLogEntry; close: () => void }) {
   const operations = useDiscoveryOperations(matterId);
-  const [form, setForm] = useState({ date: entry.date, author: entry.author, recipients: entry.recipients, privilege: withholdPrivilegeOf(entry.privilege), description: entry.description });
-  const set = <K extends keyof typeof form>(key: K) => (value: (typeof form)[K]) => setForm((f) => ({ ...f, [key]: value }));
+  const [form, set] = useFormFields({ date: entry.date, author: entry.author, recipients: entry.recipients, privilege: withholdPrivilegeOf(entry.privilege), description: entry.description });
   const { busy, save } = useSheetSave(close);
   return (
     <Sheet

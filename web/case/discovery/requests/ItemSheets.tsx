@@ -1,7 +1,7 @@
 import { useState } from "react";
 import type { RequestItem } from "../../../api/discovery";
 import type { AdmissionAnswer } from "../../../api/enums";
-import { FormField, FormGrid, SelectInput, TextArea } from "../../../shell/kit/fields";
+import { FormField, FormGrid, SelectInput, TextArea, useFormFields } from "../../../shell/kit/fields";
 import { ConfirmSheet, Sheet } from "../../../shell/kit/Sheet";
 import { useSheetSave } from "../../claims/pieces/useSheetSave";
 import type { RequestSetDetail } from "../model";
@@ -60,8 +60,7 @@ const admissionOptions: { value: AdmissionAnswer | ""; label: string }[] = [
 export function RequestItemSheet({ matterId, set, item, close }: SetProps & { item: RequestItem }) {
   const operations = useDiscoveryOperations(matterId);
   const admissions = set.kind === "ADMISSION";
-  const [form, setForm] = useState({ text: item.text, admission: (item.admission ?? "") as AdmissionAnswer | "", objections: item.objections ?? "", response: item.response ?? "" });
-  const field = <K extends keyof typeof form>(key: K) => (value: (typeof form)[K]) => setForm((f) => ({ ...f, [key]: value }));
+  const [form, field] = useFormFields({ text: item.text, admission: (item.admission ?? "") as AdmissionAnswer | "", objections: item.objections ?? "", response: item.response ?? "" });
   const { busy, save } = useSheetSave(close);
   return (
     <Sheet

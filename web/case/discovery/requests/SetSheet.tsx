@@ -1,8 +1,7 @@
-import { useState } from "react";
 import type { RequestDirection, RequestKind } from "../../../api/enums";
 import { backendKind } from "../../../shell/backendChoice";
 import type { ViewContext } from "../../../shell/frame/viewContext";
-import { DateInput, FormField, FormGrid, SelectInput, TextArea, TextInput } from "../../../shell/kit/fields";
+import { DateInput, FormField, FormGrid, SelectInput, TextArea, TextInput, useFormFields } from "../../../shell/kit/fields";
 import { Sheet } from "../../../shell/kit/Sheet";
 import { useSheetSave } from "../../claims/pieces/useSheetSave";
 import type { RequestSet } from "../model";
@@ -30,9 +29,8 @@ interface Props {
 
 export function SetSheet({ ctx, set, close, onSaved }: Props) {
   const operations = useDiscoveryOperations(ctx.matterId);
-  const [form, setForm] = useState<SetForm>(() => (set ? setFormOf(set) : newSetForm(discoveryToday())));
+  const [form, field] = useFormFields<SetForm>(() => (set ? setFormOf(set) : newSetForm(discoveryToday())));
   const sheet = useSheetSave(close);
-  const field = <K extends keyof SetForm>(key: K) => (value: SetForm[K]) => setForm((f) => ({ ...f, [key]: value }));
   const withNotes = Boolean(set?.notes);
 
   const save = async () => {

@@ -3,7 +3,7 @@ import { useState } from "react";
 import { partyKinds, personCategories, type PartyKind, type PersonCategory } from "../../../api/enums";
 import { backendKind } from "../../../shell/backendChoice";
 import type { ViewContext } from "../../../shell/frame/viewContext";
-import { FormField, FormGrid, SelectInput, TextArea, TextInput } from "../../../shell/kit/fields";
+import { FormField, FormGrid, SelectInput, TextArea, TextInput, useFormFields } from "../../../shell/kit/fields";
 import { missing } from "../../../shell/kit/format";
 import { Sheet } from "../../../shell/kit/Sheet";
 import { LabelPill } from "../../claims/pieces/pills";
@@ -86,11 +86,11 @@ function TextFields<K extends string>({ fields, field }: { fields: readonly Text
 function AddPersonSheet({ ctx, close, onCreated }: { ctx: ViewContext; close: () => void; onCreated?: (id: string) => void }) {
   const actions = usePersonActions(ctx.matterId);
   const sample = backendKind() !== "live";
-  const [v, setV] = useState({ fullName: "", role: "", organization: "", email: "", phone: "" });
+  const [v, set] = useFormFields({ fullName: "", role: "", organization: "", email: "", phone: "" });
   const [kind, setKind] = useState<PartyKind>("INDIVIDUAL");
   const [category, setCategory] = useState<PersonCategory>("WITNESS");
   const { busy, save } = useSheetSave(close);
-  const field = (key: keyof typeof v) => ({ value: v[key], change: (value: string) => setV((x) => ({ ...x, [key]: value })) });
+  const field = (key: keyof typeof v) => ({ value: v[key], change: set(key) });
   const submit = async () => {
     const fields = { fullName: v.fullName.trim(), role: orNull(v.role), organization: orNull(v.organization), email: orNull(v.email), phone: orNull(v.phone) };
     const id = await save(() => actions.create(sample ? { ...fields, kind, category } : fields));
@@ -110,7 +110,7 @@ function AddPersonSheet({ ctx, close, onCreated }: { ctx: ViewContext; close: ()
 function EditPersonSheet({ ctx, person, close }: { ctx: ViewContext; person: PersonView; close: () => void }) {
   const actions = usePersonActions(ctx.matterId);
   const sample = backendKind() !== "live";
-  const [v, setV] = useState({
+  const [v, set] = useFormFields({
     fullName: person.fullName,
     role: person.role ?? "",
     organization: person.organization ?? "",
@@ -123,7 +123,7 @@ function EditPersonSheet({ ctx, person, close }: { ctx: ViewContext; person: Per
   const [kind, setKind] = useState<PartyKind>(person.kind);
   const [category, setCategory] = useState<PersonCategory>(person.category ?? "OTHER");
   const { busy, save } = useSheetSave(close);
-  const field = (key: keyof typeof v) => ({ value: v[key], change: (value: string) => setV((x) => ({ ...x, [key]: value })) });
+  const field = (key: keyof typeof v) => ({ value: v[key], change: set(key) });
   const submit = () => {
     const changes = {
       fullName: v.fullName.trim(),
