@@ -1,3 +1,5 @@
+import { csvNeutralised, csvQuoted } from "../../shell/csv";
+
 // The small functions every discovery section shares: today's date, new
 // ids, CSV text and file names.
 
@@ -16,9 +18,6 @@ export function discoveryId(prefix: string): string {
 
 export type CsvCell = string | number | null | undefined;
 
-/** A text a spreadsheet would read as a formula: it starts with =, +, -, @, a tab or a carriage return. */
-const formulaStart = /^[=+\-@\t\r]/;
-
 /**
  * One CSV cell. A text that a spreadsheet would run as a formula gets a
  * leading apostrophe; a number stays a number. A cell holding a comma, a
@@ -26,8 +25,7 @@ const formulaStart = /^[=+\-@\t\r]/;
  */
 export function csvCell(value: CsvCell): string {
   if (value === null || value === undefined) return "";
-  const text = typeof value === "number" ? String(value) : formulaStart.test(value) ? `'${value}` : value;
-  return /[",\n\r]/.test(text) ? `"${text.replaceAll('"', '""')}"` : text;
+  return csvQuoted(typeof value === "number" ? String(value) : csvNeutralised(value));
 }
 
 /** Rows as CSV text: cells joined by commas, rows by line feeds, ending with a line feed. */

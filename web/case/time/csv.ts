@@ -4,6 +4,7 @@ import type { BillingMatter } from "./ledes";
 import type { TimeRecord } from "./model";
 import { feeCents, formatDollars } from "./units";
 import { formatHours } from "./clock";
+import { csvNeutralised, csvQuoted } from "../../shell/csv";
 
 // The CSV file of a range's time and expenses. A text cell that a
 // spreadsheet would read as a formula is prefixed with an apostrophe;
@@ -12,13 +13,11 @@ import { formatHours } from "./clock";
 type Cell = string | null | undefined;
 
 const plainNumber = /^[+-]?\d+(\.\d+)?$/;
-const formulaStart = /^[=+\-@\t\r]/;
 
 /** One cell: empty for null, neutralised when it could start a formula, quoted when it holds a quote, comma or line break. */
 export function csvCell(value: Cell): string {
   if (value === null || value === undefined) return "";
-  const safe = formulaStart.test(value) && !plainNumber.test(value) ? `'${value}` : value;
-  return /["\n\r,]/.test(safe) ? `"${safe.replaceAll('"', '""')}"` : safe;
+  return csvQuoted(plainNumber.test(value) ? value : csvNeutralised(value));
 }
 
 const row = (cells: readonly Cell[]) => cells.map(csvCell).join(",");
