@@ -1,3 +1,4 @@
+import { localDay } from "../../case/time/days";
 import type { AdmissionAnswer, RequestDirection, RequestKind, ServiceMethod } from "../enums";
 
 // The discovery sets of the sample case (Meridian Supply v. Castellan Foods):
@@ -31,8 +32,7 @@ export interface SampleRequestRecord {
 /** The local day `days` before today (YYYY-MM-DD): the newest sets stay current whenever the sample runs. */
 export function daysAgo(days: number): string {
   const now = new Date();
-  const then = new Date(now.getFullYear(), now.getMonth(), now.getDate() - days);
-  return `${then.getFullYear()}-${String(then.getMonth() + 1).padStart(2, "0")}-${String(then.getDate()).padStart(2, "0")}`;
+  return localDay(new Date(now.getFullYear(), now.getMonth(), now.getDate() - days));
 }
 
 const defendants = "Castellan Foods, LLC (Pryce Holloway LLP)";

@@ -1,14 +1,11 @@
 import { csvNeutralised, csvQuoted } from "../../shell/csv";
+import { localDay } from "../time/days";
 
 // The small functions every discovery section shares: today's date, new
 // ids, CSV text and file names.
 
-const pad = (n: number) => String(n).padStart(2, "0");
-
 /** The local date as YYYY-MM-DD. */
-export function discoveryToday(now = new Date()): string {
-  return `${now.getFullYear()}-${pad(now.getMonth() + 1)}-${pad(now.getDate())}`;
-}
+export const discoveryToday = (now = new Date()): string => localDay(now);
 
 /** A new record id: the prefix, the time in base 36 and four random base-36 characters. */
 export function discoveryId(prefix: string): string {

@@ -1,6 +1,7 @@
-// Days and times of day of time and billing. A day is a "YYYY-MM-DD" text
-// of the user's own calendar: today is the local date, never the UTC one,
-// and a day is shown from its noon so that no time zone moves it.
+// Days and times of day, as time and billing and the discovery registers
+// keep them. A day is a "YYYY-MM-DD" text of the user's own calendar: today
+// is the local date, never the UTC one, and a day is shown from its noon so
+// that no time zone moves it.
 
 const two = (n: number) => String(n).padStart(2, "0");
 
