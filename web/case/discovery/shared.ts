@@ -1,3 +1,4 @@
+import { clientId } from "../../shell/clientId";
 import { csvNeutralised, csvQuoted } from "../../shell/csv";
 import { localDay } from "../time/days";
 
@@ -7,11 +8,8 @@ import { localDay } from "../time/days";
 /** The local date as YYYY-MM-DD. */
 export const discoveryToday = (now = new Date()): string => localDay(now);
 
-/** A new record id: the prefix, the time in base 36 and four random base-36 characters. */
-export function discoveryId(prefix: string): string {
-  const random = Array.from({ length: 4 }, () => Math.floor(Math.random() * 36).toString(36)).join("");
-  return `${prefix}-${Date.now().toString(36)}${random}`;
-}
+/** A new record id, made as every client-made id is. */
+export const discoveryId = (prefix: string): string => clientId(prefix);
 
 export type CsvCell = string | number | null | undefined;
 

@@ -3,14 +3,8 @@ import { errorText, toast } from "../../../shell/stores/toasts";
 import { performOperation } from "../../../shell/stores/undo";
 import { commonTexts } from "../texts";
 
-// What the people operations share: new client ids, change sets compared by
-// value, the conflict message of a 409, and creating outside the undo stack.
-
-/** A new client id: the prefix, "-", the time in base 36 and 4 random base-36 characters. */
-export function clientId(prefix: string): string {
-  const random = Array.from({ length: 4 }, () => Math.floor(Math.random() * 36).toString(36)).join("");
-  return `${prefix}-${Date.now().toString(36)}${random}`;
-}
+// What the people operations share: change sets compared by value, the
+// conflict message of a 409, and creating outside the undo stack.
 
 const same = (a: unknown, b: unknown): boolean => JSON.stringify(a ?? null) === JSON.stringify(b ?? null);
 

@@ -2,12 +2,13 @@ import type { QueryClient } from "@tanstack/react-query";
 import type { AffidavitDecision, PartyKind } from "../../../api/enums";
 import type { PersonCategory, PersonUpdate, SamplePersonUpdate } from "../../../api/people";
 import { backendKind } from "../../../shell/backendChoice";
+import { clientId } from "../../../shell/clientId";
 import { performOperation, runWithToast } from "../../../shell/stores/undo";
 import { refreshPeople } from "../queries";
 import { affidavitTexts, personTexts } from "../texts";
 import { affidavitWrites, personWrites } from "./calls";
 import type { PersonView } from "./model";
-import { changeSet, clientId, created, guarded } from "./operations";
+import { changeSet, created, guarded } from "./operations";
 
 // The people and affidavit operations. Adding, editing and resolving a
 // person are undoable; merging and review decisions are not.

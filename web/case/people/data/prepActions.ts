@@ -1,13 +1,14 @@
 import type { QuestionCategory, TestimonySourceType, TestimonyStatus } from "../../../api/enums";
 import type { NotesSection, QuestionCreate, TestimonyCreate } from "../../../api/witnesses";
 import { backendKind } from "../../../shell/backendChoice";
+import { clientId } from "../../../shell/clientId";
 import { performOperation, runWithToast } from "../../../shell/stores/undo";
 import { normaliseSections } from "../prep/notes";
 import { nextOrdinal, planMove } from "../prep/questionOrder";
 import { prepTexts } from "../texts";
 import { witnessWrites } from "./calls";
 import type { ExpectedView, QuestionView, WitnessView } from "./model";
-import { clientId, created } from "./operations";
+import { created } from "./operations";
 
 // The witness preparation writes: questions (add, remove, move), expected
 // testimony (add, remove, status) and the outline and interview notes.

@@ -2,12 +2,13 @@ import type { QueryClient } from "@tanstack/react-query";
 import type { DisclosureStatus, WitnessDesignation, WitnessStance } from "../../../api/enums";
 import type { WitnessDesignationUpdate, WitnessUpdate } from "../../../api/witnesses";
 import { backendKind } from "../../../shell/backendChoice";
+import { clientId } from "../../../shell/clientId";
 import { performOperation } from "../../../shell/stores/undo";
 import { refreshPeople } from "../queries";
 import { witnessTexts } from "../texts";
 import { witnessWrites } from "./calls";
 import type { WitnessView } from "./model";
-import { changeSet, clientId, created, guarded } from "./operations";
+import { changeSet, created, guarded } from "./operations";
 import { prepActions } from "./prepActions";
 
 // The witness operations: add, edit the profile, designate, and (from
