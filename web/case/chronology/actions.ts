@@ -3,7 +3,7 @@ import { useMemo } from "react";
 import type { EventCategory, EventCreate, EventUpdate } from "../../api/chronology";
 import type { ComputedLine, DamageInputCreate, DamageUpdate } from "../../api/chronology-damages";
 import type { DatePrecision } from "../../api/enums";
-import { isApiError } from "../../shell/errors";
+import { reloadOnConflict } from "../../shell/errors";
 import { errorText, toast } from "../../shell/stores/toasts";
 import { performOperation } from "../../shell/stores/undo";
 import { chronologyWrites, type DamageBody, type TransactionBody, type TransactionChange } from "./calls";
@@ -81,15 +81,7 @@ export const damageForm = (d: DamageView): Required<DamageChanges> => ({
 });
 
 /** A 409 carries the service's message and that the record was reloaded. */
-function withConflict<T>(refresh: () => void, run: () => Promise<T>): Promise<T> {
-  return run().catch((error: unknown) => {
-    if (isApiError(error) && error.status === 409) {
-      refresh();
-      throw { ...error, message: `${error.message}${chronologyTexts.conflictSuffix}` };
-    }
-    throw error;
-  });
-}
+const withConflict = <T>(refresh: () => void, run: () => Promise<T>): Promise<T> => reloadOnConflict(run, refresh, (message) => `${message}${chronologyTexts.conflictSuffix}`);
 
 /** Deletes each item (all at once or one after another); says which failed, and refreshes either way. */
 async function deleteBatch<T>(items: readonly T[], label: (item: T) => string, remove: (item: T) => Promise<unknown>, done: string, parallel: boolean, refresh: () => void): Promise<boolean> {

@@ -1,6 +1,6 @@
 import type { QueryClient } from "@tanstack/react-query";
 import { backendKind } from "../../shell/backendChoice";
-import { isApiError } from "../../shell/errors";
+import { reloadOnConflict } from "../../shell/errors";
 import { performOperation, runWithToast, type Operation } from "../../shell/stores/undo";
 import { discoveryQueries } from "./queries";
 import { discoveryTexts } from "./texts";
@@ -10,17 +10,8 @@ import { discoveryTexts } from "./texts";
 // reloads the discovery data and says so.
 
 /** Runs `step`; a live 409 refreshes and fails with the service's message and the reload note. */
-export async function guardConflict<T>(step: () => Promise<T>, refresh: () => void): Promise<T> {
-  try {
-    return await step();
-  } catch (error) {
-    if (backendKind() === "live" && isApiError(error) && error.status === 409) {
-      refresh();
-      throw { ...error, message: error.message + discoveryTexts.conflictSuffix };
-    }
-    throw error;
-  }
-}
+export const guardConflict = <T>(step: () => Promise<T>, refresh: () => void): Promise<T> =>
+  backendKind() === "live" ? reloadOnConflict(step, refresh, (message) => message + discoveryTexts.conflictSuffix) : step();
 
 export interface DiscoveryOperations {
   refresh: () => void;

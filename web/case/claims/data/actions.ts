@@ -2,7 +2,7 @@ import { useQueryClient, type QueryClient } from "@tanstack/react-query";
 import { useMemo } from "react";
 import type { ContradictionStatus, ElementStatus, FactStatus, IssueKind, Severity, WorkStatus } from "../../../api/enums";
 import { changeSet } from "../../../shell/changeSet";
-import { isApiError } from "../../../shell/errors";
+import { reloadOnConflict } from "../../../shell/errors";
 import { errorText, toast } from "../../../shell/stores/toasts";
 import { performOperation, runWithToast } from "../../../shell/stores/undo";
 import { claimsWrites, type EvidenceLinkInput, type WitnessLinkInput } from "./calls";
@@ -131,16 +131,8 @@ export function claimsActions(matterId: string, queries: QueryClient) {
       const box = { version: fact.version ?? null };
       const change = async (fields: typeof set.next) => {
         const body = { ...factBody(fields), ...(box.version !== null ? { ifVersion: box.version } : {}) };
-        try {
-          const answer = await writes.updateFact(matterId, fact.id, body);
-          box.version = answer.version;
-        } catch (error) {
-          if (isApiError(error) && error.status === 409) {
-            refresh();
-            throw { ...error, message: conflictMessage(`Fact ${fact.number}`) };
-          }
-          throw error;
-        }
+        const answer = await reloadOnConflict(() => writes.updateFact(matterId, fact.id, body), refresh, () => conflictMessage(`Fact ${fact.number}`));
+        box.version = answer.version;
       };
       return performOperation({ label: `Updated Fact ${fact.number}`, run: () => change(set.next), undo: () => change(set.back), refresh });
     },

@@ -1,4 +1,4 @@
-import { isApiError } from "../../../shell/errors";
+import { reloadOnConflict } from "../../../shell/errors";
 import { errorText, toast } from "../../../shell/stores/toasts";
 import { performOperation } from "../../../shell/stores/undo";
 import { commonTexts } from "../texts";
@@ -27,17 +27,7 @@ export function changeSet<C extends object>(record: object, changes: Readonly<C>
 }
 
 /** Runs a versioned write; a 409 refreshes the views and fails with the conflict message about `name`. */
-export async function guarded<T>(name: string, refresh: () => void, write: () => Promise<T>): Promise<T> {
-  try {
-    return await write();
-  } catch (error) {
-    if (isApiError(error) && error.status === 409) {
-      refresh();
-      throw { ...error, message: commonTexts.conflict(name) };
-    }
-    throw error;
-  }
-}
+export const guarded = <T>(name: string, refresh: () => void, write: () => Promise<T>): Promise<T> => reloadOnConflict(write, refresh, () => commonTexts.conflict(name));
 
 /**
  * Creates outside the undo stack, so that a failed create pushes nothing;
