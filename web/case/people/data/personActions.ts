@@ -2,13 +2,14 @@ import type { QueryClient } from "@tanstack/react-query";
 import type { AffidavitDecision, PartyKind } from "../../../api/enums";
 import type { PersonCategory, PersonUpdate, SamplePersonUpdate } from "../../../api/people";
 import { backendKind } from "../../../shell/backendChoice";
+import { changeSet } from "../../../shell/changeSet";
 import { clientId } from "../../../shell/clientId";
 import { performOperation, runWithToast } from "../../../shell/stores/undo";
 import { refreshPeople } from "../queries";
 import { affidavitTexts, personTexts } from "../texts";
 import { affidavitWrites, personWrites } from "./calls";
 import type { PersonView } from "./model";
-import { changeSet, created, guarded } from "./operations";
+import { created, guarded, sameByValue } from "./operations";
 
 // The people and affidavit operations. Adding, editing and resolving a
 // person are undoable; merging and review decisions are not.
@@ -50,7 +51,7 @@ export function personActions(m: string, queries: QueryClient) {
 
     /** Sends only the fields whose value changed, with the record's version; nothing changed succeeds without a call. */
     update: async (p: Person, changes: PersonChanges): Promise<boolean> => {
-      const set = changeSet(p, changes, live() ? liveKeys : sampleKeys);
+      const set = changeSet(p, changes, live() ? liveKeys : sampleKeys, sameByValue);
       if (!set) return true;
       const box = { version: p.version };
       const change = async (fields: PersonChanges) => {

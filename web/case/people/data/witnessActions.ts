@@ -2,13 +2,14 @@ import type { QueryClient } from "@tanstack/react-query";
 import type { DisclosureStatus, WitnessDesignation, WitnessStance } from "../../../api/enums";
 import type { WitnessDesignationUpdate, WitnessUpdate } from "../../../api/witnesses";
 import { backendKind } from "../../../shell/backendChoice";
+import { changeSet } from "../../../shell/changeSet";
 import { clientId } from "../../../shell/clientId";
 import { performOperation } from "../../../shell/stores/undo";
 import { refreshPeople } from "../queries";
 import { witnessTexts } from "../texts";
 import { witnessWrites } from "./calls";
 import type { WitnessView } from "./model";
-import { changeSet, created, guarded } from "./operations";
+import { created, guarded, sameByValue } from "./operations";
 import { prepActions } from "./prepActions";
 
 // The witness operations: add, edit the profile, designate, and (from
@@ -60,7 +61,7 @@ export function witnessActions(m: string, queries: QueryClient) {
 
     /** Sends only the changed fields with the record's version; nothing changed succeeds without a call. */
     update: async (w: Pick<WitnessView, "id" | "fullName" | "version"> & Partial<WitnessView>, changes: ProfileChanges): Promise<boolean> => {
-      const set = changeSet(w, changes, profileKeys);
+      const set = changeSet(w, changes, profileKeys, sameByValue);
       if (!set) return true;
       const box = { version: w.version };
       const change = async (fields: ProfileChanges) => {
