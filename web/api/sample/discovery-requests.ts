@@ -1,4 +1,4 @@
-import { localDay } from "../../case/time/days";
+import { localDay } from "../days";
 import type { AdmissionAnswer, RequestDirection, RequestKind, ServiceMethod } from "../enums";
 
 // The discovery sets of the sample case (Meridian Supply v. Castellan Foods):

@@ -1,6 +1,6 @@
+import { localDay } from "../../api/days";
 import { clientId } from "../../shell/clientId";
 import { csvNeutralised, csvQuoted } from "../../shell/csv";
-import { localDay } from "../time/days";
 
 // The small functions every discovery section shares: today's date, new
 // ids, CSV text and file names.

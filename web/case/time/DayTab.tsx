@@ -1,6 +1,7 @@
 import { useQuery } from "@tanstack/react-query";
 import { ChevronLeft, ChevronRight, Plus } from "lucide-react";
 import { useMemo, useState } from "react";
+import { addDays, longDay, today } from "../../api/days";
 import type { ViewContext } from "../../shell/frame/viewContext";
 import type { Column } from "../../shell/kit/DataGrid";
 import { DataGrid } from "../../shell/kit/DataGrid";
@@ -9,7 +10,6 @@ import { Inspector } from "../../shell/kit/inspector";
 import { copyText } from "../claims/pieces/copy";
 import { codeLabel, activityCodes } from "./codes";
 import { dayMenu, dayRows, dayTotals } from "./dayLogic";
-import { addDays, longDay, today } from "./days";
 import { entryTimes, entryTitle, feeText, shortName, shownMinutes } from "./display";
 import { EntryDetail, StatusPill } from "./EntryDetail";
 import { DeleteEntrySheet, EntrySheet } from "./EntrySheet";

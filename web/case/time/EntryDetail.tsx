@@ -1,11 +1,11 @@
 import { FileText, Inbox, ScrollText, Timer, User, type LucideIcon } from "lucide-react";
 import type { EntityRef } from "../../api/common";
+import { plainDay, timeOfDay } from "../../api/days";
 import type { ViewContext } from "../../shell/frame/viewContext";
 import { Pill } from "../../shell/kit/bars";
 import { InspectorHead, InspectorSection, KeyValueList, LinkRow } from "../../shell/kit/inspector";
 import type { TimeActions } from "./actions";
 import { activityText, durationText, entryTimes, feeText, roleText, taskText } from "./display";
-import { plainDay, timeOfDay } from "./days";
 import type { TimeRecord } from "./model";
 import type { EntryPermissions } from "./permissions";
 import { entryStatusLabels, sourceText, timeTexts } from "./texts";

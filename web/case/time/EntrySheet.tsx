@@ -1,5 +1,6 @@
 import { useQuery } from "@tanstack/react-query";
 import { useState } from "react";
+import { clockTime, longDay } from "../../api/days";
 import { useSheetSave } from "../claims/pieces/useSheetSave";
 import type { TimeKeeper } from "../../api/time";
 import { backendKind } from "../../shell/backendChoice";
@@ -8,7 +9,6 @@ import { DeleteSheet } from "./DeleteSheet";
 import { Checkbox, DateInput, FormField, FormGrid, SelectInput, TextInput } from "../../shell/kit/fields";
 import type { TimeActions } from "./actions";
 import { activityCodes, codeOptions, taskCodes } from "./codes";
-import { clockTime, longDay } from "./days";
 import { entryFormProblems, entryTimesOf, type EntryForm } from "./entryForm";
 import type { TimeRecord } from "./model";
 import { timeQueries } from "./queries";

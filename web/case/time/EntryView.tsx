@@ -1,12 +1,12 @@
 import { useQuery } from "@tanstack/react-query";
 import { AppWindow } from "lucide-react";
 import { useState } from "react";
+import { plainDay } from "../../api/days";
 import type { ItemViewProps } from "../../shell/frame/viewContext";
 import { Pill } from "../../shell/kit/bars";
 import { missing } from "../../shell/kit/format";
 import { KeyValueList } from "../../shell/kit/inspector";
 import { isApiError } from "../../shell/errors";
-import { plainDay } from "./days";
 import { durationText, entryTitle, feeText, roleText } from "./display";
 import { EntryDetail, StatusPill, rateText } from "./EntryDetail";
 import { DeleteEntrySheet, EntrySheet } from "./EntrySheet";

@@ -1,4 +1,5 @@
 import { useState } from "react";
+import { isDay, today } from "../../api/days";
 import type { Expense } from "../../api/time";
 import { expenseCentsLimit } from "../../api/time-limits";
 import { Sheet } from "../../shell/kit/Sheet";
@@ -7,7 +8,6 @@ import { DeleteSheet } from "./DeleteSheet";
 import { Checkbox, DateInput, FormField, FormGrid, SelectInput, TextInput } from "../../shell/kit/fields";
 import type { TimeActions } from "./actions";
 import { codeOptions, expenseCodes } from "./codes";
-import { isDay, today } from "./days";
 import { timeTexts } from "./texts";
 import { formatDollars, formatMoney, parseMoney } from "./units";
 

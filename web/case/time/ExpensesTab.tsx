@@ -1,6 +1,7 @@
 import { useQuery } from "@tanstack/react-query";
 import { Plus, Receipt } from "lucide-react";
 import { useMemo, useState } from "react";
+import { plainDay } from "../../api/days";
 import type { Expense } from "../../api/time";
 import type { ViewContext } from "../../shell/frame/viewContext";
 import { Pill } from "../../shell/kit/bars";
@@ -9,7 +10,6 @@ import { DataGrid } from "../../shell/kit/DataGrid";
 import { matchesFilter, missing } from "../../shell/kit/format";
 import { Inspector, InspectorHead, KeyValueList } from "../../shell/kit/inspector";
 import { codeLabel, expenseCodes } from "./codes";
-import { plainDay } from "./days";
 import { DeleteExpenseSheet, ExpenseSheet } from "./ExpenseSheet";
 import { timeQueries } from "./queries";
 import { RangeFields, TabFrame } from "./TabFrame";

@@ -1,11 +1,11 @@
 import { useState } from "react";
+import { isDay, today } from "../../api/days";
 import type { Rate, TimeKeeper } from "../../api/time";
 import { backendKind } from "../../shell/backendChoice";
 import { Sheet } from "../../shell/kit/Sheet";
 import { useSheetSave } from "../claims/pieces/useSheetSave";
 import { DateInput, FormField, FormGrid, SelectInput, TextInput } from "../../shell/kit/fields";
 import type { TimeActions } from "./actions";
-import { isDay, today } from "./days";
 import { timeTexts } from "./texts";
 import { formatDollars, parseRate } from "./units";
 

@@ -1,13 +1,13 @@
 import { useQuery } from "@tanstack/react-query";
 import { BadgeDollarSign, Plus } from "lucide-react";
 import { useMemo, useState } from "react";
+import { plainDay } from "../../api/days";
 import type { Rate } from "../../api/time";
 import type { ViewContext } from "../../shell/frame/viewContext";
 import type { Column } from "../../shell/kit/DataGrid";
 import { DataGrid } from "../../shell/kit/DataGrid";
 import { matchesFilter, missing } from "../../shell/kit/format";
 import { Inspector, InspectorHead, KeyValueList } from "../../shell/kit/inspector";
-import { plainDay } from "./days";
 import { RateSheet } from "./RateSheet";
 import { timeQueries } from "./queries";
 import { TabFrame } from "./TabFrame";

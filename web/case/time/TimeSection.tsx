@@ -1,7 +1,7 @@
 import { useState } from "react";
+import { addDays, today } from "../../api/days";
 import type { ListViewProps } from "../../shell/frame/viewContext";
 import { SubTabs } from "../../shell/kit/bars";
-import { addDays, today } from "./days";
 import { DayTab } from "./DayTab";
 import { ExpensesTab } from "./ExpensesTab";
 import { RatesTab } from "./RatesTab";

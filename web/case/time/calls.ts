@@ -1,4 +1,5 @@
 import type { ItemList } from "../../api/common";
+import { splitRange } from "../../api/days";
 import type {
   Expense,
   ExpenseCreate,
@@ -20,7 +21,6 @@ import type { EntityRef } from "../../api/common";
 import type { SampleRateOwner } from "../../api/sample/time";
 import { backendKind } from "../../shell/backendChoice";
 import { apiGet, apiWrite, matterPath } from "../../shell/request";
-import { splitRange } from "./days";
 import { timeRecord, type TimeRecord } from "./model";
 
 // Every read and write of time and billing: the service path, method and

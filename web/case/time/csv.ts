@@ -1,5 +1,5 @@
+import { clockTime } from "../../api/days";
 import type { Expense } from "../../api/time";
-import { clockTime } from "./days";
 import type { BillingMatter } from "./ledes";
 import type { TimeRecord } from "./model";
 import { feeCents, formatDollars } from "./units";

@@ -1,8 +1,8 @@
+import { timeRange, timeOfDay } from "../../api/days";
 import { roleLabels } from "../../shell/kit/labels";
 import { missing } from "../../shell/kit/format";
 import type { UserRole } from "../../api/enums";
 import { activityCodes, codeLabel, taskCodes } from "./codes";
-import { timeRange, timeOfDay } from "./days";
 import type { TimeRecord } from "./model";
 import { timeTexts } from "./texts";
 import { entryFee, formatMoney } from "./units";

@@ -1,5 +1,5 @@
+import { clockTime, isDay, localMoment } from "../../api/days";
 import { formatHours } from "./clock";
-import { clockTime, isDay, localMoment } from "./days";
 import type { TimeRecord } from "./model";
 import { timeTexts } from "./texts";
 import { parseHours } from "./units";
