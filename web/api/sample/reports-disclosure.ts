@@ -1,5 +1,5 @@
 import { claimedCents } from "../../case/chronology/damagesMath";
-import { formatCents, formatMoney } from "../../case/chronology/money";
+import { formatCents, formatMoney } from "../money";
 import type { ReportTable } from "../reports";
 import type { ProductionStatus } from "../enums";
 import { sampleClaims } from "./claims";

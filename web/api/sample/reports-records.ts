@@ -1,4 +1,4 @@
-import { formatMoney } from "../../case/chronology/money";
+import { formatMoney } from "../money";
 import type { ReportTable } from "../reports";
 import { sampleTimeline, sampleTransactions } from "./chronology";
 import { sampleProductionsOf } from "./discovery-productions";

@@ -1,5 +1,6 @@
 import { useQuery } from "@tanstack/react-query";
 import { useState } from "react";
+import { parseAmount } from "../../api/money";
 import type { ViewContext } from "../../shell/frame/viewContext";
 import { Checkbox, FormField, FormGrid, TextArea, TextInput } from "../../shell/kit/fields";
 import { Sheet } from "../../shell/kit/Sheet";
@@ -7,7 +8,6 @@ import { useDamagesActions } from "./actions";
 import { useSaving } from "./useSaving";
 import { CountChecks } from "./CountChecks";
 import { countChoices } from "./damagesMath";
-import { parseAmount } from "./money";
 import { damagesQueries } from "./queries";
 import type { DamageView } from "./records";
 import { chronologyTexts, damagesTexts as t } from "./texts";

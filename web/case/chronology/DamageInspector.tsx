@@ -1,4 +1,5 @@
 import { Calculator, DollarSign, Sparkles } from "lucide-react";
+import { formatMoney } from "../../api/money";
 import type { ViewContext } from "../../shell/frame/viewContext";
 import { Pill } from "../../shell/kit/bars";
 import { Checkbox } from "../../shell/kit/fields";
@@ -7,7 +8,6 @@ import { useDamagesActions } from "./actions";
 import { inputDisplay } from "./damagesMath";
 import { askAboutDamage, calculatedFigure, canApproveDamages, canEditDamages, claimedText } from "./damagesDisplay";
 import type { DamageSheet } from "./DamageSheets";
-import { formatMoney } from "./money";
 import { LinkedSections } from "./pieces";
 import type { DamageView } from "./records";
 import { chronologyTexts, damageCategoryLabels, damagesTexts as t } from "./texts";

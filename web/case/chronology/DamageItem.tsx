@@ -1,6 +1,7 @@
 import { useQuery } from "@tanstack/react-query";
 import { Calculator, DollarSign } from "lucide-react";
 import { useState } from "react";
+import { formatCents } from "../../api/money";
 import { toRoman } from "../../shell/frame/roman";
 import type { ItemViewProps } from "../../shell/frame/viewContext";
 import { Pill } from "../../shell/kit/bars";
@@ -9,7 +10,6 @@ import { claimedCents, inputDisplay } from "./damagesMath";
 import { calculatedFigure, claimedText, damageTitle } from "./damagesDisplay";
 import { CalculatedValue, DamageActions, DamagePills, rangeText } from "./DamageInspector";
 import { DamageSheets, type DamageSheet } from "./DamageSheets";
-import { formatCents } from "./money";
 import { EvidenceChip, EvidenceChips, ItemState, OpenWindowButton, Panel } from "./pieces";
 import { damagesQueries } from "./queries";
 import type { DamageView } from "./records";

@@ -1,5 +1,6 @@
 import { useQuery } from "@tanstack/react-query";
 import { useMemo, useState } from "react";
+import { formatCents } from "../../api/money";
 import type { ListViewProps } from "../../shell/frame/viewContext";
 import type { MenuEntry } from "../../shell/kit/ContextMenu";
 import { DataGrid, type Column } from "../../shell/kit/DataGrid";
@@ -9,7 +10,6 @@ import { claimedCents, damagesTotals } from "./damagesMath";
 import { askAboutDamage, canApproveDamages, canEditDamages, claimedText, damageTitle, damagesStatus, mayDelete, shownDamages, trebleLine } from "./damagesDisplay";
 import { DamageInspector } from "./DamageInspector";
 import { DamageSheets, type DamageSheet } from "./DamageSheets";
-import { formatCents } from "./money";
 import { AddButton, copyText, EvidenceChips, openers, romanCounts } from "./pieces";
 import { damagesQueries } from "./queries";
 import type { DamageView } from "./records";

@@ -1,5 +1,6 @@
 import { X } from "lucide-react";
 import { useMemo, useState } from "react";
+import { formatMoney } from "../../api/money";
 import type { ViewContext } from "../../shell/frame/viewContext";
 import { Checkbox, TextInput } from "../../shell/kit/fields";
 import { missing } from "../../shell/kit/format";
@@ -8,7 +9,6 @@ import { useDamagesActions } from "./actions";
 import { useSaving } from "./useSaving";
 import { calculated, savedRow, type InputRow } from "./damagesMath";
 import { evaluateFormula } from "./formula";
-import { formatMoney } from "./money";
 import type { DamageView } from "./records";
 import { damagesTexts as t } from "./texts";
 

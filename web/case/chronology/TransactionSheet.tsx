@@ -1,11 +1,11 @@
 import { useState } from "react";
 import { sampleTransactionKinds, transactionKinds, transactionStatuses, type AnyTransactionKind, type TransactionStatus } from "../../api/enums";
+import { parseAmount } from "../../api/money";
 import { DateInput, FormField, FormGrid, SelectInput, TextArea, TextInput } from "../../shell/kit/fields";
 import { Sheet } from "../../shell/kit/Sheet";
 import { useChronologyActions, type TransactionForm } from "./actions";
 import { useSaving } from "./useSaving";
 import { parseCodes } from "./forms";
-import { parseAmount } from "./money";
 import type { TransactionView } from "./records";
 import { chronologyTexts, transactionKindLabels, transactionStatusLabels, transactionTexts as t } from "./texts";
 

@@ -1,6 +1,6 @@
 import type { DamageInput, DamageInputCreate, DamageInputUpdate } from "../../api/chronology-damages";
+import { formatMoney, scaleCents, toCents } from "../../api/money";
 import { evaluateFormula, type FormulaResult } from "./formula";
-import { formatMoney, scaleCents, toCents } from "./money";
 import type { DamageView } from "./records";
 
 // The damages section's decisions: claimed cents, the totals with trebling,

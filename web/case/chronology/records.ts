@@ -3,8 +3,8 @@ import type { ComputedLine, Damage, DamageInput } from "../../api/chronology-dam
 import type { DateConflict, EventCategory, TimelineEvent, Transaction } from "../../api/chronology";
 import type { CountRef, LinkRef } from "../../api/common";
 import type { AnyDamageCategory, AnyTransactionKind, DatePrecision, LinkRelation, TransactionStatus } from "../../api/enums";
+import { serviceAmount } from "../../api/money";
 import { toRoman } from "../../shell/frame/roman";
-import { serviceAmount } from "./money";
 
 // The chronology's display records, made from the service's answers (and
 // from the sample case's, which carry a few fields more).

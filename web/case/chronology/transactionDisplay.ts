@@ -1,5 +1,5 @@
+import { formatMoney, formatSums, sumByCurrency, toCents } from "../../api/money";
 import { matchesFilter, missing } from "../../shell/kit/format";
-import { formatMoney, formatSums, sumByCurrency, toCents } from "./money";
 import type { TransactionView } from "./records";
 import { chronologyTexts, transactionKindLabels } from "./texts";
 

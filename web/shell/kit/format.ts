@@ -1,6 +1,10 @@
-// Display formatters. A missing value shows as "—".
+import { missing } from "../../api/missing";
 
-export const missing = "—";
+// Display formatters. A missing value shows as "—": `missing` lives beside
+// the contract for the rules there, and is offered here with the formatters
+// the views take it with.
+
+export { missing };
 
 type DateLike = Date | string | number | null | undefined;
 

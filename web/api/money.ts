@@ -1,8 +1,9 @@
-import { missing } from "../../shell/kit/format";
+import { missing } from "./missing";
 
-// Money as the chronology keeps it: exact decimal texts and integer cents,
-// never floating-point numbers. Typed amounts are checked and written with
-// two decimals; sums are kept per currency.
+// Money as the chronology keeps it and the sample's reports write it: exact
+// decimal texts and integer cents, never floating-point numbers. Typed
+// amounts are checked and written with two decimals; sums are kept per
+// currency.
 
 const number = /^-?\d+(\.\d+)?$/;
 
