@@ -1,4 +1,4 @@
-import { claimedCents } from "../../case/chronology/damagesMath";
+import { claimedCents } from "../damages-totals";
 import { formatCents, formatMoney } from "../money";
 import type { ReportTable } from "../reports";
 import type { ProductionStatus } from "../enums";

@@ -1,15 +1,16 @@
 import { useQuery } from "@tanstack/react-query";
 import { Calculator, DollarSign } from "lucide-react";
 import { useState } from "react";
+import { claimedCents } from "../../api/damages-totals";
 import { formatCents } from "../../api/money";
 import { toRoman } from "../../shell/frame/roman";
 import type { ItemViewProps } from "../../shell/frame/viewContext";
 import { Pill } from "../../shell/kit/bars";
 import { missing } from "../../shell/kit/format";
-import { claimedCents, inputDisplay } from "./damagesMath";
 import { calculatedFigure, claimedText, damageTitle } from "./damagesDisplay";
 import { CalculatedValue, DamageActions, DamagePills, rangeText } from "./DamageInspector";
 import { DamageSheets, type DamageSheet } from "./DamageSheets";
+import { inputDisplay } from "./damagesMath";
 import { EvidenceChip, EvidenceChips, ItemState, OpenWindowButton, Panel } from "./pieces";
 import { damagesQueries } from "./queries";
 import type { DamageView } from "./records";

@@ -1,12 +1,12 @@
 import { useQuery } from "@tanstack/react-query";
 import { useMemo, useState } from "react";
+import { claimedCents, damagesTotals } from "../../api/damages-totals";
 import { formatCents } from "../../api/money";
 import type { ListViewProps } from "../../shell/frame/viewContext";
 import type { MenuEntry } from "../../shell/kit/ContextMenu";
 import { DataGrid, type Column } from "../../shell/kit/DataGrid";
 import { missing } from "../../shell/kit/format";
 import { useDamagesActions } from "./actions";
-import { claimedCents, damagesTotals } from "./damagesMath";
 import { askAboutDamage, canApproveDamages, canEditDamages, claimedText, damageTitle, damagesStatus, mayDelete, shownDamages, trebleLine } from "./damagesDisplay";
 import { DamageInspector } from "./DamageInspector";
 import { DamageSheets, type DamageSheet } from "./DamageSheets";

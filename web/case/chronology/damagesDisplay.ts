@@ -1,7 +1,8 @@
+import { claimedCents } from "../../api/damages-totals";
 import { formatCents, formatMoney, formatSums } from "../../api/money";
 import type { ViewContext } from "../../shell/frame/viewContext";
 import { matchesFilter, missing } from "../../shell/kit/format";
-import { calculated, claimedCents } from "./damagesMath";
+import { calculated } from "./damagesMath";
 import { allowed, romanCounts } from "./pieces";
 import type { DamageView } from "./records";
 import { chronologyTexts, damageCategoryLabels, damagesTexts } from "./texts";

@@ -1,53 +1,11 @@
 import type { DamageInput, DamageInputCreate, DamageInputUpdate } from "../../api/chronology-damages";
-import { formatMoney, scaleCents, toCents } from "../../api/money";
+import { formatMoney } from "../../api/money";
 import { evaluateFormula, type FormulaResult } from "./formula";
 import type { DamageView } from "./records";
 
-// The damages section's decisions: claimed cents, the totals with trebling,
-// the calculated figure, inputs as shown, and the calls that save the
-// inputs sheet.
-
-type Claimable = Pick<DamageView, "id" | "amountClaimed" | "computed">;
-
-/** A computed line: the named items' cents times the multiplier; otherwise its own amount in cents, or null without one. */
-export function claimedCents(item: Claimable, all: readonly Claimable[]): number | null {
-  if (item.computed) return scaleCents(baseCents(item.computed.of, all), item.computed.multiplier);
-  return item.amountClaimed === null ? null : toCents(item.amountClaimed);
-}
-
-function baseCents(of: readonly string[], all: readonly Claimable[]): number {
-  return of.reduce((sum, id) => {
-    const named = all.find((i) => i.id === id);
-    return sum + (named && !named.computed ? toCents(named.amountClaimed) : 0);
-  }, 0);
-}
-
-export interface ComputedTotal {
-  item: Pick<DamageView, "id" | "code" | "counts">;
-  multiplier: number;
-  base: number;
-  amount: number;
-  extra: number;
-}
-
-export interface DamagesTotals {
-  compensatory: number;
-  computed: ComputedTotal[];
-  /** Null without computed lines. */
-  withTrebling: number | null;
-}
-
-export function damagesTotals(items: readonly (Claimable & Pick<DamageView, "code" | "counts">)[]): DamagesTotals {
-  const compensatory = items.filter((i) => !i.computed).reduce((sum, i) => sum + toCents(i.amountClaimed), 0);
-  const computed = items.flatMap((item) => {
-    if (!item.computed) return [];
-    const base = baseCents(item.computed.of, items);
-    const { multiplier } = item.computed;
-    return [{ item, multiplier, base, amount: scaleCents(base, multiplier), extra: scaleCents(base, multiplier - 1) }];
-  });
-  const withTrebling = computed.length > 0 ? compensatory + computed.reduce((sum, c) => sum + c.extra, 0) : null;
-  return { compensatory, computed, withTrebling };
-}
+// The damages section's decisions: the calculated figure, inputs as shown,
+// and the calls that save the inputs sheet (claimed cents and the totals
+// with trebling are in web/api/damages-totals.ts).
 
 /** The formula over the item's inputs, for lines that are not computed and have a formula and inputs; null otherwise. */
 export function calculated(item: Pick<DamageView, "computed" | "formula" | "inputs">): FormulaResult | null {
