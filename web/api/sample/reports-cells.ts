@@ -1,4 +1,5 @@
-import { countNumeral, sentenceCase } from "../../case/overview/format";
+import { sentenceCase } from "../../case/overview/format";
+import { countNumeral } from "../count-numerals";
 
 // How the sample report tables word their cells: enumeration values in
 // sentence case, counts as roman numerals, lists joined or a fixed text

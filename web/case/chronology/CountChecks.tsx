@@ -1,4 +1,4 @@
-import { toRoman } from "../../shell/frame/roman";
+import { toRoman } from "../../api/count-numerals";
 import { Checkbox } from "../../shell/kit/fields";
 
 // Checkboxes over the count choices, "Count I", "Count II", ...

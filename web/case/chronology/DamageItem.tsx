@@ -1,9 +1,9 @@
 import { useQuery } from "@tanstack/react-query";
 import { Calculator, DollarSign } from "lucide-react";
 import { useState } from "react";
+import { toRoman } from "../../api/count-numerals";
 import { claimedCents } from "../../api/damages-totals";
 import { formatCents } from "../../api/money";
-import { toRoman } from "../../shell/frame/roman";
 import type { ItemViewProps } from "../../shell/frame/viewContext";
 import { Pill } from "../../shell/kit/bars";
 import { missing } from "../../shell/kit/format";

@@ -1,8 +1,8 @@
 import { useQuery } from "@tanstack/react-query";
 import { CalendarRange, Table2 } from "lucide-react";
 import { useMemo, useState, type KeyboardEvent } from "react";
+import { toRoman } from "../../api/count-numerals";
 import { backendKind } from "../../shell/backendChoice";
-import { toRoman } from "../../shell/frame/roman";
 import type { ListViewProps } from "../../shell/frame/viewContext";
 import { Pill } from "../../shell/kit/bars";
 import { DataGrid, type Column } from "../../shell/kit/DataGrid";

@@ -1,8 +1,8 @@
 import { useQuery } from "@tanstack/react-query";
 import { ArrowRight } from "lucide-react";
 import { useState } from "react";
+import { toRoman } from "../../api/count-numerals";
 import { backendKind } from "../../shell/backendChoice";
-import { toRoman } from "../../shell/frame/roman";
 import type { ItemViewProps } from "../../shell/frame/viewContext";
 import { Pill } from "../../shell/kit/bars";
 import { missing } from "../../shell/kit/format";

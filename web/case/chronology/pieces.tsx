@@ -1,8 +1,8 @@
 import { AppWindow, FileText, Hash, Scale, User, ArrowLeftRight, Plus, type LucideIcon } from "lucide-react";
 import type { MouseEvent, ReactNode } from "react";
 import type { CountRef, LinkRef } from "../../api/common";
+import { toRoman } from "../../api/count-numerals";
 import type { Capability } from "../../api/enums";
-import { toRoman } from "../../shell/frame/roman";
 import type { ViewContext } from "../../shell/frame/viewContext";
 import { Pill } from "../../shell/kit/bars";
 import { InspectorSection, LinkRow } from "../../shell/kit/inspector";

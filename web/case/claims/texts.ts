@@ -1,4 +1,4 @@
-import { countHeading, toRoman } from "./data/numbering";
+import { countHeading, toRoman } from "../../api/count-numerals";
 
 // The claims sections' own texts: titles, empty states, questions to the
 // assistant and the labels that several views share.

@@ -1,5 +1,5 @@
+import { countNumeral } from "../../api/count-numerals";
 import type { ViewContext } from "../../shell/frame/viewContext";
-import { countNumeral } from "./format";
 import type { CountHealthView } from "./model";
 import { BarLegend, bandColour, CountBar, Dot, Empty, Mini, Panel, Row } from "./pieces";
 import { overviewTexts } from "./texts";

@@ -1,6 +1,6 @@
+import { countNumeral } from "../../api/count-numerals";
 import { severities, type Severity } from "../../api/enums";
 import type { ViewContext } from "../../shell/frame/viewContext";
-import { countNumeral } from "./format";
 import type { GapSummaryView } from "./model";
 import { Dot, Empty, Mini, Panel, Row } from "./pieces";
 import { overviewTexts, severityLabels } from "./texts";

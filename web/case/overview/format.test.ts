@@ -1,21 +1,8 @@
 import { describe, expect, test } from "vitest";
-import { actionText, countNumeral, daysBetween, moneyText, percentText, sentenceCase, withinWeek } from "./format";
+import { actionText, daysBetween, moneyText, percentText, sentenceCase, withinWeek } from "./format";
 import { sparkPoints } from "./pieces";
 
 describe("the overview's display rules", () => {
-  test.each([
-    [1, "I"],
-    [4, "IV"],
-    [9, "IX"],
-    [10, "X"],
-    [11, "11"],
-    [12, "12"],
-    [0, "0"],
-    [-2, "-2"],
-  ])("count %d is numbered %s", (n, numeral) => {
-    expect(countNumeral(n)).toBe(numeral);
-  });
-
   test.each([
     ["ai.suggestion.create", "AI suggestion create"],
     ["user_login", "User login"],

@@ -1,12 +1,8 @@
 import { centsOf, dayMs } from "../../api/dashboard-figures";
-import { toRoman } from "../../shell/frame/roman";
 import { missing } from "../../shell/kit/format";
 
-// The overview's display rules: count numerals, percentages, readable
-// audit actions, sentence case, whole-day counts and money in whole units.
-
-/** Roman numerals for counts 1 to 10, digits beyond (and for anything else). */
-export const countNumeral = (n: number): string => (Number.isInteger(n) && n >= 1 && n <= 10 ? toRoman(n) : String(n));
+// The overview's display rules: percentages, readable audit actions,
+// sentence case, whole-day counts and money in whole units.
 
 /** "{rounded ratio × 100}%", "—" for null. */
 export const percentText = (ratio: number | null): string => (ratio === null ? missing : `${Math.round(ratio * 100)}%`);

@@ -1,4 +1,4 @@
-import { toRoman } from "../../shell/frame/roman";
+import { toRoman } from "../../api/count-numerals";
 import { claimsTexts } from "../claims/texts";
 
 // The texts of the witnesses, people and affidavits sections.

@@ -1,6 +1,7 @@
 import { useQuery, useQueryClient } from "@tanstack/react-query";
 import { Lock, Sparkles } from "lucide-react";
 import { useEffect, useState } from "react";
+import { countHeading } from "../../api/count-numerals";
 import type { MatterDetail, MatterSummary } from "../../api/matters";
 import { backend } from "../backend";
 import { closeWindow, openCase, openItem as openItemWindow, openPrefs, printWindow, setDockBadge, setWindowTitle, showCases } from "../commands";
@@ -26,7 +27,6 @@ import { leaveForCases, signOutFromCase, windowFailed } from "./windows";
 import { MatterUnavailable, unavailableText } from "./MatterUnavailable";
 import { Navigator } from "./Navigator";
 import { frameParts } from "./registry";
-import { countHeading } from "./roman";
 import { SearchPalette } from "./SearchPalette";
 import { sectionAllowed, sectionOf, sections, type GroupId, type SectionId } from "./sections";
 import { standingText } from "./standing";

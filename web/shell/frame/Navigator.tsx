@@ -1,5 +1,6 @@
 import { ChevronRight, Settings } from "lucide-react";
 import { useState } from "react";
+import { countHeading, toRoman } from "../../api/count-numerals";
 import type { MatterDetail } from "../../api/matters";
 import type { Me } from "../../api/session";
 import { ContextMenu } from "../kit/ContextMenu";
@@ -9,7 +10,6 @@ import { modKey } from "../environment";
 import { readStorage, writeStorage } from "../storage";
 import { storageKeys } from "../storageKeys";
 import type { CountPick } from "./frameParts";
-import { countHeading, toRoman } from "./roman";
 import { groupIcons, groupIds, sections, type GroupId, type Section, type SectionId } from "./sections";
 import { frameTexts as t } from "./texts";
 

@@ -5,7 +5,6 @@ import { formatDate } from "../kit/format";
 import { caseMenu, type CaseWindowActions } from "./caseMenu";
 import { focusOfTab, sectionOfTab } from "./kinds";
 import { paletteGroups } from "./palette";
-import { countHeading, toRoman } from "./roman";
 import { sectionAllowed, sections } from "./sections";
 import { standingText } from "./standing";
 import { switcherRows } from "./switcher";
@@ -63,23 +62,6 @@ describe("tabs", () => {
     expect(cycleTab(tabs, 1).active).toBe("overview");
     expect(cycleTab({ ...tabs, active: "overview" }, -1).active).toBe("counts");
     expect(cycleTab({ list: [], active: null }, 1)).toEqual({ list: [], active: null });
-  });
-});
-
-describe("counts in Roman numerals", () => {
-  test.each([
-    [1, "I"],
-    [4, "IV"],
-    [9, "IX"],
-    [14, "XIV"],
-    [40, "XXXX"],
-    [49, "XXXXIX"],
-  ])("%i is %s", (n, roman) => {
-    expect(toRoman(n)).toBe(roman);
-  });
-
-  test("a count's heading", () => {
-    expect(countHeading(3, "Unjust enrichment")).toBe("Count III · Unjust enrichment");
   });
 });
 

@@ -1,8 +1,8 @@
 import { Scale } from "lucide-react";
+import { toRoman } from "../../../api/count-numerals";
 import { missing } from "../../../shell/kit/format";
 import { InspectorHead, InspectorSection, KeyValueList } from "../../../shell/kit/inspector";
 import type { CountSummaryView, ElementView } from "../data/model";
-import { toRoman } from "../data/numbering";
 import { elementStatusLabels } from "../data/vocabulary";
 import { LabelPill, SupportMeter } from "../pieces/pills";
 import { claimsTexts } from "../texts";

@@ -1,13 +1,14 @@
 import { useQuery } from "@tanstack/react-query";
 import { PanelRight, Sparkles } from "lucide-react";
 import { useState } from "react";
+import { countHeading } from "../../../api/count-numerals";
 import type { ElementStatus } from "../../../api/enums";
 import type { ItemViewProps } from "../../../shell/frame/viewContext";
 import { Pill, SubTabs } from "../../../shell/kit/bars";
 import { Inspector } from "../../../shell/kit/inspector";
 import { useClaimsActions } from "../data/actions";
 import type { CountDetailView, ElementDetailView } from "../data/model";
-import { countHeading, elementRef } from "../data/numbering";
+import { elementRef } from "../data/numbering";
 import { claimsQueries } from "../data/reads";
 import { elementStatusLabels } from "../data/vocabulary";
 import { LabelPill } from "../pieces/pills";

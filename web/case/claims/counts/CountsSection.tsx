@@ -1,5 +1,6 @@
 import { useQuery } from "@tanstack/react-query";
 import { useMemo, useState } from "react";
+import { countHeading, toRoman } from "../../../api/count-numerals";
 import type { ElementStatus } from "../../../api/enums";
 import type { ListViewProps, ViewContext } from "../../../shell/frame/viewContext";
 import { modKey } from "../../../shell/environment";
@@ -9,7 +10,7 @@ import { matchesFilter } from "../../../shell/kit/format";
 import { EmptyInspector, Inspector } from "../../../shell/kit/inspector";
 import { useClaimsActions } from "../data/actions";
 import type { CountSummaryView, ElementView } from "../data/model";
-import { countHeading, elementRef, toRoman } from "../data/numbering";
+import { elementRef } from "../data/numbering";
 import { claimsQueries } from "../data/reads";
 import { elementStatusLabels } from "../data/vocabulary";
 import { copyText } from "../pieces/copy";

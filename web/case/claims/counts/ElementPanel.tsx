@@ -1,5 +1,6 @@
 import { ListChecks, TriangleExclamationPoint, Users } from "lucide-react";
 import type { Gap } from "../../../api/claims";
+import { toRoman } from "../../../api/count-numerals";
 import type { ElementStatus } from "../../../api/enums";
 import type { ViewContext } from "../../../shell/frame/viewContext";
 import { Pill } from "../../../shell/kit/bars";
@@ -7,7 +8,6 @@ import { SelectInput } from "../../../shell/kit/fields";
 import { formatDate } from "../../../shell/kit/format";
 import { InspectorHead, InspectorSection, KeyValueList, LinkRow, Prose } from "../../../shell/kit/inspector";
 import type { CountWitnessView, ElementDetailView } from "../data/model";
-import { toRoman } from "../data/numbering";
 import { basisLabels, elementSourceLabel, elementStatusLabels, optionsOf, severityLabels } from "../data/vocabulary";
 import { LabelPill, SupportMeter } from "../pieces/pills";
 import { claimsTexts, countTexts } from "../texts";

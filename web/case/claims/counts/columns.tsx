@@ -1,9 +1,10 @@
+import { toRoman } from "../../../api/count-numerals";
 import type { Column } from "../../../shell/kit/DataGrid";
 import type { MenuEntry } from "../../../shell/kit/ContextMenu";
 import { Pill } from "../../../shell/kit/bars";
 import { missing } from "../../../shell/kit/format";
 import type { CountSummaryView, ElementView } from "../data/model";
-import { elementRef, toRoman } from "../data/numbering";
+import { elementRef } from "../data/numbering";
 import { elementStatusLabels } from "../data/vocabulary";
 import { copyText } from "../pieces/copy";
 import { LabelPill, SupportMeter } from "../pieces/pills";

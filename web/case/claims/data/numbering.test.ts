@@ -1,5 +1,6 @@
 import { describe, expect, test } from "vitest";
-import { codeNumber, countHeading, elementRef, elementRefOf, firstCharacters, paragraphRange, toRoman } from "./numbering";
+import { countHeading, toRoman } from "../../../api/count-numerals";
+import { codeNumber, elementRef, elementRefOf, firstCharacters, paragraphRange } from "./numbering";
 
 describe("numbering", () => {
   test.each([

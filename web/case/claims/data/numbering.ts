@@ -1,9 +1,6 @@
 // How counts, elements, facts and pleading paragraphs are numbered on screen.
 
-import { toRoman } from "../../../shell/frame/roman";
-
-// Roman numerals and count headings are the case window's own (its navigator lists the counts).
-export { countHeading, toRoman } from "../../../shell/frame/roman";
+import { toRoman } from "../../../api/count-numerals";
 
 /** An element by its count and ordinal: element 3 of count 2 is "II.3". */
 export const elementRef = (countNumber: number, ordinal: number): string => `${toRoman(countNumber)}.${ordinal}`;

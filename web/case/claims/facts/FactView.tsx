@@ -1,13 +1,14 @@
 import { useQuery } from "@tanstack/react-query";
 import { Scale, Sparkles, Trash2, TriangleExclamationPoint, User } from "lucide-react";
 import { useState } from "react";
+import { countHeading, toRoman } from "../../../api/count-numerals";
 import type { ItemViewProps } from "../../../shell/frame/viewContext";
 import { Pill } from "../../../shell/kit/bars";
 import { formatDate } from "../../../shell/kit/format";
 import { LinkRow } from "../../../shell/kit/inspector";
 import { useClaimsActions } from "../data/actions";
 import type { FactDetailView } from "../data/model";
-import { countHeading, elementRef, toRoman } from "../data/numbering";
+import { elementRef } from "../data/numbering";
 import { claimsQueries } from "../data/reads";
 import { basisLabels, factStatusLabels, relationTone, relationLabels, severityLabels } from "../data/vocabulary";
 import { EvidenceChip } from "../pieces/EvidenceChip";

@@ -1,4 +1,4 @@
-import { toRoman } from "../data/numbering";
+import { toRoman } from "../../../api/count-numerals";
 import type { FactDetailView } from "../data/model";
 
 // How facts read on screen.

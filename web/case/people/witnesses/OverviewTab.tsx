@@ -1,6 +1,6 @@
 import type { ReactNode } from "react";
+import { countHeading } from "../../../api/count-numerals";
 import type { ViewContext } from "../../../shell/frame/viewContext";
-import { countHeading } from "../../../shell/frame/roman";
 import { Pill } from "../../../shell/kit/bars";
 import { LinkRow } from "../../../shell/kit/inspector";
 import { LabelPill } from "../../claims/pieces/pills";

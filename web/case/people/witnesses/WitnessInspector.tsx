@@ -1,7 +1,7 @@
 import { useQuery } from "@tanstack/react-query";
 import { BookOpen, FileText, GitCompare, ListChecks, Scale, ScrollText, Sparkles, User } from "lucide-react";
+import { countHeading } from "../../../api/count-numerals";
 import type { ViewContext } from "../../../shell/frame/viewContext";
-import { countHeading } from "../../../shell/frame/roman";
 import { formatDate } from "../../../shell/kit/format";
 import { EmptyInspector, Inspector, InspectorHead, InspectorSection, KeyValueList, LinkRow, Prose } from "../../../shell/kit/inspector";
 import { stanceLabels } from "../../claims/data/vocabulary";

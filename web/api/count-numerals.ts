@@ -1,5 +1,6 @@
 // Count numbers in Roman numerals, greedy over X, IX, V, IV and I only (so
-// 40 is four X): the way counts are numbered in the pleadings.
+// 40 is four X): the way counts are numbered in the pleadings, on screen and
+// in the sample's reports.
 
 const numerals: readonly [number, string][] = [
   [10, "X"],
@@ -23,3 +24,6 @@ export function toRoman(n: number): string {
 
 /** The heading of a count: "Count {roman} · {title}". */
 export const countHeading = (number: number, title: string): string => `Count ${toRoman(number)} · ${title}`;
+
+/** Roman numerals for counts 1 to 10, digits beyond (and for anything else). */
+export const countNumeral = (n: number): string => (Number.isInteger(n) && n >= 1 && n <= 10 ? toRoman(n) : String(n));
