@@ -1,14 +1,11 @@
-import { sentenceCase } from "../../case/overview/format";
 import { countNumeral } from "../count-numerals";
 
-// How the sample report tables word their cells: enumeration values in
-// sentence case, counts as roman numerals, lists joined or a fixed text
-// when empty, days as "YYYY-MM-DD".
+// How the sample report tables word their cells: counts as roman numerals,
+// lists joined or a fixed text when empty, days as "YYYY-MM-DD" (enumeration
+// values take sentenceCase of web/api/sentence-case.ts).
 
 /** What a missing value reads, as every view shows it. */
 export const missing = "—";
-
-export { sentenceCase };
 
 /** The counts, in order, as "I, III"; "—" with none. */
 export const countList = (counts: Iterable<number>): string => {

@@ -1,12 +1,13 @@
 import type { LinkRelation, Severity } from "../enums";
 import type { ReportTable } from "../reports";
+import { sentenceCase } from "../sentence-case";
 import type { SampleFact } from "./claims-records";
 import { sampleClaims } from "./claims";
 import { sampleDiscoveryGaps } from "./discovery";
 import { sampleCaseMatterId } from "./matters";
 import { samplePleadingDetail } from "./pleadings";
 import { sampleWitnesses } from "./people";
-import { countHeading, countList, listOr, missing, sentenceCase } from "./reports-cells";
+import { countHeading, countList, listOr, missing } from "./reports-cells";
 
 // The work-product reports built on the claims of the sample case: the
 // witness directory and their expected testimony, the count-by-count

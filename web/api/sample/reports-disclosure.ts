@@ -2,12 +2,13 @@ import { claimedCents } from "../damages-totals";
 import { formatCents, formatMoney } from "../money";
 import type { ReportTable } from "../reports";
 import type { ProductionStatus } from "../enums";
+import { sentenceCase } from "../sentence-case";
 import { sampleClaims } from "./claims";
 import { sampleDamages } from "./chronology";
 import { damageDocumented } from "./dashboard";
 import { sampleEvidence } from "./evidence-rows";
 import { sampleWitnesses } from "./people";
-import { countList, listOr, sentenceCase } from "./reports-cells";
+import { countList, listOr } from "./reports-cells";
 
 // The initial-disclosure reports of the sample case: the people, the
 // case-in-chief documents and the computation of damages, from the records

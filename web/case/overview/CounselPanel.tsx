@@ -1,5 +1,5 @@
+import { sentenceCase } from "../../api/sentence-case";
 import type { ViewContext } from "../../shell/frame/viewContext";
-import { sentenceCase } from "./format";
 import type { DashboardView } from "./model";
 import { Dot, Mini, Panel, Row } from "./pieces";
 import { overviewTexts } from "./texts";

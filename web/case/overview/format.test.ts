@@ -1,5 +1,5 @@
 import { describe, expect, test } from "vitest";
-import { actionText, daysBetween, moneyText, percentText, sentenceCase, withinWeek } from "./format";
+import { actionText, daysBetween, moneyText, percentText, withinWeek } from "./format";
 import { sparkPoints } from "./pieces";
 
 describe("the overview's display rules", () => {
@@ -12,11 +12,10 @@ describe("the overview's display rules", () => {
     expect(actionText(action)).toBe(text);
   });
 
-  test("percentages, sentence case and day counts", () => {
+  test("percentages and day counts", () => {
     expect(percentText(null)).toBe("—");
     expect(percentText(0.4005)).toBe("40%");
     expect(percentText(0.995)).toBe("100%");
-    expect(sentenceCase("CONTRADICTION_FINDER")).toBe("Contradiction finder");
     expect(daysBetween("2024-06-14T00:00:00Z", "2024-06-15")).toBe(1);
     expect(daysBetween("2024-02-28", "2024-03-01")).toBe(2);
     expect(withinWeek("2025-03-17", "2025-03-10")).toBe(true);

@@ -2,7 +2,7 @@ import { centsOf, dayMs } from "../../api/dashboard-figures";
 import { missing } from "../../shell/kit/format";
 
 // The overview's display rules: percentages, readable audit actions,
-// sentence case, whole-day counts and money in whole units.
+// whole-day counts and money in whole units.
 
 /** "{rounded ratio × 100}%", "—" for null. */
 export const percentText = (ratio: number | null): string => (ratio === null ? missing : `${Math.round(ratio * 100)}%`);
@@ -11,12 +11,6 @@ export const percentText = (ratio: number | null): string => (ratio === null ? m
 export function actionText(action: string): string {
   const spaced = action.replace(/^ai\./, "AI ").replace(/[._]/g, " ");
   return spaced.charAt(0).toUpperCase() + spaced.slice(1);
-}
-
-/** An enumeration value in sentence case: "FACT_FINDER" is "Fact finder". */
-export function sentenceCase(value: string): string {
-  const text = value.replace(/_/g, " ").toLowerCase();
-  return text.charAt(0).toUpperCase() + text.slice(1);
 }
 
 /** Whole days from one day to another (both "YYYY-MM-DD" or ISO times; only the day counts). */
