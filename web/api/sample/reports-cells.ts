@@ -1,11 +1,9 @@
 import { countNumeral } from "../count-numerals";
+import { missing } from "../missing";
 
 // How the sample report tables word their cells: counts as roman numerals,
 // lists joined or a fixed text when empty, days as "YYYY-MM-DD" (enumeration
 // values take sentenceCase of web/api/sentence-case.ts).
-
-/** What a missing value reads, as every view shows it. */
-export const missing = "—";
 
 /** The counts, in order, as "I, III"; "—" with none. */
 export const countList = (counts: Iterable<number>): string => {

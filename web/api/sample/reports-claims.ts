@@ -1,4 +1,5 @@
 import type { LinkRelation, Severity } from "../enums";
+import { missing } from "../missing";
 import type { ReportTable } from "../reports";
 import { sentenceCase } from "../sentence-case";
 import type { SampleFact } from "./claims-records";
@@ -7,7 +8,7 @@ import { sampleDiscoveryGaps } from "./discovery";
 import { sampleCaseMatterId } from "./matters";
 import { samplePleadingDetail } from "./pleadings";
 import { sampleWitnesses } from "./people";
-import { countHeading, countList, listOr, missing } from "./reports-cells";
+import { countHeading, countList, listOr } from "./reports-cells";
 
 // The work-product reports built on the claims of the sample case: the
 // witness directory and their expected testimony, the count-by-count

@@ -1,3 +1,4 @@
+import { missing } from "../missing";
 import { formatMoney } from "../money";
 import type { ReportTable } from "../reports";
 import { sentenceCase } from "../sentence-case";
@@ -5,7 +6,7 @@ import { sampleTimeline, sampleTransactions } from "./chronology";
 import { sampleProductionsOf } from "./discovery-productions";
 import { firmPrefix, sampleEvidence } from "./evidence-rows";
 import { sampleCaseMatterId } from "./matters";
-import { countList, dayOf, listOr, missing } from "./reports-cells";
+import { countList, dayOf, listOr } from "./reports-cells";
 
 // The record reports of the sample case: transactions, the master
 // chronology, the collection status, the privilege log and the production
