@@ -1,6 +1,6 @@
 import type { EvidenceType, Privilege, ProductionStatus, Significance } from "../enums";
 import type { EvidenceDetail, EvidenceRow } from "../evidence";
-import { safeFileName } from "../../case/discovery/shared";
+import { safeFileName } from "../file-names";
 
 // The 48 evidence rows of the full sample case: twenty listed documents
 // (among them every document the sample facts cite) and 28 rows of the

@@ -1,4 +1,5 @@
-import { discoveryCsv, safeFileName } from "../shared";
+import { safeFileName } from "../../../api/file-names";
+import { discoveryCsv } from "../shared";
 import type { ProductionSet } from "./model";
 import { logPrivilegeLabels } from "./vocabulary";
 
