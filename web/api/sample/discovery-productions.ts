@@ -2,8 +2,7 @@ import type { ItemList, LinkRef, OkAnswer } from "../common";
 import type { Production, ProductionCreate, ProductionDetail } from "../discovery";
 import type { EvidenceType } from "../enums";
 import { productionRange } from "../../case/discovery/productions/bates";
-import type { LogEdit } from "../../case/discovery/productions/model";
-import type { LogPrivilege, WithholdPrivilege } from "../../case/discovery/productions/vocabulary";
+import type { LogEdit, LogPrivilege, WithholdPrivilege } from "../production-sets";
 import { sampleRequestRecords } from "./discovery-requests";
 import { sampleCaseMatterId } from "./matters";
 

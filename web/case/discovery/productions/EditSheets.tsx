@@ -1,14 +1,14 @@
 import { useQuery } from "@tanstack/react-query";
 import { useState } from "react";
+import type { PrivilegeLogEntry, ProductionItem, ProductionSet, WithholdPrivilege } from "../../../api/production-sets";
 import { backendKind } from "../../../shell/backendChoice";
 import { DateInput, FormField, FormGrid, SelectInput, TextArea, TextInput, useFormFields } from "../../../shell/kit/fields";
 import { Sheet } from "../../../shell/kit/Sheet";
 import { useSheetSave } from "../../claims/pieces/useSheetSave";
 import { discoveryQueries } from "../queries";
 import { useDiscoveryOperations } from "../useOperations";
-import type { PrivilegeLogEntry, ProductionItem, ProductionSet } from "./model";
 import { productionTexts as t } from "./texts";
-import { defaultWithholdPrivilege, withholdOptions, withholdPrivilegeOf, type WithholdPrivilege } from "./vocabulary";
+import { defaultWithholdPrivilege, withholdOptions, withholdPrivilegeOf } from "./vocabulary";
 
 // Opening a production, withholding one of its documents, and editing a
 // privilege-log entry: each an undoable operation.

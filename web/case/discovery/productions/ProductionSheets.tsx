@@ -1,5 +1,6 @@
 import { useQuery } from "@tanstack/react-query";
 import { useState } from "react";
+import type { ProductionSet } from "../../../api/production-sets";
 import { backendKind } from "../../../shell/backendChoice";
 import { Pill } from "../../../shell/kit/bars";
 import { FormField, FormGrid, DateInput, TextInput } from "../../../shell/kit/fields";
@@ -10,7 +11,6 @@ import { discoveryToday } from "../shared";
 import { useDiscoveryOperations } from "../useOperations";
 import { batesStamp, highestBates, itemsToStamp } from "./bates";
 import { documentsToAdd } from "./documents";
-import type { ProductionSet } from "./model";
 
 // Adding documents to a set; stamping it with Bates numbers and recording it
 // as produced, neither of which can be undone.

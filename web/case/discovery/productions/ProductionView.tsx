@@ -1,6 +1,7 @@
 import { useQueries, useQuery } from "@tanstack/react-query";
 import { FileText, Package, ShieldAlert } from "lucide-react";
 import { useEffect, useState } from "react";
+import type { PrivilegeLogEntry, ProductionItem } from "../../../api/production-sets";
 import { backendKind } from "../../../shell/backendChoice";
 import type { ItemViewProps, ViewContext } from "../../../shell/frame/viewContext";
 import { Pill, SubTabs } from "../../../shell/kit/bars";
@@ -19,7 +20,6 @@ import type { ProductionView as Production } from "./adapt";
 import { batesRange } from "./bates";
 import { documentActions } from "./documentActions";
 import { LogEntrySheet, WithholdSheet } from "./EditSheets";
-import type { PrivilegeLogEntry, ProductionItem } from "./model";
 import { ProductionDetails } from "./ProductionDetails";
 import { AddDocumentsSheet, ProduceSheet, StampSheet } from "./ProductionSheets";
 import { itemName, productionTexts as t } from "./texts";

@@ -1,8 +1,7 @@
 import type { LinkRef } from "../../../api/common";
 import type { Production, ProductionDetail } from "../../../api/discovery";
+import type { LogPrivilege, ProductionItem, ProductionSet } from "../../../api/production-sets";
 import { evidenceTypeLabel } from "../../../shell/kit/labels";
-import type { ProductionItem, ProductionSet } from "./model";
-import type { LogPrivilege } from "./vocabulary";
 
 // The service's productions made into view records. Live rows are the
 // firm's own sets; the sample also says who produced a set, its volume and

@@ -1,15 +1,14 @@
 import type { ItemList, OkAnswer } from "../../../api/common";
 import type { BatesAssign, ProductionAdd, ProductionCreate, ProductionDetail, ProductionList, ProductionProduce, ProductionWithhold } from "../../../api/discovery";
 import type { EvidenceRow } from "../../../api/evidence";
+import type { LogEdit, WithholdPrivilege } from "../../../api/production-sets";
 import { backend } from "../../../shell/backend";
 import { backendKind } from "../../../shell/backendChoice";
 import { apiGet, apiWrite, matterPath } from "../../../shell/request";
 import { discoveryId } from "../shared";
 import { conflict, stampProduction } from "./bates";
 import { productionRow, productionSet, type ProductionRow, type ProductionView } from "./adapt";
-import type { LogEdit } from "./model";
 import { productionProblem } from "./readiness";
-import type { WithholdPrivilege } from "./vocabulary";
 
 // The productions reads and writes. In sample mode the stamping and
 // readiness rules of this client answer, as the service would.

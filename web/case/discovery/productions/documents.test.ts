@@ -1,6 +1,7 @@
 // @vitest-environment jsdom
 import { QueryClient } from "@tanstack/react-query";
 import { beforeEach, describe, expect, test } from "vitest";
+import type { ProductionItem } from "../../../api/production-sets";
 import { resetSampleProductions, sampleProductionDetail } from "../../../api/sample/discovery-productions";
 import { sampleEvidence } from "../../../api/sample/evidence-rows";
 import { undo, undoStack } from "../../../shell/stores/undo";
@@ -8,7 +9,6 @@ import { discoveryOperations } from "../operations";
 import { productionSet } from "./adapt";
 import { documentActions } from "./documentActions";
 import { documentsToAdd } from "./documents";
-import type { ProductionItem } from "./model";
 import { productionOperations } from "./operations";
 
 beforeEach(() => {

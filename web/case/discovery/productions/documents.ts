@@ -1,4 +1,4 @@
-import type { ProductionItem } from "./model";
+import type { ProductionItem } from "../../../api/production-sets";
 
 // Which typed evidence codes a production would gain.
 

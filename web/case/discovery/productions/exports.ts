@@ -1,6 +1,6 @@
 import { safeFileName } from "../../../api/file-names";
+import type { ProductionSet } from "../../../api/production-sets";
 import { discoveryCsv } from "../shared";
-import type { ProductionSet } from "./model";
 import { logPrivilegeLabels } from "./vocabulary";
 
 // The files a production is exported as: its privilege log and its production list.

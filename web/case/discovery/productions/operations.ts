@@ -1,3 +1,4 @@
+import type { LogEdit, PrivilegeLogEntry, ProductionItem, ProductionSet, WithholdPrivilege } from "../../../api/production-sets";
 import { backendKind } from "../../../shell/backendChoice";
 import { downloadToFile, saveTextFile } from "../../../shell/commands";
 import { matterPath } from "../../../shell/request";
@@ -7,10 +8,9 @@ import type { DiscoveryOperations } from "../operations";
 import { batesStamp } from "./bates";
 import { productionWrites } from "./calls";
 import { exportNames, privilegeLogCsv, productionCsv } from "./exports";
-import type { LogEdit, PrivilegeLogEntry, ProductionItem, ProductionSet } from "./model";
 import { logProblem, productionProblem } from "./readiness";
 import { productionTexts as t } from "./texts";
-import { withholdPrivilegeOf, type WithholdPrivilege } from "./vocabulary";
+import { withholdPrivilegeOf } from "./vocabulary";
 
 // The operations of a production: opening a set, filling it, withholding
 // and releasing documents and editing their log entries (all undoable);

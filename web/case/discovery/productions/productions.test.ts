@@ -1,10 +1,10 @@
 import { describe, expect, test } from "vitest";
 import { disclosureAnswer } from "../../../../tests/web/disclosureAnswer";
 import { DisclosureSchema } from "../../../api/discovery";
+import type { ProductionItem, ProductionSet } from "../../../api/production-sets";
 import { disclosureDraft } from "../disclosures/adapt";
 import { batesRange, batesStamp, highestBates, stampProduction } from "./bates";
 import { exportNames, privilegeLogCsv, productionCsv } from "./exports";
-import type { ProductionItem, ProductionSet } from "./model";
 import { defaultNumbering } from "./ProductionSheets";
 import { productionProblem } from "./readiness";
 

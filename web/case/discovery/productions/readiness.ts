@@ -1,4 +1,4 @@
-import type { ProductionSet } from "./model";
+import type { ProductionSet } from "../../../api/production-sets";
 
 // Whether a set can be produced: the first problem, in the order a person fixes them.
 

@@ -1,9 +1,9 @@
 import type { Privilege } from "../../../api/enums";
+import type { LogPrivilege, WithholdPrivilege } from "../../../api/production-sets";
 
-// The privileges a privilege log names, with their labels, and the three a
-// withheld document can be logged under.
-
-export type LogPrivilege = Exclude<Privilege, "ATTORNEY_WORK_PRODUCT"> | "WORK_PRODUCT" | "ATTORNEY_CLIENT_AND_WORK_PRODUCT";
+// The labels of the privileges a privilege log names, and the three a
+// withheld document can be logged under as the sheets offer them (the
+// privilege types are beside the production model, web/api/production-sets.ts).
 
 export const logPrivilegeLabels: Readonly<Record<LogPrivilege, string>> = {
   ATTORNEY_CLIENT: "Attorney–client",
@@ -14,8 +14,6 @@ export const logPrivilegeLabels: Readonly<Record<LogPrivilege, string>> = {
   ATTORNEY_REVIEW_REQUIRED: "Attorney review required",
   NON_PRIVILEGED: "Not privileged",
 };
-
-export type WithholdPrivilege = "ATTORNEY_CLIENT" | "WORK_PRODUCT" | "ATTORNEY_CLIENT_AND_WORK_PRODUCT";
 
 /** The privileges a document can be withheld under, in the order the sheets offer them. */
 export const withholdPrivileges: readonly WithholdPrivilege[] = ["ATTORNEY_CLIENT", "WORK_PRODUCT", "ATTORNEY_CLIENT_AND_WORK_PRODUCT"];

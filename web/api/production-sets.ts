@@ -1,7 +1,14 @@
-import type { Privilege } from "../../../api/enums";
-import type { LogPrivilege, WithholdPrivilege } from "./vocabulary";
+import type { Privilege } from "./enums";
 
-// A production as the productions views hold it.
+// A production as the productions views hold it and the Bates rules number
+// it, with the privileges its log names and the three a withheld document
+// can be logged under (their labels are the productions section's).
+
+/** The privileges a privilege log names. */
+export type LogPrivilege = Exclude<Privilege, "ATTORNEY_WORK_PRODUCT"> | "WORK_PRODUCT" | "ATTORNEY_CLIENT_AND_WORK_PRODUCT";
+
+/** The privileges a document can be withheld under. */
+export type WithholdPrivilege = "ATTORNEY_CLIENT" | "WORK_PRODUCT" | "ATTORNEY_CLIENT_AND_WORK_PRODUCT";
 
 export interface ProductionItem {
   id: string;
