@@ -1,7 +1,7 @@
+import { productionRange } from "../bates";
 import type { ItemList, LinkRef, OkAnswer } from "../common";
 import type { Production, ProductionCreate, ProductionDetail } from "../discovery";
 import type { EvidenceType } from "../enums";
-import { productionRange } from "../../case/discovery/productions/bates";
 import type { LogEdit, LogPrivilege, WithholdPrivilege } from "../production-sets";
 import { sampleRequestRecords } from "./discovery-requests";
 import { sampleCaseMatterId } from "./matters";

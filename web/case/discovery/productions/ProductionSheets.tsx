@@ -1,5 +1,6 @@
 import { useQuery } from "@tanstack/react-query";
 import { useState } from "react";
+import { batesStamp, highestBates, itemsToStamp } from "../../../api/bates";
 import type { ProductionSet } from "../../../api/production-sets";
 import { backendKind } from "../../../shell/backendChoice";
 import { Pill } from "../../../shell/kit/bars";
@@ -9,7 +10,6 @@ import { useSheetSave } from "../../claims/pieces/useSheetSave";
 import { discoveryQueries } from "../queries";
 import { discoveryToday } from "../shared";
 import { useDiscoveryOperations } from "../useOperations";
-import { batesStamp, highestBates, itemsToStamp } from "./bates";
 import { documentsToAdd } from "./documents";
 
 // Adding documents to a set; stamping it with Bates numbers and recording it

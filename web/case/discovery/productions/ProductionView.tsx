@@ -1,6 +1,7 @@
 import { useQueries, useQuery } from "@tanstack/react-query";
 import { FileText, Package, ShieldAlert } from "lucide-react";
 import { useEffect, useState } from "react";
+import { batesRange } from "../../../api/bates";
 import type { PrivilegeLogEntry, ProductionItem } from "../../../api/production-sets";
 import { backendKind } from "../../../shell/backendChoice";
 import type { ItemViewProps, ViewContext } from "../../../shell/frame/viewContext";
@@ -17,7 +18,6 @@ import { allowed } from "../../claims/pieces/permissions";
 import { discoveryQueries } from "../queries";
 import { useDiscoveryOperations } from "../useOperations";
 import type { ProductionView as Production } from "./adapt";
-import { batesRange } from "./bates";
 import { documentActions } from "./documentActions";
 import { LogEntrySheet, WithholdSheet } from "./EditSheets";
 import { ProductionDetails } from "./ProductionDetails";

@@ -1,6 +1,7 @@
 import { useQuery } from "@tanstack/react-query";
 import { Package } from "lucide-react";
 import { useMemo, useState } from "react";
+import { batesRange } from "../../../api/bates";
 import type { ListViewProps } from "../../../shell/frame/viewContext";
 import { Pill } from "../../../shell/kit/bars";
 import type { Column } from "../../../shell/kit/DataGrid";
@@ -11,7 +12,6 @@ import { allowed } from "../../claims/pieces/permissions";
 import { ListFrame, openers } from "../../claims/pieces/ListFrame";
 import { discoveryQueries } from "../queries";
 import type { ProductionRow } from "./adapt";
-import { batesRange } from "./bates";
 import { NewProductionSheet } from "./EditSheets";
 import { ProductionDetails } from "./ProductionDetails";
 import { productionTexts as t } from "./texts";

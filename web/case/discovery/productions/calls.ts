@@ -1,3 +1,4 @@
+import { conflict, stampProduction } from "../../../api/bates";
 import type { ItemList, OkAnswer } from "../../../api/common";
 import type { BatesAssign, ProductionAdd, ProductionCreate, ProductionDetail, ProductionList, ProductionProduce, ProductionWithhold } from "../../../api/discovery";
 import type { EvidenceRow } from "../../../api/evidence";
@@ -6,7 +7,6 @@ import { backend } from "../../../shell/backend";
 import { backendKind } from "../../../shell/backendChoice";
 import { apiGet, apiWrite, matterPath } from "../../../shell/request";
 import { discoveryId } from "../shared";
-import { conflict, stampProduction } from "./bates";
 import { productionRow, productionSet, type ProductionRow, type ProductionView } from "./adapt";
 import { productionProblem } from "./readiness";
 

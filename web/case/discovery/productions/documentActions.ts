@@ -1,5 +1,5 @@
+import { batesRange } from "../../../api/bates";
 import type { ProductionItem } from "../../../api/production-sets";
-import { batesRange } from "./bates";
 
 // What can be done to the documents picked in a set: only an open set's
 // unstamped documents are withheld, released or removed; stamped ones give

@@ -1,3 +1,4 @@
+import { batesStamp } from "../../../api/bates";
 import type { LogEdit, PrivilegeLogEntry, ProductionItem, ProductionSet, WithholdPrivilege } from "../../../api/production-sets";
 import { backendKind } from "../../../shell/backendChoice";
 import { downloadToFile, saveTextFile } from "../../../shell/commands";
@@ -5,7 +6,6 @@ import { matterPath } from "../../../shell/request";
 import { errorText, toast } from "../../../shell/stores/toasts";
 import type { EvidenceRow } from "../../../api/evidence";
 import type { DiscoveryOperations } from "../operations";
-import { batesStamp } from "./bates";
 import { productionWrites } from "./calls";
 import { exportNames, privilegeLogCsv, productionCsv } from "./exports";
 import { logProblem, productionProblem } from "./readiness";

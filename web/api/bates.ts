@@ -1,4 +1,4 @@
-import type { ProductionItem, ProductionSet } from "../../../api/production-sets";
+import type { ProductionItem, ProductionSet } from "./production-sets";
 
 // Bates numbers: a prefix and a zero-padded number, running across the
 // matter's own productions.
