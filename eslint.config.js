@@ -73,12 +73,12 @@ export default tseslint.config(
         {
           object: "window",
           property: "localStorage",
-          message: "Use readStorage/writeStorage of web/shell/storage: storage access must never throw.",
+          message: "Use readStorage/writeStorage of web/api/local-storage: storage access must never throw.",
         },
       ],
       "no-restricted-globals": [
         "error",
-        { name: "localStorage", message: "Use readStorage/writeStorage of web/shell/storage: storage access must never throw." },
+        { name: "localStorage", message: "Use readStorage/writeStorage of web/api/local-storage: storage access must never throw." },
       ],
     },
   },
@@ -146,8 +146,8 @@ export default tseslint.config(
           patterns: [
             { group: ["react", "react-dom", "react/*", "@tanstack/*"], message: "web/api holds data and schemas only; views live in web/shell and web/case." },
             {
-              regex: "shell/(?!storage$|storageKeys$)",
-              message: "web/api may use only the storage helpers of web/shell; the rest of the shell builds on web/api.",
+              regex: "(^|/)shell(/|$)",
+              message: "web/api imports nothing of web/shell: the shell builds on web/api.",
             },
           ],
         },
@@ -159,7 +159,7 @@ export default tseslint.config(
     rules: { "no-restricted-properties": "off" },
   },
   {
-    files: ["web/shell/storage.ts", ...tests],
+    files: ["web/api/local-storage.ts", ...tests],
     rules: { "no-restricted-globals": "off", "no-restricted-properties": "off" },
   },
   {

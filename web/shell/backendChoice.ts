@@ -1,6 +1,6 @@
+import { readStorage, writeStorage } from "../api/local-storage";
+import { storageKeys } from "../api/storage-keys";
 import { isDesktop } from "./desktop";
-import { readStorage, writeStorage } from "./storage";
-import { storageKeys } from "./storageKeys";
 
 // Which data source answers: the live service or the built-in sample backend.
 

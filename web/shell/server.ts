@@ -1,6 +1,6 @@
 import { defaultServer } from "../../config/build-settings.json";
-import { readStorage, writeStorage } from "./storage";
-import { storageKeys } from "./storageKeys";
+import { readStorage, writeStorage } from "../api/local-storage";
+import { storageKeys } from "../api/storage-keys";
 
 /** The service address fixed at build time; the native side reads the same setting. */
 export const defaultServerAddress: string = defaultServer;

@@ -1,9 +1,9 @@
 import { useEffect, useState } from "react";
+import { onStorageChange } from "../api/local-storage";
+import { storageKeys } from "../api/storage-keys";
 import { backendKind, setBackendPreference } from "./backendChoice";
 import { authCommands } from "./commands";
 import { queryClient } from "./queryClient";
-import { onStorageChange } from "./storage";
-import { storageKeys } from "./storageKeys";
 
 // Ending the session, and how windows that stay open follow a sign-out made
 // in another window.

@@ -1,5 +1,5 @@
-import { onStorageChange, readStorage, writeStorage } from "./storage";
-import { storageKeys } from "./storageKeys";
+import { onStorageChange, readStorage, writeStorage } from "../api/local-storage";
+import { storageKeys } from "../api/storage-keys";
 
 // The appearance, per computer: follow the system, or force light or dark.
 // Shown as `data-theme` on the root element; the stylesheet does the rest.

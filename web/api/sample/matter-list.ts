@@ -1,6 +1,6 @@
+import { readStorage, writeStorage } from "../local-storage";
 import type { MatterSummary } from "../matters";
-import { readStorage, writeStorage } from "../../shell/storage";
-import { storageKeys } from "../../shell/storageKeys";
+import { storageKeys } from "../storage-keys";
 import { sampleFirm } from "./user";
 
 // The four built-in sample matters and the ones created in sample mode (kept

@@ -1,6 +1,6 @@
+import { readStorage, writeStorage } from "../../api/local-storage";
+import { driveKey } from "../../api/storage-keys";
 import { pickFolder } from "../commands";
-import { readStorage, writeStorage } from "../storage";
-import { driveKey } from "../storageKeys";
 import { createStore, useStore } from "../stores/store";
 
 // Which folder of this computer is a matter's case folder. Kept per computer

@@ -1,14 +1,14 @@
 import { ChevronRight, Settings } from "lucide-react";
 import { useState } from "react";
 import { countHeading, toRoman } from "../../api/count-numerals";
+import { readStorage, writeStorage } from "../../api/local-storage";
 import type { MatterDetail } from "../../api/matters";
 import type { Me } from "../../api/session";
+import { storageKeys } from "../../api/storage-keys";
 import { ContextMenu } from "../kit/ContextMenu";
 import { initials } from "../kit/format";
 import { roleLabels } from "../kit/labels";
 import { modKey } from "../environment";
-import { readStorage, writeStorage } from "../storage";
-import { storageKeys } from "../storageKeys";
 import type { CountPick } from "./frameParts";
 import { groupIcons, groupIds, sections, type GroupId, type Section, type SectionId } from "./sections";
 import { frameTexts as t } from "./texts";

@@ -1,7 +1,9 @@
 import { useQuery, useQueryClient } from "@tanstack/react-query";
 import { Plus } from "lucide-react";
 import { useEffect, useState, type KeyboardEvent } from "react";
+import { onStorageChange } from "../../api/local-storage";
 import type { MatterSummary } from "../../api/matters";
+import { storageKeys } from "../../api/storage-keys";
 import { backend } from "../backend";
 import { listenShell, openCase, openNewCase } from "../commands";
 import { isDesktop } from "../desktop";
@@ -11,8 +13,6 @@ import { missing } from "../kit/format";
 import { Pill } from "../kit/bars";
 import { roleLabels } from "../kit/labels";
 import { userQueries } from "../queries";
-import { onStorageChange } from "../storage";
-import { storageKeys } from "../storageKeys";
 import { firmNames, listedMatters, selectedIn, stepSelection } from "./caseList";
 import { caseListTexts as t } from "./texts";
 

@@ -1,9 +1,9 @@
 import { useEffect, useState } from "react";
+import { onStorageChange } from "../../api/local-storage";
+import { storageKeys } from "../../api/storage-keys";
 import { useMenuAction } from "../menu";
 import { queryClient } from "../queryClient";
 import type { LaunchStage } from "../routes";
-import { onStorageChange } from "../storage";
-import { storageKeys } from "../storageKeys";
 import { Notices } from "../stores/Notices";
 import { useStore } from "../stores/store";
 import { setTheme, themeMenuIds } from "../theme";

@@ -1,7 +1,7 @@
+import { readStorage, writeStorage } from "../../api/local-storage";
+import { storageKeys } from "../../api/storage-keys";
 import { relaunch, updaterCommands, type FoundUpdate } from "../commands";
 import { isDesktop } from "../desktop";
-import { readStorage, writeStorage } from "../storage";
-import { storageKeys } from "../storageKeys";
 import { errorText, toast } from "../stores/toasts";
 import { updateCheckInterval, updateTexts, updateToastMs } from "./texts";
 

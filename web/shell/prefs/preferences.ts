@@ -1,5 +1,5 @@
-import { onStorageChange, readStorage, writeStorage } from "../storage";
-import { storageKeys } from "../storageKeys";
+import { onStorageChange, readStorage, writeStorage } from "../../api/local-storage";
+import { storageKeys } from "../../api/storage-keys";
 import { storedAppearance, type Appearance } from "../theme";
 
 // The per-computer preferences of the General pane. Each is absent in its

@@ -1,7 +1,7 @@
+import { readStorage } from "../../api/local-storage";
+import { storageKeys } from "../../api/storage-keys";
 import { shellServices } from "../commands";
 import { isDesktop } from "../desktop";
-import { readStorage } from "../storage";
-import { storageKeys } from "../storageKeys";
 
 // System notifications while the window is in the background.
 

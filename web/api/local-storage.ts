@@ -1,6 +1,7 @@
 // Local storage that never fails: a read that throws counts as no value, a
 // write that throws is ignored. Writing null removes the key. The only code
-// that touches the storage object (a lint rule says so).
+// that touches the storage object (a lint rule says so); beside the contract
+// because the sample backend keeps the matters made in sample mode there.
 
 function store(): Storage | null {
   try {

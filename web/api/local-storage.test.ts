@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, test, vi } from "vitest";
-import { readStorage, writeStorage } from "./storage";
+import { readStorage, writeStorage } from "./local-storage";
 
 const throwing = {
   getItem: () => {
