@@ -5,6 +5,7 @@ import reactHooks from "eslint-plugin-react-hooks";
 // Architecture rules live here as lint rules, each with the message that says
 // what to use instead.
 const tests = ["web/**/*.test.{ts,tsx}"];
+const testSupport = ["web/**/test-support.ts", "web/**/*-test-support.ts"];
 
 const bridgeOnlyInShell = {
   group: ["**/shell/desktop"],
@@ -47,6 +48,54 @@ const registryTypesOnly = {
 // What every case area keeps to. A block for one area's folder replaces the
 // rule's options, so it lists these first and adds its own.
 const casePatterns = [bridgeOnlyInShell, serviceThroughHelpers, driveThroughLayer, schemasInTestsOnly, noZodOutsideContract, registryTypesOnly, sampleRecordsOnFirstUse];
+
+// The floors of the web side (docs/ARCHITECTURE.md, "Import rules"), lowest
+// first: web/api (the contract, the rules beside it, the sample backend) <
+// web/shell < web/case, and web/composer beside web/case on web/shell, its
+// core on web/api alone. A file imports its own floor and the ones below;
+// an import that points up a floor fails with what to do instead. Type
+// imports count too. These use the base no-restricted-imports rule, so they
+// hold beside each area's @typescript-eslint/no-restricted-imports options.
+const above = (folder, message) => ({ regex: `(^|/)${folder}(/|$)`, message });
+const composerCore = "model|catalogue|citations|templates|checks|compare";
+const viewPackages = ["react", "react-dom", "react/*", "@tanstack/*", "@tiptap/*", "lucide-react", "docx"];
+const galleryOnTop = above("gallery", "The gallery shows the parts of the other floors; nothing imports it.");
+const apiFloor = [
+  above("shell", "web/api is the lowest floor and imports nothing of web/shell: move what both need down into web/api, or let the caller pass it in."),
+  above("case", "web/api imports nothing of the sections: a rule a section and web/api both need lives in web/api, and the section imports it from there."),
+  galleryOnTop,
+  { group: viewPackages, message: "web/api holds the contract, plain rules and the sample backend: nothing with React, queries or the editor; views live in web/shell, web/case and web/composer." },
+];
+const contractFloor = [
+  ...apiFloor,
+  { regex: "(^|/)composer/", message: "The contract and its rules import nothing of the Composer; only the sample backend reads the Composer's core." },
+];
+const sampleFloor = [
+  ...apiFloor,
+  {
+    regex: `(^|/)composer/(?!(${composerCore})/)`,
+    message: `The sample backend, the stand-in for the service, reads only the Composer's pure core (${composerCore.replaceAll("|", ", ")}): nothing with React, queries or the bridge.`,
+  },
+];
+const shellFloor = [
+  above("case", "web/shell sits below the sections: move what both need into web/shell (or web/api) and import it from the section; the frame finds each area's views.ts by itself."),
+  { regex: "(^|/)composer/", message: "web/shell sits below the Composer: move what both need into web/shell (or web/api) and import it from the Composer." },
+  galleryOnTop,
+];
+const composerFloor = [galleryOnTop];
+const composerCoreFloor = [
+  ...composerFloor,
+  above("shell", "The Composer's core is plain data and pure functions on web/api alone; pass what it needs in from the views."),
+  { regex: "^\\.\\./(editor|data|view|panels|docx)(/|$)", message: "The Composer's core imports only web/api and itself: the editor, data layer, view, panels and DOCX writer build on it, not it on them." },
+  { regex: "(^|/)api/sample(/|$)", message: "The sample backend reads the Composer's core, so the core never reads the sample back." },
+  { group: viewPackages, message: "The Composer's core is plain data and pure functions: nothing with React, queries or the editor." },
+];
+const caseFloor = [galleryOnTop];
+const floors = (files, patterns, more = []) => ({
+  files,
+  ignores: [...tests, ...testSupport, ...more],
+  rules: { "no-restricted-imports": ["error", { patterns }] },
+});
 
 const claimsSampleOnlyInCalls = {
   group: ["**/api/sample/*"],
@@ -137,24 +186,6 @@ export default tseslint.config(
     },
   },
   {
-    files: ["web/api/**/*.{ts,tsx}"],
-    ignores: tests,
-    rules: {
-      "@typescript-eslint/no-restricted-imports": [
-        "error",
-        {
-          patterns: [
-            { group: ["react", "react-dom", "react/*", "@tanstack/*"], message: "web/api holds data and schemas only; views live in web/shell and web/case." },
-            {
-              regex: "(^|/)shell(/|$)",
-              message: "web/api imports nothing of web/shell: the shell builds on web/api.",
-            },
-          ],
-        },
-      ],
-    },
-  },
-  {
     files: ["web/shell/desktop.ts"],
     rules: { "no-restricted-properties": "off" },
   },
@@ -162,20 +193,10 @@ export default tseslint.config(
     files: ["web/api/local-storage.ts", ...tests],
     rules: { "no-restricted-globals": "off", "no-restricted-properties": "off" },
   },
-  {
-    files: ["web/composer/{model,catalogue,citations,templates,checks}/**/*.ts"],
-    rules: {
-      "no-restricted-imports": [
-        "error",
-        {
-          patterns: [
-            {
-              group: ["**/shell", "**/shell/**"],
-              message: "The Composer's core is plain data and pure functions; pass what it needs in from the views.",
-            },
-          ],
-        },
-      ],
-    },
-  },
+  floors(["web/api/**/*.{ts,tsx}"], contractFloor, ["web/api/sample/**"]),
+  floors(["web/api/sample/**/*.{ts,tsx}"], sampleFloor),
+  floors(["web/shell/**/*.{ts,tsx}"], shellFloor),
+  floors(["web/composer/**/*.{ts,tsx}"], composerFloor, [`web/composer/{${composerCore.replaceAll("|", ",")}}/**`]),
+  floors([`web/composer/{${composerCore.replaceAll("|", ",")}}/**/*.{ts,tsx}`], composerCoreFloor),
+  floors(["web/case/**/*.{ts,tsx}"], caseFloor),
 );
