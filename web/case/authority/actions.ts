@@ -9,10 +9,11 @@ import type {
   Proposition,
   PropositionLink,
 } from "../../api/authority";
+import { cut } from "../../shell/kit/cut";
 import { toast } from "../../shell/stores/toasts";
 import { performOperation, runWithToast } from "../../shell/stores/undo";
 import { researchWrites } from "./calls";
-import { cut, relations, visibilityLabels } from "./format";
+import { relations, visibilityLabels } from "./format";
 import { createIdForwarding } from "./idForwarding";
 import { researchQueries } from "./queries";
 

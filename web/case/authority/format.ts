@@ -9,12 +9,6 @@ export function shortCitation(citation: string | null | undefined): string {
   return text || "—";
 }
 
-/** Cuts a text to `max` characters (code points), with "…" when cut. */
-export function cut(text: string, max: number): string {
-  const chars = [...text];
-  return chars.length > max ? `${chars.slice(0, max).join("")}…` : text;
-}
-
 const opinionKinds: Readonly<Record<string, string>> = {
   "010combined": "Opinion",
   "020lead": "Majority opinion",

@@ -1,7 +1,7 @@
 import { describe, expect, test } from "vitest";
 import { sampleDecisions } from "../../api/sample/authority-decisions";
 import { sampleAuthority, sampleScore, sampleSearch, standingOfLinks } from "../../api/sample/authority";
-import { cut, linkGroup, opinionKindLabel, shortCitation } from "./format";
+import { linkGroup, opinionKindLabel, shortCitation } from "./format";
 import { createIdForwarding } from "./idForwarding";
 import { layoutMap, mapLanes } from "./mapLayout";
 import { findMatches, passagePage, stepMatch } from "./passage";
@@ -39,10 +39,9 @@ describe("reading a decision", () => {
     expect([stepMatch(null, 3, 1), stepMatch(null, 3, -1), stepMatch(2, 3, 1), stepMatch(0, 3, -1), stepMatch(null, 0, 1)]).toEqual([0, 2, 0, 2, null]);
   });
 
-  test("opinion kinds, short citations, cutting", () => {
+  test("opinion kinds, short citations, the search's query", () => {
     expect([opinionKindLabel("040dissent"), opinionKindLabel("020lead"), opinionKindLabel("999x")]).toEqual(["Dissent", "Majority opinion", "Opinion"]);
     expect([shortCitation("204 P.3d 112 (Colo. 2009)"), shortCitation(null), shortCitation("")]).toEqual(["204 P.3d 112", "—", "—"]);
-    expect(cut("Halvorsen Milling Co. v. Brightwater Grain Cooperative", 32)).toBe("Halvorsen Milling Co. v. Brightw…");
     expect(searchText(`  ${"é".repeat(310)} `)).toHaveLength(300);
   });
 });

@@ -2,10 +2,11 @@ import { useQuery } from "@tanstack/react-query";
 import { useState } from "react";
 import { authorityRelations, choosableVisibilities, type AuthorityFolder, type AuthorityRelation, type FolderVisibility, type Proposition, type PropositionLink } from "../../api/authority";
 import type { ViewContext } from "../../shell/frame/viewContext";
+import { cut } from "../../shell/kit/cut";
 import { FormField, FormGrid, SelectInput, TextArea, TextInput } from "../../shell/kit/fields";
 import { ConfirmSheet, Sheet } from "../../shell/kit/Sheet";
 import { useResearchActions, type Passage } from "./actions";
-import { cut, plural, relations, visibilityLabels } from "./format";
+import { plural, relations, visibilityLabels } from "./format";
 import { researchQueries } from "./queries";
 import { researchTexts } from "./texts";
 

@@ -1,7 +1,5 @@
 // Small formatting rules the panels share.
 
-export { cut } from "../../case/authority/format";
-
 const shortTimeFormat = new Intl.DateTimeFormat(undefined, { month: "short", day: "numeric", hour: "numeric", minute: "2-digit" });
 
 /** Short month, day, hour and two-digit minute in the user's locale; empty for a missing or unreadable time. */

@@ -1,9 +1,9 @@
 import type { Editor } from "@tiptap/core";
+import { cut } from "../../../shell/kit/cut";
 import { decideComposerAi } from "../../data/panels";
 import { AcceptReject } from "../AcceptReject";
 import { PanelSection } from "../PanelSection";
 import { scrollToBlock } from "../editorActions";
-import { cut } from "../format";
 import { useTrackedChanges } from "../review/ChangesSection";
 import { panelTexts } from "../texts";
 import { takeReason } from "./state";

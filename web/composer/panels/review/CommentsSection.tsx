@@ -1,9 +1,10 @@
 import type { Editor } from "@tiptap/core";
 import { useState } from "react";
+import { cut } from "../../../shell/kit/cut";
 import type { CommentThread } from "../../data/panels";
 import { PanelSection } from "../PanelSection";
 import { cursorBlock, scrollToBlock } from "../editorActions";
-import { cut, isSendKey, shortTime } from "../format";
+import { isSendKey, shortTime } from "../format";
 import type { PanelOperations } from "../operations";
 import { panelTexts } from "../texts";
 import { type Which, commentQuote, openThreads, shownThreads, threadHead } from "./review";

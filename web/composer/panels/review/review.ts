@@ -1,6 +1,6 @@
+import { cut } from "../../../shell/kit/cut";
 import type { CommentThread } from "../../data/panels";
 import type { TrackedChange } from "../../editor/changes";
-import { cut } from "../format";
 import { panelTexts } from "../texts";
 
 // The Review panel's decisions: what a change card says, which threads show
