@@ -3,12 +3,12 @@ import { Fragment, useEffect, useMemo, useRef, useState, type KeyboardEvent, typ
 import type { AuthorityDetail, Opinion } from "../../api/authority";
 import type { ItemViewProps } from "../../shell/frame/viewContext";
 import { formatDate } from "../../shell/kit/format";
+import { useAuthority } from "../../shell/research/queries";
 import type { Passage } from "./actions";
 import { AuthorityCard } from "./AuthorityCard";
 import { opinionKindLabel } from "./format";
 import { cleanSelection, findMatches, passagePage, stepMatch } from "./passage";
 import { ItemState, SamplePill } from "./pieces";
-import { useAuthority } from "./queries";
 import { researchRights } from "./rights";
 import { SaveSheet } from "./sheets";
 import { researchTexts } from "./texts";

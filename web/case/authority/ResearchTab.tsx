@@ -5,9 +5,9 @@ import type { ViewContext } from "../../shell/frame/viewContext";
 import type { MenuEntry } from "../../shell/kit/ContextMenu";
 import { DataGrid, type Column } from "../../shell/kit/DataGrid";
 import { formatDate, missing } from "../../shell/kit/format";
+import { useAuthorities, useAuthoritySearch } from "../../shell/research/queries";
 import { shortCitation } from "./format";
 import { copyText, SourceCell } from "./pieces";
-import { useAuthorities, useAuthoritySearch } from "./queries";
 import { researchRights } from "./rights";
 import { researchTexts } from "./texts";
 

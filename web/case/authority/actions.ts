@@ -10,12 +10,12 @@ import type {
   PropositionLink,
 } from "../../api/authority";
 import { cut } from "../../shell/kit/cut";
+import { researchWrites } from "../../shell/research/calls";
+import { researchQueries } from "../../shell/research/queries";
 import { toast } from "../../shell/stores/toasts";
 import { performOperation, runWithToast } from "../../shell/stores/undo";
-import { researchWrites } from "./calls";
 import { relations, visibilityLabels } from "./format";
 import { createIdForwarding } from "./idForwarding";
-import { researchQueries } from "./queries";
 
 // The research section's writes as undoable operations. Undoing a deletion
 // makes the record again under a new id; every id goes through the page's

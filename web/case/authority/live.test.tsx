@@ -48,7 +48,7 @@ function serve({ args }: Recorded): unknown {
 async function loadLive() {
   localStorage.setItem("hv.backend", "live");
   const bridge = fakeBridge(serve);
-  const [actions, undo, calls] = await withBridge(bridge, () => Promise.all([import("./actions"), import("../../shell/stores/undo"), import("./calls")]));
+  const [actions, undo, calls] = await withBridge(bridge, () => Promise.all([import("./actions"), import("../../shell/stores/undo"), import("../../shell/research/calls")]));
   return { bridge, research: actions.researchActions(m, new QueryClient()), undo, calls };
 }
 

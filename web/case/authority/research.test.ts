@@ -5,7 +5,6 @@ import { linkGroup, opinionKindLabel, shortCitation } from "./format";
 import { createIdForwarding } from "./idForwarding";
 import { layoutMap, mapLanes } from "./mapLayout";
 import { findMatches, passagePage, stepMatch } from "./passage";
-import { searchText } from "./calls";
 
 const node = (id: string, court: string | null, year: number | null, title = id) => ({ id, title, court, year, weight: "controlling" as const });
 
@@ -39,10 +38,9 @@ describe("reading a decision", () => {
     expect([stepMatch(null, 3, 1), stepMatch(null, 3, -1), stepMatch(2, 3, 1), stepMatch(0, 3, -1), stepMatch(null, 0, 1)]).toEqual([0, 2, 0, 2, null]);
   });
 
-  test("opinion kinds, short citations, the search's query", () => {
+  test("opinion kinds and short citations", () => {
     expect([opinionKindLabel("040dissent"), opinionKindLabel("020lead"), opinionKindLabel("999x")]).toEqual(["Dissent", "Majority opinion", "Opinion"]);
     expect([shortCitation("204 P.3d 112 (Colo. 2009)"), shortCitation(null), shortCitation("")]).toEqual(["204 P.3d 112", "—", "—"]);
-    expect(searchText(`  ${"é".repeat(310)} `)).toHaveLength(300);
   });
 });
 

@@ -5,9 +5,9 @@ import type { ViewContext } from "../../shell/frame/viewContext";
 import { cut } from "../../shell/kit/cut";
 import { FormField, FormGrid, SelectInput, TextArea, TextInput } from "../../shell/kit/fields";
 import { ConfirmSheet, Sheet } from "../../shell/kit/Sheet";
+import { researchQueries } from "../../shell/research/queries";
 import { useResearchActions, type Passage } from "./actions";
 import { plural, relations, visibilityLabels } from "./format";
-import { researchQueries } from "./queries";
 import { researchTexts } from "./texts";
 
 // The research section's sheets: saving to a folder, folders, notes,

@@ -1,6 +1,6 @@
 import { useState } from "react";
 import type { Authority } from "../../../api/authority";
-import { useAuthorities, useAuthoritySearch, usePropositions } from "../../../case/authority/queries";
+import { useAuthorities, useAuthoritySearch, usePropositions } from "../../../shell/research/queries";
 import { PanelSection } from "../PanelSection";
 import { SearchField } from "../SearchField";
 import type { PanelProps } from "../host";

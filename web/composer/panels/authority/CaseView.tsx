@@ -1,8 +1,8 @@
 import type { Editor } from "@tiptap/core";
 import { useMemo, useState } from "react";
+import { useAuthority } from "../../../shell/research/queries";
 import { formatAuthority } from "../../citations/authority";
 import { italicRuns } from "../../citations/forms";
-import { useAuthority } from "../../../case/authority/queries";
 import { insertAuthority } from "../editorActions";
 import { panelTexts } from "../texts";
 import { authoritySnapshot, opinionLabel, paragraphPin, quoteIn } from "./caseRules";

@@ -18,11 +18,12 @@ import type {
   PropositionList,
   PropositionUpdate,
 } from "../../api/authority";
-import { apiGet, apiWrite, matterPath } from "../../shell/request";
+import { apiGet, apiWrite, matterPath } from "../request";
 
-// Every read and write of the research section: the service path, method and
-// body, and the sample builder that answers in sample mode (its records load
-// the first time sample mode asks).
+// Every read and write of legal research, for the research section and the
+// Composer's authority panel: the service path, method and body, and the
+// sample builder that answers in sample mode (its records load the first
+// time sample mode asks).
 
 const at = encodeURIComponent;
 const sample = () => import("../../api/sample/authority");

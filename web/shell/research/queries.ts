@@ -1,6 +1,6 @@
 import { keepPreviousData, queryOptions, useQuery } from "@tanstack/react-query";
 import type { AuthorityFolderDetail } from "../../api/authority";
-import { matterFamily } from "../../shell/queryKeys";
+import { matterFamily } from "../queryKeys";
 import { researchReads } from "./calls";
 
 // The research queries, under the matter's key: every write refreshes the
