@@ -82,7 +82,10 @@ const shellFloor = [
   { regex: "(^|/)composer/", message: "web/shell sits below the Composer: move what both need into web/shell (or web/api) and import it from the Composer." },
   galleryOnTop,
 ];
-const composerFloor = [galleryOnTop];
+const composerFloor = [
+  above("case", "The Composer never imports a section: what it shares with one lives in web/shell (a query module such as web/shell/research) or web/api (a rule)."),
+  galleryOnTop,
+];
 const composerCoreFloor = [
   ...composerFloor,
   above("shell", "The Composer's core is plain data and pure functions on web/api alone; pass what it needs in from the views."),
