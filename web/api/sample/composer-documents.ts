@@ -1,11 +1,10 @@
-import type { ComposerDocumentMeta } from "../composer";
 import type { BlockNode, CaseData, ComposerTree, EvidenceSnapshot, InlineNode } from "../composer-content";
 import { buildFromTemplate, templateByKey } from "../../composer/templates/catalogue";
 import type { TemplateFacts } from "../../composer/templates/facts";
 import { evidenceSnapshot } from "../../composer/model/snapshot";
 import { countWords } from "../../composer/model/text";
 import { sampleCountRecords, sampleElementRecords } from "./claims-records";
-import { sampleDocumentHeads, type SampleDocumentHead } from "./composer-heads";
+import { sampleDocumentHeads, type SampleDocumentHead, type SampleDocumentRecord } from "./composer-heads";
 import { sampleEvidence } from "./evidence-rows";
 import { builtInMatters, sampleCaseMatterId, sampleMatterDetail } from "./matters";
 import { sampleFirm, sampleMe } from "./user";
@@ -152,22 +151,6 @@ export function motionContent(): ComposerTree {
       { type: "signatureBlock", attrs: { blockId: blockId("service-signature"), signerId: sampleMe.id, overrides: {}, variant: "short", dated: false } },
     ],
   };
-}
-
-export interface SampleVersion {
-  id: string;
-  label: string;
-  createdAt: string;
-  createdBy: string | null;
-  content: ComposerTree;
-}
-
-export interface SampleDocumentRecord {
-  meta: ComposerDocumentMeta;
-  content: ComposerTree;
-  trackChanges: boolean;
-  versions: SampleVersion[];
-  exhibits: string[];
 }
 
 function record(

@@ -1,6 +1,6 @@
-import type { DocumentStatus } from "../composer";
+import type { ComposerDocumentMeta, DocumentStatus } from "../composer";
+import type { ComposerTree } from "../composer-content";
 import type { DraftingItem } from "../overview";
-import type { SampleDocumentRecord } from "./composer-documents";
 import { sampleCaseMatterId } from "./matter-list";
 
 // The sample case's Composer documents without their text, and the window's store of them once the
@@ -26,6 +26,23 @@ export const sampleDocumentHeads = {
   },
   complaint: { id: "doc-complaint", title: "Complaint", docType: "complaint", status: "DRAFT", updatedAt: "2024-06-10T17:00:00Z" },
 } as const satisfies Record<string, SampleDocumentHead>;
+
+export interface SampleVersion {
+  id: string;
+  label: string;
+  createdAt: string;
+  createdBy: string | null;
+  content: ComposerTree;
+}
+
+/** A sample document as the store keeps it: its head and text, its versions and its exhibits. */
+export interface SampleDocumentRecord {
+  meta: ComposerDocumentMeta;
+  content: ComposerTree;
+  trackChanges: boolean;
+  versions: SampleVersion[];
+  exhibits: string[];
+}
 
 let store: SampleDocumentRecord[] | null = null;
 

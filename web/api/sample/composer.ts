@@ -18,15 +18,13 @@ import { documentEvidenceLinks } from "../../composer/model/links";
 import { countWords } from "../../composer/model/text";
 import { buildFromTemplate, templateByKey } from "../../composer/templates/catalogue";
 import {
-  type SampleDocumentRecord,
-  type SampleVersion,
   sampleCaseData,
   sampleComposerDocuments,
   sampleLead,
   sampleSnapshot,
   sampleTemplateFacts,
 } from "./composer-documents";
-import { sampleComposerStore } from "./composer-heads";
+import { type SampleDocumentRecord, type SampleVersion, sampleComposerStore } from "./composer-heads";
 import { sampleEvidence } from "./evidence-rows";
 import { sampleCaseMatterId } from "./matters";
 
