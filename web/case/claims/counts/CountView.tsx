@@ -17,6 +17,7 @@ import { ItemState } from "../pieces/states";
 import { claimsTexts, countTexts } from "../texts";
 import { CountEditSheet } from "./CountEditSheet";
 import { askAboutCount, countPermissions } from "./CountsSection";
+import type { CountTab } from "./countTabs";
 import { ElementAssessSheet } from "./ElementAssessSheet";
 import { ElementPanel } from "./ElementPanel";
 import { ElementsTab } from "./ElementsTab";
@@ -27,8 +28,6 @@ import { NotesTab, OpenSectionTab, OverviewTab } from "./OverviewTab";
 // One count: its head, the sub-tabs over what is linked to it, and the
 // inspector of the selected element. In the quick look only the element
 // matrix shows, and nothing can be edited.
-
-export type CountTab = "overview" | "elements" | "allegations" | "evidence" | "witnesses" | "damages" | "gaps" | "timeline" | "notes";
 
 export function CountView({ ctx, id, mode }: ItemViewProps) {
   const count = useQuery(claimsQueries.count(ctx.matterId, id));

@@ -4,7 +4,7 @@ import { elementRef } from "../data/numbering";
 import { elementStatusLabels } from "../data/vocabulary";
 import { LabelPill, SupportMeter } from "../pieces/pills";
 import { countTexts } from "../texts";
-import type { CountTab } from "./CountView";
+import type { CountTab } from "./countTabs";
 
 // The count's overview, its notes, and the tabs that lead to other sections.
 
