@@ -10,8 +10,8 @@ import { modKey } from "../shell/environment";
 import { toast } from "../shell/stores/toasts";
 import { AddFilesDialog } from "../shell/uploads/AddFilesDialog";
 import { DropOverlay } from "../shell/uploads/DropOverlay";
+import { uploadQueue, type UploadItem } from "../shell/uploads/items";
 import { UploadStatus } from "../shell/uploads/UploadStatus";
-import { uploadQueue, type UploadItem } from "../shell/uploads/queue";
 
 // One card per family of the kit.
 

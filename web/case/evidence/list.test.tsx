@@ -20,7 +20,7 @@ async function load(bridge: FakeBridge | null, backend: "live" | "sample" = "liv
     actions: await import("./actions"),
     permissions: await import("./permissions"),
     records: await import("./records"),
-    queue: await import("../../shell/uploads/queue"),
+    items: await import("../../shell/uploads/items"),
     toasts: await import("../../shell/stores/toasts"),
     sheet: await import("./EvidenceEditSheet"),
   }));
@@ -91,7 +91,7 @@ describe("the context menu", () => {
     localStorage.setItem("hv.drive.meridian", folder);
     await menuFor(mods, ["msc-000310"]).choose("Upload to Brivan QOR");
     expect(mods.toasts.toasts.get().map((t) => [t.text, t.tone])).toEqual([["The file isn’t reachable on this computer", "error"]]);
-    expect(mods.queue.uploadQueue.get()).toEqual([]);
+    expect(mods.items.uploadQueue.get()).toEqual([]);
   });
 
   test("a reachable file is queued to go up from where it lies", async () => {
@@ -106,7 +106,7 @@ describe("the context menu", () => {
     );
     localStorage.setItem("hv.drive.meridian", folder);
     await menuFor(mods, ["msc-000310"]).choose("Upload to Brivan QOR");
-    expect(mods.queue.uploadQueue.get()[0]).toMatchObject({ mode: "upload-later", evidenceId: "msc-000310", name: "MSC-000310", file: found });
+    expect(mods.items.uploadQueue.get()[0]).toMatchObject({ mode: "upload-later", evidenceId: "msc-000310", name: "MSC-000310", file: found });
   });
 
   test("showing on the drive reveals the row's path; codes are copied one a line; Ask AI asks about the item", async () => {

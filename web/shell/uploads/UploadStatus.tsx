@@ -1,7 +1,8 @@
 import { Check, CircleAlert, RotateCw, Upload } from "lucide-react";
 import { useEffect, useRef, useState } from "react";
 import { useStore } from "../stores/store";
-import { clearFinishedUploads, retryUpload, uploadQueue } from "./queue";
+import { uploadQueue } from "./items";
+import { clearFinishedUploads, retryUpload } from "./queue";
 import { uploadRowText, uploadSummary } from "./summary";
 
 /** The status-bar button of the upload queue, with its popover; nothing while the queue is empty. */

@@ -1,7 +1,7 @@
 import type { UploadProgress } from "../../api/transfer-events";
 import { listenShell } from "../commands";
 import { isDesktop } from "../desktop";
-import { isUnfinished, updateUpload, uploadQueue, type UploadState } from "./queue";
+import { isUnfinished, updateUpload, uploadQueue, type UploadState } from "./items";
 
 // The native upload reports its stages to every window; each window keeps
 // only the events of its own items.

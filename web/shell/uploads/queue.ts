@@ -3,38 +3,14 @@ import { transferId } from "../commands";
 import { queryClient } from "../queryClient";
 import { detailKeys, evidenceKeys } from "../queryKeys";
 import { notifyIfAway } from "../stores/notify";
-import { createStore } from "../stores/store";
 import { errorText } from "../stores/toasts";
 import type { EvidenceFields } from "../drive";
+import { isActive, isFinished, isUnfinished, updateUpload, uploadQueue, type UploadItem } from "./items";
 import { runTransfer } from "./transfers";
 
 // The upload queue of one window: files added to a matter's evidence, at
-// most two at a time, with their progress.
-
-export type UploadMode = "upload" | "drive" | "upload-later";
-export type UploadState = "queued" | "hashing" | "sending" | "waiting" | "finishing" | "done" | "duplicate" | "failed";
-
-export interface UploadItem {
-  id: string;
-  mode: UploadMode;
-  matterId: string;
-  evidenceId?: string;
-  file: string;
-  name: string;
-  fields: EvidenceFields;
-  state: UploadState;
-  sent: number;
-  total: number;
-  code?: string;
-  error?: string;
-}
-
-export const uploadQueue = createStore<UploadItem[]>([]);
-
-const activeStates: readonly UploadState[] = ["hashing", "sending", "waiting", "finishing"];
-export const isActive = (item: UploadItem): boolean => activeStates.includes(item.state);
-export const isUnfinished = (item: UploadItem): boolean => item.state === "queued" || isActive(item);
-export const isFinished = (item: UploadItem): boolean => item.state === "done" || item.state === "duplicate";
+// most two at a time, with their progress (the items themselves are kept
+// in items.ts, which the transfers and the progress events update).
 
 /** Uploads at once per window. */
 export const uploadSlots = 2;
@@ -44,10 +20,6 @@ export const newUploadId = (): string => transferId("up-");
 
 /** The last part of a local path. */
 export const fileName = (path: string): string => path.slice(Math.max(path.lastIndexOf("/"), path.lastIndexOf("\\")) + 1);
-
-export function updateUpload(id: string, change: Partial<UploadItem>): void {
-  uploadQueue.set((items) => items.map((item) => (item.id === id ? { ...item, ...change } : item)));
-}
 
 function enqueue(items: UploadItem[]): void {
   uploadQueue.set((queue) => [...queue.filter((item) => !isFinished(item)), ...items]);

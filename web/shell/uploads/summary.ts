@@ -1,5 +1,5 @@
 import { formatBytes } from "../kit/format";
-import { isFinished, isUnfinished, type UploadItem } from "./queue";
+import { isFinished, isUnfinished, type UploadItem } from "./items";
 
 // What the status-bar button and its popover say about the queue.
 

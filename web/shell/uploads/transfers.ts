@@ -1,8 +1,8 @@
 import type { BackendKind } from "../backendChoice";
 import { uploadFile } from "../commands";
 import { addToCaseFolder, mimeForFile, screened, type AddedEvidence } from "../drive";
+import { updateUpload, type UploadItem } from "./items";
 import { listenUploadProgress } from "./progress";
-import { updateUpload, type UploadItem } from "./queue";
 
 // How one queued file travels: through the native upload, onto the firm
 // drive, or, in sample mode, as a simulated transfer into the sample list.
