@@ -8,20 +8,20 @@ import { DataGrid } from "../../shell/kit/DataGrid";
 import { missing } from "../../shell/kit/format";
 import { Inspector } from "../../shell/kit/inspector";
 import { copyText } from "../claims/pieces/copy";
-import { codeLabel, activityCodes } from "./codes";
 import { dayMenu, dayRows, dayTotals } from "./dayLogic";
-import { entryTimes, entryTitle, feeText, shortName, shownMinutes } from "./display";
 import { EntryDetail, StatusPill } from "./EntryDetail";
 import { DeleteEntrySheet, EntrySheet } from "./EntrySheet";
-import type { TimeRecord } from "./model";
-import { timeQueries } from "./queries";
-import { TabFrame } from "./TabFrame";
-import { timeTexts } from "./texts";
+import { formatDuration, formatHours } from "./shared/clock";
+import { codeLabel, activityCodes } from "./shared/codes";
+import { entryTimes, entryTitle, feeText, shortName, shownMinutes } from "./shared/display";
+import type { TimeRecord } from "./shared/model";
+import { timeQueries } from "./shared/queries";
+import { TabFrame } from "./shared/TabFrame";
+import { timeTexts } from "./shared/texts";
+import { formatMoney, formatWholeDollars } from "./shared/units";
+import type { TimeSectionData } from "./shared/useTimeSection";
 import { TimerControl } from "./TimerControl";
 import { useNow } from "./TimerStatus";
-import type { TimeSectionData } from "./useTimeSection";
-import { formatMoney, formatWholeDollars } from "./units";
-import { formatDuration, formatHours } from "./clock";
 
 // The Day tab: one day's entries of everyone or one person, approved here.
 

@@ -4,12 +4,12 @@ import { plainDay, timeOfDay } from "../../api/days";
 import type { ViewContext } from "../../shell/frame/viewContext";
 import { Pill } from "../../shell/kit/bars";
 import { InspectorHead, InspectorSection, KeyValueList, LinkRow } from "../../shell/kit/inspector";
-import type { TimeActions } from "./actions";
-import { activityText, durationText, entryTimes, feeText, roleText, taskText } from "./display";
-import type { TimeRecord } from "./model";
-import type { EntryPermissions } from "./permissions";
-import { entryStatusLabels, sourceText, timeTexts } from "./texts";
-import { formatMoney } from "./units";
+import type { TimeActions } from "./shared/actions";
+import { activityText, durationText, entryTimes, feeText, roleText, taskText } from "./shared/display";
+import type { TimeRecord } from "./shared/model";
+import type { EntryPermissions } from "./shared/permissions";
+import { entryStatusLabels, sourceText, timeTexts } from "./shared/texts";
+import { formatMoney } from "./shared/units";
 
 // One entry's detail, in the inspector and in the item view: its head with
 // the permitted actions, its record, what it relates to and what it was

@@ -5,15 +5,15 @@ import { useSheetSave } from "../claims/pieces/useSheetSave";
 import type { TimeKeeper } from "../../api/time";
 import { backendKind } from "../../shell/backendChoice";
 import { Sheet } from "../../shell/kit/Sheet";
-import { DeleteSheet } from "./DeleteSheet";
 import { Checkbox, DateInput, FormField, FormGrid, SelectInput, TextInput } from "../../shell/kit/fields";
-import type { TimeActions } from "./actions";
-import { activityCodes, codeOptions, taskCodes } from "./codes";
 import { entryFormProblems, entryTimesOf, type EntryForm } from "./entryForm";
-import type { TimeRecord } from "./model";
-import { timeQueries } from "./queries";
-import { timeTexts } from "./texts";
-import { formatHours } from "./clock";
+import type { TimeActions } from "./shared/actions";
+import { formatHours } from "./shared/clock";
+import { activityCodes, codeOptions, taskCodes } from "./shared/codes";
+import { DeleteSheet } from "./shared/DeleteSheet";
+import type { TimeRecord } from "./shared/model";
+import { timeQueries } from "./shared/queries";
+import { timeTexts } from "./shared/texts";
 
 // The entry sheet ("Add Time Entry" / "Edit Time Entry") and the question
 // before deleting an entry.

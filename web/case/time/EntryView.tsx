@@ -7,13 +7,13 @@ import { Pill } from "../../shell/kit/bars";
 import { missing } from "../../shell/kit/format";
 import { KeyValueList } from "../../shell/kit/inspector";
 import { isApiError } from "../../shell/errors";
-import { durationText, entryTitle, feeText, roleText } from "./display";
 import { EntryDetail, StatusPill, rateText } from "./EntryDetail";
 import { DeleteEntrySheet, EntrySheet } from "./EntrySheet";
-import type { TimeRecord } from "./model";
-import { timeQueries } from "./queries";
-import { timeTexts } from "./texts";
-import { useTimeSection } from "./useTimeSection";
+import { durationText, entryTitle, feeText, roleText } from "./shared/display";
+import type { TimeRecord } from "./shared/model";
+import { timeQueries } from "./shared/queries";
+import { timeTexts } from "./shared/texts";
+import { useTimeSection } from "./shared/useTimeSection";
 
 // One time entry as an item: in a tab, its own window or the quick look.
 

@@ -4,12 +4,12 @@ import type { Expense } from "../../api/time";
 import { expenseCentsLimit } from "../../api/time-limits";
 import { Sheet } from "../../shell/kit/Sheet";
 import { useSheetSave } from "../claims/pieces/useSheetSave";
-import { DeleteSheet } from "./DeleteSheet";
 import { Checkbox, DateInput, FormField, FormGrid, SelectInput, TextInput } from "../../shell/kit/fields";
-import type { TimeActions } from "./actions";
-import { codeOptions, expenseCodes } from "./codes";
-import { timeTexts } from "./texts";
-import { formatDollars, formatMoney, parseMoney } from "./units";
+import type { TimeActions } from "./shared/actions";
+import { codeOptions, expenseCodes } from "./shared/codes";
+import { DeleteSheet } from "./shared/DeleteSheet";
+import { timeTexts } from "./shared/texts";
+import { formatDollars, formatMoney, parseMoney } from "./shared/units";
 
 // The expense sheet ("Add Expense" / "Edit Expense") and the question before deleting one.
 

@@ -9,14 +9,14 @@ import type { Column } from "../../shell/kit/DataGrid";
 import { DataGrid } from "../../shell/kit/DataGrid";
 import { matchesFilter, missing } from "../../shell/kit/format";
 import { Inspector, InspectorHead, KeyValueList } from "../../shell/kit/inspector";
-import { codeLabel, expenseCodes } from "./codes";
 import { DeleteExpenseSheet, ExpenseSheet } from "./ExpenseSheet";
-import { timeQueries } from "./queries";
-import { RangeFields, TabFrame } from "./TabFrame";
-import { expenseStatusLabels, timeTexts } from "./texts";
+import { codeLabel, expenseCodes } from "./shared/codes";
+import { timeQueries } from "./shared/queries";
+import { RangeFields, TabFrame } from "./shared/TabFrame";
+import { expenseStatusLabels, timeTexts } from "./shared/texts";
+import { formatMoney } from "./shared/units";
+import type { TimeSectionData } from "./shared/useTimeSection";
 import { TimerControl } from "./TimerControl";
-import type { TimeSectionData } from "./useTimeSection";
-import { formatMoney } from "./units";
 
 // The Expenses tab: what was spent on the matter in a range of days.
 

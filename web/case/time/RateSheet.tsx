@@ -5,9 +5,9 @@ import { backendKind } from "../../shell/backendChoice";
 import { Sheet } from "../../shell/kit/Sheet";
 import { useSheetSave } from "../claims/pieces/useSheetSave";
 import { DateInput, FormField, FormGrid, SelectInput, TextInput } from "../../shell/kit/fields";
-import type { TimeActions } from "./actions";
-import { timeTexts } from "./texts";
-import { formatDollars, parseRate } from "./units";
+import type { TimeActions } from "./shared/actions";
+import { timeTexts } from "./shared/texts";
+import { formatDollars, parseRate } from "./shared/units";
 
 // The rate sheet ("Set Rate" / "Edit Rate"). Who a rate is for and where it
 // applies are chosen when it is set; with the live service an edit changes

@@ -9,12 +9,12 @@ import { DataGrid } from "../../shell/kit/DataGrid";
 import { matchesFilter, missing } from "../../shell/kit/format";
 import { Inspector, InspectorHead, KeyValueList } from "../../shell/kit/inspector";
 import { RateSheet } from "./RateSheet";
-import { timeQueries } from "./queries";
-import { TabFrame } from "./TabFrame";
-import { timeTexts } from "./texts";
+import { timeQueries } from "./shared/queries";
+import { TabFrame } from "./shared/TabFrame";
+import { timeTexts } from "./shared/texts";
+import { formatMoney } from "./shared/units";
+import type { TimeSectionData } from "./shared/useTimeSection";
 import { TimerControl } from "./TimerControl";
-import type { TimeSectionData } from "./useTimeSection";
-import { formatMoney } from "./units";
 
 // The Rates tab: the hourly rates that apply to the matter.
 

@@ -7,14 +7,14 @@ import { DataGrid } from "../../shell/kit/DataGrid";
 import { errorText, toast } from "../../shell/stores/toasts";
 import { exportLedes, exportTimeCsv } from "./exports";
 import type { BillingMatter } from "./ledes";
-import { timeQueries } from "./queries";
 import { reportFigures, totalsByActivity, totalsByPerson, type TotalsRow } from "./report";
-import { RangeFields, TabFrame } from "./TabFrame";
-import { timeTexts } from "./texts";
+import { formatHours } from "./shared/clock";
+import { timeQueries } from "./shared/queries";
+import { RangeFields, TabFrame } from "./shared/TabFrame";
+import { timeTexts } from "./shared/texts";
+import { formatMoney } from "./shared/units";
+import type { TimeSectionData } from "./shared/useTimeSection";
 import { TimerControl } from "./TimerControl";
-import type { TimeSectionData } from "./useTimeSection";
-import { formatMoney } from "./units";
-import { formatHours } from "./clock";
 
 // The Report tab: a range's figures, its totals by person and by activity,
 // and the billing exports.

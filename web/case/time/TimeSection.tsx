@@ -6,9 +6,9 @@ import { DayTab } from "./DayTab";
 import { ExpensesTab } from "./ExpensesTab";
 import { RatesTab } from "./RatesTab";
 import { ReportTab } from "./ReportTab";
-import { timeTexts } from "./texts";
+import { timeTexts } from "./shared/texts";
+import { useTimeSection } from "./shared/useTimeSection";
 import { useTimer } from "./useTimer";
-import { useTimeSection } from "./useTimeSection";
 
 // The time section: the Day tab, and the Expenses, Report and Rates tabs,
 // which share one range of days (the last seven days at first).

@@ -1,11 +1,11 @@
 import { Timer } from "lucide-react";
 import { useState } from "react";
 import { useStore } from "../../shell/stores/store";
-import { useTimeActions } from "./actions";
-import { timeTexts } from "./texts";
+import { useTimeActions } from "./shared/actions";
+import { formatElapsed } from "./shared/clock";
+import { timeTexts } from "./shared/texts";
+import { runningTimer } from "./shared/timerStore";
 import { TimerDot, useElapsed } from "./TimerStatus";
-import { runningTimer } from "./timerStore";
-import { formatElapsed } from "./clock";
 
 // The timer in every tab's toolbar: the running timer with "Stop", or a
 // field and "Start". A timer of another matter shows as "Another case".

@@ -5,7 +5,7 @@ import { resetSampleTime, sampleExpenses, sampleTimeEntries } from "../../api/sa
 import type { Expense } from "../../api/time";
 import { buildTimeCsv, csvCell } from "./csv";
 import { buildLedes, cleanField, timekeeperName, type BillingMatter } from "./ledes";
-import { timeRecord, type TimeRecord } from "./model";
+import { timeRecord, type TimeRecord } from "./shared/model";
 
 // The two billing files, byte for byte, from the sample case as it stands
 // on a fixed day (Thursday 3 October 2024, afternoon, in the local zone).

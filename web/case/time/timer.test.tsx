@@ -4,7 +4,7 @@ import { afterEach, describe, expect, test } from "vitest";
 import { render, type Rendered } from "../../../tests/web/render";
 import { TimerControl } from "./TimerControl";
 import { TimerStatus } from "./TimerStatus";
-import { runningTimer } from "./timerStore";
+import { runningTimer } from "./shared/timerStore";
 
 // The running timer as this matter's toolbar and status bar show it, and
 // as another matter's window shows it.

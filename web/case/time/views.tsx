@@ -1,7 +1,7 @@
 import type { CaseArea } from "../../shell/frame/registry";
 import { lazyView } from "../../shell/frame/lazyView";
-import { useTimePing } from "./ping";
 import "./time.css";
+import { useTimePing } from "./shared/ping";
 import { TimerStatus } from "./TimerStatus";
 
 // The time area: the time section and the time-entry item view, loaded the

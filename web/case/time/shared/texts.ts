@@ -1,6 +1,6 @@
-import { shortDay } from "../../api/days";
-import type { ExpenseStatus, TimeEntryStatus } from "../../api/enums";
-import type { Tone } from "../../shell/kit/labels";
+import { shortDay } from "../../../api/days";
+import type { ExpenseStatus, TimeEntryStatus } from "../../../api/enums";
+import type { Tone } from "../../../shell/kit/labels";
 
 // The texts of the time section, in one place.
 

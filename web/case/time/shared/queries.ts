@@ -1,5 +1,5 @@
 import { keepPreviousData, queryOptions } from "@tanstack/react-query";
-import { matterFamily } from "../../shell/queryKeys";
+import { matterFamily } from "../../../shell/queryKeys";
 import { timeCalls } from "./calls";
 
 // The queries of time and billing, all under ["matter", matterId, "time"]:

@@ -1,5 +1,5 @@
 import { useEffect, useRef } from "react";
-import type { TimePing } from "../../api/time";
+import type { TimePing } from "../../../api/time";
 import { sendTimePing } from "./calls";
 
 // The time ping: while a case window is in front and in use, it tells the

@@ -2,9 +2,9 @@
 import { QueryClient } from "@tanstack/react-query";
 import { beforeEach, describe, expect, test } from "vitest";
 import { z } from "zod";
-import { contractRoutes, type Route } from "../../../tests/web/contractRoutes";
-import { fakeBridge, withBridge, type FakeBridge, type Recorded } from "../../../tests/web/fakeBridge";
-import { resetSampleTime, sampleExpenses, sampleRates, sampleTimeEntries, sampleTimeKeepers } from "../../api/sample/time";
+import { contractRoutes, type Route } from "../../../../tests/web/contractRoutes";
+import { fakeBridge, withBridge, type FakeBridge, type Recorded } from "../../../../tests/web/fakeBridge";
+import { resetSampleTime, sampleExpenses, sampleRates, sampleTimeEntries, sampleTimeKeepers } from "../../../api/sample/time";
 import {
   DayRangeQuerySchema,
   DayRangeSchema,
@@ -26,7 +26,7 @@ import {
   TimerBodySchema,
   TimerStateSchema,
   type TimeEntry,
-} from "../../api/time";
+} from "../../../api/time";
 import type { TimeRecord } from "./model";
 
 // The time calls against the live service, through a recorded bridge that
@@ -100,7 +100,7 @@ async function loadLive() {
   localStorage.setItem("hv.backend", "live");
   const bridge = fakeBridge(serve);
   const [calls, actions, undo, toasts] = await withBridge(bridge, () =>
-    Promise.all([import("./calls"), import("./actions"), import("../../shell/stores/undo"), import("../../shell/stores/toasts")]),
+    Promise.all([import("./calls"), import("./actions"), import("../../../shell/stores/undo"), import("../../../shell/stores/toasts")]),
   );
   const time = actions.timeActions(m, new QueryClient());
   return { bridge, calls, time, undo, toasts, sent: () => requests(bridge) };

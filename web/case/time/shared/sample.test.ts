@@ -1,7 +1,7 @@
 // @vitest-environment jsdom
 import { QueryClient } from "@tanstack/react-query";
 import { afterEach, beforeEach, describe, expect, test, vi } from "vitest";
-import { withBridge } from "../../../tests/web/fakeBridge";
+import { withBridge } from "../../../../tests/web/fakeBridge";
 
 // The time operations on the sample backend (no desktop shell): what the
 // sample records look like after each operation, its undo and its redo.
@@ -17,7 +17,7 @@ afterEach(() => {
 /** The operations and the very sample records they change (one module graph, loaded afresh). */
 async function loadSample() {
   const [actions, undo, sample, model] = await withBridge(null, () =>
-    Promise.all([import("./actions"), import("../../shell/stores/undo"), import("../../api/sample/time"), import("./model")]),
+    Promise.all([import("./actions"), import("../../../shell/stores/undo"), import("../../../api/sample/time"), import("./model")]),
   );
   sample.resetSampleTime(new Date(2024, 9, 3, 15));
   return { time: actions.timeActions("meridian", new QueryClient()), undo, ...sample, timeRecord: model.timeRecord };

@@ -1,10 +1,10 @@
 import { useQueryClient, type QueryClient } from "@tanstack/react-query";
 import { useMemo } from "react";
-import type { EntityRef } from "../../api/common";
-import type { Expense, ExpenseCreate, ExpenseUpdate, Rate, RateCreate, RateUpdate, TimeEntryCreate, TimeEntryUpdate } from "../../api/time";
-import { backendKind } from "../../shell/backendChoice";
-import { changeSet } from "../../shell/changeSet";
-import { performOperation, runWithToast } from "../../shell/stores/undo";
+import type { EntityRef } from "../../../api/common";
+import type { Expense, ExpenseCreate, ExpenseUpdate, Rate, RateCreate, RateUpdate, TimeEntryCreate, TimeEntryUpdate } from "../../../api/time";
+import { backendKind } from "../../../shell/backendChoice";
+import { changeSet } from "../../../shell/changeSet";
+import { performOperation, runWithToast } from "../../../shell/stores/undo";
 import { timeWrites } from "./calls";
 import { entryFieldKeys, type EntryFields, type TimeRecord } from "./model";
 import { timeQueries } from "./queries";

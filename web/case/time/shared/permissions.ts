@@ -1,4 +1,4 @@
-import type { ViewContext } from "../../shell/frame/viewContext";
+import type { ViewContext } from "../../../shell/frame/viewContext";
 import type { TimeRecord } from "./model";
 
 // Who may do what with time: recording needs "time.record", another

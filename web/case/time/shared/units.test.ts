@@ -1,5 +1,5 @@
 import { describe, expect, test } from "vitest";
-import { roundToUnits } from "../../api/time-limits";
+import { roundToUnits } from "../../../api/time-limits";
 import { entryFee, feeCents, formatMoney, hundredthsOfHours, parseHours, parseMoney, parseRate, scaleDecimal, unitsTotalCents } from "./units";
 import { formatClock, formatDuration, formatElapsed, formatHours } from "./clock";
 

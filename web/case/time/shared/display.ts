@@ -1,7 +1,7 @@
-import { timeRange, timeOfDay } from "../../api/days";
-import { roleLabels } from "../../shell/kit/labels";
-import { missing } from "../../shell/kit/format";
-import type { UserRole } from "../../api/enums";
+import { timeRange, timeOfDay } from "../../../api/days";
+import type { UserRole } from "../../../api/enums";
+import { missing } from "../../../shell/kit/format";
+import { roleLabels } from "../../../shell/kit/labels";
 import { activityCodes, codeLabel, taskCodes } from "./codes";
 import type { TimeRecord } from "./model";
 import { timeTexts } from "./texts";

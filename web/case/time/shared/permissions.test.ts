@@ -1,5 +1,5 @@
 import { describe, expect, test } from "vitest";
-import type { Capability } from "../../api/enums";
+import type { Capability } from "../../../api/enums";
 import { timePermissions } from "./permissions";
 
 const ctx = (caps: Capability[], readOnly = false) => ({ can: (c: Capability) => caps.includes(c), readOnly });

@@ -1,5 +1,5 @@
-import type { EntityRef } from "../../api/common";
-import type { SampleTimeEntry, TimeEntry } from "../../api/time";
+import type { EntityRef } from "../../../api/common";
+import type { SampleTimeEntry, TimeEntry } from "../../../api/time";
 
 // Time entries as the section holds them. A captured entry that the service
 // proposes but has not stored (id null on the wire) gets an id of its own,

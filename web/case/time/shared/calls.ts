@@ -1,5 +1,7 @@
-import type { ItemList } from "../../api/common";
-import { splitRange } from "../../api/days";
+import type { ItemList } from "../../../api/common";
+import type { EntityRef } from "../../../api/common";
+import { splitRange } from "../../../api/days";
+import type { SampleRateOwner } from "../../../api/sample/time";
 import type {
   Expense,
   ExpenseCreate,
@@ -16,18 +18,16 @@ import type {
   TimeKeeperList,
   TimePing,
   TimerState,
-} from "../../api/time";
-import type { EntityRef } from "../../api/common";
-import type { SampleRateOwner } from "../../api/sample/time";
-import { backendKind } from "../../shell/backendChoice";
-import { apiGet, apiWrite, matterPath } from "../../shell/request";
+} from "../../../api/time";
+import { backendKind } from "../../../shell/backendChoice";
+import { apiGet, apiWrite, matterPath } from "../../../shell/request";
 import { timeRecord, type TimeRecord } from "./model";
 
 // Every read and write of time and billing: the service path, method and
 // body, paired with the sample builder that answers it in sample mode. The
 // sample records load on first use.
 
-const sample = () => import("../../api/sample/time");
+const sample = () => import("../../../api/sample/time");
 const path = (matterId: string, suffix: string) => matterPath(matterId, `/time${suffix}`);
 const id = (value: string) => encodeURIComponent(value);
 const range = (from: string, to: string) => `from=${from}&to=${to}`;
@@ -65,7 +65,7 @@ export const timeCalls = {
   rates: (matterId: string) => apiGet<RateList>(path(matterId, "/rates"), () => sample().then((s) => s.sampleRates(matterId))),
   /** The case items an entry may relate to: the sample case's references; the service takes none. */
   references: async (): Promise<readonly EntityRef[]> =>
-    backendKind() === "live" ? [] : (await import("../../api/sample/time-records")).sampleTimeReferences,
+    backendKind() === "live" ? [] : (await import("../../../api/sample/time-records")).sampleTimeReferences,
   /** The service's LEDES file of a range, for `downloadToFile`. */
   ledesPath: (matterId: string, from: string, to: string) => path(matterId, `/ledes?${range(from, to)}`),
 };

@@ -1,7 +1,7 @@
 import { useEffect, type ReactNode } from "react";
-import type { ViewContext } from "../../shell/frame/viewContext";
-import { ListToolbar } from "../../shell/kit/bars";
-import { EmptyInspector } from "../../shell/kit/inspector";
+import type { ViewContext } from "../../../shell/frame/viewContext";
+import { ListToolbar } from "../../../shell/kit/bars";
+import { EmptyInspector } from "../../../shell/kit/inspector";
 import { timeTexts } from "./texts";
 
 // The frame every tab of the time section shares: its toolbar with the

@@ -1,6 +1,6 @@
 import { useQuery } from "@tanstack/react-query";
-import type { ViewContext } from "../../shell/frame/viewContext";
-import { userQueries } from "../../shell/queries";
+import type { ViewContext } from "../../../shell/frame/viewContext";
+import { userQueries } from "../../../shell/queries";
 import { useTimeActions } from "./actions";
 import { timePermissions } from "./permissions";
 import { timeQueries } from "./queries";

@@ -1,4 +1,4 @@
-import type { SelectOption } from "../../shell/kit/fields";
+import type { SelectOption } from "../../../shell/kit/fields";
 import { timeTexts } from "./texts";
 
 // The UTBMS code lists of litigation time and expenses, with their short names.

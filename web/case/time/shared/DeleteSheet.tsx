@@ -1,5 +1,5 @@
-import { ConfirmSheet } from "../../shell/kit/Sheet";
-import { useSheetSave } from "../claims/pieces/useSheetSave";
+import { ConfirmSheet } from "../../../shell/kit/Sheet";
+import { useSheetSave } from "../../claims/pieces/useSheetSave";
 import { timeTexts } from "./texts";
 
 /** The question before deleting something: its title, what it is, and the deletion. */

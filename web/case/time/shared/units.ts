@@ -1,4 +1,4 @@
-import { entryMinutes, rateCentsLimit, roundToUnits } from "../../api/time-limits";
+import { entryMinutes, rateCentsLimit, roundToUnits } from "../../../api/time-limits";
 import { roundedQuotient } from "./rounding";
 import { timeTexts } from "./texts";
 
