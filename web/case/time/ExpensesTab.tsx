@@ -9,6 +9,7 @@ import type { Column } from "../../shell/kit/DataGrid";
 import { DataGrid } from "../../shell/kit/DataGrid";
 import { matchesFilter, missing } from "../../shell/kit/format";
 import { Inspector, InspectorHead, KeyValueList } from "../../shell/kit/inspector";
+import { TimerControl } from "./day/TimerControl";
 import { DeleteExpenseSheet, ExpenseSheet } from "./ExpenseSheet";
 import { codeLabel, expenseCodes } from "./shared/codes";
 import { timeQueries } from "./shared/queries";
@@ -16,7 +17,6 @@ import { RangeFields, TabFrame } from "./shared/TabFrame";
 import { expenseStatusLabels, timeTexts } from "./shared/texts";
 import { formatMoney } from "./shared/units";
 import type { TimeSectionData } from "./shared/useTimeSection";
-import { TimerControl } from "./TimerControl";
 
 // The Expenses tab: what was spent on the matter in a range of days.
 

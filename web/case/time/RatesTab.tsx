@@ -8,13 +8,13 @@ import type { Column } from "../../shell/kit/DataGrid";
 import { DataGrid } from "../../shell/kit/DataGrid";
 import { matchesFilter, missing } from "../../shell/kit/format";
 import { Inspector, InspectorHead, KeyValueList } from "../../shell/kit/inspector";
+import { TimerControl } from "./day/TimerControl";
 import { RateSheet } from "./RateSheet";
 import { timeQueries } from "./shared/queries";
 import { TabFrame } from "./shared/TabFrame";
 import { timeTexts } from "./shared/texts";
 import { formatMoney } from "./shared/units";
 import type { TimeSectionData } from "./shared/useTimeSection";
-import { TimerControl } from "./TimerControl";
 
 // The Rates tab: the hourly rates that apply to the matter.
 

@@ -5,6 +5,7 @@ import { matterQueries } from "../../shell/queries";
 import type { Column } from "../../shell/kit/DataGrid";
 import { DataGrid } from "../../shell/kit/DataGrid";
 import { errorText, toast } from "../../shell/stores/toasts";
+import { TimerControl } from "./day/TimerControl";
 import { exportLedes, exportTimeCsv } from "./exports";
 import type { BillingMatter } from "./ledes";
 import { reportFigures, totalsByActivity, totalsByPerson, type TotalsRow } from "./report";
@@ -14,7 +15,6 @@ import { RangeFields, TabFrame } from "./shared/TabFrame";
 import { timeTexts } from "./shared/texts";
 import { formatMoney } from "./shared/units";
 import type { TimeSectionData } from "./shared/useTimeSection";
-import { TimerControl } from "./TimerControl";
 
 // The Report tab: a range's figures, its totals by person and by activity,
 // and the billing exports.

@@ -2,13 +2,13 @@ import { useState } from "react";
 import { addDays, today } from "../../api/days";
 import type { ListViewProps } from "../../shell/frame/viewContext";
 import { SubTabs } from "../../shell/kit/bars";
-import { DayTab } from "./DayTab";
 import { ExpensesTab } from "./ExpensesTab";
 import { RatesTab } from "./RatesTab";
 import { ReportTab } from "./ReportTab";
+import { DayTab } from "./day/DayTab";
+import { useTimer } from "./day/useTimer";
 import { timeTexts } from "./shared/texts";
 import { useTimeSection } from "./shared/useTimeSection";
-import { useTimer } from "./useTimer";
 
 // The time section: the Day tab, and the Expenses, Report and Rates tabs,
 // which share one range of days (the last seven days at first).

@@ -1,6 +1,6 @@
 import { describe, expect, test } from "vitest";
 import type { Expense } from "../../api/time";
-import { dayMenu, dayRows, dayTotals } from "./dayLogic";
+import { dayMenu, dayRows, dayTotals } from "./day/dayLogic";
 import { reportFigures, totalsByActivity, totalsByPerson } from "./report";
 import type { TimeRecord } from "./shared/model";
 import { timePermissions } from "./shared/permissions";

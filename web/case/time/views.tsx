@@ -1,8 +1,8 @@
 import type { CaseArea } from "../../shell/frame/registry";
 import { lazyView } from "../../shell/frame/lazyView";
 import "./time.css";
+import { TimerStatus } from "./day/TimerStatus";
 import { useTimePing } from "./shared/ping";
-import { TimerStatus } from "./TimerStatus";
 
 // The time area: the time section and the time-entry item view, loaded the
 // first time they are shown, and the two light parts it lends every case
@@ -11,7 +11,7 @@ import { TimerStatus } from "./TimerStatus";
 export const timeViews: CaseArea["sections"] = {
   time: {
     List: lazyView(() => import("./TimeSection").then((m) => m.TimeSection)),
-    items: { timeEntry: lazyView(() => import("./EntryView").then((m) => m.EntryView)) },
+    items: { timeEntry: lazyView(() => import("./day/EntryView").then((m) => m.EntryView)) },
   },
 };
 

@@ -1,10 +1,10 @@
 import { Timer } from "lucide-react";
 import { useState } from "react";
-import { useStore } from "../../shell/stores/store";
-import { useTimeActions } from "./shared/actions";
-import { formatElapsed } from "./shared/clock";
-import { timeTexts } from "./shared/texts";
-import { runningTimer } from "./shared/timerStore";
+import { useStore } from "../../../shell/stores/store";
+import { useTimeActions } from "../shared/actions";
+import { formatElapsed } from "../shared/clock";
+import { timeTexts } from "../shared/texts";
+import { runningTimer } from "../shared/timerStore";
 import { TimerDot, useElapsed } from "./TimerStatus";
 
 // The timer in every tab's toolbar: the running timer with "Stop", or a

@@ -1,15 +1,15 @@
 import { FileText, Inbox, ScrollText, Timer, User, type LucideIcon } from "lucide-react";
-import type { EntityRef } from "../../api/common";
-import { plainDay, timeOfDay } from "../../api/days";
-import type { ViewContext } from "../../shell/frame/viewContext";
-import { Pill } from "../../shell/kit/bars";
-import { InspectorHead, InspectorSection, KeyValueList, LinkRow } from "../../shell/kit/inspector";
-import type { TimeActions } from "./shared/actions";
-import { activityText, durationText, entryTimes, feeText, roleText, taskText } from "./shared/display";
-import type { TimeRecord } from "./shared/model";
-import type { EntryPermissions } from "./shared/permissions";
-import { entryStatusLabels, sourceText, timeTexts } from "./shared/texts";
-import { formatMoney } from "./shared/units";
+import type { EntityRef } from "../../../api/common";
+import { plainDay, timeOfDay } from "../../../api/days";
+import type { ViewContext } from "../../../shell/frame/viewContext";
+import { Pill } from "../../../shell/kit/bars";
+import { InspectorHead, InspectorSection, KeyValueList, LinkRow } from "../../../shell/kit/inspector";
+import type { TimeActions } from "../shared/actions";
+import { activityText, durationText, entryTimes, feeText, roleText, taskText } from "../shared/display";
+import type { TimeRecord } from "../shared/model";
+import type { EntryPermissions } from "../shared/permissions";
+import { entryStatusLabels, sourceText, timeTexts } from "../shared/texts";
+import { formatMoney } from "../shared/units";
 
 // One entry's detail, in the inspector and in the item view: its head with
 // the permitted actions, its record, what it relates to and what it was

@@ -1,19 +1,19 @@
 import { useQuery } from "@tanstack/react-query";
 import { AppWindow } from "lucide-react";
 import { useState } from "react";
-import { plainDay } from "../../api/days";
-import type { ItemViewProps } from "../../shell/frame/viewContext";
-import { Pill } from "../../shell/kit/bars";
-import { missing } from "../../shell/kit/format";
-import { KeyValueList } from "../../shell/kit/inspector";
-import { isApiError } from "../../shell/errors";
+import { plainDay } from "../../../api/days";
+import { isApiError } from "../../../shell/errors";
+import type { ItemViewProps } from "../../../shell/frame/viewContext";
+import { Pill } from "../../../shell/kit/bars";
+import { missing } from "../../../shell/kit/format";
+import { KeyValueList } from "../../../shell/kit/inspector";
+import { durationText, entryTitle, feeText, roleText } from "../shared/display";
+import type { TimeRecord } from "../shared/model";
+import { timeQueries } from "../shared/queries";
+import { timeTexts } from "../shared/texts";
+import { useTimeSection } from "../shared/useTimeSection";
 import { EntryDetail, StatusPill, rateText } from "./EntryDetail";
 import { DeleteEntrySheet, EntrySheet } from "./EntrySheet";
-import { durationText, entryTitle, feeText, roleText } from "./shared/display";
-import type { TimeRecord } from "./shared/model";
-import { timeQueries } from "./shared/queries";
-import { timeTexts } from "./shared/texts";
-import { useTimeSection } from "./shared/useTimeSection";
 
 // One time entry as an item: in a tab, its own window or the quick look.
 

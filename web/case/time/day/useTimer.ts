@@ -1,7 +1,7 @@
 import { useQuery } from "@tanstack/react-query";
 import { useEffect } from "react";
-import { timeQueries } from "./shared/queries";
-import { runningTimer } from "./shared/timerStore";
+import { timeQueries } from "../shared/queries";
+import { runningTimer } from "../shared/timerStore";
 
 /** The timer query while the section is shown; it keeps the window's running timer in step with the service. */
 export function useTimer(matterId: string) {

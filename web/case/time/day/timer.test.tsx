@@ -1,10 +1,10 @@
 // @vitest-environment jsdom
 import { QueryClient } from "@tanstack/react-query";
 import { afterEach, describe, expect, test } from "vitest";
-import { render, type Rendered } from "../../../tests/web/render";
+import { render, type Rendered } from "../../../../tests/web/render";
+import { runningTimer } from "../shared/timerStore";
 import { TimerControl } from "./TimerControl";
 import { TimerStatus } from "./TimerStatus";
-import { runningTimer } from "./shared/timerStore";
 
 // The running timer as this matter's toolbar and status bar show it, and
 // as another matter's window shows it.

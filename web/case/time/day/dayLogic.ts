@@ -1,10 +1,10 @@
-import type { MenuEntry } from "../../shell/kit/ContextMenu";
-import { matchesFilter } from "../../shell/kit/format";
-import { activityText, taskText } from "./shared/display";
-import type { TimeRecord } from "./shared/model";
-import type { TimePermissions } from "./shared/permissions";
-import { timeTexts } from "./shared/texts";
-import { entryFee } from "./shared/units";
+import type { MenuEntry } from "../../../shell/kit/ContextMenu";
+import { matchesFilter } from "../../../shell/kit/format";
+import { activityText, taskText } from "../shared/display";
+import type { TimeRecord } from "../shared/model";
+import type { TimePermissions } from "../shared/permissions";
+import { timeTexts } from "../shared/texts";
+import { entryFee } from "../shared/units";
 
 // The Day tab's decisions: which rows show, its totals, and its menu.
 

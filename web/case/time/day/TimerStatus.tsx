@@ -1,7 +1,7 @@
 import { useEffect, useState } from "react";
-import { useStore } from "../../shell/stores/store";
-import { formatElapsed } from "./shared/clock";
-import { runningTimer } from "./shared/timerStore";
+import { useStore } from "../../../shell/stores/store";
+import { formatElapsed } from "../shared/clock";
+import { runningTimer } from "../shared/timerStore";
 
 // The running timer in the case window's status bar: shown only while it
 // belongs to this matter, ticking every second.

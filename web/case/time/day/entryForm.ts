@@ -1,8 +1,8 @@
-import { clockTime, isDay, localMoment } from "../../api/days";
-import { formatHours } from "./shared/clock";
-import type { TimeRecord } from "./shared/model";
-import { timeTexts } from "./shared/texts";
-import { parseHours } from "./shared/units";
+import { clockTime, isDay, localMoment } from "../../../api/days";
+import { formatHours } from "../shared/clock";
+import type { TimeRecord } from "../shared/model";
+import { timeTexts } from "../shared/texts";
+import { parseHours } from "../shared/units";
 
 // The entry sheet's decisions: whether its fields may be sent, and the
 // start, end and minutes they give. An edit that leaves the date, start and

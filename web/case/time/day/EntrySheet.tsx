@@ -1,19 +1,19 @@
 import { useQuery } from "@tanstack/react-query";
 import { useState } from "react";
-import { clockTime, longDay } from "../../api/days";
-import { useSheetSave } from "../claims/pieces/useSheetSave";
-import type { TimeKeeper } from "../../api/time";
-import { backendKind } from "../../shell/backendChoice";
-import { Sheet } from "../../shell/kit/Sheet";
-import { Checkbox, DateInput, FormField, FormGrid, SelectInput, TextInput } from "../../shell/kit/fields";
+import { clockTime, longDay } from "../../../api/days";
+import type { TimeKeeper } from "../../../api/time";
+import { backendKind } from "../../../shell/backendChoice";
+import { Checkbox, DateInput, FormField, FormGrid, SelectInput, TextInput } from "../../../shell/kit/fields";
+import { Sheet } from "../../../shell/kit/Sheet";
+import { useSheetSave } from "../../claims/pieces/useSheetSave";
+import type { TimeActions } from "../shared/actions";
+import { formatHours } from "../shared/clock";
+import { activityCodes, codeOptions, taskCodes } from "../shared/codes";
+import { DeleteSheet } from "../shared/DeleteSheet";
+import type { TimeRecord } from "../shared/model";
+import { timeQueries } from "../shared/queries";
+import { timeTexts } from "../shared/texts";
 import { entryFormProblems, entryTimesOf, type EntryForm } from "./entryForm";
-import type { TimeActions } from "./shared/actions";
-import { formatHours } from "./shared/clock";
-import { activityCodes, codeOptions, taskCodes } from "./shared/codes";
-import { DeleteSheet } from "./shared/DeleteSheet";
-import type { TimeRecord } from "./shared/model";
-import { timeQueries } from "./shared/queries";
-import { timeTexts } from "./shared/texts";
 
 // The entry sheet ("Add Time Entry" / "Edit Time Entry") and the question
 // before deleting an entry.
