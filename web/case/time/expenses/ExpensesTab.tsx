@@ -1,22 +1,22 @@
 import { useQuery } from "@tanstack/react-query";
 import { Plus, Receipt } from "lucide-react";
 import { useMemo, useState } from "react";
-import { plainDay } from "../../api/days";
-import type { Expense } from "../../api/time";
-import type { ViewContext } from "../../shell/frame/viewContext";
-import { Pill } from "../../shell/kit/bars";
-import type { Column } from "../../shell/kit/DataGrid";
-import { DataGrid } from "../../shell/kit/DataGrid";
-import { matchesFilter, missing } from "../../shell/kit/format";
-import { Inspector, InspectorHead, KeyValueList } from "../../shell/kit/inspector";
-import { TimerControl } from "./day/TimerControl";
+import { plainDay } from "../../../api/days";
+import type { Expense } from "../../../api/time";
+import type { ViewContext } from "../../../shell/frame/viewContext";
+import { Pill } from "../../../shell/kit/bars";
+import type { Column } from "../../../shell/kit/DataGrid";
+import { DataGrid } from "../../../shell/kit/DataGrid";
+import { matchesFilter, missing } from "../../../shell/kit/format";
+import { Inspector, InspectorHead, KeyValueList } from "../../../shell/kit/inspector";
+import { TimerControl } from "../day/TimerControl";
+import { codeLabel, expenseCodes } from "../shared/codes";
+import { timeQueries } from "../shared/queries";
+import { RangeFields, TabFrame } from "../shared/TabFrame";
+import { expenseStatusLabels, timeTexts } from "../shared/texts";
+import { formatMoney } from "../shared/units";
+import type { TimeSectionData } from "../shared/useTimeSection";
 import { DeleteExpenseSheet, ExpenseSheet } from "./ExpenseSheet";
-import { codeLabel, expenseCodes } from "./shared/codes";
-import { timeQueries } from "./shared/queries";
-import { RangeFields, TabFrame } from "./shared/TabFrame";
-import { expenseStatusLabels, timeTexts } from "./shared/texts";
-import { formatMoney } from "./shared/units";
-import type { TimeSectionData } from "./shared/useTimeSection";
 
 // The Expenses tab: what was spent on the matter in a range of days.
 

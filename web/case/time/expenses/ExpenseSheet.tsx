@@ -1,15 +1,15 @@
 import { useState } from "react";
-import { isDay, today } from "../../api/days";
-import type { Expense } from "../../api/time";
-import { expenseCentsLimit } from "../../api/time-limits";
-import { Sheet } from "../../shell/kit/Sheet";
-import { useSheetSave } from "../claims/pieces/useSheetSave";
-import { Checkbox, DateInput, FormField, FormGrid, SelectInput, TextInput } from "../../shell/kit/fields";
-import type { TimeActions } from "./shared/actions";
-import { codeOptions, expenseCodes } from "./shared/codes";
-import { DeleteSheet } from "./shared/DeleteSheet";
-import { timeTexts } from "./shared/texts";
-import { formatDollars, formatMoney, parseMoney } from "./shared/units";
+import { isDay, today } from "../../../api/days";
+import type { Expense } from "../../../api/time";
+import { expenseCentsLimit } from "../../../api/time-limits";
+import { Checkbox, DateInput, FormField, FormGrid, SelectInput, TextInput } from "../../../shell/kit/fields";
+import { Sheet } from "../../../shell/kit/Sheet";
+import { useSheetSave } from "../../claims/pieces/useSheetSave";
+import type { TimeActions } from "../shared/actions";
+import { codeOptions, expenseCodes } from "../shared/codes";
+import { DeleteSheet } from "../shared/DeleteSheet";
+import { timeTexts } from "../shared/texts";
+import { formatDollars, formatMoney, parseMoney } from "../shared/units";
 
 // The expense sheet ("Add Expense" / "Edit Expense") and the question before deleting one.
 
