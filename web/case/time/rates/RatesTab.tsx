@@ -1,20 +1,20 @@
 import { useQuery } from "@tanstack/react-query";
 import { BadgeDollarSign, Plus } from "lucide-react";
 import { useMemo, useState } from "react";
-import { plainDay } from "../../api/days";
-import type { Rate } from "../../api/time";
-import type { ViewContext } from "../../shell/frame/viewContext";
-import type { Column } from "../../shell/kit/DataGrid";
-import { DataGrid } from "../../shell/kit/DataGrid";
-import { matchesFilter, missing } from "../../shell/kit/format";
-import { Inspector, InspectorHead, KeyValueList } from "../../shell/kit/inspector";
-import { TimerControl } from "./day/TimerControl";
+import { plainDay } from "../../../api/days";
+import type { Rate } from "../../../api/time";
+import type { ViewContext } from "../../../shell/frame/viewContext";
+import type { Column } from "../../../shell/kit/DataGrid";
+import { DataGrid } from "../../../shell/kit/DataGrid";
+import { matchesFilter, missing } from "../../../shell/kit/format";
+import { Inspector, InspectorHead, KeyValueList } from "../../../shell/kit/inspector";
+import { TimerControl } from "../day/TimerControl";
+import { timeQueries } from "../shared/queries";
+import { TabFrame } from "../shared/TabFrame";
+import { timeTexts } from "../shared/texts";
+import { formatMoney } from "../shared/units";
+import type { TimeSectionData } from "../shared/useTimeSection";
 import { RateSheet } from "./RateSheet";
-import { timeQueries } from "./shared/queries";
-import { TabFrame } from "./shared/TabFrame";
-import { timeTexts } from "./shared/texts";
-import { formatMoney } from "./shared/units";
-import type { TimeSectionData } from "./shared/useTimeSection";
 
 // The Rates tab: the hourly rates that apply to the matter.
 

@@ -1,13 +1,13 @@
 import { useState } from "react";
-import { isDay, today } from "../../api/days";
-import type { Rate, TimeKeeper } from "../../api/time";
-import { backendKind } from "../../shell/backendChoice";
-import { Sheet } from "../../shell/kit/Sheet";
-import { useSheetSave } from "../claims/pieces/useSheetSave";
-import { DateInput, FormField, FormGrid, SelectInput, TextInput } from "../../shell/kit/fields";
-import type { TimeActions } from "./shared/actions";
-import { timeTexts } from "./shared/texts";
-import { formatDollars, parseRate } from "./shared/units";
+import { isDay, today } from "../../../api/days";
+import type { Rate, TimeKeeper } from "../../../api/time";
+import { backendKind } from "../../../shell/backendChoice";
+import { DateInput, FormField, FormGrid, SelectInput, TextInput } from "../../../shell/kit/fields";
+import { Sheet } from "../../../shell/kit/Sheet";
+import { useSheetSave } from "../../claims/pieces/useSheetSave";
+import type { TimeActions } from "../shared/actions";
+import { timeTexts } from "../shared/texts";
+import { formatDollars, parseRate } from "../shared/units";
 
 // The rate sheet ("Set Rate" / "Edit Rate"). Who a rate is for and where it
 // applies are chosen when it is set; with the live service an edit changes
