@@ -1,6 +1,6 @@
 import type { Report, ReportCell } from "../../api/reports";
+import { csvCell } from "../time/report/csv";
 import type { AuditRow } from "./audit";
-import { csvCell } from "../time/csv";
 import { channelLabel } from "./texts";
 
 // The CSV files this area writes itself: a report's tables and the audit

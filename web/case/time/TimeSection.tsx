@@ -2,11 +2,11 @@ import { useState } from "react";
 import { addDays, today } from "../../api/days";
 import type { ListViewProps } from "../../shell/frame/viewContext";
 import { SubTabs } from "../../shell/kit/bars";
-import { ReportTab } from "./ReportTab";
 import { DayTab } from "./day/DayTab";
 import { useTimer } from "./day/useTimer";
 import { ExpensesTab } from "./expenses/ExpensesTab";
 import { RatesTab } from "./rates/RatesTab";
+import { ReportTab } from "./report/ReportTab";
 import { timeTexts } from "./shared/texts";
 import { useTimeSection } from "./shared/useTimeSection";
 

@@ -1,10 +1,10 @@
-import { clockTime } from "../../api/days";
-import type { Expense } from "../../api/time";
+import { clockTime } from "../../../api/days";
+import type { Expense } from "../../../api/time";
+import { csvNeutralised, csvQuoted } from "../../../shell/csv";
+import { formatHours } from "../shared/clock";
+import type { TimeRecord } from "../shared/model";
+import { feeCents, formatDollars } from "../shared/units";
 import type { BillingMatter } from "./ledes";
-import { csvNeutralised, csvQuoted } from "../../shell/csv";
-import { formatHours } from "./shared/clock";
-import type { TimeRecord } from "./shared/model";
-import { feeCents, formatDollars } from "./shared/units";
 
 // The CSV file of a range's time and expenses. A text cell that a
 // spreadsheet would read as a formula is prefixed with an apostrophe;

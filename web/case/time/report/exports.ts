@@ -1,10 +1,10 @@
-import type { Expense } from "../../api/time";
-import { backendKind } from "../../shell/backendChoice";
-import { downloadToFile, saveTextFile } from "../../shell/commands";
+import type { Expense } from "../../../api/time";
+import { backendKind } from "../../../shell/backendChoice";
+import { downloadToFile, saveTextFile } from "../../../shell/commands";
+import { timeCalls } from "../shared/calls";
+import type { TimeRecord } from "../shared/model";
 import { buildTimeCsv } from "./csv";
 import { buildLedes, type BillingMatter } from "./ledes";
-import { timeCalls } from "./shared/calls";
-import type { TimeRecord } from "./shared/model";
 
 // The two billing files of a range: the CSV the client writes, and the
 // LEDES file the live service makes (sample mode writes its own). Both

@@ -1,11 +1,11 @@
 import { readFileSync } from "node:fs";
 import { beforeAll, describe, expect, test } from "vitest";
-import { sampleMatterDetail } from "../../api/sample/matters";
-import { resetSampleTime, sampleExpenses, sampleTimeEntries } from "../../api/sample/time";
-import type { Expense } from "../../api/time";
+import { sampleMatterDetail } from "../../../api/sample/matters";
+import { resetSampleTime, sampleExpenses, sampleTimeEntries } from "../../../api/sample/time";
+import type { Expense } from "../../../api/time";
+import { timeRecord, type TimeRecord } from "../shared/model";
 import { buildTimeCsv, csvCell } from "./csv";
 import { buildLedes, cleanField, timekeeperName, type BillingMatter } from "./ledes";
-import { timeRecord, type TimeRecord } from "./shared/model";
 
 // The two billing files, byte for byte, from the sample case as it stands
 // on a fixed day (Thursday 3 October 2024, afternoon, in the local zone).

@@ -1,6 +1,6 @@
-import type { Expense } from "../../api/time";
-import type { UserRole } from "../../api/enums";
-import { formatDollars, hundredthsOfHours, unitsTotalCents } from "./shared/units";
+import type { UserRole } from "../../../api/enums";
+import type { Expense } from "../../../api/time";
+import { formatDollars, hundredthsOfHours, unitsTotalCents } from "../shared/units";
 
 // The LEDES 1998B invoice file that sample mode writes itself (the live
 // service makes its own): 24 "|"-joined fields a line, every line ending in

@@ -1,9 +1,9 @@
 import { describe, expect, test } from "vitest";
-import type { Expense } from "../../api/time";
-import { dayMenu, dayRows, dayTotals } from "./day/dayLogic";
+import type { Expense } from "../../../api/time";
+import { dayMenu, dayRows, dayTotals } from "../day/dayLogic";
+import type { TimeRecord } from "../shared/model";
+import { timePermissions } from "../shared/permissions";
 import { reportFigures, totalsByActivity, totalsByPerson } from "./report";
-import type { TimeRecord } from "./shared/model";
-import { timePermissions } from "./shared/permissions";
 
 // The report's figures and totals, and the Day tab's rows, totals and menu.
 

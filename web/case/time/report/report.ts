@@ -1,9 +1,9 @@
-import type { Expense } from "../../api/time";
-import { activityCodes, codeLabel } from "./shared/codes";
-import { roleText } from "./shared/display";
-import type { TimeRecord } from "./shared/model";
-import { timeTexts } from "./shared/texts";
-import { entryFee } from "./shared/units";
+import type { Expense } from "../../../api/time";
+import { activityCodes, codeLabel } from "../shared/codes";
+import { roleText } from "../shared/display";
+import type { TimeRecord } from "../shared/model";
+import { timeTexts } from "../shared/texts";
+import { entryFee } from "../shared/units";
 
 // The report's figures and its totals by person and by activity. Entries
 // that are still running count nowhere.

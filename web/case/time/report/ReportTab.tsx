@@ -1,20 +1,20 @@
 import { useQuery } from "@tanstack/react-query";
 import type { ReactNode } from "react";
-import type { ViewContext } from "../../shell/frame/viewContext";
-import { matterQueries } from "../../shell/queries";
-import type { Column } from "../../shell/kit/DataGrid";
-import { DataGrid } from "../../shell/kit/DataGrid";
-import { errorText, toast } from "../../shell/stores/toasts";
-import { TimerControl } from "./day/TimerControl";
+import type { ViewContext } from "../../../shell/frame/viewContext";
+import type { Column } from "../../../shell/kit/DataGrid";
+import { DataGrid } from "../../../shell/kit/DataGrid";
+import { matterQueries } from "../../../shell/queries";
+import { errorText, toast } from "../../../shell/stores/toasts";
+import { TimerControl } from "../day/TimerControl";
+import { formatHours } from "../shared/clock";
+import { timeQueries } from "../shared/queries";
+import { RangeFields, TabFrame } from "../shared/TabFrame";
+import { timeTexts } from "../shared/texts";
+import { formatMoney } from "../shared/units";
+import type { TimeSectionData } from "../shared/useTimeSection";
 import { exportLedes, exportTimeCsv } from "./exports";
 import type { BillingMatter } from "./ledes";
 import { reportFigures, totalsByActivity, totalsByPerson, type TotalsRow } from "./report";
-import { formatHours } from "./shared/clock";
-import { timeQueries } from "./shared/queries";
-import { RangeFields, TabFrame } from "./shared/TabFrame";
-import { timeTexts } from "./shared/texts";
-import { formatMoney } from "./shared/units";
-import type { TimeSectionData } from "./shared/useTimeSection";
 
 // The Report tab: a range's figures, its totals by person and by activity,
 // and the billing exports.
