@@ -180,6 +180,18 @@ describe("damages", () => {
   });
 });
 
+/** The graph's drawn nodes, and those whose box is not wholly inside the drawing area. */
+const nodesInView = (area: Locator) =>
+  area.evaluate((el) => {
+    const within = el.getBoundingClientRect();
+    const drawn = [...el.querySelectorAll("[data-node]")];
+    const out = drawn.filter((n) => {
+      const b = n.querySelector("rect.box")!.getBoundingClientRect();
+      return b.left < within.left || b.right > within.right || b.top < within.top || b.bottom > within.bottom;
+    });
+    return { drawn: drawn.length, out: out.map((n) => n.getAttribute("data-node")) };
+  });
+
 describe("case graph", () => {
   test("selection, a drag that only pans past 4 pixels, zoom about the pointer, in light and dark", async () => {
     const page = await open("graph");
@@ -187,18 +199,27 @@ describe("case graph", () => {
     const area = view(page).getByRole("application", { name: "Case graph" });
     const transform = () => area.locator("svg > g").getAttribute("transform");
     const node = area.locator('[data-node="f:f4"] rect.box');
-    const box = (await node.boundingBox())!;
+    let box = (await node.boundingBox())!;
     const before = await transform();
+    const zoom = () => view(page).locator(".chronology-zoom").textContent();
+    const fullWidth = await zoom();
 
     await page.mouse.move(box.x + 40, box.y + 20);
     await page.mouse.down();
     await page.mouse.move(box.x + 43, box.y + 20);
     await page.mouse.up();
     await expect.poll(() => status(page)).toBe("Fact 4 · 5 links");
-    expect(await transform()).toBe(before);
     expect(await inspector(page).locator("h2").textContent()).toBe("Fact 4");
+    // The inspector narrows the drawing area; the automatic fit follows it, every column in view.
+    await expect.poll(() => nodesInView(area)).toEqual({ drawn: 27, out: [] });
     await shot(page, "graph-selected");
+    // Closing it fits the full width again: the very view of before, so the 3-pixel move did not pan.
+    await page.keyboard.press("Escape");
+    await expect.poll(() => transform()).toBe(before);
 
+    await node.click();
+    await expect.poll(() => status(page)).toBe("Fact 4 · 5 links");
+    box = (await node.boundingBox())!;
     await page.mouse.move(box.x + 40, box.y + 20);
     await page.mouse.down();
     await page.mouse.move(box.x + 45, box.y + 20, { steps: 2 });
@@ -206,7 +227,6 @@ describe("case graph", () => {
     await expect.poll(() => transform()).not.toBe(before);
     expect(await status(page)).toBe("Fact 4 · 5 links");
 
-    const zoom = () => view(page).locator(".chronology-zoom").textContent();
     const shown = await zoom();
     await page.keyboard.down("Control");
     await page.mouse.wheel(0, -100);
@@ -214,6 +234,23 @@ describe("case graph", () => {
     await expect.poll(() => zoom()).not.toBe(shown);
     await page.keyboard.press("Escape");
     await expect.poll(() => status(page)).toBe("27 nodes · 38 links");
+
+    // A view the user zoomed stays theirs when the inspector opens, moved only as far as keeps
+    // the selected node in sight: Count II at the right edge would otherwise go under it.
+    await page.keyboard.press("0");
+    await expect.poll(() => zoom()).toBe(fullWidth);
+    const spot = (await area.locator('[data-node="c:2"] rect.box').boundingBox())!;
+    await page.mouse.move(spot.x + 20, spot.y + 20);
+    await page.keyboard.down("Control");
+    await page.mouse.wheel(0, -30);
+    await page.keyboard.up("Control");
+    await expect.poll(() => zoom()).not.toBe(fullWidth);
+    const zoomed = await zoom();
+    await page.mouse.click(spot.x + 20, spot.y + 20);
+    await expect.poll(() => status(page)).toBe("Count II · 3 links");
+    await expect.poll(() => nodesInView(area).then((v) => v.out.includes("c:2"))).toBe(false);
+    expect(await area.locator('[data-node="c:2"]').count()).toBe(1);
+    expect(await zoom()).toBe(zoomed);
     await page.close();
 
     const dark = await open("graph", true);
