@@ -123,6 +123,21 @@ describe("legal research on the sample case", () => {
     const map = view(page).getByRole("img", { name: "Citation map" });
     await expect.poll(() => map.locator(".map-node").count()).toBe(12);
     expect(await map.locator(".map-court").allTextContents()).toEqual(["Colo.", "Colo. App.", "D. Colo."]);
+    // No two labels (titles and years) of one lane overlap; the sample's titles all fit whole.
+    const overlaps = await map.evaluate((svg) => {
+      const boxes = [...svg.querySelectorAll(".map-node")].flatMap((g) =>
+        [...g.querySelectorAll("text")].map((t) => ({ name: t.textContent, lane: g.querySelector("circle")!.getAttribute("cy"), box: t.getBoundingClientRect() })),
+      );
+      return boxes.flatMap((a, i) =>
+        boxes
+          .slice(i + 1)
+          .filter((b) => a.lane === b.lane && a.box.left < b.box.right && b.box.left < a.box.right && a.box.top < b.box.bottom && b.box.top < a.box.bottom)
+          .map((b) => `${a.name} × ${b.name}`),
+      );
+    });
+    expect(overlaps).toEqual([]);
+    const titles = await map.locator(".map-node").evaluateAll((nodes) => nodes.map((g) => [g.getAttribute("aria-label"), g.querySelector(".map-title")!.textContent]));
+    expect(titles.every(([name, shown]) => name === shown)).toBe(true);
     await map.getByRole("button", { name: "Brennan Hardwoods" }).click();
     await expect.poll(() => view(page).locator("aside.inspector").textContent()).toContain("Brennan Hardwoods");
     expect(await map.locator(".map-edge.on").count()).toBe(3);
