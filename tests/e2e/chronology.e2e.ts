@@ -34,6 +34,21 @@ const filter = (page: Page) => view(page).locator(".toolbar .field input");
 const menuItems = (page: Page) => page.getByRole("menu").getByRole("menuitem").allTextContents();
 const shot = (page: Page, name: string) => page.screenshot({ path: screenshotPath(`chronology-${name}`) });
 const event = (page: Page, title: string) => view(page).locator(".chronology-event", { hasText: title }).first();
+/** The evidence chips of rows in a column: their texts, how many cross the cell's edge, and the "+n" chip's tooltip. */
+const evidenceCells = (of: Locator, column: number) =>
+  of
+    .locator(`[role="gridcell"]:nth-child(${column})`)
+    .evaluateAll((cells) =>
+      cells.map((cell) => {
+        const edge = cell.getBoundingClientRect();
+        const chips = [...cell.querySelectorAll(".chronology-chip")];
+        const crossing = chips.filter((chip) => {
+          const box = chip.getBoundingClientRect();
+          return box.left < edge.left || box.right > edge.right;
+        });
+        return { chips: chips.map((c) => c.textContent), crossing: crossing.length, rest: cell.querySelector(".chronology-chip.more")?.getAttribute("title") ?? null };
+      }),
+    );
 const undoByKey = async (page: Page, on: Locator) => {
   await on.click();
   await page.keyboard.press("Control+z");
@@ -115,6 +130,7 @@ describe("transactions", () => {
   test("the list, the sums per currency, an added amount, the item view, in light and dark", async () => {
     const page = await open("transactions");
     await expect.poll(() => cells(page, 1)).toEqual(["TX-06", "TX-01", "TX-07", "TX-05", "TX-02", "TX-10", "TX-03", "TX-11", "TX-08", "TX-04", "TX-09"]);
+    expect(await evidenceCells(row(page, "TX-05"), 7)).toEqual([{ chips: ["MSC-000220", "+1"], crossing: 0, rest: "CFL-000412" }]);
     await row(page, "TX-02").click();
     await row(page, "TX-11").click({ modifiers: ["Control"] });
     await expect.poll(() => status(page)).toBe("2 selected · $48,200.00 + 9,800.00 EUR");
@@ -152,6 +168,14 @@ describe("damages", () => {
     const totals = await view(page).locator(".chronology-totals").innerText();
     expect(totals).toContain("Compensatory\n$162,207.50");
     expect(totals).toContain("Total with trebling\n$175,167.50");
+    // Whole chips inside the Evidence cell; "+n" for the codes without room, named in its tooltip.
+    expect(await evidenceCells(rows(page), 5)).toEqual([
+      { chips: ["MSC-000201", "+3"], crossing: 0, rest: "MSC-000202, MSC-000203, MSC-000210" },
+      { chips: ["MSC-000320"], crossing: 0, rest: null },
+      { chips: ["MSC-000101", "+1"], crossing: 0, rest: "MSC-000210" },
+      { chips: [], crossing: 0, rest: null },
+      { chips: [], crossing: 0, rest: null },
+    ]);
     await row(page, "D-3").click();
     await expect.poll(() => inspector(page).getByText("Differs").count()).toBe(1);
     await shot(page, "damages");
