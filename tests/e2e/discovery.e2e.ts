@@ -113,10 +113,13 @@ describe("pleadings", () => {
     await expect.poll(() => inspector(page).locator("h2").textContent()).toBe("Answer, Affirmative Defenses and Counterclaim");
 
     await view(page).getByRole("tab", { name: /Matrix/ }).click();
-    await expect.poll(() => status(page)).toBe("88 allegations");
-    // the prayer met no response (the grid draws only the rows in view: filter to reach it)
-    await filter(page).fill("¶87");
-    await expect.poll(() => rows(page).allTextContents()).toEqual([expect.stringMatching(/^87Meridian asks for judgment.*—/)]);
+    // the complaint's 88 paragraphs less the three incorporations (¶ 31, 38, 62) and the two prayers (¶ 87, 88)
+    await expect.poll(() => status(page)).toBe("83 allegations");
+    const kinds = view(page).locator(".discovery-kind-filter select option");
+    await expect.poll(() => kinds.allTextContents()).toContain("No response required (8)");
+    // the grid draws only the rows in view: filter to reach the last allegation and the first prayer
+    await filter(page).fill("¶8");
+    await expect.poll(() => cells(page, 1)).toEqual(["8", "80", "81", "82", "83", "84", "85", "86"]);
     await filter(page).fill("");
     await row(page, "Lot 22 conformed to the standards").click();
     await row(page, "Meridian's cold-chain records").click({ modifiers: ["Shift"] });

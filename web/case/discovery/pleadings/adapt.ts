@@ -72,7 +72,11 @@ export function matrixPair(pleadings: readonly PleadingRow[]): { complaint: Plea
   return null;
 }
 
-/** One row per complaint paragraph, with the answer's response to it and the witnesses of the fact matrix. */
+/**
+ * One row per allegation of the complaint, with the answer's response to it
+ * and the witnesses of the fact matrix. A paragraph that only incorporates
+ * others or prays for relief alleges nothing and has no row.
+ */
 export function matrixRows(complaint: PleadingDetailView, answerId: string, responses: ResponseMatrix, facts: FactMatrix): MatrixRow[] {
   const kept = new Map(responses.items.filter((r) => r.complaint.id === complaint.id && r.answer.id === answerId).map((r) => [r.allegation.id, r]));
   const witnesses = new Map<string, LinkRef[]>();
@@ -83,20 +87,22 @@ export function matrixRows(complaint: PleadingDetailView, answerId: string, resp
       witnesses.set(p.id, list);
     }
   }
-  return complaint.paragraphList.map((p) => {
-    const r = kept.get(p.id);
-    return {
-      id: p.id,
-      number: p.number,
-      text: p.text,
-      heading: null,
-      counts: p.counts,
-      facts: p.facts,
-      witnesses: witnesses.get(p.id) ?? [],
-      response: r && r.kind !== "NOT_ANSWERED" ? r.kind : null,
-      answeredAt: r?.response?.number ?? null,
-    };
-  });
+  return complaint.paragraphList
+    .filter((p) => p.type === "ALLEGATION")
+    .map((p) => {
+      const r = kept.get(p.id);
+      return {
+        id: p.id,
+        number: p.number,
+        text: p.text,
+        heading: null,
+        counts: p.counts,
+        facts: p.facts,
+        witnesses: witnesses.get(p.id) ?? [],
+        response: r && r.kind !== "NOT_ANSWERED" ? r.kind : null,
+        answeredAt: r?.response?.number ?? null,
+      };
+    });
 }
 
 /** The recorded responses: every entry but the unanswered. */
