@@ -104,13 +104,13 @@ describe("the response matrix", () => {
     expect(responseRows(responses).map((r) => r.id)).toEqual(["answer:complaint-1", "other:complaint-3"]);
   });
 
-  test("every sample answer holds to the contract; complaint paragraph 31 is an incorporation of Count I not requiring a response", () => {
+  test("every sample answer holds to the contract; complaint paragraph 31 is an incorporation of Count I (by its label) not requiring a response", () => {
     expect(PleadingListSchema.safeParse(samplePleadingList(m)).success).toBe(true);
     for (const id of ["complaint", "answer", "reply", "amended-complaint"]) expect(PleadingDetailSchema.safeParse(samplePleadingDetail(m, id)).success).toBe(true);
     expect(ResponseMatrixSchema.safeParse(sampleResponseMatrix(m)).success).toBe(true);
     expect(FactMatrixSchema.safeParse(sampleFactMatrix(m)).success).toBe(true);
     const p31 = samplePleadingDetail(m, "complaint")!.paragraphList[30]!;
-    expect([p31.type, p31.counts.map((c) => c.number), p31.responses[0]!.kind]).toEqual(["INCORPORATION", [1], "NO_RESPONSE_REQUIRED"]);
+    expect([p31.type, p31.counts, p31.responses[0]!.kind]).toEqual(["INCORPORATION", [{ id: "1", number: 1, label: "Count I · Breach of Contract" }], "NO_RESPONSE_REQUIRED"]);
     const answer12 = samplePleadingDetail(m, "answer")!.paragraphList.find((p) => p.id === "answer-12")!;
     expect(answer12.text).toBe("Defendant admits the allegations of Paragraph 12.");
   });
