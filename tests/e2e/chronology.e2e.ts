@@ -71,7 +71,7 @@ describe("timeline", () => {
     await expect.poll(() => inspector(page).locator("h2").textContent()).toBe("Returned pallets photographed");
     await shot(page, "timeline-inspector");
     await event(page, "Returned pallets").click({ button: "right" });
-    expect(await menuItems(page)).toEqual(["Edit Event…", "Mark Disputed…", "Ask AI About This⌘J", "Copy", "Delete Event…"]);
+    expect(await menuItems(page)).toEqual(["Edit Event…", "Mark Disputed…", "Ask AI About ThisCtrl+J", "Copy", "Delete Event…"]);
     await page.keyboard.press("Escape");
 
     await view(page).getByRole("button", { name: "Disputed only" }).click();

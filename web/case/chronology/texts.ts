@@ -1,6 +1,7 @@
 import type { EventCategory } from "../../api/chronology";
 import type { GraphNodeKind } from "../../api/chronology-graph";
 import type { AnyDamageCategory, AnyTransactionKind, DatePrecision, TransactionStatus } from "../../api/enums";
+import { modKey } from "../../shell/environment";
 import type { ToneLabel } from "../../shell/kit/labels";
 import { cut } from "./forms";
 
@@ -19,7 +20,7 @@ export const chronologyTexts = {
   items: (n: number) => `${n} items`,
   askAi: "Ask AI",
   askAiAbout: "Ask AI About This",
-  askShortcut: "⌘J",
+  askShortcut: `${modKey}J`,
   edit: "Edit",
   add: "Add",
   save: "Save",
