@@ -122,8 +122,8 @@ describe("a Composer draft on the firm drive, in the program's windows", () => {
     await until<boolean>(`return document.querySelector(".tab-body:not([hidden]) .toolbar")?.textContent.includes("New Document") || null`, "the Composer list");
     await click(".tab-body:not([hidden]) .toolbar .btn", "New Document");
     await until<boolean>(`return document.querySelector(arguments[0]) ? true : null`, "the New Document dialog", sheet);
-    // A West Virginia matter: its own formats are offered first.
-    expect(await value<string>(`return document.querySelector(arguments[0] + " optgroup")?.getAttribute("label")`, sheet)).toBe("West Virginia");
+    // A West Virginia matter: its own formats are offered first (once the matter and the formats are in).
+    expect(await until<string>(`return document.querySelector(arguments[0] + " optgroup")?.getAttribute("label") ?? null`, "the grouped formats", sheet)).toBe("West Virginia");
     await session.execute(
       `const radio = [...document.querySelectorAll(arguments[0] + " .composer-template")].find((t) => t.textContent.trim() === "Motion").querySelector("input");
        radio.click(); return null;`,

@@ -97,4 +97,16 @@ describe("the review queue on the sample case", () => {
       await expect.poll(() => toasts(page)).toContain(`Undid accepted ${n} suggestions`);
     });
   }
+
+  test("the menu writes Accept's shortcut as every other menu on this system does", async () => {
+    const page = await open();
+    await openReview(page);
+    await rows(page).filter({ hasText: "Receiving log shows lot 22" }).click({ button: "right" });
+    const entries = page.getByRole("menu").getByRole("menuitem");
+    await expect.poll(() => entries.allTextContents()).toEqual(["Open↵", "Open in New WindowCtrl+↵", "Quick LookSpace", "AcceptCtrl+↵", "Reject"]);
+    for (const scheme of ["light", "dark"] as const) {
+      await page.emulateMedia({ colorScheme: scheme });
+      await shot(page, `review-menu-${scheme}`);
+    }
+  });
 });

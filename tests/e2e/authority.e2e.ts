@@ -20,6 +20,23 @@ async function open(): Promise<Page> {
   return page;
 }
 
+/** Where the authority card's lines start: the key-value rows, the pills and actions, each section's first line, the as-of line. */
+const lineStarts = (page: Page) =>
+  view(page)
+    .locator("aside.inspector")
+    .evaluate((card) => {
+      const start = (e: Element | null | undefined) => (e ? Math.round(e.getBoundingClientRect().left + parseFloat(getComputedStyle(e).paddingLeft)) : null);
+      const starts: Record<string, number | null> = {
+        "key-value rows": start(card.querySelector(".kv dt")),
+        pills: start(card.querySelector(".authority-pills")),
+        actions: start(card.querySelector(".authority-actions")),
+        "data as of": start(card.lastElementChild),
+      };
+      for (const section of card.querySelectorAll("section")) starts[section.querySelector("h3")!.firstChild!.textContent!] = start(section.children[1]);
+      return starts;
+    });
+const allAt = (starts: Record<string, number | null>, at: number | null) => Object.fromEntries(Object.keys(starts).map((k) => [k, at]));
+
 async function shots(page: Page, name: string) {
   for (const theme of ["light", "dark"]) {
     await page.evaluate((t) => document.documentElement.setAttribute("data-theme", t), theme);
@@ -42,9 +59,17 @@ describe("legal research on the sample case", () => {
     await expect.poll(() => card.textContent()).toContain("Match");
     expect(await card.locator(".authority-excerpt mark").count()).toBeGreaterThan(0);
     expect(await card.textContent()).toContain("Sample citation");
+    // Every line of the card, the match and the lists included, starts where its key-value rows do.
+    const starts = await lineStarts(page);
+    expect(starts).toEqual(allAt(starts, starts["key-value rows"]!));
     await shots(page, "search");
     await view(page).getByRole("button", { name: "Clear search" }).click();
     await expect.poll(() => rows(page).count()).toBe(12);
+    await row(page, "Corliss").click();
+    await expect.poll(() => card.locator("h2").textContent()).toBe("Corliss v. Redfield Orchards, Inc.");
+    const corliss = await lineStarts(page);
+    expect(Object.keys(corliss)).toEqual(["key-value rows", "pills", "actions", "data as of", "Treatment in this matter", "Cited by", "Cites", "Folders"]);
+    expect(corliss).toEqual(allAt(corliss, corliss["key-value rows"]!));
     await page.close();
   });
 
@@ -123,6 +148,21 @@ describe("legal research on the sample case", () => {
     const map = view(page).getByRole("img", { name: "Citation map" });
     await expect.poll(() => map.locator(".map-node").count()).toBe(12);
     expect(await map.locator(".map-court").allTextContents()).toEqual(["Colo.", "Colo. App.", "D. Colo."]);
+    // No two labels (titles and years) of one lane overlap; the sample's titles all fit whole.
+    const overlaps = await map.evaluate((svg) => {
+      const boxes = [...svg.querySelectorAll(".map-node")].flatMap((g) =>
+        [...g.querySelectorAll("text")].map((t) => ({ name: t.textContent, lane: g.querySelector("circle")!.getAttribute("cy"), box: t.getBoundingClientRect() })),
+      );
+      return boxes.flatMap((a, i) =>
+        boxes
+          .slice(i + 1)
+          .filter((b) => a.lane === b.lane && a.box.left < b.box.right && b.box.left < a.box.right && a.box.top < b.box.bottom && b.box.top < a.box.bottom)
+          .map((b) => `${a.name} × ${b.name}`),
+      );
+    });
+    expect(overlaps).toEqual([]);
+    const titles = await map.locator(".map-node").evaluateAll((nodes) => nodes.map((g) => [g.getAttribute("aria-label"), g.querySelector(".map-title")!.textContent]));
+    expect(titles.every(([name, shown]) => name === shown)).toBe(true);
     await map.getByRole("button", { name: "Brennan Hardwoods" }).click();
     await expect.poll(() => view(page).locator("aside.inspector").textContent()).toContain("Brennan Hardwoods");
     expect(await map.locator(".map-edge.on").count()).toBe(3);

@@ -34,6 +34,21 @@ const filter = (page: Page) => view(page).locator(".toolbar .field input");
 const menuItems = (page: Page) => page.getByRole("menu").getByRole("menuitem").allTextContents();
 const shot = (page: Page, name: string) => page.screenshot({ path: screenshotPath(`chronology-${name}`) });
 const event = (page: Page, title: string) => view(page).locator(".chronology-event", { hasText: title }).first();
+/** The evidence chips of rows in a column: their texts, how many cross the cell's edge, and the "+n" chip's tooltip. */
+const evidenceCells = (of: Locator, column: number) =>
+  of
+    .locator(`[role="gridcell"]:nth-child(${column})`)
+    .evaluateAll((cells) =>
+      cells.map((cell) => {
+        const edge = cell.getBoundingClientRect();
+        const chips = [...cell.querySelectorAll(".chronology-chip")];
+        const crossing = chips.filter((chip) => {
+          const box = chip.getBoundingClientRect();
+          return box.left < edge.left || box.right > edge.right;
+        });
+        return { chips: chips.map((c) => c.textContent), crossing: crossing.length, rest: cell.querySelector(".chronology-chip.more")?.getAttribute("title") ?? null };
+      }),
+    );
 const undoByKey = async (page: Page, on: Locator) => {
   await on.click();
   await page.keyboard.press("Control+z");
@@ -56,7 +71,7 @@ describe("timeline", () => {
     await expect.poll(() => inspector(page).locator("h2").textContent()).toBe("Returned pallets photographed");
     await shot(page, "timeline-inspector");
     await event(page, "Returned pallets").click({ button: "right" });
-    expect(await menuItems(page)).toEqual(["Edit Event…", "Mark Disputed…", "Ask AI About This⌘J", "Copy", "Delete Event…"]);
+    expect(await menuItems(page)).toEqual(["Edit Event…", "Mark Disputed…", "Ask AI About ThisCtrl+J", "Copy", "Delete Event…"]);
     await page.keyboard.press("Escape");
 
     await view(page).getByRole("button", { name: "Disputed only" }).click();
@@ -115,6 +130,7 @@ describe("transactions", () => {
   test("the list, the sums per currency, an added amount, the item view, in light and dark", async () => {
     const page = await open("transactions");
     await expect.poll(() => cells(page, 1)).toEqual(["TX-06", "TX-01", "TX-07", "TX-05", "TX-02", "TX-10", "TX-03", "TX-11", "TX-08", "TX-04", "TX-09"]);
+    expect(await evidenceCells(row(page, "TX-05"), 7)).toEqual([{ chips: ["MSC-000220", "+1"], crossing: 0, rest: "CFL-000412" }]);
     await row(page, "TX-02").click();
     await row(page, "TX-11").click({ modifiers: ["Control"] });
     await expect.poll(() => status(page)).toBe("2 selected · $48,200.00 + 9,800.00 EUR");
@@ -152,6 +168,14 @@ describe("damages", () => {
     const totals = await view(page).locator(".chronology-totals").innerText();
     expect(totals).toContain("Compensatory\n$162,207.50");
     expect(totals).toContain("Total with trebling\n$175,167.50");
+    // Whole chips inside the Evidence cell; "+n" for the codes without room, named in its tooltip.
+    expect(await evidenceCells(rows(page), 5)).toEqual([
+      { chips: ["MSC-000201", "+3"], crossing: 0, rest: "MSC-000202, MSC-000203, MSC-000210" },
+      { chips: ["MSC-000320"], crossing: 0, rest: null },
+      { chips: ["MSC-000101", "+1"], crossing: 0, rest: "MSC-000210" },
+      { chips: [], crossing: 0, rest: null },
+      { chips: [], crossing: 0, rest: null },
+    ]);
     await row(page, "D-3").click();
     await expect.poll(() => inspector(page).getByText("Differs").count()).toBe(1);
     await shot(page, "damages");
@@ -180,6 +204,18 @@ describe("damages", () => {
   });
 });
 
+/** The graph's drawn nodes, and those whose box is not wholly inside the drawing area. */
+const nodesInView = (area: Locator) =>
+  area.evaluate((el) => {
+    const within = el.getBoundingClientRect();
+    const drawn = [...el.querySelectorAll("[data-node]")];
+    const out = drawn.filter((n) => {
+      const b = n.querySelector("rect.box")!.getBoundingClientRect();
+      return b.left < within.left || b.right > within.right || b.top < within.top || b.bottom > within.bottom;
+    });
+    return { drawn: drawn.length, out: out.map((n) => n.getAttribute("data-node")) };
+  });
+
 describe("case graph", () => {
   test("selection, a drag that only pans past 4 pixels, zoom about the pointer, in light and dark", async () => {
     const page = await open("graph");
@@ -187,18 +223,27 @@ describe("case graph", () => {
     const area = view(page).getByRole("application", { name: "Case graph" });
     const transform = () => area.locator("svg > g").getAttribute("transform");
     const node = area.locator('[data-node="f:f4"] rect.box');
-    const box = (await node.boundingBox())!;
+    let box = (await node.boundingBox())!;
     const before = await transform();
+    const zoom = () => view(page).locator(".chronology-zoom").textContent();
+    const fullWidth = await zoom();
 
     await page.mouse.move(box.x + 40, box.y + 20);
     await page.mouse.down();
     await page.mouse.move(box.x + 43, box.y + 20);
     await page.mouse.up();
     await expect.poll(() => status(page)).toBe("Fact 4 · 5 links");
-    expect(await transform()).toBe(before);
     expect(await inspector(page).locator("h2").textContent()).toBe("Fact 4");
+    // The inspector narrows the drawing area; the automatic fit follows it, every column in view.
+    await expect.poll(() => nodesInView(area)).toEqual({ drawn: 27, out: [] });
     await shot(page, "graph-selected");
+    // Closing it fits the full width again: the very view of before, so the 3-pixel move did not pan.
+    await page.keyboard.press("Escape");
+    await expect.poll(() => transform()).toBe(before);
 
+    await node.click();
+    await expect.poll(() => status(page)).toBe("Fact 4 · 5 links");
+    box = (await node.boundingBox())!;
     await page.mouse.move(box.x + 40, box.y + 20);
     await page.mouse.down();
     await page.mouse.move(box.x + 45, box.y + 20, { steps: 2 });
@@ -206,7 +251,6 @@ describe("case graph", () => {
     await expect.poll(() => transform()).not.toBe(before);
     expect(await status(page)).toBe("Fact 4 · 5 links");
 
-    const zoom = () => view(page).locator(".chronology-zoom").textContent();
     const shown = await zoom();
     await page.keyboard.down("Control");
     await page.mouse.wheel(0, -100);
@@ -214,6 +258,23 @@ describe("case graph", () => {
     await expect.poll(() => zoom()).not.toBe(shown);
     await page.keyboard.press("Escape");
     await expect.poll(() => status(page)).toBe("27 nodes · 38 links");
+
+    // A view the user zoomed stays theirs when the inspector opens, moved only as far as keeps
+    // the selected node in sight: Count II at the right edge would otherwise go under it.
+    await page.keyboard.press("0");
+    await expect.poll(() => zoom()).toBe(fullWidth);
+    const spot = (await area.locator('[data-node="c:2"] rect.box').boundingBox())!;
+    await page.mouse.move(spot.x + 20, spot.y + 20);
+    await page.keyboard.down("Control");
+    await page.mouse.wheel(0, -30);
+    await page.keyboard.up("Control");
+    await expect.poll(() => zoom()).not.toBe(fullWidth);
+    const zoomed = await zoom();
+    await page.mouse.click(spot.x + 20, spot.y + 20);
+    await expect.poll(() => status(page)).toBe("Count II · 3 links");
+    await expect.poll(() => nodesInView(area).then((v) => v.out.includes("c:2"))).toBe(false);
+    expect(await area.locator('[data-node="c:2"]').count()).toBe(1);
+    expect(await zoom()).toBe(zoomed);
     await page.close();
 
     const dark = await open("graph", true);

@@ -113,10 +113,21 @@ describe("pleadings", () => {
     await expect.poll(() => inspector(page).locator("h2").textContent()).toBe("Answer, Affirmative Defenses and Counterclaim");
 
     await view(page).getByRole("tab", { name: /Matrix/ }).click();
-    await expect.poll(() => status(page)).toBe("88 allegations");
-    // the prayer met no response (the grid draws only the rows in view: filter to reach it)
-    await filter(page).fill("¶87");
-    await expect.poll(() => rows(page).allTextContents()).toEqual([expect.stringMatching(/^87Meridian asks for judgment.*—/)]);
+    // the complaint's 88 paragraphs less the three incorporations (¶ 31, 38, 62) and the two prayers (¶ 87, 88)
+    await expect.poll(() => status(page)).toBe("83 allegations");
+    const kinds = view(page).locator(".discovery-kind-filter select option");
+    await expect.poll(() => kinds.allTextContents()).toContain("No response required (8)");
+    // the grid draws only the rows in view: filter to reach them. No row for the prayers after ¶ 86;
+    // the Count column names each count as its label does, before " ·" and without "Count "
+    for (const [typed, numbers, counts] of [
+      ["¶1", ["1", "10", "11", "12", "13", "14", "15", "16", "17", "18", "19"], ["—", "—", "I", "I", "I", "I", "I", "I", "II", "II", "II"]],
+      ["¶2", ["2", "20", "21", "22", "23", "24", "25", "26", "27", "28", "29"], ["—", "II", "II", "II", "II", "II", "I, III", "I, III", "I, III", "I, III", "I, III"]],
+      ["¶8", ["8", "80", "81", "82", "83", "84", "85", "86"], ["—", "III", "I, II, III", "I, II, III", "I, II, III", "I, II, III", "—", "—"]],
+    ]) {
+      await filter(page).fill(typed as string);
+      await expect.poll(() => cells(page, 1)).toEqual(numbers);
+      expect(await cells(page, 3)).toEqual(counts);
+    }
     await filter(page).fill("");
     await row(page, "Lot 22 conformed to the standards").click();
     await row(page, "Meridian's cold-chain records").click({ modifiers: ["Shift"] });
@@ -160,6 +171,9 @@ describe("the pleading reader", () => {
     await expect.poll(() => inspector(page).locator("h2").textContent()).toBe("Complaint ¶ 12");
     const selected = view(page).locator('.discovery-paragraph[aria-selected="true"]');
     expect(await selected.textContent()).toContain("Admit");
+    // the counts go by their labels, as everywhere else in the window
+    const [countI, countII] = ["Count I · Breach of Contract", "Count II · Account Stated"];
+    expect(await inspector(page).locator(".link-row .label").allTextContents()).toEqual([countI, "Fact 1"]);
 
     await inspector(page).getByRole("combobox").first().selectOption({ label: "Deny" });
     await expect.poll(() => toasts(page)).toContain("Recorded deny for ¶ 12");
@@ -172,7 +186,7 @@ describe("the pleading reader", () => {
 
     await inspector(page).getByRole("combobox").nth(1).selectOption({ label: "Count II · Account Stated" });
     await expect.poll(() => toasts(page)).toContain("Linked ¶ 12 to Count II");
-    await expect.poll(() => inspector(page).locator(".link-row .label").allTextContents()).toEqual(["Count 1", "Count 2", "Fact 1"]);
+    await expect.poll(() => inspector(page).locator(".link-row .label").allTextContents()).toEqual([countI, countII, "Fact 1"]);
 
     await inspector(page).getByRole("button", { name: "Link fact", exact: true }).click();
     await sheet(page).locator('input[placeholder="46"]').fill("1");
@@ -188,11 +202,11 @@ describe("the pleading reader", () => {
     await expect.poll(() => toasts(page)).toContain("Linked ¶ 12 to Fact 7");
     await inspector(page).getByRole("button", { name: "Unlink Fact 1", exact: true }).click();
     await expect.poll(() => toasts(page)).toContain("Unlinked ¶ 12 from Fact 1");
-    await expect.poll(() => inspector(page).locator(".link-row .label").allTextContents()).toEqual(["Count 1", "Count 2", "Fact 7"]);
+    await expect.poll(() => inspector(page).locator(".link-row .label").allTextContents()).toEqual([countI, countII, "Fact 7"]);
     await shots(page, "paragraph");
 
     const links = () => inspector(page).locator(".link-row .label").allTextContents();
-    for (const after of [["Count 1", "Count 2", "Fact 1", "Fact 7"], ["Count 1", "Count 2", "Fact 1"], ["Count 1", "Fact 1"]]) {
+    for (const after of [[countI, countII, "Fact 1", "Fact 7"], [countI, countII, "Fact 1"], [countI, "Fact 1"]]) {
       await page.keyboard.press("Control+z");
       await expect.poll(links).toEqual(after);
     }

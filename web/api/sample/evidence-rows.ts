@@ -1,6 +1,6 @@
 import type { EvidenceType, Privilege, ProductionStatus, Significance } from "../enums";
 import type { EvidenceDetail, EvidenceRow } from "../evidence";
-import { safeFileName } from "../file-names";
+import { firmDriveName } from "./firm-drive-name";
 
 // The 48 evidence rows of the full sample case: twenty listed documents
 // (among them every document the sample facts cite) and 28 rows of the
@@ -136,11 +136,12 @@ export function sampleExtension(mimeType: string): string {
 
 /**
  * Where a firm-drive row lies in the case folder: "Evidence/{code} {title}.{ext}",
- * the name made fit for a file, so a title holding "/" or ":" neither names a
- * folder nor breaks the path.
+ * the code and the title each made fit for a file name, so a title holding
+ * "/" or ":" neither names a folder nor breaks the path (and one with nothing
+ * fit left is left out).
  */
 export const firmDrivePath = (code: string, title: string, mimeType: string): string =>
-  `Evidence/${safeFileName(`${code} ${title}`)}.${sampleExtension(mimeType)}`;
+  `Evidence/${[code, title].map(firmDriveName).filter(Boolean).join(" ")}.${sampleExtension(mimeType)}`;
 
 const significanceOf = (weight: number): Significance | null => (weight >= 3 ? "CRITICAL" : weight >= 1 ? "IMPORTANT" : null);
 

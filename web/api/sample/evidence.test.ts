@@ -27,12 +27,13 @@ describe("sample evidence follows the contract", () => {
 
 describe("a firm-drive row's path", () => {
   test.each([
-    ["Supply Agreement, executed", "application/pdf", "Evidence/MSC-000101 Supply Agreement executed.pdf"],
+    ["Supply Agreement, executed", "application/pdf", "Evidence/MSC-000101 Supply Agreement, executed.pdf"],
     ["Invoices 3/2024 and 4/2024", "application/pdf", "Evidence/MSC-000101 Invoices 3 2024 and 4 2024.pdf"],
-    ["../../Private/notes", "message/rfc822", "Evidence/MSC-000101 Private notes.eml"],
+    ["../../Private/notes", "message/rfc822", "Evidence/MSC-000101 .. .. Private notes.eml"],
     ['Re: "hold" <lot 22>? *urgent*|', "text/csv", "Evidence/MSC-000101 Re hold lot 22 urgent.csv"],
-    ["Castellan's  receiving   log", "audio/mpeg", "Evidence/MSC-000101 Castellans receiving log.mp3"],
+    ["Castellan's  receiving   log", "audio/mpeg", "Evidence/MSC-000101 Castellan's  receiving   log.mp3"],
     ["///", "application/pdf", "Evidence/MSC-000101.pdf"],
+    ["..", "application/pdf", "Evidence/MSC-000101.pdf"],
   ])("%s", async (title, mimeType, path) => {
     const { firmDrivePath } = await load();
     expect(firmDrivePath("MSC-000101", title, mimeType)).toBe(path);
@@ -62,7 +63,7 @@ describe("the 48 rows", () => {
       confidentiality: "CONFIDENTIAL",
       linkCounts: { facts: 9, counts: 1 },
       location: "FIRM_DRIVE",
-      path: "Evidence/MSC-000101 Supply Agreement executed.pdf",
+      path: "Evidence/MSC-000101 Supply Agreement, executed.pdf",
     });
     expect(byCode("MSC-000310").path).toMatch(/\.docx$/);
     expect(byCode("MSC-000240")).toMatchObject({ pageCount: null, path: expect.stringMatching(/\.mp3$/) });

@@ -1,6 +1,7 @@
-import type { ItemList, OkAnswer } from "../common";
+import type { CountRef, ItemList, OkAnswer } from "../common";
 import type { FactMatrix, Pleading, PleadingDetail, PleadingParagraph, ResponseMatrix, ResponseMatrixRow, ResponseSet } from "../pleadings";
 import { sampleFactRecords } from "./claims-records";
+import { sampleCountOptions } from "./discovery-gaps";
 import { sampleCaseMatterId } from "./matters";
 import { sampleWitnesses } from "./people";
 import { samplePleadingCourt, samplePleadingDocket, samplePleadingRecords, type SampleParagraph, type SamplePleadingRecord } from "./pleadings-records";
@@ -45,7 +46,10 @@ export function samplePleadingList(matterId: string): ItemList<ReturnType<typeof
   return { items, total: items.length };
 }
 
-const paragraphOf = (p: SampleParagraph): PleadingParagraph & Pick<SampleParagraph, "heading" | "type"> => {
+/** A paragraph as the sample answers it: the service's, with what only the sample knows (the heading, the type, and each count's label). */
+type ParagraphAnswer = Omit<PleadingParagraph, "counts"> & Pick<SampleParagraph, "heading" | "type"> & { counts: (CountRef & { label: string })[] };
+
+const paragraphOf = (p: SampleParagraph, countLabels: ReadonlyMap<string, string>): ParagraphAnswer => {
   const by = p.response ? byId(p.response.pleadingId) : undefined;
   const answered = p.answers ? byId(p.answers.pleadingId) : undefined;
   return {
@@ -57,16 +61,18 @@ const paragraphOf = (p: SampleParagraph): PleadingParagraph & Pick<SampleParagra
     type: p.type,
     text: p.text,
     defense: p.type === "DEFENSE",
-    counts: p.counts.map((n) => ({ id: String(n), number: n })),
+    counts: p.counts.map((n) => ({ id: String(n), number: n, label: countLabels.get(String(n)) ?? `Count ${n}` })),
     facts: p.facts.map((id) => ({ id, label: `Fact ${id.slice(1)}` })),
     responses: p.response && by ? [{ kind: p.response.kind, confirmed: true, pleading: ref(by), number: p.response.number, text: p.response.text, note: p.response.note }] : [],
     answers: p.answers && answered ? { pleading: ref(answered), number: p.answers.number } : null,
   };
 };
 
-export function samplePleadingDetail(matterId: string, id: string): (PleadingDetail & { filedBy: string; paragraphList: ReturnType<typeof paragraphOf>[] }) | null {
+export function samplePleadingDetail(matterId: string, id: string): (Omit<PleadingDetail, "paragraphList"> & { filedBy: string; paragraphList: ParagraphAnswer[] }) | null {
   const p = isSample(matterId) ? byId(id) : undefined;
-  return p ? { ...rowOf(p), notes: null, paragraphList: p.paragraphs.map(paragraphOf) } : null;
+  if (!p) return null;
+  const countLabels = new Map(sampleCountOptions().map((c) => [c.id, c.label]));
+  return { ...rowOf(p), notes: null, paragraphList: p.paragraphs.map((x) => paragraphOf(x, countLabels)) };
 }
 
 /** The fact matrix: each sample fact with the complaint paragraphs that allege it and its witnesses. */

@@ -63,15 +63,17 @@ export function AuthorityCard({ ctx, id, excerpt, framed = true }: { ctx: ViewCo
       />
       {excerpt && (
         <InspectorSection title="Match">
-          <Excerpt text={excerpt} />
+          <div className="authority-line">
+            <Excerpt text={excerpt} />
+          </div>
         </InspectorSection>
       )}
       <InspectorSection title="Treatment in this matter" count={a.treatment.length}>
         {a.treatment.length === 0 ? (
-          <div className="muted">Not linked to a proposition</div>
+          <div className="muted authority-line">Not linked to a proposition</div>
         ) : (
           a.treatment.map((t) => (
-            <div key={t.propositionId} className="authority-treatment">
+            <div key={t.propositionId} className="authority-line">
               <Pill tone={relations[t.relation].tone}>{relations[t.relation].label}</Pill>
               {t.pinCite && <span className="muted"> at {t.pinCite}</span>} <span>{t.proposition}</span>
             </div>
@@ -81,7 +83,7 @@ export function AuthorityCard({ ctx, id, excerpt, framed = true }: { ctx: ViewCo
       {(["citing", "cites"] as const).map((key) => (
         <InspectorSection key={key} title={key === "citing" ? "Cited by" : "Cites"} count={a[key].length}>
           {a[key].length === 0 ? (
-            <div className="muted">None in the courts loaded</div>
+            <div className="muted authority-line">None in the courts loaded</div>
           ) : (
             a[key].map((ref) => <LinkRow key={ref.id} icon={BookOpen} label={ref.title} detail={ref.line.split(" · ").at(-1)} click={() => ctx.openItem("authority", ref.id, ref.title)} />)
           )}
@@ -89,7 +91,7 @@ export function AuthorityCard({ ctx, id, excerpt, framed = true }: { ctx: ViewCo
       ))}
       <InspectorSection title="Folders" count={a.saved.length}>
         {a.saved.length === 0 ? (
-          <div className="muted">Not saved</div>
+          <div className="muted authority-line">Not saved</div>
         ) : (
           a.saved.map((s) => {
             const kind = savedKind(s.kind);

@@ -67,11 +67,12 @@ export function CitationMap({ ctx, map, loading, filter, selected, onSelect }: {
               }}
               onDoubleClick={() => ctx.openItem("authority", p.node.id, p.node.title)}
             >
+              {p.label !== p.node.title && <title>{p.node.title}</title>}
               <circle cx={p.x} cy={p.y} r={p.big ? c.bigRadius : c.radius} strokeWidth={on ? 3 : 1.6} />
               <text x={p.x} y={p.labelBelow ? p.y + c.labelBelow : p.y - c.labelAbove} textAnchor="middle" className="map-title">
-                {p.node.title}
+                {p.label}
               </text>
-              {p.node.year !== null && (
+              {p.year && (
                 <text x={p.x} y={p.labelBelow ? p.y + c.yearBelow : p.y - c.yearAbove} textAnchor="middle" className="map-year">
                   {p.node.year}
                 </text>

@@ -3,7 +3,7 @@ import { sampleDecisions } from "../../api/sample/authority-decisions";
 import { sampleAuthority, sampleScore, sampleSearch, standingOfLinks } from "../../api/sample/authority";
 import { linkGroup, opinionKindLabel, shortCitation } from "./format";
 import { createIdForwarding } from "./idForwarding";
-import { layoutMap, mapLanes } from "./mapLayout";
+import { fitLabel, layoutMap, mapConstants, mapLanes, type MapLayout } from "./mapLayout";
 import { findMatches, passagePage, stepMatch } from "./passage";
 
 const node = (id: string, court: string | null, year: number | null, title = id) => ({ id, title, court, year, weight: "controlling" as const });
@@ -124,6 +124,46 @@ describe("the citation map", () => {
       "—",
       "Tenth Cir.",
     ]);
+  });
+
+  test.each([
+    ["a title that fits stays whole", "Corliss", 100, "Corliss"],
+    ["a longer one keeps what fits with “…”, without a blank before it", "Halvorsen Milling", 80, "Halvorsen…"],
+    ["one letter and “…” at the least", "Abc", 15, "A…"],
+    ["less room than that shows nothing", "Abc", 10, ""],
+  ])("cutting a label: %s", (_, title, room, shown) => {
+    expect(fitLabel(title, room)).toBe(shown);
+  });
+
+  // Where two labels on one side of a lane would meet: by the widths the layout estimates, never.
+  const meetings = (layout: MapLayout) => {
+    const width = (p: MapLayout["nodes"][number]) => Math.max(p.label.length, p.year ? 4 : 0) * mapConstants.labelChar;
+    return layout.nodes.flatMap((p, i) =>
+      layout.nodes
+        .slice(i + 1)
+        .filter((q) => q.lane === p.lane && q.labelBelow === p.labelBelow && width(p) > 0 && width(q) > 0 && Math.abs(q.x - p.x) - (width(p) + width(q)) / 2 < mapConstants.labelGap)
+        .map((q) => [p.node.id, q.node.id]),
+    );
+  };
+
+  test("long titles in a crowded lane are cut so that no two labels on one side meet; the others stay whole", () => {
+    const long = "Consolidated Refrigerated Carriers of the West";
+    const nodes = Array.from({ length: 12 }, (_, i) => (i < 4 ? node(`s${i}`, "Colo.", 2000 + i, `${long} ${i}`) : node(`f${i}`, "D. Colo.", 2000 + i, `Short ${i}`)));
+    const layout = layoutMap(nodes, []);
+    expect(meetings(layout)).toEqual([]);
+    expect(layout.nodes.map((p) => p.label)).toEqual([
+      ...Array.from({ length: 4 }, () => "Consolidated Refr…"),
+      ...nodes.slice(4).map((n) => n.title),
+    ]);
+    expect(layout.nodes.every((p) => p.year)).toBe(true);
+    // Without the cut, the two long titles below the lane would run into each other.
+    expect(meetings({ ...layout, nodes: layout.nodes.map((p) => ({ ...p, label: p.node.title })) })).toContainEqual(["s0", "s2"]);
+  });
+
+  test("in a lane too crowded for any label, titles and years give way to the tooltip", () => {
+    const layout = layoutMap(Array.from({ length: 200 }, (_, i) => node(`n${i}`, "Colo.", 1800 + i)), []);
+    expect(layout.nodes.slice(1, -1).every((p) => p.label === "" && !p.year)).toBe(true);
+    expect(meetings(layout)).toEqual([]);
   });
 
   test("an edge onto its own node or to a missing node is skipped, never divided by zero", () => {

@@ -10,7 +10,7 @@ import { useDamagesActions } from "./actions";
 import { askAboutDamage, canApproveDamages, canEditDamages, claimedText, damageTitle, damagesStatus, mayDelete, shownDamages, trebleLine } from "./damagesDisplay";
 import { DamageInspector } from "./DamageInspector";
 import { DamageSheets, type DamageSheet } from "./DamageSheets";
-import { AddButton, copyText, EvidenceChips, openers, romanCounts } from "./pieces";
+import { AddButton, CellEvidenceChips, copyText, openers, romanCounts } from "./pieces";
 import { damagesQueries } from "./queries";
 import type { DamageView } from "./records";
 import { SectionFrame } from "./SectionFrame";
@@ -38,7 +38,7 @@ function columnsFor(ctx: ListViewProps["ctx"], all: readonly DamageView[]): Colu
         </span>
       ),
     },
-    { key: "evidence", label: c.evidence, width: "150px", render: (d) => <EvidenceChips ctx={ctx} evidence={d.evidence} />, sort: evidenceNumber },
+    { key: "evidence", label: c.evidence, width: "150px", render: (d) => <CellEvidenceChips ctx={ctx} evidence={d.evidence} />, sort: evidenceNumber },
     {
       key: "amount",
       label: c.amount,

@@ -1,12 +1,12 @@
 import { useQuery } from "@tanstack/react-query";
 import { Maximize, ZoomIn, ZoomOut } from "lucide-react";
-import { useEffect, useLayoutEffect, useMemo, useRef, useState, type KeyboardEvent } from "react";
+import { useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState, type KeyboardEvent, type SetStateAction } from "react";
 import { graphNodeKinds } from "../../api/chronology-graph";
 import type { ListViewProps } from "../../shell/frame/viewContext";
 import { matchesFilter } from "../../shell/kit/format";
 import { GraphCanvas } from "./GraphCanvas";
 import { GraphInspector } from "./GraphInspector";
-import { fitView, graphZoom, layoutGraph, litNodes, nodeLinks, wheelAction, zoomAt, type View } from "./graphLayout";
+import { fitView, graphZoom, keepInView, layoutGraph, litNodes, nodeLinks, wheelAction, zoomAt, type View } from "./graphLayout";
 import { graphQueries } from "./queries";
 import type { GraphNodeView } from "./records";
 import { SectionFrame } from "./SectionFrame";
@@ -49,7 +49,14 @@ export function GraphSection({ ctx }: ListViewProps) {
   const [filter, setFilter] = useState("");
   const [view, setView] = useState<View>({ x: 40, y: 40, k: 1 });
   const [size, setSize] = useState<{ w: number; h: number } | null>(null);
-  const fitted = useRef(false);
+  // The area size the view was last made for (null before the first fit), and whether the
+  // view is still a fit: any zoom or pan of the user's makes it theirs until "Fit to Window".
+  const madeFor = useRef<{ w: number; h: number } | null>(null);
+  const automatic = useRef(true);
+  const moveView = useCallback((update: SetStateAction<View>) => {
+    automatic.current = false;
+    setView(update);
+  }, []);
   // the drawing area is mounted only once there is a graph, so its element is state
   const [area, setArea] = useState<HTMLDivElement | null>(null);
 
@@ -62,12 +69,27 @@ export function GraphSection({ ctx }: ListViewProps) {
     return () => observer.disconnect();
   }, [area]);
 
-  const fit = () => size && setView(fitView(size.w, size.h, layout.width, layout.height));
-  useEffect(() => {
-    if (fitted.current || !size || !query.data || graph.nodes.length === 0) return;
-    fitted.current = true;
+  const byId = useMemo(() => new Map(graph.nodes.map((n) => [n.id, n])), [graph]);
+  const node = selected ? byId.get(selected) : undefined;
+  const selectedAt = node ? layout.positions.get(node.id) : undefined;
+
+  const fit = () => {
+    if (!size) return;
+    automatic.current = true;
     setView(fitView(size.w, size.h, layout.width, layout.height));
-  }, [size, query.data, graph.nodes.length, layout]);
+  };
+  // The first fit, and the area changing size (the inspector opening or closing, the window
+  // resized): a view that is still a fit is fitted again, so every column stays in sight; a view
+  // the user zoomed or panned stays theirs, moved only as far as keeps the selected node in sight.
+  // Data changes alone keep the view as it is.
+  useLayoutEffect(() => {
+    if (!size || !query.data || graph.nodes.length === 0) return;
+    const last = madeFor.current;
+    if (last && last.w === size.w && last.h === size.h) return;
+    madeFor.current = size;
+    if (!last || automatic.current) setView(fitView(size.w, size.h, layout.width, layout.height));
+    else if (selectedAt) setView((v) => keepInView(v, selectedAt, size.w, size.h));
+  }, [size, query.data, graph.nodes.length, layout, selectedAt]);
 
   // The page never scrolls from the wheel over the graph, so the listener cannot be passive.
   useEffect(() => {
@@ -76,19 +98,17 @@ export function GraphSection({ ctx }: ListViewProps) {
       event.preventDefault();
       const box = area.getBoundingClientRect();
       const action = wheelAction(event.deltaX, event.deltaY, event.ctrlKey || event.metaKey);
-      setView((v) => ("zoom" in action ? zoomAt(v, event.clientX - box.left, event.clientY - box.top, action.zoom) : { ...v, x: v.x + action.pan }));
+      moveView((v) => ("zoom" in action ? zoomAt(v, event.clientX - box.left, event.clientY - box.top, action.zoom) : { ...v, x: v.x + action.pan }));
     };
     area.addEventListener("wheel", onWheel, { passive: false });
     return () => area.removeEventListener("wheel", onWheel);
-  }, [area]);
+  }, [area, moveView]);
 
-  const byId = useMemo(() => new Map(graph.nodes.map((n) => [n.id, n])), [graph]);
-  const node = selected ? byId.get(selected) : undefined;
   const lit = useMemo(() => litNodes(graph, layout, node ? node.id : null, (n) => matchesFilter(filter, n.label, n.sublabel), filter.trim() !== ""), [graph, layout, node, filter]);
 
   const open = (n: GraphNodeView) => ctx.openItem(n.ref.kind, n.ref.id, n.label);
-  const pointer = useGraphPointer(area, view, setView, setSelected);
-  const zoomBy = (factor: number) => size && setView((v) => zoomAt(v, size.w / 2, size.h / 2, factor));
+  const pointer = useGraphPointer(area, view, moveView, setSelected);
+  const zoomBy = (factor: number) => size && moveView((v) => zoomAt(v, size.w / 2, size.h / 2, factor));
 
   const onKey = (event: KeyboardEvent) => {
     if (event.key === "Escape") setSelected(null);

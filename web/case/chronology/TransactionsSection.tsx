@@ -9,7 +9,7 @@ import { missing } from "../../shell/kit/format";
 import { ConfirmSheet } from "../../shell/kit/Sheet";
 import { useChronologyActions } from "./actions";
 import { useSaving } from "./useSaving";
-import { AddButton, allowed, copyText, EvidenceChips, openers } from "./pieces";
+import { AddButton, allowed, CellEvidenceChips, copyText, openers } from "./pieces";
 import { transactionQueries } from "./queries";
 import type { TransactionView } from "./records";
 import { SectionFrame } from "./SectionFrame";
@@ -44,7 +44,7 @@ function columnsFor(ctx: Pick<ViewContext, "openItem">, client: string | null): 
     { key: "amount", label: c.amount, width: "116px", align: "right", className: "chronology-money", render: amountText, sort: amountCents },
     { key: "type", label: c.type, width: "72px", className: "muted", render: (tx) => transactionKindLabels[tx.kind], sort: (tx) => transactionKindLabels[tx.kind] },
     { key: "counterparty", label: c.counterparty, width: "190px", render: (tx) => <Counterparty tx={tx} client={client} />, sort: (tx) => counterparty(tx, client).name ?? "" },
-    { key: "evidence", label: c.evidence, width: "120px", render: (tx) => <EvidenceChips ctx={ctx} evidence={tx.evidence} /> },
+    { key: "evidence", label: c.evidence, width: "120px", render: (tx) => <CellEvidenceChips ctx={ctx} evidence={tx.evidence} /> },
   ];
 }
 

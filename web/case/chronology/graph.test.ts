@@ -1,6 +1,6 @@
 import { describe, expect, test } from "vitest";
 import type { CaseGraph } from "../../api/chronology-graph";
-import { edgeInBox, edgePath, fitView, nodeInBox, visibleBox, isDrag, layoutGraph, litNodes, nodeLinks, wheelAction, zoomAt } from "./graphLayout";
+import { edgeInBox, edgePath, fitView, keepInView, nodeInBox, visibleBox, isDrag, layoutGraph, litNodes, nodeLinks, wheelAction, zoomAt } from "./graphLayout";
 import { graphView, type GraphNodeView } from "./records";
 
 const node = (id: string, kind: GraphNodeView["kind"], label = id, sublabel: string | null = null): CaseGraph["nodes"][number] => ({
@@ -81,6 +81,22 @@ describe("drawing and the view", () => {
     expect(graphPoint(after)[1]).toBeCloseTo(graphPoint(view)[1]!, 9);
     expect(zoomAt(view, 0, 0, 100).k).toBe(3);
     expect(zoomAt(view, 0, 0, 0.01).k).toBe(0.3);
+  });
+
+  // A 500 × 300 area; node boxes are 196 × 48 graph units and keep 16 pixels from the edges.
+  test.each([
+    ["a node far right comes in just past the right edge", { x: 0, y: 0, k: 1 }, { x: 400, y: 100 }, 500, { x: -112, y: 0 }],
+    ["a node left of the area comes in at the left edge", { x: 0, y: 0, k: 1 }, { x: -50, y: 100 }, 500, { x: 66, y: 0 }],
+    ["a node below comes up to the bottom edge", { x: 0, y: 0, k: 1 }, { x: 100, y: 280 }, 500, { x: 0, y: -44 }],
+    ["a box wider than the area starts at the left edge", { x: 0, y: 0, k: 1 }, { x: 100, y: 100 }, 150, { x: -84, y: 0 }],
+    ["the scale counts, and stays", { x: 0, y: 0, k: 0.5 }, { x: 800, y: 0 }, 500, { x: -14, y: 16 }],
+  ])("keeping a node in view: %s", (_, view, at, w, moved) => {
+    expect(keepInView(view, at, w, 300)).toEqual({ ...moved, k: view.k });
+  });
+
+  test("keeping a node in view that is already shown leaves the view as it is", () => {
+    const view = { x: 0, y: 0, k: 1 };
+    expect(keepInView(view, { x: 100, y: 100 }, 500, 300)).toBe(view);
   });
 
   test("the wheel zooms faster with Control held, and pans sideways otherwise", () => {

@@ -90,6 +90,23 @@ export function fitView(w: number, h: number, width: number, height: number): Vi
   return { x: (w - width * k) / 2, y: (h - height * k) / 2 + 12 * k, k };
 }
 
+/** How near (in pixels) a node kept in view may come to the area's edge. */
+const keptMargin = 16;
+
+/** The shift along one axis that brings [start, start + length] inside [margin, size − margin]; a span too long for it starts at the margin. */
+function shiftInto(start: number, length: number, size: number): number {
+  if (start < keptMargin) return keptMargin - start;
+  const over = start + length - (size - keptMargin);
+  return over > 0 ? -Math.min(over, start - keptMargin) : 0;
+}
+
+/** The view panned by the least amount that shows a node's box in a w × h area, at the same scale; the same view when it is already shown. */
+export function keepInView(view: View, at: Point, w: number, h: number): View {
+  const dx = shiftInto(view.x + at.x * view.k, graphBox.width * view.k, w);
+  const dy = shiftInto(view.y + at.y * view.k, graphBox.height * view.k, h);
+  return dx === 0 && dy === 0 ? view : { ...view, x: view.x + dx, y: view.y + dy };
+}
+
 /** Zooms by `factor` about (cx, cy), keeping the point under it in place. */
 export function zoomAt(view: View, cx: number, cy: number, factor: number): View {
   const k = clamp(view.k * factor, graphZoom.min, graphZoom.max);

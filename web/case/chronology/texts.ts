@@ -1,6 +1,7 @@
 import type { EventCategory } from "../../api/chronology";
 import type { GraphNodeKind } from "../../api/chronology-graph";
 import type { AnyDamageCategory, AnyTransactionKind, DatePrecision, TransactionStatus } from "../../api/enums";
+import { modKey } from "../../shell/environment";
 import type { ToneLabel } from "../../shell/kit/labels";
 import { cut } from "./forms";
 
@@ -19,7 +20,7 @@ export const chronologyTexts = {
   items: (n: number) => `${n} items`,
   askAi: "Ask AI",
   askAiAbout: "Ask AI About This",
-  askShortcut: "⌘J",
+  askShortcut: `${modKey}J`,
   edit: "Edit",
   add: "Add",
   save: "Save",
@@ -36,6 +37,9 @@ export const chronologyTexts = {
   codesPlaceholder: "MSC-000201, CFL-000412",
   exactToCent: "Exact to the cent.",
   evidence: "Evidence",
+  /** The chip standing for the evidence codes a cell has no room for; its tooltip lists them. */
+  moreChips: (n: number) => `+${n}`,
+  moreChipsTip: (labels: readonly string[]) => labels.join(", "),
   facts: "Facts",
   counts: "Counts",
   people: "People",

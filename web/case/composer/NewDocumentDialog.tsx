@@ -25,10 +25,17 @@ interface Props {
 
 export function NewDocumentDialog({ matterId, onCancel, onCreate }: Props) {
   const live = backendKind() === "live";
-  const matter = useQuery(matterQueries.detail(matterId)).data;
-  const formats = useQuery(composerQueries.formats(matterId)).data?.items ?? [];
+  const matterQuery = useQuery(matterQueries.detail(matterId));
+  const formatsQuery = useQuery(composerQueries.formats(matterId));
   const settings = useQuery(driveQueries.filesSettings(matterId)).data;
-  const sampleState = useQuery(composerSectionQueries.sampleState(matterId, !live)).data ?? null;
+  const sampleStateQuery = useQuery(composerSectionQueries.sampleState(matterId, !live));
+  const matter = matterQuery.data;
+  const formats = formatsQuery.data?.items ?? [];
+  const sampleState = sampleStateQuery.data ?? null;
+  // The formats are grouped and proposed by the matter's state: until the
+  // matter, the formats and (in the sample) the state it counts as in are in,
+  // the field shows that it is loading rather than a grouping about to change.
+  const formatsWaiting = matterQuery.isPending || formatsQuery.isPending || (!live && sampleStateQuery.isPending);
   const folder = useCaseFolder(matterId);
   const [templateKey, setTemplateKey] = useState<string | null>(null);
   const [title, setTitle] = useState("");
@@ -39,7 +46,7 @@ export function NewDocumentDialog({ matterId, onCancel, onCreate }: Props) {
 
   const court = matter?.court ?? "";
   const state = stateFromCourt(court) ?? sampleState;
-  const proposed = formats.length > 0 ? matchCourtFormat(proposalText(court, state), formats) : null;
+  const proposed = !formatsWaiting && formats.length > 0 ? matchCourtFormat(proposalText(court, state), formats) : null;
   const chosenFormat = formatKey ?? proposed;
   const groups = formatChoices(formats, state, allCourts, chosenFormat);
   const format = formats.find((each) => each.key === chosenFormat);
@@ -67,39 +74,47 @@ export function NewDocumentDialog({ matterId, onCancel, onCreate }: Props) {
       <div className="composer-new">
         <fieldset className="composer-templates">
           <legend>{texts.template}</legend>
-          {templates.map((group) => (
-            <div key={group.group} className="composer-template-group" role="radiogroup" aria-label={group.group}>
-              <h4>{group.group}</h4>
-              {group.templates.map((each) => (
-                <div key={each.key} className="composer-template">
-                  <label>
-                    <input type="radio" name="composer-template" checked={each.key === templateKey} onChange={() => setTemplateKey(each.key)} />
-                    {each.label}
-                  </label>
-                  <HintIcon hint={each.description} />
-                </div>
-              ))}
-            </div>
-          ))}
+          {matterQuery.isPending ? (
+            <div className="muted">{texts.loading}</div>
+          ) : (
+            templates.map((group) => (
+              <div key={group.group} className="composer-template-group" role="radiogroup" aria-label={group.group}>
+                <h4>{group.group}</h4>
+                {group.templates.map((each) => (
+                  <div key={each.key} className="composer-template">
+                    <label>
+                      <input type="radio" name="composer-template" checked={each.key === templateKey} onChange={() => setTemplateKey(each.key)} />
+                      {each.label}
+                    </label>
+                    <HintIcon hint={each.description} />
+                  </div>
+                ))}
+              </div>
+            ))
+          )}
         </fieldset>
         <div className="composer-new-fields">
           <FormField label={texts.titleField} hint={texts.titleHint} wide>
             <TextInput value={title} change={setTitle} placeholder={template?.label} />
           </FormField>
           <FormField label={texts.format} hint={format?.sourceNote} wide>
-            <select className="input" value={chosenFormat ?? ""} onChange={(e) => setFormatKey(e.target.value)}>
-              {groups.map((group) => (
-                <optgroup key={group.label} label={group.label}>
-                  {group.formats.map((each) => (
-                    <option key={each.key} value={each.key}>
-                      {each.label}
-                    </option>
-                  ))}
-                </optgroup>
-              ))}
+            <select className="input" value={chosenFormat ?? ""} disabled={formatsWaiting} onChange={(e) => setFormatKey(e.target.value)}>
+              {formatsWaiting ? (
+                <option value="">{texts.loading}</option>
+              ) : (
+                groups.map((group) => (
+                  <optgroup key={group.label} label={group.label}>
+                    {group.formats.map((each) => (
+                      <option key={each.key} value={each.key}>
+                        {each.label}
+                      </option>
+                    ))}
+                  </optgroup>
+                ))
+              )}
             </select>
           </FormField>
-          {state !== null && <Checkbox label={texts.allCourts} checked={allCourts} change={setAllCourts} />}
+          {!formatsWaiting && state !== null && <Checkbox label={texts.allCourts} checked={allCourts} change={setAllCourts} />}
           {(plan === "ask" || needsFolder) && (
             <FormField label={texts.saveTo} wide>
               <div className="composer-save-to">

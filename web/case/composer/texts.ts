@@ -77,5 +77,6 @@ export const composerTexts = {
     firmDrive: "Firm drive",
     service: "Brivan QOR",
     chooseFolder: "Choose case folder…",
+    loading: "Loading…",
   },
 } as const;

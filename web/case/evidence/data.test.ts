@@ -33,7 +33,7 @@ describe("live reads", () => {
       productionStatus: "ATTORNEY_APPROVED",
       dateCreated: "2021-03-02T00:00:00Z",
       location: "FIRM_DRIVE",
-      path: "Evidence/MSC-000101 Supply Agreement executed.pdf",
+      path: "Evidence/MSC-000101 Supply Agreement, executed.pdf",
       mimeType: "application/pdf",
       version: null,
     });

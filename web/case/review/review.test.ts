@@ -60,7 +60,7 @@ describe("what a decision acts on", () => {
   test("the menu's Accept skips held rows (disabled when all are held); its Reject takes them all", () => {
     const decided: string[] = [];
     const entries = reviewMenu(picked, (rows, d) => decided.push(`${d} ${rows.map((r) => r.id).join(",")}`));
-    expect(entries.map((e) => (e === "sep" ? "—" : `${e.label}${e.disabled ? " (off)" : ""}${e.shortcut ? ` ${e.shortcut}` : ""}`))).toEqual(["—", "Accept ⌘↵", "Reject 2"]);
+    expect(entries.map((e) => (e === "sep" ? "—" : `${e.label}${e.disabled ? " (off)" : ""}${e.shortcut ? ` ${e.shortcut}` : ""}`))).toEqual(["—", "Accept Ctrl+↵", "Reject 2"]);
     entries.forEach((e) => e !== "sep" && e.onSelect());
     expect(decided).toEqual(["accept s2", "reject s1,s2"]);
     const allHeld = reviewMenu([row("s1", true)], () => {});

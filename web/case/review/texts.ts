@@ -1,3 +1,4 @@
+import { modKey } from "../../shell/environment";
 import type { Decision } from "./calls";
 
 // The review queue's texts in one place.
@@ -22,7 +23,7 @@ export const reviewTexts = {
   noMatches: "No matches",
   accept: (n: number) => (n > 1 ? `Accept ${n}` : "Accept"),
   reject: (n: number) => (n > 1 ? `Reject ${n}` : "Reject"),
-  acceptShortcut: "⌘↵",
+  acceptShortcut: `${modKey}↵`,
   suggested: "Suggested · needs review",
   sub: (kind: string, agent: string) => `${kind} · ${agent} agent`,
   openDocument: "Open Document",

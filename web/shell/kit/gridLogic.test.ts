@@ -1,5 +1,5 @@
 import { describe, expect, test } from "vitest";
-import { columnMinimum, fitColumns, keySelect, nextSort, pressRow, sortRows, type GridSelection } from "./gridLogic";
+import { chipsThatFit, columnMinimum, fitColumns, keySelect, nextSort, pressRow, sortRows, type GridSelection } from "./gridLogic";
 
 const tracks = (...widths: string[]) => widths.map((width) => ({ width }));
 
@@ -26,6 +26,21 @@ describe("column fitting", () => {
 
   test("flexible columns are never dropped", () => {
     expect(fitColumns(tracks("80px", "1fr", "90px", "60px"), 300)).toEqual([0, 1, 3]);
+  });
+});
+
+describe("chips in a cell", () => {
+  // Chips 80 wide, 4 apart, and a "+n" chip 26 wide.
+  test.each([
+    ["all fit", [80, 80], 164, 2],
+    ["one and “+1” where two do not fit", [80, 80], 163, 1],
+    ["one and “+3”", [80, 80, 80, 80], 134, 1],
+    ["two and “+2”, the second giving way only when “+n” would not fit after it", [80, 80, 80, 80], 194, 2],
+    ["none, only “+n”, when even one and “+n” do not fit", [80, 80], 100, 0],
+    ["a single chip too wide for the cell becomes “+1”", [200], 134, 0],
+    ["no chips", [], 134, 0],
+  ])("%s", (_, widths, room, shown) => {
+    expect(chipsThatFit(widths, room, 4, 26)).toBe(shown);
   });
 });
 

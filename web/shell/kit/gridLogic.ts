@@ -1,5 +1,6 @@
 // The decisions of the data grid, kept apart from its view: which columns
-// fit, the row order, and how presses and keys change the selection.
+// fit, how many chips fit in a cell, the row order, and how presses and keys
+// change the selection.
 
 export type SortValue = number | string | null | undefined;
 export type SortDir = "asc" | "desc";
@@ -31,6 +32,19 @@ export function fitColumns(columns: readonly ColumnTrack[], available: number | 
     sum -= mins[i]!;
     shown.splice(shown.indexOf(i), 1);
   }
+  return shown;
+}
+
+/**
+ * How many chips of the given widths fit on one line of `room` pixels, `gap` apart: all of them when
+ * they fit, else as many as leave room after them for the "+n" chip of width `more`.
+ */
+export function chipsThatFit(widths: readonly number[], room: number, gap: number, more: number): number {
+  const ends: number[] = [];
+  for (const width of widths) ends.push((ends.length > 0 ? ends.at(-1)! + gap : 0) + width);
+  if ((ends.at(-1) ?? 0) <= room) return widths.length;
+  let shown = widths.length - 1;
+  while (shown > 0 && ends[shown - 1]! + gap + more > room) shown--;
   return shown;
 }
 

@@ -27,6 +27,9 @@ export function wallFrom(wall: Pick<Screen, "documentCode" | "documentTitle" | "
   return missing;
 }
 
+/** The section's heading: "Ethical walls · {matter}", and without the separator while the matter's name is not in. */
+export const wallsHeading = (matterName: string): string => (matterName ? `Ethical walls · ${matterName}` : "Ethical walls");
+
 const columns: readonly Column<Screen>[] = [
   { key: "who", label: "Screened", width: "minmax(120px,1fr)", render: (w) => w.userName, sort: (w) => w.userName },
   {
@@ -67,7 +70,7 @@ export function FirmWallsSection({ matterId, matterName, canManage }: { matterId
   return (
     <>
       <Section
-        title={`Ethical walls · ${matterName}`}
+        title={wallsHeading(matterName)}
         extra={
           canManage ? (
             <>

@@ -4,7 +4,7 @@ import { integrationPill } from "./ConnectionsPane";
 import { orderDevices, platformName, signOutOthersTitle } from "./devices";
 import { firmChange } from "./FirmDetailsSection";
 import { dollars, isInviteEmail, meterTone, periodLastDay, personPercent, seatLabel, seatLine, seatText, usageShare } from "./firmRules";
-import { wallFrom } from "./FirmWallsSection";
+import { wallFrom, wallsHeading } from "./FirmWallsSection";
 import { paneOf } from "./panes";
 import { getNotify, getOpenAtLaunch, getTheme, setNotify, setOpenAtLaunch } from "./preferences";
 import { accountChange, signatureLines } from "./signature";
@@ -147,5 +147,12 @@ describe("account, devices, connections, firm", () => {
     expect(wallFrom({ documentCode: "MSC-0001", documentTitle: "Supply agreement", confidentiality: null })).toBe("MSC-0001 Supply agreement");
     expect(wallFrom({ documentCode: null, documentTitle: null, confidentiality: "AEO" })).toBe("Attorneys’ eyes only");
     expect(wallFrom({ documentCode: null, documentTitle: null, confidentiality: null })).toBe("—");
+  });
+
+  test.each([
+    ["Meridian Supply v. Castellan Foods", "Ethical walls · Meridian Supply v. Castellan Foods"],
+    ["", "Ethical walls"],
+  ])("the walls of the matter named %j are headed %j", (name, heading) => {
+    expect(wallsHeading(name)).toBe(heading);
   });
 });

@@ -1,4 +1,4 @@
-import type { LinkRef } from "../../../api/common";
+import type { CountRef, LinkRef } from "../../../api/common";
 import type { FactMatrix, Pleading, PleadingDetail, PleadingParagraph, ResponseMatrix } from "../../../api/pleadings";
 import type { PleadingKind } from "../../../api/enums";
 import type { MatrixRow, ParagraphType, ParagraphView, PleadingDetailView, PleadingRow, ResponseRow } from "./model";
@@ -6,8 +6,8 @@ import type { MatrixRow, ParagraphType, ParagraphView, PleadingDetailView, Plead
 // The pleading answers made into view records, and the response matrix
 // joined from the complaint, its answer's responses and the fact matrix.
 
-/** What the sample adds to a paragraph: its heading and type. */
-type ParagraphAnswer = PleadingParagraph & { heading?: string | null; type?: ParagraphType | null };
+/** What the sample adds to a paragraph: its heading, its type, and each count's label. */
+type ParagraphAnswer = Omit<PleadingParagraph, "counts"> & { counts: (CountRef & { label?: string })[]; heading?: string | null; type?: ParagraphType | null };
 
 export const pleadingRow = (p: Pleading & { filedBy?: string | null }): PleadingRow => ({
   id: p.id,
@@ -43,14 +43,14 @@ const paragraphView = (p: ParagraphAnswer, kind: PleadingKind): ParagraphView =>
     heading: p.heading ?? null,
     type: p.type !== undefined ? p.type : paragraphType(p, kind),
     text: p.text,
-    counts: p.counts.map((c) => ({ id: String(c.number), label: `Count ${c.number}` })),
+    counts: p.counts.map((c) => ({ id: String(c.number), label: c.label ?? `Count ${c.number}` })),
     facts: p.facts,
     response: first ? { kind: first.kind, pleading: first.pleading, number: first.number, text: first.text, note: first.note, confirmed: first.confirmed } : null,
     answers: p.answers,
   };
 };
 
-export const pleadingDetail = (p: PleadingDetail & { filedBy?: string | null; paragraphList: ParagraphAnswer[] }): PleadingDetailView => ({
+export const pleadingDetail = (p: Omit<PleadingDetail, "paragraphList"> & { filedBy?: string | null; paragraphList: ParagraphAnswer[] }): PleadingDetailView => ({
   ...pleadingRow(p),
   paragraphList: p.paragraphList.map((x) => paragraphView(x, p.kind)),
 });
@@ -72,7 +72,11 @@ export function matrixPair(pleadings: readonly PleadingRow[]): { complaint: Plea
   return null;
 }
 
-/** One row per complaint paragraph, with the answer's response to it and the witnesses of the fact matrix. */
+/**
+ * One row per allegation of the complaint, with the answer's response to it
+ * and the witnesses of the fact matrix. A paragraph that only incorporates
+ * others or prays for relief alleges nothing and has no row.
+ */
 export function matrixRows(complaint: PleadingDetailView, answerId: string, responses: ResponseMatrix, facts: FactMatrix): MatrixRow[] {
   const kept = new Map(responses.items.filter((r) => r.complaint.id === complaint.id && r.answer.id === answerId).map((r) => [r.allegation.id, r]));
   const witnesses = new Map<string, LinkRef[]>();
@@ -83,20 +87,22 @@ export function matrixRows(complaint: PleadingDetailView, answerId: string, resp
       witnesses.set(p.id, list);
     }
   }
-  return complaint.paragraphList.map((p) => {
-    const r = kept.get(p.id);
-    return {
-      id: p.id,
-      number: p.number,
-      text: p.text,
-      heading: null,
-      counts: p.counts,
-      facts: p.facts,
-      witnesses: witnesses.get(p.id) ?? [],
-      response: r && r.kind !== "NOT_ANSWERED" ? r.kind : null,
-      answeredAt: r?.response?.number ?? null,
-    };
-  });
+  return complaint.paragraphList
+    .filter((p) => p.type === "ALLEGATION")
+    .map((p) => {
+      const r = kept.get(p.id);
+      return {
+        id: p.id,
+        number: p.number,
+        text: p.text,
+        heading: null,
+        counts: p.counts,
+        facts: p.facts,
+        witnesses: witnesses.get(p.id) ?? [],
+        response: r && r.kind !== "NOT_ANSWERED" ? r.kind : null,
+        answeredAt: r?.response?.number ?? null,
+      };
+    });
 }
 
 /** The recorded responses: every entry but the unanswered. */

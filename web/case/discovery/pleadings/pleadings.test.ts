@@ -78,7 +78,8 @@ describe("the response matrix", () => {
   });
 
   test("rows keep the pair's responses; NOT_ANSWERED reads as none; witnesses come once per paragraph", () => {
-    const complaint = pleadingDetail(PleadingDetailSchema.parse(samplePleadingDetail(m, "complaint")));
+    // as the sample read gives it: with the paragraph types a parse against the contract would drop
+    const complaint = pleadingDetail(samplePleadingDetail(m, "complaint")!);
     const responses: ResponseMatrix = {
       items: [
         { answer: { id: "answer", label: "A" }, complaint: { id: "complaint", label: "C" }, allegation: { id: "complaint-1", number: "1", text: "T" }, response: { id: "answer-1", number: "1", text: "R" }, kind: "DENIED", confirmed: true, note: null },
@@ -92,7 +93,9 @@ describe("the response matrix", () => {
     const w = { id: "w-okafor", label: "Renata Okafor" };
     const facts = { ...sampleFactMatrix(m), items: [{ ...sampleFactMatrix(m).items[0]!, paragraphs: [{ id: "complaint-1", number: "1" }], witnesses: [w, w] }] };
     const rows = matrixRows(complaint, "answer", responses, facts);
-    expect(rows).toHaveLength(88);
+    // the 88 paragraphs less the three incorporations and the two prayers
+    expect(rows).toHaveLength(83);
+    expect(rows.filter((r) => ["31", "38", "62", "87", "88"].includes(r.number))).toEqual([]);
     expect(rows.slice(0, 3).map((r) => [r.response, r.answeredAt, r.witnesses.length])).toEqual([
       ["DENIED", "1", 1],
       [null, null, 0],
@@ -101,13 +104,13 @@ describe("the response matrix", () => {
     expect(responseRows(responses).map((r) => r.id)).toEqual(["answer:complaint-1", "other:complaint-3"]);
   });
 
-  test("every sample answer holds to the contract; complaint paragraph 31 is an incorporation of Count I not requiring a response", () => {
+  test("every sample answer holds to the contract; complaint paragraph 31 is an incorporation of Count I (by its label) not requiring a response", () => {
     expect(PleadingListSchema.safeParse(samplePleadingList(m)).success).toBe(true);
     for (const id of ["complaint", "answer", "reply", "amended-complaint"]) expect(PleadingDetailSchema.safeParse(samplePleadingDetail(m, id)).success).toBe(true);
     expect(ResponseMatrixSchema.safeParse(sampleResponseMatrix(m)).success).toBe(true);
     expect(FactMatrixSchema.safeParse(sampleFactMatrix(m)).success).toBe(true);
     const p31 = samplePleadingDetail(m, "complaint")!.paragraphList[30]!;
-    expect([p31.type, p31.counts.map((c) => c.number), p31.responses[0]!.kind]).toEqual(["INCORPORATION", [1], "NO_RESPONSE_REQUIRED"]);
+    expect([p31.type, p31.counts, p31.responses[0]!.kind]).toEqual(["INCORPORATION", [{ id: "1", number: 1, label: "Count I · Breach of Contract" }], "NO_RESPONSE_REQUIRED"]);
     const answer12 = samplePleadingDetail(m, "answer")!.paragraphList.find((p) => p.id === "answer-12")!;
     expect(answer12.text).toBe("Defendant admits the allegations of Paragraph 12.");
   });
@@ -148,7 +151,7 @@ describe("reads (live)", () => {
     const paths = bridge.calls.filter((c) => c.name === "api_request").map((c) => (c.args as unknown as { method: string; path: string }).path.replace("/api/v1/matters/m%201", ""));
     expect(paths[0]).toBe("/pleadings");
     expect(paths.slice(1).sort()).toEqual(["/pleadings/complaint", "/pleadings/matrix", "/pleadings/responses"]);
-    expect([matrix.total, matrix.answer?.id, matrix.items.find((r) => r.number === "87")?.response]).toEqual([88, "answer", null]);
+    expect([matrix.total, matrix.answer?.id, matrix.items.find((r) => r.number === "86")?.response]).toEqual([83, "answer", "NO_RESPONSE_REQUIRED"]);
     expect(matrix.items.find((r) => r.number === "12")?.witnesses.length).toBeGreaterThan(0);
   });
 });
