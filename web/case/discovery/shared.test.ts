@@ -1,5 +1,5 @@
 import { describe, expect, test } from "vitest";
-import { csvCell, discoveryCsv, discoveryId, discoveryToday, numberOfDigits } from "./shared";
+import { csvCell, discoveryCsv, discoveryId, discoveryToday, numberOfDigits, safeFileName } from "./shared";
 
 describe("CSV", () => {
   test.each([
@@ -26,7 +26,15 @@ describe("CSV", () => {
   });
 });
 
-describe("ids, days and numbers", () => {
+describe("names, ids, days and numbers", () => {
+  test.each([
+    ["Meridian’s Production Vol. 1", "Meridians Production Vol 1"],
+    ["  Castellan's / QA: hold  ", "Castellans QA hold"],
+    ["ABC-000041", "ABC-000041"],
+  ])("safeFileName(%j)", (name, expected) => {
+    expect(safeFileName(name)).toBe(expected);
+  });
+
   test("ids carry the prefix, the time in base 36 and four random characters", () => {
     expect(discoveryId("gap")).toMatch(/^gap-[0-9a-z]{12,}$/);
     expect(discoveryId("gap")).not.toBe(discoveryId("gap"));

@@ -3,8 +3,7 @@ import { clientId } from "../../shell/clientId";
 import { csvNeutralised, csvQuoted } from "../../shell/csv";
 
 // The small functions every discovery section shares: today's date, new
-// ids, CSV text and numbers from digits (file names for exports are
-// safeFileName of web/api/file-names.ts).
+// ids, CSV text and file names.
 
 /** The local date as YYYY-MM-DD. */
 export const discoveryToday = (now = new Date()): string => localDay(now);
@@ -27,6 +26,14 @@ export function csvCell(value: CsvCell): string {
 /** Rows as CSV text: cells joined by commas, rows by line feeds, ending with a line feed. */
 export function discoveryCsv(rows: readonly (readonly CsvCell[])[]): string {
   return rows.map((row) => row.map(csvCell).join(",")).join("\n") + "\n";
+}
+
+/** A name fit for a file: apostrophes dropped, every run of other characters than letters, digits and "-" one blank. */
+export function safeFileName(name: string): string {
+  return name
+    .replace(/[’']/g, "")
+    .replace(/[^A-Za-z0-9-]+/g, " ")
+    .trim();
 }
 
 /** The digits of a text ("Fact 46" → "46"); empty when it has none. */

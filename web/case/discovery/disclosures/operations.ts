@@ -1,8 +1,8 @@
-import { safeFileName } from "../../../api/file-names";
 import { backendKind } from "../../../shell/backendChoice";
 import { saveTextFile } from "../../../shell/commands";
 import { errorText, toast } from "../../../shell/stores/toasts";
 import type { DiscoveryOperations } from "../operations";
+import { safeFileName } from "../shared";
 import type { DisclosureView } from "./adapt";
 import { disclosureReads, disclosureWrites, type EntryKind, type EntryOf } from "./calls";
 import { disclosureCsv } from "./csv";

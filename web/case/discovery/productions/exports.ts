@@ -1,6 +1,5 @@
-import { safeFileName } from "../../../api/file-names";
 import type { ProductionSet } from "../../../api/production-sets";
-import { discoveryCsv } from "../shared";
+import { discoveryCsv, safeFileName } from "../shared";
 import { logPrivilegeLabels } from "./vocabulary";
 
 // The files a production is exported as: its privilege log and its production list.
