@@ -5,13 +5,13 @@ import { backendKind } from "../../shell/backendChoice";
 import type { ViewContext } from "../../shell/frame/viewContext";
 import { Checkbox, FormField, FormGrid, SelectInput, TextArea, TextInput } from "../../shell/kit/fields";
 import { Sheet } from "../../shell/kit/Sheet";
-import { useDamagesActions } from "./actions";
-import { useSaving } from "./useSaving";
 import { CountChecks } from "./CountChecks";
-import { countChoices } from "./damagesMath";
-import { damagesQueries, transactionQueries } from "./queries";
-import type { DamageView } from "./records";
-import { chronologyTexts, damageCategoryLabels, damagesTexts as t } from "./texts";
+import { useDamagesActions } from "./shared/actions";
+import { countChoices } from "./shared/damagesMath";
+import { damagesQueries, transactionQueries } from "./shared/queries";
+import type { DamageView } from "./shared/records";
+import { chronologyTexts, damageCategoryLabels, damagesTexts as t } from "./shared/texts";
+import { useSaving } from "./shared/useSaving";
 
 // Adding a damages item: its theory first; the amount comes with its inputs.
 

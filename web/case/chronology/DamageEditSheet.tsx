@@ -4,13 +4,13 @@ import { parseAmount } from "../../api/money";
 import type { ViewContext } from "../../shell/frame/viewContext";
 import { Checkbox, FormField, FormGrid, TextArea, TextInput } from "../../shell/kit/fields";
 import { Sheet } from "../../shell/kit/Sheet";
-import { useDamagesActions } from "./actions";
-import { useSaving } from "./useSaving";
 import { CountChecks } from "./CountChecks";
-import { countChoices } from "./damagesMath";
-import { damagesQueries } from "./queries";
-import type { DamageView } from "./records";
-import { chronologyTexts, damagesTexts as t } from "./texts";
+import { useDamagesActions } from "./shared/actions";
+import { countChoices } from "./shared/damagesMath";
+import { damagesQueries } from "./shared/queries";
+import type { DamageView } from "./shared/records";
+import { chronologyTexts, damagesTexts as t } from "./shared/texts";
+import { useSaving } from "./shared/useSaving";
 
 // Editing a damages item: its text, formula, amounts, counts and, for a
 // computed line, its multiplier and the lines it multiplies.

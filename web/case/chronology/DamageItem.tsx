@@ -10,11 +10,11 @@ import { missing } from "../../shell/kit/format";
 import { calculatedFigure, claimedText, damageTitle } from "./damagesDisplay";
 import { CalculatedValue, DamageActions, DamagePills, rangeText } from "./DamageInspector";
 import { DamageSheets, type DamageSheet } from "./DamageSheets";
-import { inputDisplay } from "./damagesMath";
-import { EvidenceChip, EvidenceChips, ItemState, OpenWindowButton, Panel } from "./pieces";
-import { damagesQueries } from "./queries";
-import type { DamageView } from "./records";
-import { chronologyTexts, damageCategoryLabels, damagesTexts as t } from "./texts";
+import { inputDisplay } from "./shared/damagesMath";
+import { EvidenceChip, EvidenceChips, ItemState, OpenWindowButton, Panel } from "./shared/pieces";
+import { damagesQueries } from "./shared/queries";
+import type { DamageView } from "./shared/records";
+import { chronologyTexts, damageCategoryLabels, damagesTexts as t } from "./shared/texts";
 
 // One damages item: the claimed amount beside the calculated figure, the
 // computation of a computed line, the inputs and what it is linked to.

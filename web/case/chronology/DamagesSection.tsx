@@ -6,15 +6,15 @@ import type { ListViewProps } from "../../shell/frame/viewContext";
 import type { MenuEntry } from "../../shell/kit/ContextMenu";
 import { DataGrid, type Column } from "../../shell/kit/DataGrid";
 import { missing } from "../../shell/kit/format";
-import { useDamagesActions } from "./actions";
 import { askAboutDamage, canApproveDamages, canEditDamages, claimedText, damageTitle, damagesStatus, mayDelete, shownDamages, trebleLine } from "./damagesDisplay";
 import { DamageInspector } from "./DamageInspector";
 import { DamageSheets, type DamageSheet } from "./DamageSheets";
-import { AddButton, CellEvidenceChips, copyText, openers, romanCounts } from "./pieces";
-import { damagesQueries } from "./queries";
-import type { DamageView } from "./records";
-import { SectionFrame } from "./SectionFrame";
-import { chronologyTexts, damagesTexts as t } from "./texts";
+import { useDamagesActions } from "./shared/actions";
+import { AddButton, CellEvidenceChips, copyText, openers, romanCounts } from "./shared/pieces";
+import { damagesQueries } from "./shared/queries";
+import type { DamageView } from "./shared/records";
+import { SectionFrame } from "./shared/SectionFrame";
+import { chronologyTexts, damagesTexts as t } from "./shared/texts";
 
 // The damages section: what is claimed and on what basis, each figure tied
 // to its inputs, with the totals with and without trebling.

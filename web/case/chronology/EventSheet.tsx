@@ -2,11 +2,11 @@ import { useState } from "react";
 import { eventCategories, type EventCategory } from "../../api/chronology";
 import { Checkbox, DateInput, FormField, FormGrid, SelectInput, TextArea, TextInput } from "../../shell/kit/fields";
 import { Sheet } from "../../shell/kit/Sheet";
-import { useChronologyActions } from "./actions";
-import { useSaving } from "./useSaving";
-import { composeDate, dateParts, parseCodes, type DateChoice } from "./forms";
-import type { EventView } from "./records";
-import { categoryLabels, chronologyTexts, dateChoiceLabels, monthNames, timelineTexts } from "./texts";
+import { useChronologyActions } from "./shared/actions";
+import { composeDate, dateParts, parseCodes, type DateChoice } from "./shared/forms";
+import type { EventView } from "./shared/records";
+import { categoryLabels, chronologyTexts, dateChoiceLabels, monthNames, timelineTexts } from "./shared/texts";
+import { useSaving } from "./shared/useSaving";
 
 // Adding or editing a timeline event: its title, its date as exactly as it
 // is known, kind (sample mode), status, description, sources and people.

@@ -7,10 +7,10 @@ import { matchesFilter } from "../../shell/kit/format";
 import { GraphCanvas } from "./GraphCanvas";
 import { GraphInspector } from "./GraphInspector";
 import { fitView, graphZoom, keepInView, layoutGraph, litNodes, nodeLinks, wheelAction, zoomAt, type View } from "./graphLayout";
-import { graphQueries } from "./queries";
-import type { GraphNodeView } from "./records";
-import { SectionFrame } from "./SectionFrame";
-import { chronologyTexts, graphKindNames, graphTexts } from "./texts";
+import { graphQueries } from "./shared/queries";
+import type { GraphNodeView } from "./shared/records";
+import { SectionFrame } from "./shared/SectionFrame";
+import { chronologyTexts, graphKindNames, graphTexts } from "./shared/texts";
 import { useGraphFreshness } from "./useGraphFreshness";
 import { nodeUnder, useGraphPointer } from "./useGraphPointer";
 

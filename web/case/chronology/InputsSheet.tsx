@@ -5,12 +5,12 @@ import type { ViewContext } from "../../shell/frame/viewContext";
 import { Checkbox, TextInput } from "../../shell/kit/fields";
 import { missing } from "../../shell/kit/format";
 import { Sheet } from "../../shell/kit/Sheet";
-import { useDamagesActions } from "./actions";
-import { useSaving } from "./useSaving";
-import { calculated, savedRow, type InputRow } from "./damagesMath";
-import { evaluateFormula } from "./formula";
-import type { DamageView } from "./records";
-import { damagesTexts as t } from "./texts";
+import { useDamagesActions } from "./shared/actions";
+import { calculated, savedRow, type InputRow } from "./shared/damagesMath";
+import { evaluateFormula } from "./shared/formula";
+import type { DamageView } from "./shared/records";
+import { damagesTexts as t } from "./shared/texts";
+import { useSaving } from "./shared/useSaving";
 
 // The inputs behind a damages figure, edited as one table, with the formula
 // evaluated over the rows as they stand.

@@ -3,9 +3,9 @@ import { useEffect, useMemo, useRef, useState, type KeyboardEvent, type MouseEve
 import type { ViewContext } from "../../shell/frame/viewContext";
 import { Pill } from "../../shell/kit/bars";
 import { ContextMenu, type MenuEntry } from "../../shell/kit/ContextMenu";
-import { EvidenceChips } from "./pieces";
-import type { EventView } from "./records";
-import { categoryLabels, chronologyTexts, timelineTexts } from "./texts";
+import { EvidenceChips } from "./shared/pieces";
+import type { EventView } from "./shared/records";
+import { categoryLabels, chronologyTexts, timelineTexts } from "./shared/texts";
 import { eventDate, groupByMonth, isApproximate, railMark } from "./timelineDisplay";
 
 // The timeline view: events by month on a rail, one selected at a time,

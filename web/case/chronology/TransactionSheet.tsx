@@ -3,11 +3,11 @@ import { sampleTransactionKinds, transactionKinds, transactionStatuses, type Any
 import { parseAmount } from "../../api/money";
 import { DateInput, FormField, FormGrid, SelectInput, TextArea, TextInput } from "../../shell/kit/fields";
 import { Sheet } from "../../shell/kit/Sheet";
-import { useChronologyActions, type TransactionForm } from "./actions";
-import { useSaving } from "./useSaving";
-import { parseCodes } from "./forms";
-import type { TransactionView } from "./records";
-import { chronologyTexts, transactionKindLabels, transactionStatusLabels, transactionTexts as t } from "./texts";
+import { useChronologyActions, type TransactionForm } from "./shared/actions";
+import { parseCodes } from "./shared/forms";
+import type { TransactionView } from "./shared/records";
+import { chronologyTexts, transactionKindLabels, transactionStatusLabels, transactionTexts as t } from "./shared/texts";
+import { useSaving } from "./shared/useSaving";
 
 // Adding or editing a transaction. Amounts are typed as text and kept exact.
 

@@ -2,10 +2,10 @@ import { claimedCents } from "../../api/damages-totals";
 import { formatCents, formatMoney, formatSums } from "../../api/money";
 import type { ViewContext } from "../../shell/frame/viewContext";
 import { matchesFilter, missing } from "../../shell/kit/format";
-import { calculated } from "./damagesMath";
-import { allowed, romanCounts } from "./pieces";
-import type { DamageView } from "./records";
-import { chronologyTexts, damageCategoryLabels, damagesTexts } from "./texts";
+import { calculated } from "./shared/damagesMath";
+import { allowed, romanCounts } from "./shared/pieces";
+import type { DamageView } from "./shared/records";
+import { chronologyTexts, damageCategoryLabels, damagesTexts } from "./shared/texts";
 
 // How the damages section shows its items: amounts, the calculated figure,
 // the filter, the selection's sums and what a delete touches.

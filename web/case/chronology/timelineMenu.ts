@@ -1,9 +1,9 @@
 import type { ViewContext } from "../../shell/frame/viewContext";
 import type { MenuEntry } from "../../shell/kit/ContextMenu";
-import type { EventView } from "./records";
-import { chronologyTexts, timelineTexts } from "./texts";
+import { copyText } from "./shared/pieces";
+import type { EventView } from "./shared/records";
+import { chronologyTexts, timelineTexts } from "./shared/texts";
 import { copyEvents } from "./timelineDisplay";
-import { copyText } from "./pieces";
 
 // The timeline's context menu (both views) and its "Ask AI" question.
 

@@ -2,11 +2,11 @@
 import { QueryClient } from "@tanstack/react-query";
 import { beforeEach, describe, expect, test, vi } from "vitest";
 import type { z } from "zod";
-import { fakeBridge, withBridge, type FakeBridge, type Recorded } from "../../../tests/web/fakeBridge";
-import { EventCreateSchema, EventUpdateSchema, TransactionCreateSchema, TransactionUpdateSchema } from "../../api/chronology";
-import { DamageApprovalSchema, DamageCreateSchema, DamageInputCreateSchema, DamageInputUpdateSchema, DamageUpdateSchema, type SampleDamage } from "../../api/chronology-damages";
-import { resetSampleChronology, sampleCaseGraph, sampleDamage, sampleDamageList, sampleTimelineList, sampleTransaction, sampleTransactionList } from "../../api/sample/chronology";
-import { sampleCaseMatterId } from "../../api/sample/matters";
+import { fakeBridge, withBridge, type FakeBridge, type Recorded } from "../../../../tests/web/fakeBridge";
+import { EventCreateSchema, EventUpdateSchema, TransactionCreateSchema, TransactionUpdateSchema } from "../../../api/chronology";
+import { DamageApprovalSchema, DamageCreateSchema, DamageInputCreateSchema, DamageInputUpdateSchema, DamageUpdateSchema, type SampleDamage } from "../../../api/chronology-damages";
+import { resetSampleChronology, sampleCaseGraph, sampleDamage, sampleDamageList, sampleTimelineList, sampleTransaction, sampleTransactionList } from "../../../api/sample/chronology";
+import { sampleCaseMatterId } from "../../../api/sample/matters";
 
 // The chronology's calls against the live service, through a recorded
 // bridge: the contract's paths, methods and bodies, the order of the inputs
@@ -51,7 +51,7 @@ async function loadLive(answer: (call: Recorded) => unknown = serve) {
   localStorage.setItem("hv.backend", "live");
   const bridge = fakeBridge(answer);
   const [callsModule, actions, toasts, undo] = await withBridge(bridge, () =>
-    Promise.all([import("./calls"), import("./actions"), import("../../shell/stores/toasts"), import("../../shell/stores/undo")]),
+    Promise.all([import("./calls"), import("./actions"), import("../../../shell/stores/toasts"), import("../../../shell/stores/undo")]),
   );
   const queries = new QueryClient();
   const invalidated = vi.spyOn(queries, "invalidateQueries");

@@ -1,8 +1,8 @@
-import type { EventCategory } from "../../api/chronology";
-import type { GraphNodeKind } from "../../api/chronology-graph";
-import type { AnyDamageCategory, AnyTransactionKind, DatePrecision, TransactionStatus } from "../../api/enums";
-import { modKey } from "../../shell/environment";
-import type { ToneLabel } from "../../shell/kit/labels";
+import type { EventCategory } from "../../../api/chronology";
+import type { GraphNodeKind } from "../../../api/chronology-graph";
+import type { AnyDamageCategory, AnyTransactionKind, DatePrecision, TransactionStatus } from "../../../api/enums";
+import { modKey } from "../../../shell/environment";
+import type { ToneLabel } from "../../../shell/kit/labels";
 import { cut } from "./forms";
 
 // Every text of the chronology sections, and the labels and tones of their

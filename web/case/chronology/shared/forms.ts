@@ -1,4 +1,4 @@
-import type { DatePrecision } from "../../api/enums";
+import type { DatePrecision } from "../../../api/enums";
 
 // What the chronology's sheets turn typed text into: evidence codes, an
 // event's date from its parts, labels cut to length, and the fields an edit

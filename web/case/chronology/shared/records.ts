@@ -1,10 +1,10 @@
-import type { CaseGraph, GraphNodeKind, GraphRefKind } from "../../api/chronology-graph";
-import type { ComputedLine, Damage, DamageInput } from "../../api/chronology-damages";
-import type { DateConflict, EventCategory, TimelineEvent, Transaction } from "../../api/chronology";
-import type { CountRef, LinkRef } from "../../api/common";
-import { toRoman } from "../../api/count-numerals";
-import type { AnyDamageCategory, AnyTransactionKind, DatePrecision, LinkRelation, TransactionStatus } from "../../api/enums";
-import { serviceAmount } from "../../api/money";
+import type { DateConflict, EventCategory, TimelineEvent, Transaction } from "../../../api/chronology";
+import type { ComputedLine, Damage, DamageInput } from "../../../api/chronology-damages";
+import type { CaseGraph, GraphNodeKind, GraphRefKind } from "../../../api/chronology-graph";
+import type { CountRef, LinkRef } from "../../../api/common";
+import { toRoman } from "../../../api/count-numerals";
+import type { AnyDamageCategory, AnyTransactionKind, DatePrecision, LinkRelation, TransactionStatus } from "../../../api/enums";
+import { serviceAmount } from "../../../api/money";
 
 // The chronology's display records, made from the service's answers (and
 // from the sample case's, which carry a few fields more).

@@ -1,5 +1,5 @@
-import type { DamageInput, DamageInputCreate, DamageInputUpdate } from "../../api/chronology-damages";
-import { formatMoney } from "../../api/money";
+import type { DamageInput, DamageInputCreate, DamageInputUpdate } from "../../../api/chronology-damages";
+import { formatMoney } from "../../../api/money";
 import { evaluateFormula, type FormulaResult } from "./formula";
 import type { DamageView } from "./records";
 

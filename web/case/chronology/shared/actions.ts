@@ -1,11 +1,11 @@
 import { useQueryClient, type QueryClient } from "@tanstack/react-query";
 import { useMemo } from "react";
-import type { EventCategory, EventCreate, EventUpdate } from "../../api/chronology";
-import type { ComputedLine, DamageInputCreate, DamageUpdate } from "../../api/chronology-damages";
-import type { DatePrecision } from "../../api/enums";
-import { reloadOnConflict } from "../../shell/errors";
-import { errorText, toast } from "../../shell/stores/toasts";
-import { performOperation } from "../../shell/stores/undo";
+import type { EventCategory, EventCreate, EventUpdate } from "../../../api/chronology";
+import type { ComputedLine, DamageInputCreate, DamageUpdate } from "../../../api/chronology-damages";
+import type { DatePrecision } from "../../../api/enums";
+import { reloadOnConflict } from "../../../shell/errors";
+import { errorText, toast } from "../../../shell/stores/toasts";
+import { performOperation } from "../../../shell/stores/undo";
 import { chronologyWrites, type DamageBody, type TransactionBody, type TransactionChange } from "./calls";
 import { gainedOrdinal, planInputs, type InputPlan, type InputRow } from "./damagesMath";
 import { changedFields } from "./forms";

@@ -1,14 +1,14 @@
 import { AppWindow, FileText, Hash, Scale, User, ArrowLeftRight, Plus, type LucideIcon } from "lucide-react";
 import { useLayoutEffect, useRef, useState, type MouseEvent, type ReactNode } from "react";
-import type { CountRef, LinkRef } from "../../api/common";
-import { toRoman } from "../../api/count-numerals";
-import type { Capability } from "../../api/enums";
-import type { ViewContext } from "../../shell/frame/viewContext";
-import { Pill } from "../../shell/kit/bars";
-import { chipsThatFit } from "../../shell/kit/gridLogic";
-import { InspectorSection, LinkRow } from "../../shell/kit/inspector";
-import type { ToneLabel } from "../../shell/kit/labels";
-import { isApiError } from "../../shell/errors";
+import type { CountRef, LinkRef } from "../../../api/common";
+import { toRoman } from "../../../api/count-numerals";
+import type { Capability } from "../../../api/enums";
+import { isApiError } from "../../../shell/errors";
+import type { ViewContext } from "../../../shell/frame/viewContext";
+import { Pill } from "../../../shell/kit/bars";
+import { chipsThatFit } from "../../../shell/kit/gridLogic";
+import { InspectorSection, LinkRow } from "../../../shell/kit/inspector";
+import type { ToneLabel } from "../../../shell/kit/labels";
 import { chronologyTexts } from "./texts";
 
 // The small pieces the chronology's views share: evidence chips (in a grid

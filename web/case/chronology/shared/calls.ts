@@ -1,10 +1,10 @@
-import type { EventCategory, EventCreate, EventUpdate, SampleDispute, Transaction, TransactionCreate, TransactionList, TimelineEvent, TimelineList, TransactionUpdate } from "../../api/chronology";
-import type { ComputedLine, Damage, DamageApproval, DamageCreate, DamageInputCreate, DamageInputUpdate, DamageList, DamageUpdate } from "../../api/chronology-damages";
-import type { CaseGraph } from "../../api/chronology-graph";
-import type { CountList, PeoplePickList } from "../../api/claims";
-import type { AnyDamageCategory, AnyTransactionKind } from "../../api/enums";
-import { backendKind } from "../../shell/backendChoice";
-import { apiGet, apiWrite, matterPath } from "../../shell/request";
+import type { EventCategory, EventCreate, EventUpdate, SampleDispute, Transaction, TransactionCreate, TransactionList, TimelineEvent, TimelineList, TransactionUpdate } from "../../../api/chronology";
+import type { ComputedLine, Damage, DamageApproval, DamageCreate, DamageInputCreate, DamageInputUpdate, DamageList, DamageUpdate } from "../../../api/chronology-damages";
+import type { CaseGraph } from "../../../api/chronology-graph";
+import type { CountList, PeoplePickList } from "../../../api/claims";
+import type { AnyDamageCategory, AnyTransactionKind } from "../../../api/enums";
+import { backendKind } from "../../../shell/backendChoice";
+import { apiGet, apiWrite, matterPath } from "../../../shell/request";
 import { damageView, eventView, graphView, listOf, transactionView, type DamageView, type EventView, type GraphView, type ListOf, type TransactionView } from "./records";
 
 // Every chronology read and write: the service path, method and body, the
@@ -12,9 +12,9 @@ import { damageView, eventView, graphView, listOf, transactionView, type DamageV
 // use), and the display record made of the answer.
 
 const at = encodeURIComponent;
-const records = () => import("../../api/sample/chronology");
-const writes = () => import("../../api/sample/chronology-writes");
-const claims = () => import("../../api/sample/claims");
+const records = () => import("../../../api/sample/chronology");
+const writes = () => import("../../../api/sample/chronology-writes");
+const claims = () => import("../../../api/sample/claims");
 
 export interface Option {
   id: string;
@@ -45,7 +45,7 @@ export const chronologyReads = {
 
   /** The client's name that decides a transaction's direction: known for the sample case only. */
   clientName: async (m: string): Promise<string | null> =>
-    backendKind() === "sample" ? (await import("../../api/sample/chronology-client")).sampleClientOf(m) : null,
+    backendKind() === "sample" ? (await import("../../../api/sample/chronology-client")).sampleClientOf(m) : null,
 
   /** The matter's count numbers. */
   counts: async (m: string): Promise<number[]> =>

@@ -1,4 +1,4 @@
-import { decimalParts, roundHalfUp } from "../../api/money";
+import { decimalParts, roundHalfUp } from "../../../api/money";
 import { formulaTexts } from "./texts";
 
 // A damages item's formula over its inputs, evaluated here: numbers,

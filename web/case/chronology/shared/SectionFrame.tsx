@@ -1,7 +1,7 @@
 import { useEffect, type ReactNode } from "react";
-import type { ViewContext } from "../../shell/frame/viewContext";
-import { ListToolbar } from "../../shell/kit/bars";
-import { EmptyInspector } from "../../shell/kit/inspector";
+import type { ViewContext } from "../../../shell/frame/viewContext";
+import { ListToolbar } from "../../../shell/kit/bars";
+import { EmptyInspector } from "../../../shell/kit/inspector";
 
 // The frame of every chronology list: the toolbar with its filter and
 // inspector toggle, the list beside the inspector, the status text, and the
