@@ -7,7 +7,7 @@ import "./chronology.css";
 // the first time it is shown.
 
 export const chronologyViews = {
-  timeline: { List: lazyView(() => import("./TimelineSection").then((m) => m.TimelineSection)) },
+  timeline: { List: lazyView(() => import("./timeline/TimelineSection").then((m) => m.TimelineSection)) },
   transactions: {
     List: lazyView(() => import("./TransactionsSection").then((m) => m.TransactionsSection)),
     items: { transaction: lazyView(() => import("./TransactionItem").then((m) => m.TransactionItem)) },

@@ -1,6 +1,6 @@
-import { matchesFilter } from "../../shell/kit/format";
-import type { EventView } from "./shared/records";
-import { categoryLabels, timelineTexts } from "./shared/texts";
+import { matchesFilter } from "../../../shell/kit/format";
+import type { EventView } from "../shared/records";
+import { categoryLabels, timelineTexts } from "../shared/texts";
 
 // How the timeline shows its events: the date as shown, the month groups,
 // the rail mark, the filters and what a copy or a delete covers.

@@ -1,11 +1,11 @@
 import { TriangleAlert } from "lucide-react";
 import { useEffect, useMemo, useRef, useState, type KeyboardEvent, type MouseEvent } from "react";
-import type { ViewContext } from "../../shell/frame/viewContext";
-import { Pill } from "../../shell/kit/bars";
-import { ContextMenu, type MenuEntry } from "../../shell/kit/ContextMenu";
-import { EvidenceChips } from "./shared/pieces";
-import type { EventView } from "./shared/records";
-import { categoryLabels, chronologyTexts, timelineTexts } from "./shared/texts";
+import type { ViewContext } from "../../../shell/frame/viewContext";
+import { Pill } from "../../../shell/kit/bars";
+import { ContextMenu, type MenuEntry } from "../../../shell/kit/ContextMenu";
+import { EvidenceChips } from "../shared/pieces";
+import type { EventView } from "../shared/records";
+import { categoryLabels, chronologyTexts, timelineTexts } from "../shared/texts";
 import { eventDate, groupByMonth, isApproximate, railMark } from "./timelineDisplay";
 
 // The timeline view: events by month on a rail, one selected at a time,

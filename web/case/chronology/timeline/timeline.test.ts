@@ -1,8 +1,8 @@
 import { beforeAll, describe, expect, test } from "vitest";
-import type { EventView } from "./shared/records";
-import type { TransactionView } from "./shared/records";
+import type { EventView } from "../shared/records";
+import type { TransactionView } from "../shared/records";
+import { counterparty, transactionStatus } from "../transactionDisplay";
 import { copyEvents, eventDate, eventLinks, groupByMonth, peopleChoices, railMark, shownEvents, sortEvents, statusRank } from "./timelineDisplay";
-import { counterparty, transactionStatus } from "./transactionDisplay";
 
 // Dates of the case are calendar days: months and headings are read in UTC
 // wherever the computer is.

@@ -1,10 +1,10 @@
 import { useState } from "react";
-import { FormField, FormGrid, TextArea } from "../../shell/kit/fields";
-import { Sheet } from "../../shell/kit/Sheet";
-import { useChronologyActions } from "./shared/actions";
-import type { EventView } from "./shared/records";
-import { timelineTexts } from "./shared/texts";
-import { useSaving } from "./shared/useSaving";
+import { FormField, FormGrid, TextArea } from "../../../shell/kit/fields";
+import { Sheet } from "../../../shell/kit/Sheet";
+import { useChronologyActions } from "../shared/actions";
+import type { EventView } from "../shared/records";
+import { timelineTexts } from "../shared/texts";
+import { useSaving } from "../shared/useSaving";
 
 // Marking an event disputed, with what disputes it (sample mode).
 

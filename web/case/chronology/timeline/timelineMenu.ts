@@ -1,8 +1,8 @@
-import type { ViewContext } from "../../shell/frame/viewContext";
-import type { MenuEntry } from "../../shell/kit/ContextMenu";
-import { copyText } from "./shared/pieces";
-import type { EventView } from "./shared/records";
-import { chronologyTexts, timelineTexts } from "./shared/texts";
+import type { ViewContext } from "../../../shell/frame/viewContext";
+import type { MenuEntry } from "../../../shell/kit/ContextMenu";
+import { copyText } from "../shared/pieces";
+import type { EventView } from "../shared/records";
+import { chronologyTexts, timelineTexts } from "../shared/texts";
 import { copyEvents } from "./timelineDisplay";
 
 // The timeline's context menu (both views) and its "Ask AI" question.

@@ -1,9 +1,9 @@
 import { CalendarDays, Sparkles } from "lucide-react";
-import type { ViewContext } from "../../shell/frame/viewContext";
-import { Inspector, InspectorHead, InspectorSection, KeyValueList, Prose } from "../../shell/kit/inspector";
-import { LinkedSections } from "./shared/pieces";
-import type { EventView } from "./shared/records";
-import { categoryLabels, chronologyTexts, precisionLabels, timelineTexts } from "./shared/texts";
+import type { ViewContext } from "../../../shell/frame/viewContext";
+import { Inspector, InspectorHead, InspectorSection, KeyValueList, Prose } from "../../../shell/kit/inspector";
+import { LinkedSections } from "../shared/pieces";
+import type { EventView } from "../shared/records";
+import { categoryLabels, chronologyTexts, precisionLabels, timelineTexts } from "../shared/texts";
 import { eventDate } from "./timelineDisplay";
 import { EventPills } from "./TimelineMonths";
 import { askAboutEvent, type TimelineSheet } from "./timelineMenu";

@@ -1,12 +1,12 @@
 import { useState } from "react";
-import { eventCategories, type EventCategory } from "../../api/chronology";
-import { Checkbox, DateInput, FormField, FormGrid, SelectInput, TextArea, TextInput } from "../../shell/kit/fields";
-import { Sheet } from "../../shell/kit/Sheet";
-import { useChronologyActions } from "./shared/actions";
-import { composeDate, dateParts, parseCodes, type DateChoice } from "./shared/forms";
-import type { EventView } from "./shared/records";
-import { categoryLabels, chronologyTexts, dateChoiceLabels, monthNames, timelineTexts } from "./shared/texts";
-import { useSaving } from "./shared/useSaving";
+import { eventCategories, type EventCategory } from "../../../api/chronology";
+import { Checkbox, DateInput, FormField, FormGrid, SelectInput, TextArea, TextInput } from "../../../shell/kit/fields";
+import { Sheet } from "../../../shell/kit/Sheet";
+import { useChronologyActions } from "../shared/actions";
+import { composeDate, dateParts, parseCodes, type DateChoice } from "../shared/forms";
+import type { EventView } from "../shared/records";
+import { categoryLabels, chronologyTexts, dateChoiceLabels, monthNames, timelineTexts } from "../shared/texts";
+import { useSaving } from "../shared/useSaving";
 
 // Adding or editing a timeline event: its title, its date as exactly as it
 // is known, kind (sample mode), status, description, sources and people.
