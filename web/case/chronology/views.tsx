@@ -9,8 +9,8 @@ import "./chronology.css";
 export const chronologyViews = {
   timeline: { List: lazyView(() => import("./timeline/TimelineSection").then((m) => m.TimelineSection)) },
   transactions: {
-    List: lazyView(() => import("./TransactionsSection").then((m) => m.TransactionsSection)),
-    items: { transaction: lazyView(() => import("./TransactionItem").then((m) => m.TransactionItem)) },
+    List: lazyView(() => import("./transactions/TransactionsSection").then((m) => m.TransactionsSection)),
+    items: { transaction: lazyView(() => import("./transactions/TransactionItem").then((m) => m.TransactionItem)) },
   },
   damages: {
     List: lazyView(() => import("./DamagesSection").then((m) => m.DamagesSection)),

@@ -1,7 +1,7 @@
-import { formatMoney, formatSums, sumByCurrency, toCents } from "../../api/money";
-import { matchesFilter, missing } from "../../shell/kit/format";
-import type { TransactionView } from "./shared/records";
-import { chronologyTexts, transactionKindLabels } from "./shared/texts";
+import { formatMoney, formatSums, sumByCurrency, toCents } from "../../../api/money";
+import { matchesFilter, missing } from "../../../shell/kit/format";
+import type { TransactionView } from "../shared/records";
+import { chronologyTexts, transactionKindLabels } from "../shared/texts";
 
 // How the transactions list shows its rows: dates, the counterparty and
 // the direction, titles, the filter and the selection's sums.

@@ -1,13 +1,13 @@
 import { useState } from "react";
-import { sampleTransactionKinds, transactionKinds, transactionStatuses, type AnyTransactionKind, type TransactionStatus } from "../../api/enums";
-import { parseAmount } from "../../api/money";
-import { DateInput, FormField, FormGrid, SelectInput, TextArea, TextInput } from "../../shell/kit/fields";
-import { Sheet } from "../../shell/kit/Sheet";
-import { useChronologyActions, type TransactionForm } from "./shared/actions";
-import { parseCodes } from "./shared/forms";
-import type { TransactionView } from "./shared/records";
-import { chronologyTexts, transactionKindLabels, transactionStatusLabels, transactionTexts as t } from "./shared/texts";
-import { useSaving } from "./shared/useSaving";
+import { sampleTransactionKinds, transactionKinds, transactionStatuses, type AnyTransactionKind, type TransactionStatus } from "../../../api/enums";
+import { parseAmount } from "../../../api/money";
+import { DateInput, FormField, FormGrid, SelectInput, TextArea, TextInput } from "../../../shell/kit/fields";
+import { Sheet } from "../../../shell/kit/Sheet";
+import { useChronologyActions, type TransactionForm } from "../shared/actions";
+import { parseCodes } from "../shared/forms";
+import type { TransactionView } from "../shared/records";
+import { chronologyTexts, transactionKindLabels, transactionStatusLabels, transactionTexts as t } from "../shared/texts";
+import { useSaving } from "../shared/useSaving";
 
 // Adding or editing a transaction. Amounts are typed as text and kept exact.
 

@@ -1,9 +1,9 @@
 import { ArrowLeftRight } from "lucide-react";
-import type { ViewContext } from "../../shell/frame/viewContext";
-import { Inspector, InspectorHead, KeyValueList, Prose } from "../../shell/kit/inspector";
-import { LinkedSections, TonePill } from "./shared/pieces";
-import type { TransactionView } from "./shared/records";
-import { chronologyTexts, transactionKindLabels, transactionStatusLabels, transactionTexts as t } from "./shared/texts";
+import type { ViewContext } from "../../../shell/frame/viewContext";
+import { Inspector, InspectorHead, KeyValueList, Prose } from "../../../shell/kit/inspector";
+import { LinkedSections, TonePill } from "../shared/pieces";
+import type { TransactionView } from "../shared/records";
+import { chronologyTexts, transactionKindLabels, transactionStatusLabels, transactionTexts as t } from "../shared/texts";
 import { amountText, shortDate } from "./transactionDisplay";
 
 // The inspector of one transaction.
