@@ -13,8 +13,8 @@ export const chronologyViews = {
     items: { transaction: lazyView(() => import("./transactions/TransactionItem").then((m) => m.TransactionItem)) },
   },
   damages: {
-    List: lazyView(() => import("./DamagesSection").then((m) => m.DamagesSection)),
-    items: { damage: lazyView(() => import("./DamageItem").then((m) => m.DamageItem)) },
+    List: lazyView(() => import("./damages/DamagesSection").then((m) => m.DamagesSection)),
+    items: { damage: lazyView(() => import("./damages/DamageItem").then((m) => m.DamageItem)) },
   },
   graph: { List: lazyView(() => import("./GraphSection").then((m) => m.GraphSection)) },
 } satisfies Record<string, SectionViews>;

@@ -1,20 +1,20 @@
 import { useQuery } from "@tanstack/react-query";
 import { useMemo, useState } from "react";
-import { claimedCents, damagesTotals } from "../../api/damages-totals";
-import { formatCents } from "../../api/money";
-import type { ListViewProps } from "../../shell/frame/viewContext";
-import type { MenuEntry } from "../../shell/kit/ContextMenu";
-import { DataGrid, type Column } from "../../shell/kit/DataGrid";
-import { missing } from "../../shell/kit/format";
+import { claimedCents, damagesTotals } from "../../../api/damages-totals";
+import { formatCents } from "../../../api/money";
+import type { ListViewProps } from "../../../shell/frame/viewContext";
+import type { MenuEntry } from "../../../shell/kit/ContextMenu";
+import { DataGrid, type Column } from "../../../shell/kit/DataGrid";
+import { missing } from "../../../shell/kit/format";
+import { useDamagesActions } from "../shared/actions";
+import { AddButton, CellEvidenceChips, copyText, openers, romanCounts } from "../shared/pieces";
+import { damagesQueries } from "../shared/queries";
+import type { DamageView } from "../shared/records";
+import { SectionFrame } from "../shared/SectionFrame";
+import { chronologyTexts, damagesTexts as t } from "../shared/texts";
 import { askAboutDamage, canApproveDamages, canEditDamages, claimedText, damageTitle, damagesStatus, mayDelete, shownDamages, trebleLine } from "./damagesDisplay";
 import { DamageInspector } from "./DamageInspector";
 import { DamageSheets, type DamageSheet } from "./DamageSheets";
-import { useDamagesActions } from "./shared/actions";
-import { AddButton, CellEvidenceChips, copyText, openers, romanCounts } from "./shared/pieces";
-import { damagesQueries } from "./shared/queries";
-import type { DamageView } from "./shared/records";
-import { SectionFrame } from "./shared/SectionFrame";
-import { chronologyTexts, damagesTexts as t } from "./shared/texts";
 
 // The damages section: what is claimed and on what basis, each figure tied
 // to its inputs, with the totals with and without trebling.

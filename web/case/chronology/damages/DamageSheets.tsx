@@ -1,14 +1,14 @@
-import type { ViewContext } from "../../shell/frame/viewContext";
-import { Pill } from "../../shell/kit/bars";
-import { ConfirmSheet } from "../../shell/kit/Sheet";
+import type { ViewContext } from "../../../shell/frame/viewContext";
+import { Pill } from "../../../shell/kit/bars";
+import { ConfirmSheet } from "../../../shell/kit/Sheet";
+import { useDamagesActions } from "../shared/actions";
+import type { DamageView } from "../shared/records";
+import { chronologyTexts, damagesTexts as t } from "../shared/texts";
+import { useSaving } from "../shared/useSaving";
 import { DamageAddSheet } from "./DamageAddSheet";
 import { DamageEditSheet } from "./DamageEditSheet";
 import { linesIncluding } from "./damagesDisplay";
 import { InputsSheet } from "./InputsSheet";
-import { useDamagesActions } from "./shared/actions";
-import type { DamageView } from "./shared/records";
-import { chronologyTexts, damagesTexts as t } from "./shared/texts";
-import { useSaving } from "./shared/useSaving";
 
 // The damages sheets, opened from the list, the inspector or the item view.
 

@@ -1,17 +1,17 @@
 import { useQuery } from "@tanstack/react-query";
 import { useState } from "react";
-import { damageCategories, sampleDamageCategories, type AnyDamageCategory } from "../../api/enums";
-import { backendKind } from "../../shell/backendChoice";
-import type { ViewContext } from "../../shell/frame/viewContext";
-import { Checkbox, FormField, FormGrid, SelectInput, TextArea, TextInput } from "../../shell/kit/fields";
-import { Sheet } from "../../shell/kit/Sheet";
+import { damageCategories, sampleDamageCategories, type AnyDamageCategory } from "../../../api/enums";
+import { backendKind } from "../../../shell/backendChoice";
+import type { ViewContext } from "../../../shell/frame/viewContext";
+import { Checkbox, FormField, FormGrid, SelectInput, TextArea, TextInput } from "../../../shell/kit/fields";
+import { Sheet } from "../../../shell/kit/Sheet";
+import { useDamagesActions } from "../shared/actions";
+import { countChoices } from "../shared/damagesMath";
+import { damagesQueries, transactionQueries } from "../shared/queries";
+import type { DamageView } from "../shared/records";
+import { chronologyTexts, damageCategoryLabels, damagesTexts as t } from "../shared/texts";
+import { useSaving } from "../shared/useSaving";
 import { CountChecks } from "./CountChecks";
-import { useDamagesActions } from "./shared/actions";
-import { countChoices } from "./shared/damagesMath";
-import { damagesQueries, transactionQueries } from "./shared/queries";
-import type { DamageView } from "./shared/records";
-import { chronologyTexts, damageCategoryLabels, damagesTexts as t } from "./shared/texts";
-import { useSaving } from "./shared/useSaving";
 
 // Adding a damages item: its theory first; the amount comes with its inputs.
 

@@ -1,20 +1,20 @@
 import { useQuery } from "@tanstack/react-query";
 import { Calculator, DollarSign } from "lucide-react";
 import { useState } from "react";
-import { toRoman } from "../../api/count-numerals";
-import { claimedCents } from "../../api/damages-totals";
-import { formatCents } from "../../api/money";
-import type { ItemViewProps } from "../../shell/frame/viewContext";
-import { Pill } from "../../shell/kit/bars";
-import { missing } from "../../shell/kit/format";
+import { toRoman } from "../../../api/count-numerals";
+import { claimedCents } from "../../../api/damages-totals";
+import { formatCents } from "../../../api/money";
+import type { ItemViewProps } from "../../../shell/frame/viewContext";
+import { Pill } from "../../../shell/kit/bars";
+import { missing } from "../../../shell/kit/format";
+import { inputDisplay } from "../shared/damagesMath";
+import { EvidenceChip, EvidenceChips, ItemState, OpenWindowButton, Panel } from "../shared/pieces";
+import { damagesQueries } from "../shared/queries";
+import type { DamageView } from "../shared/records";
+import { chronologyTexts, damageCategoryLabels, damagesTexts as t } from "../shared/texts";
 import { calculatedFigure, claimedText, damageTitle } from "./damagesDisplay";
 import { CalculatedValue, DamageActions, DamagePills, rangeText } from "./DamageInspector";
 import { DamageSheets, type DamageSheet } from "./DamageSheets";
-import { inputDisplay } from "./shared/damagesMath";
-import { EvidenceChip, EvidenceChips, ItemState, OpenWindowButton, Panel } from "./shared/pieces";
-import { damagesQueries } from "./shared/queries";
-import type { DamageView } from "./shared/records";
-import { chronologyTexts, damageCategoryLabels, damagesTexts as t } from "./shared/texts";
 
 // One damages item: the claimed amount beside the calculated figure, the
 // computation of a computed line, the inputs and what it is linked to.

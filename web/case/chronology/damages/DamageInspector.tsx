@@ -1,16 +1,16 @@
 import { Calculator, DollarSign, Sparkles } from "lucide-react";
-import { formatMoney } from "../../api/money";
-import type { ViewContext } from "../../shell/frame/viewContext";
-import { Pill } from "../../shell/kit/bars";
-import { Checkbox } from "../../shell/kit/fields";
-import { Inspector, InspectorHead, InspectorSection, KeyValueList, LinkRow } from "../../shell/kit/inspector";
+import { formatMoney } from "../../../api/money";
+import type { ViewContext } from "../../../shell/frame/viewContext";
+import { Pill } from "../../../shell/kit/bars";
+import { Checkbox } from "../../../shell/kit/fields";
+import { Inspector, InspectorHead, InspectorSection, KeyValueList, LinkRow } from "../../../shell/kit/inspector";
+import { useDamagesActions } from "../shared/actions";
+import { inputDisplay } from "../shared/damagesMath";
+import { LinkedSections } from "../shared/pieces";
+import type { DamageView } from "../shared/records";
+import { chronologyTexts, damageCategoryLabels, damagesTexts as t } from "../shared/texts";
 import { askAboutDamage, calculatedFigure, canApproveDamages, canEditDamages, claimedText } from "./damagesDisplay";
 import type { DamageSheet } from "./DamageSheets";
-import { useDamagesActions } from "./shared/actions";
-import { inputDisplay } from "./shared/damagesMath";
-import { LinkedSections } from "./shared/pieces";
-import type { DamageView } from "./shared/records";
-import { chronologyTexts, damageCategoryLabels, damagesTexts as t } from "./shared/texts";
 
 // The inspector of one damages item, and the pills and calculated figure the item view shares.
 

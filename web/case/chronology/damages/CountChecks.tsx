@@ -1,5 +1,5 @@
-import { toRoman } from "../../api/count-numerals";
-import { Checkbox } from "../../shell/kit/fields";
+import { toRoman } from "../../../api/count-numerals";
+import { Checkbox } from "../../../shell/kit/fields";
 
 // Checkboxes over the count choices, "Count I", "Count II", ...
 

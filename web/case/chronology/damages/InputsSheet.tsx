@@ -1,16 +1,16 @@
 import { X } from "lucide-react";
 import { useMemo, useState } from "react";
-import { formatMoney } from "../../api/money";
-import type { ViewContext } from "../../shell/frame/viewContext";
-import { Checkbox, TextInput } from "../../shell/kit/fields";
-import { missing } from "../../shell/kit/format";
-import { Sheet } from "../../shell/kit/Sheet";
-import { useDamagesActions } from "./shared/actions";
-import { calculated, savedRow, type InputRow } from "./shared/damagesMath";
-import { evaluateFormula } from "./shared/formula";
-import type { DamageView } from "./shared/records";
-import { damagesTexts as t } from "./shared/texts";
-import { useSaving } from "./shared/useSaving";
+import { formatMoney } from "../../../api/money";
+import type { ViewContext } from "../../../shell/frame/viewContext";
+import { Checkbox, TextInput } from "../../../shell/kit/fields";
+import { missing } from "../../../shell/kit/format";
+import { Sheet } from "../../../shell/kit/Sheet";
+import { useDamagesActions } from "../shared/actions";
+import { calculated, savedRow, type InputRow } from "../shared/damagesMath";
+import { evaluateFormula } from "../shared/formula";
+import type { DamageView } from "../shared/records";
+import { damagesTexts as t } from "../shared/texts";
+import { useSaving } from "../shared/useSaving";
 
 // The inputs behind a damages figure, edited as one table, with the formula
 // evaluated over the rows as they stand.

@@ -1,11 +1,11 @@
-import { claimedCents } from "../../api/damages-totals";
-import { formatCents, formatMoney, formatSums } from "../../api/money";
-import type { ViewContext } from "../../shell/frame/viewContext";
-import { matchesFilter, missing } from "../../shell/kit/format";
-import { calculated } from "./shared/damagesMath";
-import { allowed, romanCounts } from "./shared/pieces";
-import type { DamageView } from "./shared/records";
-import { chronologyTexts, damageCategoryLabels, damagesTexts } from "./shared/texts";
+import { claimedCents } from "../../../api/damages-totals";
+import { formatCents, formatMoney, formatSums } from "../../../api/money";
+import type { ViewContext } from "../../../shell/frame/viewContext";
+import { matchesFilter, missing } from "../../../shell/kit/format";
+import { calculated } from "../shared/damagesMath";
+import { allowed, romanCounts } from "../shared/pieces";
+import type { DamageView } from "../shared/records";
+import { chronologyTexts, damageCategoryLabels, damagesTexts } from "../shared/texts";
 
 // How the damages section shows its items: amounts, the calculated figure,
 // the filter, the selection's sums and what a delete touches.

@@ -1,16 +1,16 @@
 import { useQuery } from "@tanstack/react-query";
 import { useState } from "react";
-import { parseAmount } from "../../api/money";
-import type { ViewContext } from "../../shell/frame/viewContext";
-import { Checkbox, FormField, FormGrid, TextArea, TextInput } from "../../shell/kit/fields";
-import { Sheet } from "../../shell/kit/Sheet";
+import { parseAmount } from "../../../api/money";
+import type { ViewContext } from "../../../shell/frame/viewContext";
+import { Checkbox, FormField, FormGrid, TextArea, TextInput } from "../../../shell/kit/fields";
+import { Sheet } from "../../../shell/kit/Sheet";
+import { useDamagesActions } from "../shared/actions";
+import { countChoices } from "../shared/damagesMath";
+import { damagesQueries } from "../shared/queries";
+import type { DamageView } from "../shared/records";
+import { chronologyTexts, damagesTexts as t } from "../shared/texts";
+import { useSaving } from "../shared/useSaving";
 import { CountChecks } from "./CountChecks";
-import { useDamagesActions } from "./shared/actions";
-import { countChoices } from "./shared/damagesMath";
-import { damagesQueries } from "./shared/queries";
-import type { DamageView } from "./shared/records";
-import { chronologyTexts, damagesTexts as t } from "./shared/texts";
-import { useSaving } from "./shared/useSaving";
 
 // Editing a damages item: its text, formula, amounts, counts and, for a
 // computed line, its multiplier and the lines it multiplies.
