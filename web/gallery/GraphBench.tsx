@@ -1,7 +1,7 @@
 import { useEffect, useState } from "react";
 import { graphNodeKinds } from "../api/chronology-graph";
-import { GraphCanvas } from "../case/chronology/GraphCanvas";
-import { fitView, layoutGraph, type Layout } from "../case/chronology/graphLayout";
+import { GraphCanvas } from "../case/chronology/graph/GraphCanvas";
+import { fitView, layoutGraph, type Layout } from "../case/chronology/graph/graphLayout";
 import type { GraphView } from "../case/chronology/shared/records";
 
 // A generated case graph of `nodes` nodes and twice as many edges, for the

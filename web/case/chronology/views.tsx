@@ -16,7 +16,7 @@ export const chronologyViews = {
     List: lazyView(() => import("./damages/DamagesSection").then((m) => m.DamagesSection)),
     items: { damage: lazyView(() => import("./damages/DamageItem").then((m) => m.DamageItem)) },
   },
-  graph: { List: lazyView(() => import("./GraphSection").then((m) => m.GraphSection)) },
+  graph: { List: lazyView(() => import("./graph/GraphSection").then((m) => m.GraphSection)) },
 } satisfies Record<string, SectionViews>;
 
 export const views: CaseArea = { sections: chronologyViews };

@@ -1,9 +1,9 @@
 import { memo } from "react";
-import { graphNodeKinds } from "../../api/chronology-graph";
+import { graphNodeKinds } from "../../../api/chronology-graph";
+import { cut } from "../shared/forms";
+import type { GraphView } from "../shared/records";
+import { graphColumnLabels } from "../shared/texts";
 import { columnOf, edgeInBox, edgePath, graphBox, graphPitch, nodeInBox, visibleBox, type Box, type Layout, type View } from "./graphLayout";
-import { cut } from "./shared/forms";
-import type { GraphView } from "./shared/records";
-import { graphColumnLabels } from "./shared/texts";
 
 // The drawing of the case graph: column headings, curves and boxes, with
 // the selected node's neighbourhood (or the filter's matches) at full

@@ -1,8 +1,8 @@
 // @vitest-environment jsdom
 import { QueryClient } from "@tanstack/react-query";
 import { afterEach, describe, expect, test, vi } from "vitest";
-import { render } from "../../../tests/web/render";
-import { graphQueries, timelineQueries, transactionQueries } from "./shared/queries";
+import { render } from "../../../../tests/web/render";
+import { graphQueries, timelineQueries, transactionQueries } from "../shared/queries";
 import { useGraphFreshness } from "./useGraphFreshness";
 
 // While the graph is shown, another query's invalidation refreshes it once,

@@ -1,16 +1,16 @@
 import { useQuery } from "@tanstack/react-query";
 import { Maximize, ZoomIn, ZoomOut } from "lucide-react";
 import { useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState, type KeyboardEvent, type SetStateAction } from "react";
-import { graphNodeKinds } from "../../api/chronology-graph";
-import type { ListViewProps } from "../../shell/frame/viewContext";
-import { matchesFilter } from "../../shell/kit/format";
+import { graphNodeKinds } from "../../../api/chronology-graph";
+import type { ListViewProps } from "../../../shell/frame/viewContext";
+import { matchesFilter } from "../../../shell/kit/format";
+import { graphQueries } from "../shared/queries";
+import type { GraphNodeView } from "../shared/records";
+import { SectionFrame } from "../shared/SectionFrame";
+import { chronologyTexts, graphKindNames, graphTexts } from "../shared/texts";
 import { GraphCanvas } from "./GraphCanvas";
 import { GraphInspector } from "./GraphInspector";
 import { fitView, graphZoom, keepInView, layoutGraph, litNodes, nodeLinks, wheelAction, zoomAt, type View } from "./graphLayout";
-import { graphQueries } from "./shared/queries";
-import type { GraphNodeView } from "./shared/records";
-import { SectionFrame } from "./shared/SectionFrame";
-import { chronologyTexts, graphKindNames, graphTexts } from "./shared/texts";
 import { useGraphFreshness } from "./useGraphFreshness";
 import { nodeUnder, useGraphPointer } from "./useGraphPointer";
 

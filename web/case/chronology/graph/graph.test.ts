@@ -1,7 +1,7 @@
 import { describe, expect, test } from "vitest";
-import type { CaseGraph } from "../../api/chronology-graph";
+import type { CaseGraph } from "../../../api/chronology-graph";
+import { graphView, type GraphNodeView } from "../shared/records";
 import { edgeInBox, edgePath, fitView, keepInView, nodeInBox, visibleBox, isDrag, layoutGraph, litNodes, nodeLinks, wheelAction, zoomAt } from "./graphLayout";
-import { graphView, type GraphNodeView } from "./shared/records";
 
 const node = (id: string, kind: GraphNodeView["kind"], label = id, sublabel: string | null = null): CaseGraph["nodes"][number] => ({
   id,

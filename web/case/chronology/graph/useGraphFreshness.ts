@@ -1,6 +1,6 @@
 import { useQueryClient } from "@tanstack/react-query";
 import { useEffect } from "react";
-import { graphQueries, isGraphKey } from "./shared/queries";
+import { graphQueries, isGraphKey } from "../shared/queries";
 
 // While the graph is shown, any other query's invalidation redraws it once,
 // 150 ms later (a further invalidation within the wait restarts it).

@@ -1,5 +1,5 @@
-import { graphNodeKinds, type GraphNodeKind } from "../../api/chronology-graph";
-import type { GraphEdgeView, GraphNodeView, GraphView } from "./shared/records";
+import { graphNodeKinds, type GraphNodeKind } from "../../../api/chronology-graph";
+import type { GraphEdgeView, GraphNodeView, GraphView } from "../shared/records";
 
 // The case graph's geometry, as pure functions: nodes in four columns by
 // kind, curves between the boxes, the view transform (fit, zoom about a

@@ -1,10 +1,10 @@
 import { Hash, FileText, Scale, User, type LucideIcon } from "lucide-react";
-import type { GraphNodeKind } from "../../api/chronology-graph";
-import { Inspector, InspectorHead, InspectorSection, KeyValueList, LinkRow } from "../../shell/kit/inspector";
+import type { GraphNodeKind } from "../../../api/chronology-graph";
+import { Inspector, InspectorHead, InspectorSection, KeyValueList, LinkRow } from "../../../shell/kit/inspector";
+import { cut } from "../shared/forms";
+import type { GraphNodeView } from "../shared/records";
+import { graphKindNames, graphTexts } from "../shared/texts";
 import type { NodeLink, NodeLinks } from "./graphLayout";
-import { cut } from "./shared/forms";
-import type { GraphNodeView } from "./shared/records";
-import { graphKindNames, graphTexts } from "./shared/texts";
 
 // The inspector of the selected node: its links grouped by how they bear on it.
 
