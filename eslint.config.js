@@ -1,6 +1,7 @@
 import js from "@eslint/js";
 import tseslint from "typescript-eslint";
 import reactHooks from "eslint-plugin-react-hooks";
+import { importCircles } from "./tools/lint/import-circles.js";
 
 // Architecture rules live here as lint rules, each with the message that says
 // what to use instead.
@@ -202,4 +203,9 @@ export default tseslint.config(
   floors(["web/composer/**/*.{ts,tsx}"], composerFloor, [`web/composer/{${composerCore.replaceAll("|", ",")}}/**`]),
   floors([`web/composer/{${composerCore.replaceAll("|", ",")}}/**/*.{ts,tsx}`], composerCoreFloor),
   floors(["web/case/**/*.{ts,tsx}"], caseFloor),
+  {
+    files: ["web/**/*.{ts,tsx}", "tests/**/*.{ts,tsx}"],
+    plugins: { local: { rules: { "import-circles": importCircles } } },
+    rules: { "local/import-circles": "error" },
+  },
 );
