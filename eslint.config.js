@@ -58,7 +58,8 @@ const casePatterns = [bridgeOnlyInShell, serviceThroughHelpers, driveThroughLaye
 // imports count too. These use the base no-restricted-imports rule, so they
 // hold beside each area's @typescript-eslint/no-restricted-imports options.
 const above = (folder, message) => ({ regex: `(^|/)${folder}(/|$)`, message });
-const composerCore = "model|catalogue|citations|templates|checks|compare";
+const coreFolders = ["model", "catalogue", "citations", "templates", "checks", "compare"];
+const composerCore = `web/composer/{${coreFolders.join(",")}}`;
 const viewPackages = ["react", "react-dom", "react/*", "@tanstack/*", "@tiptap/*", "lucide-react", "docx"];
 const galleryOnTop = above("gallery", "The gallery shows the parts of the other floors; nothing imports it.");
 const apiFloor = [
@@ -74,8 +75,8 @@ const contractFloor = [
 const sampleFloor = [
   ...apiFloor,
   {
-    regex: `(^|/)composer/(?!(${composerCore})/)`,
-    message: `The sample backend, the stand-in for the service, reads only the Composer's pure core (${composerCore.replaceAll("|", ", ")}): nothing with React, queries or the bridge.`,
+    regex: `(^|/)composer/(?!(${coreFolders.join("|")})/)`,
+    message: `The sample backend, the stand-in for the service, reads only the Composer's pure core (${coreFolders.join(", ")}): nothing with React, queries or the bridge.`,
   },
 ];
 const shellFloor = [
@@ -200,8 +201,8 @@ export default tseslint.config(
   floors(["web/api/**/*.{ts,tsx}"], contractFloor, ["web/api/sample/**"]),
   floors(["web/api/sample/**/*.{ts,tsx}"], sampleFloor),
   floors(["web/shell/**/*.{ts,tsx}"], shellFloor),
-  floors(["web/composer/**/*.{ts,tsx}"], composerFloor, [`web/composer/{${composerCore.replaceAll("|", ",")}}/**`]),
-  floors([`web/composer/{${composerCore.replaceAll("|", ",")}}/**/*.{ts,tsx}`], composerCoreFloor),
+  floors(["web/composer/**/*.{ts,tsx}"], composerFloor, [`${composerCore}/**`]),
+  floors([`${composerCore}/**/*.{ts,tsx}`], composerCoreFloor),
   floors(["web/case/**/*.{ts,tsx}"], caseFloor),
   {
     files: ["web/**/*.{ts,tsx}", "tests/**/*.{ts,tsx}"],
