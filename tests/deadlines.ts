@@ -28,16 +28,28 @@ export const deadlines = {
   walkTest: stretched(240_000),
   /** What a person waits for on a page: a poll, a unit test's wait for its view to show something. */
   shown: stretched(10_000),
-  /** What a real window of the program does: a WebDriver answer, a window opening, a file written. */
-  desktop: stretched(15_000),
-  /** Work that takes the program a while: a print written, a pleading read, a large upload. */
-  slowWork: stretched(60_000),
+  /** A page's action through playwright (a click, a fill, a navigation), which waits for its element. */
+  pageAction: stretched(30_000),
+  /** What takes a moment longer: a real window's answer through WebDriver, a streamed answer, an upload. */
+  working: stretched(15_000),
+  /** What takes the program a while: a printed file, a pleading read in, a large upload, a process run. */
+  slowWork: stretched(30_000),
+  /**
+   * How long a test watches for something that must not happen (a call, an event, a message, an
+   * error) before it holds that it did not: what did happen has shown itself by then.
+   */
+  quiet: stretched(500),
+  /** How long a screenshot of the display waits for it to stop changing (an animation never does). */
+  display: stretched(1_000),
 };
 
 // Taken when this module loads, so that a test's fake timers do not stop its own waits.
 const clock = performance.now.bind(performance);
 const timer = setTimeout;
 const sleep = (ms: number) => new Promise<void>((done) => timer(done, ms));
+
+/** Lets the quiet deadline pass, for a test that then holds that something did not happen. */
+export const quietSpell = (): Promise<void> => sleep(deadlines.quiet);
 
 export interface WaitOptions {
   /** The deadline, in ms (one of `deadlines`). */
