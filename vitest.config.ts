@@ -1,6 +1,6 @@
 import { defineConfig } from "vitest/config";
 import react from "@vitejs/plugin-react";
-import { deadlines } from "./tests/deadlines";
+import { deadlines } from "./tests/deadlines.ts";
 
 // Three projects: fast unit tests of the web interface; browser tests that
 // drive Debian's chromium through playwright-core against a preview server of
@@ -32,7 +32,9 @@ export default defineConfig({
           // A window's first screen arrives in several chunks; a poll waits for what a person would wait for.
           expect: { poll: { timeout: deadlines.shown } },
           hookTimeout: deadlines.programTest,
-          fileParallelism: false,
+          // Each file starts a chromium of its own with fresh profiles, so files run side by side; their
+          // time goes mostly to waiting for the sample backend's answers, not to the processor.
+          maxWorkers: 4,
         },
       },
       {

@@ -76,7 +76,7 @@ describe("Composer section and document view", () => {
     await page.keyboard.press("Control+End");
     await page.keyboard.type(" The parties met and conferred.");
     await expect.poll(() => saveText(page)).toBe("Unsaved changes");
-    await expect.poll(() => saveText(page), { timeout: 10_000 }).toMatch(/^Saved /);
+    await expect.poll(() => saveText(page)).toMatch(/^Saved /);
     // Typing at the end brought the last page into view.
     await expect.poll(() => view(page).locator(".composer-statusbar > span").first().textContent()).toMatch(/^Page (\d+) of \1$/);
     await shot(page, "pleading-light");
@@ -146,7 +146,7 @@ describe("Composer section and document view", () => {
     await expect.poll(() => view(page).locator(".composer-find-count").textContent()).toBe("None");
     await find.press("Escape");
     await page.keyboard.press("Control+s");
-    await expect.poll(() => saveText(page), { timeout: 10_000 }).toMatch(/^Saved /);
+    await expect.poll(() => saveText(page)).toMatch(/^Saved /);
 
     // The outline goes to a section; zoom steps by a tenth.
     await view(page).locator(".composer-outline-row").nth(1).click();

@@ -42,7 +42,7 @@ describe("gaps", () => {
     await shots(page, "gaps");
 
     await row(page, "Cold-store invoices").click({ button: "right" });
-    await expect.poll(() => menuItems(page), { timeout: 3000 }).toEqual(["Mark Resolved", "Mark In Progress", "Close Without Fixing", "Edit Gap…", "Remove Gap…", "Ask AI About This", "Copy Gap"]);
+    await expect.poll(() => menuItems(page)).toEqual(["Mark Resolved", "Mark In Progress", "Close Without Fixing", "Edit Gap…", "Remove Gap…", "Ask AI About This", "Copy Gap"]);
     await page.getByRole("menuitem", { name: "Mark Resolved" }).click();
     await expect.poll(() => toasts(page)).toContain("Resolved “Cold-store invoices for the held lot”");
     await expect.poll(() => row(page, "Cold-store invoices").textContent()).toContain("Resolved");
