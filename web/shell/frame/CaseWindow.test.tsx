@@ -3,7 +3,7 @@ import { act, createElement } from "react";
 import { createRoot, type Root } from "react-dom/client";
 import { afterEach, beforeEach, describe, expect, test, vi } from "vitest";
 import { sampleMatterDetail } from "../../api/sample/matters";
-import { deadlines } from "../../../tests/deadlines";
+import { deadlines, quietSpell } from "../../../tests/deadlines";
 import { fakeBridge, withBridge, type FakeBridge } from "../../../tests/web/fakeBridge";
 import { until as renderedUntil } from "../../../tests/web/render";
 import { warmUp } from "../../../tests/web/warmUp";
@@ -182,7 +182,7 @@ describe("signed out in another window", () => {
     expect(text()).toContain("Signed out");
     expect(queryClient.getQueryCache().findAll({ queryKey: ["matter", "m1"] })).toEqual([]);
     const asked = bridge.calls.length;
-    await act(() => new Promise((resolve) => setTimeout(resolve, 200)));
+    await act(() => quietSpell());
     expect(bridge.calls.length).toBe(asked);
   });
 });
