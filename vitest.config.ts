@@ -19,6 +19,7 @@ export default defineConfig({
           include: ["web/**/*.test.{ts,tsx}", "tests/web/**/*.test.{ts,tsx}"],
           environment: "node",
           testTimeout: deadlines.unitTest,
+          hookTimeout: deadlines.unitTest,
         },
       },
       {

@@ -50,9 +50,10 @@ describe("Composer section and document view", () => {
     const dialog = sheet(page);
     const create = dialog.getByRole("button", { name: "Create" });
     expect(await create.isDisabled()).toBe(true);
-    // The sample case counts as being in Colorado: its court format is proposed, other states wait for "All courts".
+    // The sample case counts as being in Colorado: its court format is proposed (once the matter is read),
+    // other states wait for "All courts".
     const format = dialog.locator("select").first();
-    expect(await format.locator("option:checked").textContent()).toBe("Colorado District Court");
+    await expect.poll(() => format.locator("option:checked").textContent()).toBe("Colorado District Court");
     expect(await format.locator("optgroup").evaluateAll((groups) => groups.map((g) => g.getAttribute("label")))).toEqual(["Colorado", "General"]);
     await dialog.getByRole("radio", { name: "Motion", exact: true }).check();
     await dialog.getByRole("textbox").first().fill("Motion for Protective Order");
