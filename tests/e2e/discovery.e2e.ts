@@ -154,6 +154,8 @@ describe("pleadings", () => {
 describe("the pleading reader", () => {
   test("a paragraph's response is recorded with a note, a count and a fact linked and a fact unlinked, each undone", async () => {
     const page = await open("Pleadings");
+    // the whole list first: a row that is drawn again between the two clicks loses the double click
+    await expect.poll(() => status(page)).toBe("4 pleadings");
     await row(page, "Complaint").dblclick();
     await expect.poll(() => activeTab(page)).toBe("Complaint");
     await view(page).locator(".discovery-paragraph", { has: page.locator(".discovery-pnum", { hasText: /^12\.$/ }) }).click();
