@@ -1,10 +1,13 @@
 import { defineConfig } from "vitest/config";
 import react from "@vitejs/plugin-react";
+import { deadlines } from "./tests/deadlines.ts";
 
 // Three projects: fast unit tests of the web interface; browser tests that
 // drive Debian's chromium through playwright-core against a preview server of
 // the browser build; and desktop tests that drive the program's real windows
 // through WebKitGTK's WebDriver (they need a display and the built program).
+// scripts/run-tests.sh runs them one after another; every time limit here is
+// one of tests/deadlines.ts.
 export default defineConfig({
   plugins: [react()],
   test: {
@@ -15,9 +18,8 @@ export default defineConfig({
           name: "unit",
           include: ["web/**/*.test.{ts,tsx}", "tests/web/**/*.test.{ts,tsx}"],
           environment: "node",
-          // Some files import whole modules under jsdom while the desktop and browser tests load the
-          // machine; the default 5 s is a time limit none of these tests is about.
-          testTimeout: 20_000,
+          testTimeout: deadlines.unitTest,
+          hookTimeout: deadlines.unitTest,
         },
       },
       {
@@ -27,11 +29,13 @@ export default defineConfig({
           include: ["tests/e2e/**/*.e2e.ts"],
           environment: "node",
           globalSetup: ["tests/e2e/server.ts"],
-          testTimeout: 60_000,
+          testTimeout: deadlines.programTest,
           // A window's first screen arrives in several chunks; a poll waits for what a person would wait for.
-          expect: { poll: { timeout: 10_000 } },
-          hookTimeout: 60_000,
-          fileParallelism: false,
+          expect: { poll: { timeout: deadlines.shown } },
+          hookTimeout: deadlines.programTest,
+          // Each file starts a chromium of its own with fresh profiles, so files run side by side; their
+          // time goes mostly to waiting for the sample backend's answers, not to the processor.
+          maxWorkers: 4,
         },
       },
       {
@@ -41,9 +45,9 @@ export default defineConfig({
           include: ["tests/desktop/**/*.desktop.ts"],
           environment: "node",
           globalSetup: ["tests/desktop/driver.ts"],
-          testTimeout: 60_000,
-          expect: { poll: { timeout: 10_000 } },
-          hookTimeout: 60_000,
+          testTimeout: deadlines.programTest,
+          expect: { poll: { timeout: deadlines.shown } },
+          hookTimeout: deadlines.programTest,
           fileParallelism: false,
         },
       },

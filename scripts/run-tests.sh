@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs every test inside a private D-Bus session (see scripts/test.sh): a throw-away home for the
 # keyring and website data, a virtual display when there is none, then the native format and static
-# checks, CTest and Vitest. Every suite runs even when an earlier one fails; the exit status says
-# whether all passed.
+# checks, CTest, the web checks and Vitest's unit, browser and desktop projects. Every step runs even
+# when an earlier one fails; the exit status says whether all passed.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 export NPM_CONFIG_UPDATE_NOTIFIER=false
@@ -23,15 +23,36 @@ if [[ -z "${DISPLAY:-}" ]]; then
   for _ in $(seq 50); do [[ -e "/tmp/.X11-unix/X$display" ]] && break; sleep 0.1; done
 fi
 
+# The steps run one after another, so that no suite's waits compete with another suite's load; each
+# runs even when an earlier one failed. The table at the end gives every step's wall time.
 status=0
-echo "== Native format and static checks (clang-format, clang-tidy)"
-cmake --build build/native --target format-check || status=1
-cmake --build build/native --target tidy || status=1
-echo "== Native tests (CTest)"
-ctest --test-dir build/native --output-on-failure -j"$(nproc)" || status=1
-echo "== Web checks (TypeScript, ESLint)"
-npx tsc --noEmit -p tsconfig.json || status=1
-npx eslint --max-warnings 0 web tests || status=1
-echo "== Web and desktop tests (Vitest)"
-NO_COLOR=1 npx vitest run || status=1
+table=()
+now() { echo "${EPOCHREALTIME//[!0-9]/}"; } # in microseconds
+row() { printf '%-28s %6d.%d s  %s' "$1" $(($2 / 1000000)) $(($2 / 100000 % 10)) "$3"; }
+began=$(now)
+step() {
+  local name=$1 started outcome=passed
+  shift
+  echo "== $name"
+  started=$(now)
+  "$@" || { outcome=FAILED; status=1; }
+  table+=("$(row "$name" $(($(now) - started)) "$outcome")")
+}
+
+step "clang-format" cmake --build build/native --target format-check
+step "clang-tidy" cmake --build build/native --target tidy
+step "CTest" ctest --test-dir build/native --output-on-failure -j"$(nproc)"
+step "TypeScript" npx tsc --noEmit -p tsconfig.json
+step "ESLint" npx eslint --max-warnings 0 web tests
+# The unit project runs its files in parallel, the browser project four files at a time (a chromium
+# each), the desktop project one file at a time on the one display (see vitest.config.ts).
+for project in unit browser desktop; do
+  step "Vitest $project" env NO_COLOR=1 npx vitest run --project "$project"
+done
+
+echo "== Wall times"
+[[ -n "${HV_SETUP_MICROSECONDS:-}" ]] && row "set-up (scripts/setup.sh)" "$HV_SETUP_MICROSECONDS" done && echo
+printf '%s\n' "${table[@]}"
+row "all of the above" $(($(now) - began)) "$( ((status)) && echo FAILED || echo passed)"
+echo
 exit $status

@@ -5,6 +5,7 @@ import { AssistantAnswerSchema, AssistantProgressSchema, AssistantRequestSchema,
 import { EvidencePageSchema } from "../../web/api/evidence";
 import { FilesSettingsSchema } from "../../web/api/matters";
 import { sampleAnswerFor } from "../../web/api/sample/assistant";
+import { deadlines, waitFor as waitUntil } from "../deadlines";
 import type { Driver } from "./driver";
 import { closeLiveCase, restoreLiveSession, startLiveProgram } from "./support/liveCase";
 import { pageActions } from "./support/pages";
@@ -143,7 +144,7 @@ describe("the assistant in the program's case window, through api_stream", () =>
     await waitFor(`return document.querySelector(".ai-empty") ? true : null`, "the second panel");
     await ask("Second window's question");
     await waitFor(`return document.querySelector(".ai-draft p") ? true : null`, "the second draft");
-    for (let i = 0; i < 50 && gates.filter((g) => g.question.includes("window's")).length < 2; i++) await pause(100);
+    await waitUntil(() => gates.filter((g) => g.question.includes("window's")).length === 2 || undefined, "both questions at the stand-in", { within: deadlines.working });
     openGate("Second window's question");
     openGate("First window's question");
     await waitFor(`return document.querySelectorAll(".ai-turn").length === 1 || null`, "the second answer");

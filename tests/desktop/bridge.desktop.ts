@@ -2,6 +2,7 @@ import { afterAll, beforeAll, describe, expect, inject, test } from "vitest";
 import { mkdirSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
+import { quietSpell } from "../deadlines";
 import { newSession, screenshotDisplay, waitFor, type Session } from "./webdriver";
 
 // Runs `invoke`/`service` in the page and reports the outcome as data, so rejections can be compared.
@@ -172,7 +173,7 @@ describe("shell services follow the window's label", () => {
       return heard.length ? heard : undefined;
     }, "the event")).toEqual([{ from: "main", n: 2 }]);
     await session.switchTo(labels.get("other")!);
-    await new Promise((r) => setTimeout(r, 300));
+    await quietSpell();
     expect(await session.execute("return window.__heard")).toEqual([]);
     await session.switchTo(main);
   });

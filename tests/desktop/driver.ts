@@ -4,6 +4,7 @@ import { existsSync, mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import type { TestProject } from "vitest/node";
+import { deadlines, waitFor } from "../deadlines";
 
 // Starts one WebKitWebDriver for the desktop tests. The programs it starts inherit its environment: a
 // throw-away home (website data, keyring files), and the display and session bus of the test run.
@@ -47,12 +48,7 @@ export async function startDriver(extraEnv: Record<string, string> = {}): Promis
     stdio: "ignore",
   });
   const url = `http://127.0.0.1:${port}`;
-  for (let attempt = 0; ; attempt++) {
-    const ready = await fetch(`${url}/status`).then((r) => r.ok, () => false);
-    if (ready) break;
-    if (attempt > 100) throw new Error("WebKitWebDriver did not start");
-    await new Promise((r) => setTimeout(r, 100));
-  }
+  await waitFor(() => fetch(`${url}/status`).then((r) => r.ok || undefined), "WebKitWebDriver to start", { within: deadlines.working, every: 100 });
   return {
     url,
     pid: driver.pid ?? 0,

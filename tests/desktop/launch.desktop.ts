@@ -1,5 +1,6 @@
 import { afterAll, beforeAll, describe, expect, inject, test } from "vitest";
 import { execFileSync } from "node:child_process";
+import { quietSpell } from "../deadlines";
 import { storedSession } from "./support/standIn";
 import { newSession, screenshotDisplay, waitFor, type Session } from "./webdriver";
 
@@ -49,7 +50,7 @@ describe("the launch window", () => {
   test("with hv.backend absent it offers sign-in without restoring; after a live sign-in it restores first", async () => {
     await launchWith(null);
     // Restoring here would fail and say so; nothing is said.
-    await new Promise((r) => setTimeout(r, 500));
+    await quietSpell();
     expect(await session.execute("return document.querySelector('.launch .err')?.textContent ?? null")).toBeNull();
     expect(await session.execute("return document.title")).toBe("Brivan QOR");
 

@@ -3,6 +3,7 @@ import { execFileSync, spawnSync } from "node:child_process";
 import { existsSync, mkdirSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
+import { deadlines } from "../deadlines";
 import { newSession, waitFor } from "./webdriver";
 
 // The program the driver started for this session: the driver's child of that name.
@@ -39,7 +40,7 @@ test("without a display the program stops with the start-up failure text and sho
   const env = { ...process.env };
   delete env.DISPLAY;
   delete env.WAYLAND_DISPLAY;
-  const result = spawnSync(inject("programPath"), [], { env, encoding: "utf8", timeout: 20_000 });
+  const result = spawnSync(inject("programPath"), [], { env, encoding: "utf8", timeout: deadlines.slowWork });
   expect(result.status).toBe(101);
   expect(result.stderr).toMatch(/^error while running Brivan QOR: /m);
 });

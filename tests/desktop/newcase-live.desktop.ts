@@ -7,6 +7,7 @@ import { UploadFieldsSchema, UploadResultSchema, UploadStartAnswerSchema, Upload
 import { FirmChoiceListSchema, type FirmChoice } from "../../web/api/firm";
 import { MatterSummarySchema, type MatterDetail } from "../../web/api/matters";
 import { CaptionReadSchema, MatterCreateSchema, type CaptionRead } from "../../web/api/new-matter";
+import { deadlines } from "../deadlines";
 import type { Driver } from "./driver";
 import { closeLiveCase, restoreLiveSession, startLiveProgram } from "./support/liveCase";
 import { pageActions, writePdf } from "./support/pages";
@@ -192,7 +193,7 @@ describe("the new-case window against the service, in the program", () => {
     await click(".nc-footer button", "Read the Pleading");
 
     // the reading plays at its own pace, then the window shows what it found
-    await waitFor(() => value<boolean>(`return document.querySelector(".nc-reveal") ? true : null`), "what the reading found", 60_000);
+    await waitFor(() => value<boolean>(`return document.querySelector(".nc-reveal") ? true : null`), "what the reading found", deadlines.slowWork);
     const figures = await value<string[]>(`return [...document.querySelectorAll(".nc-figure")].map((f) => f.textContent)`);
     expect(figures).toEqual(["1Claim", "1Elements", "2People and Companies", "1Dates", "1Allegations", "$12,000Sought · ¶4"]);
     expect(await value<string>(`return document.querySelector(".nc-reveal")?.textContent`)).toContain("Pleaded 1/1 · Evidence 0");

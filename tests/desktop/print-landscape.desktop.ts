@@ -3,6 +3,7 @@ import { execFileSync } from "node:child_process";
 import { existsSync, mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
+import { deadlines } from "../deadlines";
 import { startDriver, type Driver } from "./driver";
 import { pageActions, stopDriver } from "./support/pages";
 import { newSession, screenshotDisplay, waitFor, type Session } from "./webdriver";
@@ -35,7 +36,7 @@ afterAll(async () => {
 
 /** The printed file's page size in points, its page count and its first page's text, once the print has finished. */
 async function printedPages(): Promise<{ width: number; height: number; pages: number; first: string }> {
-  await waitFor(async () => (existsSync(printed) ? true : undefined), "the printed file", 30_000);
+  await waitFor(async () => (existsSync(printed) ? true : undefined), "the printed file", deadlines.slowWork);
   const info = execFileSync("pdfinfo", [printed], { encoding: "utf8" });
   const [, width, height] = /Page size:\s+([\d.]+) x ([\d.]+) pts/.exec(info) ?? [];
   const [, pages] = /Pages:\s+(\d+)/.exec(info) ?? [];

@@ -7,6 +7,7 @@ import { join } from "node:path";
 import type { z } from "zod";
 import { UploadFieldsSchema, UploadResultSchema, UploadStartAnswerSchema, UploadStartSchema } from "../../web/api/evidence-files";
 import { StreamEndSchema, StreamErrorSchema, StreamEventSchema, UploadProgressSchema } from "../../web/api/transfer-events";
+import { deadlines, quietSpell } from "../deadlines";
 import { contractCheck, listen, readBytes, serviceTokens, storedSession } from "./support/standIn";
 import { newSession, screenshotDisplay, waitFor, type Session } from "./webdriver";
 
@@ -159,7 +160,7 @@ const settled = (key: string) =>
       return run.outcome ? run : undefined;
     },
     `the end of ${key}`,
-    30_000,
+    deadlines.slowWork,
   );
 /** What the page heard for an id, with each event held to its schema. */
 async function heardFor(id: string, name: string, schema: z.ZodType): Promise<unknown[]> {
@@ -250,7 +251,7 @@ describe("transfers in the real window", () => {
     await start(id, "api_stream", { id, path: "/api/v1/streams/broken", body: null });
     const run = await settled(id);
     expect(run.outcome).toEqual({ ok: false, error: { status: 500, code: "internal", message: "The assistant is down." } });
-    await pause(300);
+    await quietSpell();
     const events = await heardFor(id, "stream", StreamErrorSchema);
     expect(events).toEqual([{ id, event: "error", data: { error: "The assistant is down." } }]);
     expect(run.heardBefore).toBe(1);

@@ -8,6 +8,7 @@ import { join, resolve } from "node:path";
 import type { z } from "zod";
 import { EvidenceDetailSchema, EvidencePageSchema, type EvidenceDetail, type EvidenceRow } from "../../web/api/evidence";
 import { FilesSettingsSchema } from "../../web/api/matters";
+import { quietSpell } from "../deadlines";
 import { startDriver, type Driver } from "./driver";
 import { fictitiousDetail, fictitiousRow, rowOf } from "./support/evidenceRecords";
 import { playsAndSeeks } from "./support/media";
@@ -160,13 +161,13 @@ describe("the viewer's frames in the program's case window", () => {
     const page = await inFrame(() =>
       until<{ href: string; title: string; text: string | null; pdfViewer: boolean }>(
         `const text = document.getElementById("m"), pdfViewer = document.querySelector('iframe[src^="webkit-pdfjs-viewer:"]');
-         return text || pdfViewer ? { href: location.href, title: document.title, text: text && text.textContent, pdfViewer: Boolean(pdfViewer) } : null`,
+         return (text && document.readyState === "complete") || pdfViewer ? { href: location.href, title: document.title, text: text && text.textContent, pdfViewer: Boolean(pdfViewer) } : null`,
         "the frame's page",
       ),
     );
     expect(page).toEqual({ href: `asset://localhost/${encodeURIComponent(join(root, item.path!))}#page=1&zoom=100`, ...expected });
     // a script that ran would have spoken by now: to the window, and through the bridge
-    await new Promise((done) => setTimeout(done, 1500));
+    await quietSpell();
     expect(await session.execute<string[]>("return window.__posted")).toEqual([]);
     expect(await session.execute<string[]>("return window.__menu")).toEqual([]);
     await screenshotDisplay(session, `desktop-viewer-frame-hostile-${item.id}`);

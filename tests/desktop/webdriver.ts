@@ -1,5 +1,6 @@
 import { execFileSync } from "node:child_process";
-import { mkdirSync } from "node:fs";
+import { mkdirSync, writeFileSync } from "node:fs";
+import { deadlines, waitFor as waitUntil } from "../deadlines";
 
 // A small client for WebKitGTK's WebDriver (the W3C protocol over HTTP), which drives the program's
 // real windows: the driver starts the program with "--automation" and talks to its web views.
@@ -27,21 +28,35 @@ async function request<T>(base: string, method: string, path: string, body?: unk
 }
 
 /**
- * What a person would see: the whole virtual display, as a PNG under build/screenshots. The page is
- * given two frames and a moment first, since the display lags the page's own rendering.
+ * What a person would see: the whole virtual display, as a PNG under build/screenshots. The display
+ * lags the page's own rendering, so after the page's next two frames it is taken again until two
+ * captures in a row are the same; a display still changing by the deadline (a spinner) gives its latest.
  */
 export async function screenshotDisplay(session: Session, name: string): Promise<string> {
   await session.executeAsync(`const done = arguments[0];
-    requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(done, 500)));`);
+    requestAnimationFrame(() => requestAnimationFrame(() => done()));`);
+  const capture = () => execFileSync("import", ["-window", "root", "-define", "png:exclude-chunks=date,time", "png:-"]);
+  let latest = capture();
+  await waitUntil(
+    () => {
+      const next = capture();
+      const settled = next.equals(latest);
+      latest = next;
+      return settled || undefined;
+    },
+    "the display to settle",
+    { within: deadlines.display, every: 100 },
+  ).catch(() => undefined);
   mkdirSync("build/screenshots", { recursive: true });
   const file = `build/screenshots/${name}.png`;
-  execFileSync("import", ["-window", "root", file]);
+  writeFileSync(file, latest);
   return file;
 }
 
 export async function newSession(driver: string, binary: string, args: string[] = []): Promise<Session> {
   const created = await request<{ sessionId: string }>(driver, "POST", "/session", {
-    capabilities: { alwaysMatch: { "webkitgtk:browserOptions": { binary, args: ["--automation", ...args] } } },
+    // An async script may run as long as the slowest work a test waits for in the page.
+    capabilities: { alwaysMatch: { "webkitgtk:browserOptions": { binary, args: ["--automation", ...args] }, timeouts: { script: deadlines.slowWork } } },
   });
   const base = `/session/${created.sessionId}`;
   const call = <T>(method: string, path: string, body?: unknown) => request<T>(driver, method, `${base}${path}`, body);
@@ -63,13 +78,7 @@ export async function newSession(driver: string, binary: string, args: string[] 
   };
 }
 
-/** Waits until `probe` gives a value other than undefined, or fails after `timeout` ms. */
-export async function waitFor<T>(probe: () => Promise<T | undefined>, what: string, timeout = 15_000): Promise<T> {
-  const end = Date.now() + timeout;
-  for (;;) {
-    const value = await probe().catch(() => undefined);
-    if (value !== undefined) return value;
-    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
-    await new Promise((resolve) => setTimeout(resolve, 100));
-  }
+/** Waits until `probe` gives a value other than undefined, or fails once `within` ms have passed. */
+export function waitFor<T>(probe: () => Promise<T | undefined>, what: string, within: number = deadlines.working): Promise<T> {
+  return waitUntil(probe, what, { within, every: 100 });
 }

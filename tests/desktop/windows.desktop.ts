@@ -1,8 +1,9 @@
 import { afterAll, beforeAll, describe, expect, test } from "vitest";
-import { execFileSync, spawn } from "node:child_process";
+import { execFileSync, spawn, spawnSync } from "node:child_process";
 import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
+import { deadlines } from "../deadlines";
 import { startDriver, type Driver } from "./driver";
 import { newSession, screenshotDisplay, waitFor, type Session } from "./webdriver";
 
@@ -18,7 +19,8 @@ const folder = mkdtempSync(join(tmpdir(), "hv-windows-"));
 const answers = join(folder, "dialog-answers.json");
 const program = resolve(import.meta.dirname, "../../build/native/halvanto");
 const xdotool = (...args: string[]) => execFileSync("xdotool", args, { encoding: "utf8" });
-const pause = (ms: number) => new Promise((r) => setTimeout(r, ms));
+/** The windows on the display that are shown (a menu that opens is one more). */
+const shownWindows = () => spawnSync("xdotool", ["search", "--onlyvisible", "--name", ""], { encoding: "utf8" }).stdout.split("\n").filter(Boolean);
 
 let driver: Driver;
 let session: Session;
@@ -98,8 +100,7 @@ describe("windows opened by a page", () => {
     await call("case-ab", `window.halvanto.invoke("show_cases")`);
     expect(await inWindow("main", "return document.visibilityState")).toBe("visible");
     await session.execute(`setTimeout(() => window.halvanto.service("window", "close"), 50); return null;`);
-    await pause(500);
-    expect(await inWindow("main", "return document.visibilityState")).toBe("hidden");
+    await waitFor(async () => ((await inWindow<string>("main", "return document.visibilityState")) === "hidden" || undefined), "main to hide");
     await session.switchTo(await windowOf("prefs"));
     await screenshotDisplay(session, "windows-case-item-newcase-prefs");
   });
@@ -153,8 +154,9 @@ describe("the menu drives the focused window", () => {
 
   test("a click on the menu bar chooses an item", async () => {
     await session.switchTo(await windowOf("main"));
+    const before = shownWindows().length;
     xdotool("mousemove", "95", "11", "click", "1");
-    await pause(400);
+    await waitFor(async () => shownWindows().length > before || undefined, "the File menu to open");
     await screenshotDisplay(session, "windows-menu-file");
     xdotool("mousemove", "150", "77", "click", "1");  // "Read In a Pleading…"
     expect(await waitFor(async () => {
@@ -207,15 +209,22 @@ describe("shell services through the bridge", () => {
     await session.switchTo(await windowOf("case-drop"));
     await session.execute(`window.halvanto.service("window", "setFocus");
       window.__drops = []; window.halvanto.listen("file-drop", (e) => window.__drops.push(e)); return null;`);
-    const source = spawn("/usr/bin/python3", [resolve(import.meta.dirname, "support/drag_source.py"), "1460", "880", ...dropped], { stdio: ["ignore", "pipe", "inherit"] });
-    await new Promise<void>((ready) => source.stdout.on("data", () => ready()));
-    await pause(300);
+    // The helper lives no longer than this test may.
+    const seconds = String(Math.ceil(deadlines.programTest / 1000));
+    const source = spawn("/usr/bin/python3", [resolve(import.meta.dirname, "support/drag_source.py"), seconds, "1460", "880", ...dropped], { stdio: ["ignore", "pipe", "inherit"] });
+    let said = "";
+    source.stdout.on("data", (chunk: Buffer) => (said += chunk.toString()));
+    const step = (line: string) => waitFor(async () => said.split("\n").includes(line) || undefined, `the drag source to say ${line}`);
+    const heard = (type: string) =>
+      waitFor(async () => (await session.execute<{ type: string }[]>("return window.__drops")).some((e) => e.type === type) || undefined, `the page to hear ${type}`);
+    await step("ready");
     xdotool("mousemove", "1500", "910");
+    await step("entered");
     xdotool("mousedown", "1");
-    for (const [x, y] of [[1480, 900], [1400, 820], [1100, 600], [800, 450], [700, 400], [690, 395]]) {
-      xdotool("mousemove", String(x), String(y));
-      await pause(120);
-    }
+    xdotool("mousemove", "1480", "900");
+    await step("dragging");
+    for (const [x, y] of [[1400, 820], [1100, 600], [800, 450], [700, 400], [690, 395]]) xdotool("mousemove", String(x), String(y));
+    await heard("enter");
     xdotool("mouseup", "1");
     const events = await waitFor(async () => {
       const list = await session.execute<{ type: string; paths?: string[] }[]>("return window.__drops");

@@ -38,7 +38,7 @@ describe("the assistant on the sample case", () => {
       await panel(page).getByRole("textbox").fill("What is our best point?");
       await panel(page).getByRole("button", { name: "Ask" }).click();
       await expect.poll(() => panel(page).locator(".ai-q").textContent()).toBe("What is our best point?");
-      await expect.poll(() => panel(page).locator(".ai-draft p").count(), { timeout: 5000 }).toBeGreaterThan(0);
+      await expect.poll(() => panel(page).locator(".ai-draft p").count()).toBeGreaterThan(0);
       expect(await panel(page).locator(".ai-progress").textContent()).toBe("Writing…");
       await shot(page, `streaming-${scheme}`);
       await expect.poll(() => panel(page).locator(".ai-turn").count()).toBe(1);
@@ -59,7 +59,7 @@ describe("the assistant on the sample case", () => {
     await panel(page).locator(".ai-agent", { hasText: "Timeline agent" }).getByRole("button", { name: "Run" }).click();
     await expect.poll(() => panel(page).getByRole("tab", { name: /Agents/ }).textContent()).toBe("Agentsrunning");
     await shot(page, "agent-running");
-    await expect.poll(() => toasts(page), { timeout: 10_000 }).toContain("Timeline agent finished · 3 for review");
+    await expect.poll(() => toasts(page)).toContain("Timeline agent finished · 3 for review");
     await expect.poll(() => panel(page).getByRole("tab", { name: /Agents/ }).textContent()).toBe("Agents");
     // the matter's review badge follows the new suggestions
     await expect.poll(() => page.locator(".nav-item", { hasText: "Review queue" }).first().textContent()).toBe("Review queue9");

@@ -1,7 +1,8 @@
 import { afterAll, beforeAll } from "vitest";
-import { chromium, type Browser, type Page } from "playwright-core";
+import { chromium, type Browser, type BrowserContext, type BrowserContextOptions, type Page } from "playwright-core";
 import { mkdirSync } from "node:fs";
 import { join } from "node:path";
+import { deadlines } from "../deadlines";
 
 // Debian's chromium, started so that it makes no connection of its own
 // (this machine's network is closed; background fetches only add noise).
@@ -31,8 +32,15 @@ export function screenshotPath(name: string): string {
   return join(folder, `${name}.png`);
 }
 
+/** A fresh profile whose actions (a click, a fill, a navigation) wait for their element within the shared deadline. */
+export async function newContext(browser: Browser, options: BrowserContextOptions): Promise<BrowserContext> {
+  const context = await browser.newContext(options);
+  context.setDefaultTimeout(deadlines.pageAction);
+  return context;
+}
+
 export async function openPage(browser: Browser, url: string, size = { width: 1280, height: 800 }): Promise<Page> {
-  const context = await browser.newContext({ viewport: size });
+  const context = await newContext(browser, { viewport: size });
   const page = await context.newPage();
   await page.goto(url);
   return page;

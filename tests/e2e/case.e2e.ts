@@ -1,6 +1,6 @@
 import { describe, expect, inject, test } from "vitest";
 import type { Page } from "playwright-core";
-import { openPage, screenshotPath, sharedBrowser } from "./browser";
+import { newContext, openPage, screenshotPath, sharedBrowser } from "./browser";
 
 const browser = sharedBrowser();
 
@@ -121,7 +121,7 @@ describe("the case window on the sample backend", () => {
   });
 
   test("switching the theme in one page changes another", async () => {
-    const context = await browser().newContext({ viewport: { width: 1280, height: 800 } });
+    const context = await newContext(browser(), { viewport: { width: 1280, height: 800 } });
     const frame = await context.newPage();
     await frame.goto(caseWindow("meridian"));
     await expect.poll(() => frame.getByRole("tab").count()).toBe(2);

@@ -191,7 +191,7 @@ describe("counts and elements", () => {
     await window.close();
 
     const missing = await openWindow("count", "9");
-    await expect.poll(() => missing.locator(".claims-state").textContent(), { timeout: 10_000 }).toBe("Not found");
+    await expect.poll(() => missing.locator(".claims-state").textContent()).toBe("Not found");
     await missing.close();
   });
 });

@@ -50,7 +50,8 @@ describe("Composer section and document view", () => {
     const dialog = sheet(page);
     const create = dialog.getByRole("button", { name: "Create" });
     expect(await create.isDisabled()).toBe(true);
-    // The sample case counts as being in Colorado: its court format is proposed, other states wait for "All courts".
+    // The sample case counts as being in Colorado: its court format is proposed (once the matter is read),
+    // other states wait for "All courts".
     const format = dialog.locator("select").first();
     await expect.poll(() => format.locator("option:checked").textContent()).toBe("Colorado District Court");
     expect(await format.locator("optgroup").evaluateAll((groups) => groups.map((g) => g.getAttribute("label")))).toEqual(["Colorado", "General"]);
@@ -76,7 +77,7 @@ describe("Composer section and document view", () => {
     await page.keyboard.press("Control+End");
     await page.keyboard.type(" The parties met and conferred.");
     await expect.poll(() => saveText(page)).toBe("Unsaved changes");
-    await expect.poll(() => saveText(page), { timeout: 10_000 }).toMatch(/^Saved /);
+    await expect.poll(() => saveText(page)).toMatch(/^Saved /);
     // Typing at the end brought the last page into view.
     await expect.poll(() => view(page).locator(".composer-statusbar > span").first().textContent()).toMatch(/^Page (\d+) of \1$/);
     await shot(page, "pleading-light");
@@ -146,7 +147,7 @@ describe("Composer section and document view", () => {
     await expect.poll(() => view(page).locator(".composer-find-count").textContent()).toBe("None");
     await find.press("Escape");
     await page.keyboard.press("Control+s");
-    await expect.poll(() => saveText(page), { timeout: 10_000 }).toMatch(/^Saved /);
+    await expect.poll(() => saveText(page)).toMatch(/^Saved /);
 
     // The outline goes to a section; zoom steps by a tenth.
     await view(page).locator(".composer-outline-row").nth(1).click();

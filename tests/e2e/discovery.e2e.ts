@@ -42,7 +42,7 @@ describe("gaps", () => {
     await shots(page, "gaps");
 
     await row(page, "Cold-store invoices").click({ button: "right" });
-    await expect.poll(() => menuItems(page), { timeout: 3000 }).toEqual(["Mark Resolved", "Mark In Progress", "Close Without Fixing", "Edit Gap…", "Remove Gap…", "Ask AI About This", "Copy Gap"]);
+    await expect.poll(() => menuItems(page)).toEqual(["Mark Resolved", "Mark In Progress", "Close Without Fixing", "Edit Gap…", "Remove Gap…", "Ask AI About This", "Copy Gap"]);
     await page.getByRole("menuitem", { name: "Mark Resolved" }).click();
     await expect.poll(() => toasts(page)).toContain("Resolved “Cold-store invoices for the held lot”");
     await expect.poll(() => row(page, "Cold-store invoices").textContent()).toContain("Resolved");
@@ -165,6 +165,8 @@ describe("pleadings", () => {
 describe("the pleading reader", () => {
   test("a paragraph's response is recorded with a note, a count and a fact linked and a fact unlinked, each undone", async () => {
     const page = await open("Pleadings");
+    // the whole list first: a row that is drawn again between the two clicks loses the double click
+    await expect.poll(() => status(page)).toBe("4 pleadings");
     await row(page, "Complaint").dblclick();
     await expect.poll(() => activeTab(page)).toBe("Complaint");
     await view(page).locator(".discovery-paragraph", { has: page.locator(".discovery-pnum", { hasText: /^12\.$/ }) }).click();

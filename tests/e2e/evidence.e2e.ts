@@ -1,5 +1,6 @@
 import { describe, expect, inject, test } from "vitest";
 import type { Page } from "playwright-core";
+import { deadlines } from "../deadlines";
 import { openPage, screenshotPath, sharedBrowser } from "./browser";
 import { toasts } from "./locators";
 
@@ -163,7 +164,7 @@ describe("adding files", () => {
     const sheet = page.getByRole("dialog", { name: "Add 2 files to evidence" });
     await sheet.locator("input").first().fill("Karim Haddad");
     await sheet.getByRole("button", { name: "Add" }).click();
-    await expect.poll(() => page.locator(".statusbar .status-btn").textContent(), { timeout: 15_000 }).toBe("2 added");
+    await expect.poll(() => page.locator(".statusbar .status-btn").textContent(), { timeout: deadlines.working }).toBe("2 added");
     await expect.poll(() => status(page)).toBe("50 items");
     // undated, so last by date: filter them into view
     await page.getByPlaceholder("Filter").fill("MSC-00036");

@@ -1,6 +1,6 @@
 import { describe, expect, inject, test } from "vitest";
 import type { Page } from "playwright-core";
-import { screenshotPath, sharedBrowser } from "./browser";
+import { newContext, screenshotPath, sharedBrowser } from "./browser";
 
 // The UI kit's placement and the stylesheet's textured surfaces, as chromium
 // lays them out, in the light and the dark appearance.
@@ -12,7 +12,7 @@ const appearances = ["light", "dark"] as const;
 
 /** A page in the appearance, stored before its script runs and preferred by the system too. */
 async function openIn(appearance: (typeof appearances)[number], path: string): Promise<Page> {
-  const context = await browser().newContext({ viewport: size, colorScheme: appearance });
+  const context = await newContext(browser(), { viewport: size, colorScheme: appearance });
   await context.addInitScript((theme) => localStorage.setItem("hv.theme", theme), appearance);
   const page = await context.newPage();
   await page.goto(`${inject("baseUrl")}${path}`);
@@ -76,7 +76,7 @@ describe("paper-textured surfaces", () => {
   });
 
   test("with no stored appearance the system's dark mode takes the texture away", async () => {
-    const context = await browser().newContext({ viewport: size, colorScheme: "dark" });
+    const context = await newContext(browser(), { viewport: size, colorScheme: "dark" });
     const page = await context.newPage();
     await page.goto(`${inject("baseUrl")}/index.html?stage=signin`);
     await page.locator(".launch .brand").waitFor();

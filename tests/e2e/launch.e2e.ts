@@ -13,7 +13,7 @@ describe("the launch window in a browser", () => {
     const page = await openPage(browser(), at("?stage=signin"));
     await expect.poll(() => page.getByRole("heading", { name: "Sign in" }).count()).toBe(1);
     expect(await page.getByRole("button", { name: "Sign in with your browser" }).isDisabled()).toBe(true);
-    expect(await page.getByRole("img", { name: "Brivan QOR" }).isVisible()).toBe(true);
+    await expect.poll(() => page.getByRole("img", { name: "Brivan QOR" }).isVisible()).toBe(true);
     await page.screenshot({ path: screenshotPath("launch-signin") });
 
     await page.getByRole("button", { name: "Server…" }).click();

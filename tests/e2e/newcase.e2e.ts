@@ -1,6 +1,6 @@
 import { describe, expect, inject, test } from "vitest";
 import type { Page } from "playwright-core";
-import { openPage, screenshotPath, sharedBrowser } from "./browser";
+import { newContext, openPage, screenshotPath, sharedBrowser } from "./browser";
 
 // The new-case window on the sample backend: the form path, the sample
 // complaint's steps, and the new matter reaching the case list.
@@ -57,7 +57,7 @@ describe("the new-case window", () => {
   });
 
   test("the sample complaint: details, Back clears them, the side, then the case opens", async () => {
-    const context = await browser().newContext({ viewport: { width: 1180, height: 780 } });
+    const context = await newContext(browser(), { viewport: { width: 1180, height: 780 } });
     const page = await context.newPage();
     await page.clock.install();
     await page.goto(at("?view=newcase"));

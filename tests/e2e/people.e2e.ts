@@ -1,6 +1,6 @@
 import { describe, expect, inject, test } from "vitest";
 import type { Locator, Page } from "playwright-core";
-import { openPage, screenshotPath, sharedBrowser } from "./browser";
+import { newContext, openPage, screenshotPath, sharedBrowser } from "./browser";
 import { view, inspector, sheet, toasts, activeTab, status } from "./locators";
 
 // The witnesses, people and affidavits sections on the sample backend, in
@@ -12,7 +12,7 @@ const browser = sharedBrowser();
 const sections = { witnesses: "Witnesses", people: "People", affidavits: "Affidavits" } as const;
 
 async function open(section: keyof typeof sections, theme: "light" | "dark" = "light"): Promise<Page> {
-  const context = await browser().newContext({ viewport: { width: 1280, height: 800 } });
+  const context = await newContext(browser(), { viewport: { width: 1280, height: 800 } });
   if (theme === "dark") await context.addInitScript(() => localStorage.setItem("hv.theme", "dark"));
   const page = await context.newPage();
   await page.goto(`${inject("baseUrl")}/index.html?view=case&matter=meridian`);
@@ -255,7 +255,7 @@ describe("witnesses", () => {
     await shot(window, "witness-window");
     await window.close();
     const missing = await openWindow("witness", "w-nobody");
-    await expect.poll(() => missing.locator(".empty").textContent(), { timeout: 10_000 }).toBe("Not found");
+    await expect.poll(() => missing.locator(".empty").textContent()).toBe("Not found");
     await missing.close();
 
     const page = await open("witnesses");

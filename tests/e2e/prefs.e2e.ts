@@ -1,6 +1,6 @@
 import { describe, expect, inject, test } from "vitest";
 import type { Page } from "playwright-core";
-import { openPage, screenshotPath, sharedBrowser } from "./browser";
+import { newContext, openPage, screenshotPath, sharedBrowser } from "./browser";
 import { toasts } from "./locators";
 
 // The preferences window on the sample backend: every pane, its writes, and
@@ -107,7 +107,7 @@ describe("the preferences window", () => {
   });
 
   test("an appearance chosen here reaches an open case window", async () => {
-    const context = await browser().newContext({ viewport: { width: 1100, height: 760 } });
+    const context = await newContext(browser(), { viewport: { width: 1100, height: 760 } });
     const caseWindow = await context.newPage();
     await caseWindow.goto(`${inject("baseUrl")}/index.html?view=case&matter=meridian`);
     const settings = await context.newPage();

@@ -3,7 +3,7 @@ import type { Page } from "playwright-core";
 import { readFileSync } from "node:fs";
 import { reportBySlug, reportCatalogue } from "../../web/case/reports/catalogue";
 import { hasSampleReport, sampleReport } from "../../web/api/sample/reports";
-import { openPage, screenshotPath, sharedBrowser } from "./browser";
+import { newContext, openPage, screenshotPath, sharedBrowser } from "./browser";
 import { toasts } from "./locators";
 
 // Reports and the audit log of the sample case, as item windows: the paged
@@ -190,7 +190,7 @@ describe("the audit log of the sample case", () => {
 
 describe("reading in a pleading on the sample case", () => {
   test("choose a PDF or Word document, watch the reading, review and add what was picked", async () => {
-    const context = await browser().newContext({ viewport: { width: 1440, height: 900 } });
+    const context = await newContext(browser(), { viewport: { width: 1440, height: 900 } });
     const page = await context.newPage();
     await page.clock.install();
     await page.goto(`${inject("baseUrl")}/index.html?view=case&matter=meridian`);

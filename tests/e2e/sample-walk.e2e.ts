@@ -1,6 +1,7 @@
 import { describe, expect, inject, test } from "vitest";
 import type { BrowserContext, Locator, Page } from "playwright-core";
-import { screenshotPath, sharedBrowser } from "./browser";
+import { deadlines } from "../deadlines";
+import { newContext, screenshotPath, sharedBrowser } from "./browser";
 import { view, rows, activeTab, status } from "./locators";
 
 // A newcomer's walk through the sample case in a browser, with no service
@@ -17,7 +18,7 @@ const schemes: readonly Scheme[] = ["light", "dark"];
 
 /** A fresh browser profile in the theme, with every console error and failed page script kept. */
 async function profile(scheme: Scheme): Promise<{ context: BrowserContext; errors: string[] }> {
-  const context = await browser().newContext({ viewport: { width: 1440, height: 900 } });
+  const context = await newContext(browser(), { viewport: { width: 1440, height: 900 } });
   // the script runs in every frame, the blank first page too, whose storage is closed
   if (scheme === "dark") await context.addInitScript(() => location.protocol.startsWith("http") && localStorage.setItem("hv.theme", "dark"));
   const errors: string[] = [];
@@ -223,7 +224,7 @@ describe("the sample case, section by section", () => {
       const panel = page.locator("aside.ai-panel");
       await panel.getByRole("textbox").fill("What did Castellan say about payment?");
       await panel.getByRole("button", { name: "Ask" }).click();
-      await expect.poll(() => panel.locator(".ai-turn").count(), { timeout: 15_000 }).toBe(1);
+      await expect.poll(() => panel.locator(".ai-turn").count(), { timeout: deadlines.working }).toBe(1);
       expect(await panel.locator(".ai-seg").count()).toBeGreaterThan(0);
       await page.screenshot({ path: screenshotPath(`sample-walk-${scheme}-assistant`) });
       await panel.getByRole("tab", { name: "Agents" }).click();
@@ -244,7 +245,7 @@ describe("the sample case, section by section", () => {
 
       expect(errors).toEqual([]);
       await context.close();
-    }, 240_000);
+    }, deadlines.walkTest);
   }
 
   test("the disclosure and privilege reports and the audit log are filled", async () => {

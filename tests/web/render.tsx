@@ -2,6 +2,7 @@ import { QueryClientProvider, type QueryClient } from "@tanstack/react-query";
 import { act, type ReactNode } from "react";
 import { createRoot, type Root } from "react-dom/client";
 import type { ViewContext } from "../../web/shell/frame/viewContext";
+import { deadlines, waitFor } from "../deadlines";
 
 // Renders a view into jsdom for a unit test, with the window's query cache,
 // and a small ViewContext that records what the view asks the frame to do.
@@ -16,7 +17,7 @@ export interface Rendered {
   container: HTMLElement;
   root: Root;
   /** Lets pending promises, timers of 0 ms and the re-renders they cause run. */
-  settle(ms?: number): Promise<void>;
+  settle(): Promise<void>;
   unmount(): void;
 }
 
@@ -25,20 +26,26 @@ export async function render(node: ReactNode, client: QueryClient): Promise<Rend
   document.body.appendChild(container);
   const root = createRoot(container);
   await act(async () => root.render(<QueryClientProvider client={client}>{node}</QueryClientProvider>));
-  const settle = async (ms = 0) => {
-    await act(async () => {
-      await new Promise((resolve) => setTimeout(resolve, ms));
-    });
-  };
   return {
     container,
     root,
-    settle,
+    settle: () =>
+      act(async () => {
+        await new Promise((resolve) => setTimeout(resolve, 0));
+      }),
     unmount: () => {
       act(() => root.unmount());
       container.remove();
     },
   };
+}
+
+/**
+ * Lets the view render (answers arriving, timers running) until `check` holds, and fails naming
+ * `what` once the unit deadline for what a view shows has passed.
+ */
+export async function until(check: () => boolean, what: string): Promise<void> {
+  await waitFor(() => check() || undefined, what, { within: deadlines.shown, around: act });
 }
 
 export interface FakeContext extends ViewContext {

@@ -1,7 +1,8 @@
+import { deadlines } from "../../deadlines";
 import type { Session } from "../webdriver";
 
 // Whether a media element on the page really plays: its metadata loads, it seeks to the middle and
-// time moves on from there. Media errors, and no progress within 15 s, come back as the reason.
+// time moves on from there. Media errors, and no progress by the deadline, come back as the reason.
 
 export interface Played {
   ok: boolean;
@@ -18,7 +19,7 @@ export function playsAndSeeks(session: Session, selector: string): Promise<Playe
      const fail = () => done({ ok: false, error: "media error " + (media.error && media.error.code) });
      if (media.error) return fail();
      media.addEventListener("error", fail);
-     setTimeout(() => done({ ok: false, error: "did not play: readyState " + media.readyState }), 15000);
+     setTimeout(() => done({ ok: false, error: "did not play: readyState " + media.readyState }), arguments[1]);
      const play = () => {
        media.addEventListener("seeked", () => {
          const from = media.currentTime;
@@ -30,5 +31,6 @@ export function playsAndSeeks(session: Session, selector: string): Promise<Playe
      if (media.readyState >= 1) play();
      else media.addEventListener("loadedmetadata", play, { once: true });`,
     selector,
+    deadlines.working,
   );
 }

@@ -1,4 +1,5 @@
 import { writeFileSync } from "node:fs";
+import { deadlines, waitFor as waitUntil } from "../../deadlines";
 import type { Driver } from "../driver";
 import { waitFor, type Session } from "../webdriver";
 
@@ -110,13 +111,12 @@ export function pageActions(session: () => Session) {
 
 /** Stops the driver; its program's web process may write its caches into the home for a moment more. */
 export async function stopDriver(driver: Driver | undefined): Promise<void> {
-  for (let attempt = 0; ; attempt++) {
-    try {
+  await waitUntil(
+    () => {
       driver?.stop();
-      return;
-    } catch (error) {
-      if (attempt > 20) throw error;
-      await new Promise((r) => setTimeout(r, 250));
-    }
-  }
+      return true;
+    },
+    "the driver's home to be removed",
+    { within: deadlines.working, every: 250 },
+  );
 }

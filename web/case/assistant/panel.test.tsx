@@ -3,7 +3,7 @@ import { QueryClient } from "@tanstack/react-query";
 import { createElement } from "react";
 import { afterEach, beforeEach, expect, test } from "vitest";
 import { fakeBridge, withBridge, type FakeBridge } from "../../../tests/web/fakeBridge";
-import { button, click, fakeContext, render, type Rendered } from "../../../tests/web/render";
+import { button, click, fakeContext, render, until, type Rendered } from "../../../tests/web/render";
 import { AssistantRequestSchema } from "../../api/assistant";
 import { capabilities } from "../../api/enums";
 import { sampleAnswerFor } from "../../api/sample/assistant";
@@ -55,8 +55,8 @@ test("with AI off for firm-drive files the note shows, the body has no local con
     }),
     new QueryClient(),
   );
-  for (let i = 0; i < 40 && !shown.container.querySelector(".ai-turn"); i++) await shown.settle(25);
   const { container } = shown;
+  await until(() => container.querySelector(".ai-turn") !== null, "the answer");
   expect(used).toBe(1);
   expect(container.querySelector(".ai-q")?.textContent).toBe("What is our best point?");
   expect(container.querySelector(".ai-note")?.textContent).toBe("AI is off for firm-drive files");

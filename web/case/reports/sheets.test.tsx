@@ -1,8 +1,8 @@
 // @vitest-environment jsdom
 import { QueryClient } from "@tanstack/react-query";
 import { act } from "react";
-import { afterEach, beforeEach, describe, expect, test, vi } from "vitest";
-import { fakeContext, render, type Rendered } from "../../../tests/web/render";
+import { afterEach, beforeEach, describe, expect, test } from "vitest";
+import { fakeContext, render, until, type Rendered } from "../../../tests/web/render";
 import { capabilities } from "../../api/enums";
 import { ReportsSheet } from "./ReportsSheet";
 
@@ -21,11 +21,8 @@ describe("the Reports sheet", () => {
     const ctx = fakeContext("meridian", capabilities);
     let closed = 0;
     view = await render(<ReportsSheet ctx={ctx} close={() => closed++} />, new QueryClient());
-    // the sample records arrive on first use: wait for the list rather than for a fixed time
-    await vi.waitFor(async () => {
-      await view!.settle(50);
-      expect(document.querySelectorAll('[role="option"][aria-disabled="false"]').length).toBe(13);
-    }, { timeout: 10_000 });
+    // the sample records arrive on first use: wait for the list
+    await until(() => document.querySelectorAll('[role="option"][aria-disabled="false"]').length === 13, "the 13 reports with sample tables");
     const groups = [...document.querySelectorAll(".reports-group")].map((g) => g.textContent);
     expect(groups).toEqual(["Producible", "Work product"]);
     const options = [...document.querySelectorAll('[role="option"]')];
@@ -53,10 +50,7 @@ describe("the Reports sheet", () => {
 
   test("a role without any report's capability reads so", async () => {
     view = await render(<ReportsSheet ctx={fakeContext("meridian", ["matter.read"])} close={() => {}} />, new QueryClient());
-    await vi.waitFor(async () => {
-      await view!.settle(50);
-      expect(document.querySelector(".sheet-body")?.textContent).toBe("No reports for your role");
-    }, { timeout: 10_000 });
+    await until(() => document.querySelector(".sheet-body")?.textContent === "No reports for your role", "the note that there are none");
   });
 });
 
@@ -92,18 +86,17 @@ describe("the Export Case sheet on the service", () => {
     localStorage.setItem("hv.backend", "live");
     let closed = 0;
     view = await mods.render.render(<mods.sheet.ExportSheet ctx={mods.render.fakeContext("meridian", capabilities)} close={() => closed++} />, new QueryClient());
-    await view.settle(50);
-    const body = document.querySelector(".sheet-body")!.textContent!;
-    expect(body).toContain("2 ZIP files · up to 250 MB each");
-    expect(body).toContain("4 on the firm drive, not uploaded");
-    expect(body).toContain("MSC-000101 – MSC-000117 · 2");
+    const body = () => document.querySelector(".sheet-body")?.textContent ?? "";
+    await mods.render.until(() => body().includes("ZIP files"), "the export's size");
+    expect(body()).toContain("2 ZIP files · up to 250 MB each");
+    expect(body()).toContain("4 on the firm drive, not uploaded");
+    expect(body()).toContain("MSC-000101 – MSC-000117 · 2");
     const submit = () => document.querySelector<HTMLButtonElement>('.sheet button[type="submit"]')!;
     expect(submit().disabled).toBe(true);
     await mods.render.click(mods.render.button(document.body, "Choose Folder…"));
-    await view.settle(10);
-    expect(submit().disabled).toBe(false);
+    await mods.render.until(() => !submit().disabled, "the export to be ready once the folder is chosen");
     await mods.render.click(submit());
-    await view.settle(50);
+    await mods.render.until(() => closed > 0, "the sheet to close once the parts are saved");
     expect(saved).toEqual([
       { path: "/api/v1/matters/meridian/export/parts/1", dest: "/home/dana/Out/Meridian Supply v. Castellan Foods - part 1 of 2.zip", replace: false },
       { path: "/api/v1/matters/meridian/export/parts/2", dest: "/home/dana/Out/Meridian Supply v. Castellan Foods - part 2 of 2 (2).zip", replace: false },

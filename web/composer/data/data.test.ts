@@ -6,10 +6,12 @@ import { composerTreeSchema } from "../../api/composer-content";
 import { composerRoutes } from "../../../tests/web/composerContract";
 import { contractBridge, takeViolations } from "../../../tests/web/evidenceContract";
 import { type Recorded, withBridge } from "../../../tests/web/fakeBridge";
+import { warmUp } from "../../../tests/web/warmUp";
 import { composerFileName, draftPath } from "./paths";
 
 const folder = "/mnt/firm/Meridian";
 const load = () => Promise.all([import("./documents"), import("./closeGuard"), import("../../api/sample/composer")]);
+warmUp(() => withBridge(null, load));
 
 async function live(answer: (call: Recorded) => unknown) {
   const bridge = contractBridge(answer, composerRoutes);

@@ -5,7 +5,8 @@ import { act } from "react";
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import type { Capability } from "../../api/enums";
 import { sampleComposerDocument } from "../../api/sample/composer";
-import { button, click, fakeContext, render, type Rendered } from "../../../tests/web/render";
+import { button, click, fakeContext, render, until, type Rendered } from "../../../tests/web/render";
+import { warmUp } from "../../../tests/web/warmUp";
 import { toMeta } from "../data/mapping";
 import { testEditor } from "../editor/editor-test-support";
 import type { ComposerTree } from "../model/tree";
@@ -19,6 +20,21 @@ import type { PanelKey } from "./registry";
 const matter = "meridian";
 const motion = "doc-motion-compel";
 const everything: Capability[] = ["composer.read", "composer.edit", "composer.comment", "authority.read", "assistant.panel", "ai.query"];
+
+// The panels and the sample records they load on first use, once for the file.
+warmUp(() =>
+  Promise.all([
+    import("./review/ReviewPanel"),
+    import("./evidence/EvidencePanel"),
+    import("./authority/AuthorityPanel"),
+    import("./ai/AskAiPanel"),
+    import("./compare/ComparePanel"),
+    import("../../api/sample/composer-panels"),
+    import("../../api/sample/composer-assistant"),
+    import("../../api/sample/composer-compare"),
+    import("../../api/sample/evidence"),
+  ]),
+);
 
 let shown: Rendered | null = null;
 beforeEach(() => localStorage.clear());
@@ -46,15 +62,12 @@ async function mount(content: ComposerTree, capabilities: Capability[], selected
   };
   const client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
   shown = await render(<ComposerPanels host={host} selected={selected} onSelect={() => {}} can={ctx.can} />, client);
-  await shown.settle(20);
+  await shown.settle();
   return { test, ctx, container: shown.container };
 }
 
 const tabs = (container: HTMLElement) => [...container.querySelectorAll('[role="tab"]')].map((tab) => tab.textContent);
-const waitFor = async (check: () => boolean, what: string) => {
-  for (let round = 0; round < 50 && !check(); round += 1) await shown!.settle(20);
-  if (!check()) throw new Error(`never showed ${what}`);
-};
+const waitFor = (check: () => boolean, what: string) => until(check, `the panel to show ${what}`);
 
 describe("the panel column", () => {
   it.each([
@@ -123,7 +136,7 @@ describe("evidence", () => {
     const { container } = await mount(doc(para("Eleven char")), everything, "evidence");
     await waitFor(() => container.textContent!.includes("No paragraph selected"), "the empty state");
     await typeQuery(container, "invoice");
-    await shown!.settle(100);
+    // the search waits for the typing to pause
     expect(container.textContent).not.toContain("Results");
     await waitFor(() => container.textContent!.includes("Results"), "the results");
   });

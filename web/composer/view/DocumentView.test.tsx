@@ -9,13 +9,15 @@ import { contractBridge, takeViolations } from "../../../tests/web/evidenceContr
 import { MatterDetailSchema } from "../../api/matters";
 import { MeSchema } from "../../api/session";
 import { type Recorded, withBridge } from "../../../tests/web/fakeBridge";
-import { fakeContext, render, type Rendered } from "../../../tests/web/render";
+import { fakeContext, render, until as waitUntil, type Rendered } from "../../../tests/web/render";
+import { warmUp } from "../../../tests/web/warmUp";
 import { capabilities } from "../../api/enums";
 import { sampleComposerDocument } from "../../api/sample/composer";
 import { sampleComments } from "../../api/sample/composer-panels";
 import { sampleEvidenceList } from "../../api/sample/evidence";
 import { sampleMatterDetail } from "../../api/sample/matters";
 import { sampleMe } from "../../api/sample/user";
+import { viewTexts } from "./texts";
 
 // The document view in a recorded desktop shell against the live service:
 // what the lock's answers show, the conflict banner and its reload, and the
@@ -41,6 +43,18 @@ interface Call {
 }
 const asCall = (call: Recorded) => call.args as unknown as Call;
 
+// The view, what it loads on first use and the sample records it reads, once for the file.
+warmUp(() =>
+  withBridge(null, () =>
+    Promise.all([
+      import("./DocumentView"),
+      import("./InsertEvidenceDialog"),
+      import("../panels/ComposerPanels"),
+      import("../panels/review/ReviewPanel"),
+      import("../../api/sample/composer-panels"),
+    ]),
+  ),
+);
 beforeAll(() => {
   // jsdom lays nothing out; the view only needs the observer to exist.
   globalThis.ResizeObserver ??= class {
@@ -94,17 +108,14 @@ async function openView(answers: Partial<Answers>) {
   const client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
   const ctx = fakeContext(matterId, capabilities);
   const view = await render(<DocumentView ctx={ctx} id={docId} mode="tab" />, client);
-  const settle = async () => {
-    for (let i = 0; i < 5; i++) await view.settle();
-  };
-  await settle();
   const text = (selector: string) => view.container.querySelector(selector)?.textContent ?? null;
   const editor = () => (view.container.querySelector(".ProseMirror") as (HTMLElement & { editor?: Editor }) | null)?.editor ?? null;
+  await waitUntil(() => editor() !== null && !["", viewTexts.opening].includes(text(".composer-lock-text") ?? ""), "the document with the lock's answer");
   const calls = () => bridge.calls.filter((call) => call.name === "api_request").map((call) => `${asCall(call).method} ${asCall(call).path.replace(/^.*\/composer\//, "")}`);
   const serve = (change: typeof served) => {
     served = change;
   };
-  return { view, bridge, settle, text, editor, calls, serve };
+  return { view, bridge, text, editor, calls, serve };
 }
 
 const type = async (view: Rendered, editor: Editor | null, words: string) => {
@@ -143,7 +154,7 @@ describe("the document view", () => {
 
   test("a 409 shows the conflict banner; Reload replaces the text with the service's", async () => {
     vi.useFakeTimers({ shouldAdvanceTime: true });
-    const { view, text, editor, serve, settle } = await openView({
+    const { view, text, editor, serve } = await openView({
       save: () => {
         throw fail(409, "This document changed elsewhere.");
       },
@@ -152,7 +163,7 @@ describe("the document view", () => {
     await act(async () => {
       await vi.advanceTimersByTimeAsync(1_200);
     });
-    await settle();
+    await waitUntil(() => text("[role=alert]") !== null, "the conflict banner");
     expect(text("[role=alert]")).toContain("Another copy of this document saved first. Your latest changes here weren’t saved.");
     expect(text(".composer-save-text")).toBe("Changed elsewhere");
     expect(editor()?.isEditable).toBe(false);
@@ -162,19 +173,18 @@ describe("the document view", () => {
     serve({ ...winner, meta: { ...winner.meta, revision: 7 }, content: { type: "doc", content: [{ type: "paragraph", content: [{ type: "text", text: "Their text won." }] }] } });
     const reload = [...view.container.querySelectorAll("button")].find((button) => button.textContent === "Reload")!;
     await act(async () => reload.click());
-    await settle();
-    expect(editor()?.getText()).toBe("Their text won.");
+    await waitUntil(() => editor()?.getText() === "Their text won.", "the service's text");
     expect(view.container.querySelector("[role=alert]")).toBeNull();
     view.unmount();
   });
 
   test("a close request saves what is unsaved, lets the lock go, then closes the window", async () => {
-    const { view, bridge, editor, calls, settle } = await openView({});
+    const { view, bridge, editor, calls } = await openView({});
     await type(view, editor(), " Closing words.");
     expect(bridge.calls.map((call) => call.name)).toContain("window.holdClose");
     const before = calls().length;
     await act(async () => bridge.fire("close-requested", null));
-    await settle();
+    await waitUntil(() => bridge.calls.at(-1)?.name === "window.close", "the window to close");
     expect(calls().slice(before)).toEqual(["PUT doc-motion-compel", "DELETE doc-motion-compel/lock"]);
     const put = bridge.calls.find((call) => call.name === "api_request" && asCall(call).method === "PUT")!;
     expect(JSON.stringify(asCall(put).body)).toContain("Closing words.");
@@ -182,10 +192,11 @@ describe("the document view", () => {
     view.unmount();
   });
 
+  const button = (label: string) => [...document.querySelectorAll<HTMLButtonElement>("button")].find((each) => each.getAttribute("aria-label") === label || each.textContent === label);
   const press = async (view: Rendered, label: string) => {
-    const button = [...document.querySelectorAll<HTMLButtonElement>("button")].find((each) => each.getAttribute("aria-label") === label || each.textContent === label);
-    if (!button) throw new Error(`no button ${label}`);
-    await act(async () => button.click());
+    const found = button(label);
+    if (!found) throw new Error(`no button ${label}`);
+    await act(async () => found.click());
     await view.settle();
   };
   const citesIn = (editor: Editor | null) => {
@@ -196,15 +207,15 @@ describe("the document view", () => {
     return cites;
   };
   const choose = async (code: string) => {
-    const option = [...document.querySelectorAll('[role="option"]')].find((each) => each.textContent?.startsWith(code))!;
-    await act(async () => (option as HTMLElement).click());
+    const option = () => [...document.querySelectorAll<HTMLElement>('[role="option"]')].find((each) => each.textContent?.startsWith(code));
+    await waitUntil(() => option() !== undefined, `the row ${code}`);
+    await act(async () => option()!.click());
   };
 
   test("insert citation: the chosen row's cite with its page and pin cite goes in at the cursor", async () => {
-    const { view, editor, settle } = await openView({});
+    const { view, editor } = await openView({});
     const before = citesIn(editor()).length;
     await press(view, "Insert citation");
-    await settle();
     const row = sampleEvidenceList(matterId).items.find((each) => each.batesBegin)!;
     await choose(row.code);
     const inputs = document.querySelectorAll<HTMLInputElement>(".composer-insert-fields input");
@@ -217,7 +228,7 @@ describe("the document view", () => {
       fill(inputs[1]!, "  ");
     });
     await press(view, "Insert");
-    await settle();
+    await waitUntil(() => document.querySelector(".sheet") === null, "the sheet to close");
     const cites = citesIn(editor());
     expect(cites).toHaveLength(before + 1);
     expect(cites.find((cite) => cite.evidenceId === row.id && cite.page === 4)).toMatchObject({
@@ -230,20 +241,18 @@ describe("the document view", () => {
   });
 
   test("insert exhibit: when making the exhibit fails, no citation goes in", async () => {
-    const { view, editor, settle, calls } = await openView({
+    const { view, editor, calls } = await openView({
       exhibit: () => {
         throw fail(500, "The exhibit couldn’t be added.");
       },
     });
     const before = citesIn(editor()).length;
     await press(view, "Insert exhibit");
-    await settle();
     const served = sampleComposerDocument(matterId, docId);
     const fresh = sampleEvidenceList(matterId).items.find((row) => !served.exhibits.some((exhibit) => exhibit.evidenceId === row.id))!;
     await choose(fresh.code);
     await press(view, "Insert");
-    await settle();
-    expect(calls()).toContain("POST doc-motion-compel/exhibits");
+    await waitUntil(() => calls().includes("POST doc-motion-compel/exhibits") && button("Insert") !== undefined, "the refused exhibit");
     expect(citesIn(editor())).toHaveLength(before);
     view.unmount();
   });

@@ -2,8 +2,10 @@
 import { afterEach, beforeEach, describe, expect, test, vi } from "vitest";
 import { contractBridge, takeViolations } from "../../../tests/web/evidenceContract";
 import { withBridge, type FakeBridge, type Recorded } from "../../../tests/web/fakeBridge";
+import { warmUp } from "../../../tests/web/warmUp";
 
 const load = () => import("./index");
+warmUp(() => withBridge(null, load));
 const folder = "/mnt/firm/Meridian";
 const sha = "ab".repeat(32);
 const added = { relativePath: "Evidence/Lease (2).pdf", filename: "Lease (2).pdf", size: 3, sha256: sha, inPlace: false };

@@ -3,12 +3,29 @@ import { act, createElement } from "react";
 import { createRoot, type Root } from "react-dom/client";
 import { afterEach, beforeEach, describe, expect, test, vi } from "vitest";
 import { sampleMatterDetail } from "../../api/sample/matters";
+import { deadlines, quietSpell } from "../../../tests/deadlines";
 import { fakeBridge, withBridge, type FakeBridge } from "../../../tests/web/fakeBridge";
+import { until as renderedUntil } from "../../../tests/web/render";
+import { warmUp } from "../../../tests/web/warmUp";
 import type { ViewContext } from "./viewContext";
 
-(globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
-// A whole window renders here; a loaded machine may take a while to load its modules the first time.
-vi.setConfig({ testTimeout: 30_000, hookTimeout: 30_000 });
+// A whole window renders in each test.
+vi.setConfig({ testTimeout: deadlines.windowTest });
+// The windows and what their first tabs load on first use, once for the file.
+warmUp(() =>
+  withBridge(null, () =>
+    Promise.all([
+      import("./CaseWindow"),
+      import("./ItemWindow"),
+      import("../../case/overview/OverviewView"),
+      import("../../case/evidence/EvidenceList"),
+      import("../../api/sample/matter-list"),
+      import("../../api/sample/user"),
+      import("../../api/sample/evidence"),
+      import("../../api/sample/dashboard"),
+    ]),
+  ),
+);
 
 // A probe area: the facts list hands out its context, and fact items show
 // their mode and hold a text field.
@@ -57,13 +74,8 @@ async function mount(matterId: string, bridge: FakeBridge | null = null) {
 }
 
 const text = () => document.body.textContent ?? "";
-/** Lets the sample answers (120 ms) and the renders they cause happen inside act, until the check holds. */
-async function until(check: () => boolean) {
-  for (let waited = 0; !check(); waited += 50) {
-    if (waited > 10_000) throw new Error("timed out waiting for the window");
-    await act(() => new Promise((resolve) => setTimeout(resolve, 50)));
-  }
-}
+/** Lets the sample answers (120 ms) and the renders they cause happen, until the check holds. */
+const until = (check: () => boolean) => renderedUntil(check, "the window");
 const tabTitles = () => [...document.querySelectorAll('[role="tab"]')].map((t) => t.textContent);
 const activeTitle = () => document.querySelector('[role="tab"][aria-selected="true"]')?.textContent;
 const press = (label: string) => act(async () => (document.querySelector(`button[aria-label="${label}"], .nav-item[title="${label}"]`) as HTMLElement | null)?.click());
@@ -170,7 +182,7 @@ describe("signed out in another window", () => {
     expect(text()).toContain("Signed out");
     expect(queryClient.getQueryCache().findAll({ queryKey: ["matter", "m1"] })).toEqual([]);
     const asked = bridge.calls.length;
-    await act(() => new Promise((resolve) => setTimeout(resolve, 200)));
+    await act(() => quietSpell());
     expect(bridge.calls.length).toBe(asked);
   });
 });

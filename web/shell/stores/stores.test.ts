@@ -1,5 +1,6 @@
 // @vitest-environment jsdom
 import { afterEach, beforeEach, describe, expect, test, vi } from "vitest";
+import { deadlines, waitFor } from "../../../tests/deadlines";
 import { createStore } from "./store";
 import { dismissToast, errorText, toast, toasts } from "./toasts";
 import { performOperation, redo, redoStack, runWithToast, undo, undoStack, type Operation } from "./undo";
@@ -108,7 +109,7 @@ describe("undo stack", () => {
     const log: string[] = [];
     await performOperation(op("Renamed", log));
     toasts.get().at(-1)!.action!.run();
-    await vi.waitFor(() => expect(log).toContain("undo Renamed"));
+    await waitFor(() => log.includes("undo Renamed") || undefined, "the undo", { within: deadlines.shown });
   });
 
   test("51 operations keep the newest 50; a new one empties the redo stack", async () => {

@@ -4,6 +4,7 @@ import { afterEach, beforeEach, describe, expect, test } from "vitest";
 import { contractBridge, takeViolations } from "../../../../tests/web/evidenceContract";
 import { withBridge, type Recorded } from "../../../../tests/web/fakeBridge";
 import { button, click, fakeContext, render, type Rendered } from "../../../../tests/web/render";
+import { warmUp } from "../../../../tests/web/warmUp";
 import type { EvidenceDetail } from "../../../api/evidence";
 import { sampleEvidenceItem } from "../../../api/sample/evidence";
 import { capabilities } from "../../../api/enums";
@@ -18,6 +19,11 @@ const online = { online: true, writable: true, files: 3, bytes: 900 };
 const item = (id: string, over: Partial<EvidenceDetail> = {}): EvidenceDetail => ({ ...sampleEvidenceItem("meridian", id)!, ...over });
 
 let view: Rendered | null = null;
+const load = async () => ({
+  viewer: await import("./EvidenceViewer"),
+  toasts: await import("../../../shell/stores/toasts"),
+});
+warmUp(() => withBridge(null, load));
 
 async function show(detail: EvidenceDetail | (() => never), answer: (call: Recorded) => unknown = () => undefined, mode: "tab" | "window" | "compact" = "tab") {
   const bridge = contractBridge((call) => {
@@ -31,10 +37,7 @@ async function show(detail: EvidenceDetail | (() => never), answer: (call: Recor
     }
     return null;
   });
-  const mods = await withBridge(bridge, async () => ({
-    viewer: await import("./EvidenceViewer"),
-    toasts: await import("../../../shell/stores/toasts"),
-  }));
+  const mods = await withBridge(bridge, load);
   localStorage.setItem("hv.backend", "live");
   const client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
   const ctx = fakeContext("meridian", capabilities);
