@@ -3,7 +3,7 @@ import { afterEach, beforeEach, describe, expect, test, vi } from "vitest";
 import { deadlines, waitFor } from "../../../tests/deadlines";
 import { createStore } from "./store";
 import { dismissToast, errorText, toast, toasts } from "./toasts";
-import { performOperation, redo, redoStack, runWithToast, undo, undoStack, type Operation } from "./undo";
+import { performCreation, performOperation, redo, redoStack, runWithToast, undo, undoStack, type Operation } from "./undo";
 
 const texts = () => toasts.get().map((t) => t.text);
 
@@ -153,6 +153,24 @@ describe("undo stack", () => {
     box.focus();
     await undo();
     expect(undoStack.get()).toHaveLength(0);
+  });
+
+  test("a creation pushes only when the create succeeded; undo removes the newest record, redo creates again", async () => {
+    const log: string[] = [];
+    let made = 0;
+    const create = async () => ({ id: `r${++made}` });
+    const remove = async (id: string) => void log.push(`remove ${id}`);
+    const refresh = () => void log.push("refresh");
+    expect(await performCreation(create, remove, (r) => `Added ${r.id}`, refresh)).toEqual({ id: "r1" });
+    expect(texts().at(-1)).toBe("Added r1");
+    await undo();
+    await redo();
+    await undo();
+    expect(log).toEqual(["refresh", "remove r1", "refresh", "refresh", "remove r2", "refresh"]);
+
+    expect(await performCreation(() => Promise.reject({ code: "invalid", message: "No title." }), remove, () => "Never")).toBeNull();
+    expect(toasts.get().at(-1)).toMatchObject({ text: "No title.", tone: "error" });
+    expect([undoStack.get().length, redoStack.get().map((o) => o.label)]).toEqual([0, ["Added r1"]]);
   });
 
   test("runWithToast calls after and toasts, or shows the failure", async () => {

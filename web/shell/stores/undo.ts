@@ -31,6 +31,39 @@ export async function performOperation(operation: Operation): Promise<boolean> {
   return true;
 }
 
+/**
+ * Creates outside the undo stack, so that a failed create pushes nothing and
+ * shows its error; then pushes an operation that creates again on redo and
+ * removes the newest record on undo. Resolves to the first record, or null
+ * when the create failed.
+ */
+export async function performCreation<T extends { id: string }>(
+  create: () => Promise<T>,
+  remove: (id: string) => Promise<unknown>,
+  label: (record: T) => string,
+  refresh?: () => void,
+): Promise<T | null> {
+  let record: T;
+  try {
+    record = await create();
+  } catch (error) {
+    toast(errorText(error), { tone: "error" });
+    return null;
+  }
+  let current = record;
+  let first = true;
+  await performOperation({
+    label: label(record),
+    run: async () => {
+      if (first) first = false;
+      else current = await create();
+    },
+    undo: () => remove(current.id),
+    refresh,
+  });
+  return record;
+}
+
 /** For changes that cannot be undone. */
 export async function runWithToast(message: string, action: () => Promise<unknown>, after?: () => void): Promise<boolean> {
   try {

@@ -5,7 +5,7 @@ import type { ComputedLine, DamageInputCreate, DamageUpdate } from "../../../api
 import type { DatePrecision } from "../../../api/enums";
 import { reloadOnConflict } from "../../../shell/errors";
 import { errorText, toast } from "../../../shell/stores/toasts";
-import { performOperation } from "../../../shell/stores/undo";
+import { performCreation, performOperation } from "../../../shell/stores/undo";
 import { chronologyWrites, type DamageBody, type TransactionBody, type TransactionChange } from "./calls";
 import { gainedOrdinal, planInputs, type InputPlan, type InputRow } from "./damagesMath";
 import { changedFields } from "./forms";
@@ -103,29 +103,6 @@ async function deleteBatch<T>(items: readonly T[], label: (item: T) => string, r
   return false;
 }
 
-/** Creates outside the undo stack, then pushes an operation that deletes the newest copy on undo and creates again on redo. */
-async function created<T extends { id: string }>(create: () => Promise<T>, remove: (id: string) => Promise<unknown>, label: (record: T) => string, refresh: () => void): Promise<T | null> {
-  let record: T;
-  try {
-    record = await create();
-  } catch (error) {
-    toast(errorText(error), { tone: "error" });
-    return null;
-  }
-  let current = record;
-  let first = true;
-  await performOperation({
-    label: label(record),
-    run: async () => {
-      if (first) first = false;
-      else current = await create();
-    },
-    undo: () => remove(current.id),
-    refresh,
-  });
-  return record;
-}
-
 export function chronologyActions(m: string, queries: QueryClient) {
   const w = chronologyWrites;
   const refresh = () => refreshChronology(queries, m);
@@ -145,7 +122,7 @@ export function chronologyActions(m: string, queries: QueryClient) {
   return {
     addEvent: (form: EventForm, category?: EventCategory) => {
       const body: EventCreate = { ...form };
-      return created(
+      return performCreation(
         () => w.addEvent(m, body, category),
         (id) => w.deleteEvent(m, id),
         (e) => timelineTexts.added(e.title),
@@ -178,7 +155,7 @@ export function chronologyActions(m: string, queries: QueryClient) {
       deleteBatch(events, (e) => `“${e.title}”`, (e) => w.deleteEvent(m, e.id), timelineTexts.deleted(events.map((e) => e.title)), true, refresh),
 
     addTransaction: (form: TransactionForm) =>
-      created(
+      performCreation(
         () => w.addTransaction(m, form),
         (id) => w.deleteTransaction(m, id),
         () => transactionTexts.added,
@@ -238,7 +215,7 @@ export function damagesActions(m: string, queries: QueryClient) {
 
   return {
     add: (body: DamageBody) =>
-      created(
+      performCreation(
         () => w.addDamage(m, body),
         (id) => w.deleteDamage(m, id),
         (d) => damagesTexts.added(d.theory),

@@ -4,7 +4,7 @@ import type { ContradictionStatus, ElementStatus, FactStatus, IssueKind, Severit
 import { changeSet } from "../../../shell/changeSet";
 import { reloadOnConflict } from "../../../shell/errors";
 import { errorText, toast } from "../../../shell/stores/toasts";
-import { performOperation, runWithToast } from "../../../shell/stores/undo";
+import { performCreation, performOperation, runWithToast } from "../../../shell/stores/undo";
 import { claimsWrites, type EvidenceLinkInput, type WitnessLinkInput } from "./calls";
 import { claimsQueries } from "./reads";
 import type {
@@ -89,39 +89,14 @@ export function claimsActions(matterId: string, queries: QueryClient) {
   const writes = claimsWrites;
   const refresh = () => void queries.invalidateQueries({ queryKey: claimsQueries.all(matterId) });
 
-  /** Creates outside the undo stack; then pushes an operation that re-creates on redo and deletes the newest on undo. */
-  async function created<T extends { id: string }>(create: () => Promise<T>, remove: (id: string) => Promise<unknown>, label: (record: T) => string) {
-    let record: T;
-    try {
-      record = await create();
-    } catch (error) {
-      toast(errorText(error), { tone: "error" });
-      return null;
-    }
-    let current = record;
-    let first = true;
-    await performOperation({
-      label: label(record),
-      run: async () => {
-        if (first) {
-          first = false;
-          return;
-        }
-        current = await create();
-      },
-      undo: () => remove(current.id),
-      refresh,
-    });
-    return record;
-  }
-
   return {
     addFact: (fields: NewFact): Promise<FactDetailView | null> => {
       const body = { statement: fields.statement, status: fields.status, occurredAt: day(fields.occurredAt), attorneyNotes: fields.attorneyNotes, elementId: fields.elementId };
-      return created(
+      return performCreation(
         () => writes.createFact(matterId, body),
         (id) => writes.deleteFact(matterId, id),
         (fact) => `Added Fact ${fact.number}`,
+        refresh,
       );
     },
 
@@ -225,10 +200,11 @@ export function claimsActions(matterId: string, queries: QueryClient) {
       }),
 
     addIssue: (fields: NewIssue): Promise<IssueDetailView | null> =>
-      created(
+      performCreation(
         () => writes.raiseIssue(matterId, fields),
         (id) => writes.deleteIssue(matterId, id),
         (issue) => (issue.code ? `Raised ${issue.code}` : issue.title),
+        refresh,
       ),
 
     setIssueStatus: (

@@ -1,6 +1,5 @@
 import { reloadOnConflict } from "../../../shell/errors";
-import { errorText, toast } from "../../../shell/stores/toasts";
-import { performOperation } from "../../../shell/stores/undo";
+import { performCreation } from "../../../shell/stores/undo";
 import { commonTexts } from "../texts";
 
 // What the people operations share: values compared for a change set, the
@@ -12,33 +11,6 @@ export const sameByValue = (_field: unknown, a: unknown, b: unknown): boolean =>
 /** Runs a versioned write; a 409 refreshes the views and fails with the conflict message about `name`. */
 export const guarded = <T>(name: string, refresh: () => void, write: () => Promise<T>): Promise<T> => reloadOnConflict(write, refresh, () => commonTexts.conflict(name));
 
-/**
- * Creates outside the undo stack, so that a failed create pushes nothing;
- * then pushes an operation that creates again on redo and removes the newest
- * record on undo. Resolves to the created id, or null when it failed.
- */
-export async function created(create: () => Promise<{ id: string }>, remove: (id: string) => Promise<unknown>, label: string, refresh: () => void): Promise<string | null> {
-  let id: string;
-  try {
-    id = (await create()).id;
-  } catch (error) {
-    toast(errorText(error), { tone: "error" });
-    return null;
-  }
-  const first = id;
-  let current = id;
-  let fresh = true;
-  await performOperation({
-    label,
-    run: async () => {
-      if (fresh) {
-        fresh = false;
-        return;
-      }
-      current = (await create()).id;
-    },
-    undo: () => remove(current),
-    refresh,
-  });
-  return first;
-}
+/** Creates with undo (performCreation); resolves to the created id, or null when it failed. */
+export const created = async (create: () => Promise<{ id: string }>, remove: (id: string) => Promise<unknown>, label: string, refresh: () => void): Promise<string | null> =>
+  (await performCreation(create, remove, () => label, refresh))?.id ?? null;
