@@ -38,6 +38,31 @@ void flush_folder(const fs::path& folder) {
   if (fd) ::fsync(fd.get());
 }
 
+// The partial sibling, created or truncated. Only a regular file or nothing may stand at its name: a
+// link could lead outside the folder (refused by O_NOFOLLOW), and a pipe would hold the worker until
+// something read it, so it is opened without waiting and refused unless what was opened is a file.
+Result<UniqueFd> open_partial(const fs::path& partial) {
+  UniqueFd fd(::open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
+  // ENXIO: a pipe that nothing reads, or a device that is not there.
+  if (!fd && errno == ENXIO) return fail(in_the_way_error(partial.filename().string()));
+  if (!fd) return fail(drive_error(last_error()));
+  struct stat info{};
+  if (::fstat(fd.get(), &info) != 0) return fail(drive_error(last_error()));
+  if (!S_ISREG(info.st_mode)) return fail(in_the_way_error(partial.filename().string()));
+  return fd;
+}
+
+// Fills the partial sibling and makes its content last; the sibling is closed either way.
+Status fill_partial(UniqueFd fd, std::string_view text) {
+  if (auto written = write_all(fd.get(), {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, code_drive);
+      !written) {
+    return written;
+  }
+  if (::fsync(fd.get()) != 0) return fail(drive_error(last_error()));
+  if (::close(fd.release()) != 0) return fail(drive_error(last_error()));
+  return {};
+}
+
 }  // namespace
 
 Result<std::optional<std::string>> read_case_text(const fs::path& root, const fs::path& path) {
@@ -62,15 +87,14 @@ Status write_case_file(const fs::path& root, const fs::path& target, std::string
   if (error) return fail(drive_error(error));
 
   const fs::path partial = partial_sibling(target);
-  // Never through a link at the sibling's name: that could write outside the folder.
-  UniqueFd fd(::open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666));
-  if (!fd) return fail(drive_error(last_error()));
-  if (auto written = write_all(fd.get(), {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, code_drive);
-      !written) {
-    return written;
+  auto fd = open_partial(partial);
+  if (!fd) return fail(fd.error());
+  // A sibling that could not be filled goes: left behind, it would hold the disk space that ran out
+  // and be counted as a file of the case. Only a failed rename leaves it, whole, beside the target.
+  if (auto filled = fill_partial(std::move(*fd), text); !filled) {
+    ::unlink(partial.c_str());
+    return filled;
   }
-  if (::fsync(fd.get()) != 0) return fail(drive_error(last_error()));
-  if (::close(fd.release()) != 0) return fail(drive_error(last_error()));
   if (::rename(partial.c_str(), target.c_str()) != 0) return fail(drive_error(last_error()));
   flush_folder(target.parent_path());
   return {};

@@ -21,8 +21,9 @@ std::filesystem::path partial_sibling(const std::filesystem::path& target);
 // Creates the target's folders below the root, writes `text` into the partial sibling, flushes it to
 // the disk and renames it over the target, so the target holds the old text or the new one and never
 // a mix. A root that is not there is "offline": writing would make a stand-in folder in its place (on
-// the empty mount point of a network drive, say) that the real one later hides. Other failures:
-// "drive" with the system's text.
+// the empty mount point of a network drive, say) that the real one later hides. A pipe or device at
+// the sibling's name is "drive" at once, never waited on; a sibling that cannot be written whole is
+// removed; only a failed rename leaves it. Other failures: "drive" with the system's text.
 Status write_case_file(const std::filesystem::path& root, const std::filesystem::path& target, std::string_view text);
 
 // `sha256_file_hex` of the file; "missing" (404) when there is none.

@@ -31,12 +31,6 @@ Result<std::pair<fs::path, UniqueFd>> create_sibling(const fs::path& target) {
   return fail(api_error_from_io("file", std::make_error_code(std::errc::file_exists)));
 }
 
-Status write_in_place(const fs::path& target, std::span<const std::uint8_t> content) {
-  UniqueFd fd(::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
-  if (!fd) return fail(api_error_from_io("file", last_error()));
-  return write_all(fd.get(), content, "file");
-}
-
 }  // namespace
 
 Status write_all(int fd, std::span<const std::uint8_t> content, std::string_view code) {
@@ -62,8 +56,9 @@ Status write_whole_file(const fs::path& dest, std::span<const std::uint8_t> cont
   const bool exists = ::stat(target.c_str(), &existing) == 0;
   if (exists && S_ISDIR(existing.st_mode))
     return fail(api_error_from_io("file", std::make_error_code(std::errc::is_a_directory)));
-  // A device or pipe cannot be replaced by a rename; it is written in place.
-  if (exists && !S_ISREG(existing.st_mode)) return write_in_place(target, content);
+  // A pipe or device is refused without being opened: opening a pipe waits until something reads it,
+  // and the save dialogs' writes run on the main thread, where that would hold every window.
+  if (exists && !S_ISREG(existing.st_mode)) return fail(api_error(0, "file", "That isn't a file."));
 
   auto sibling = create_sibling(target);
   if (!sibling) return fail(sibling.error());

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
+#include <iterator>
 #include <thread>
 
 #include "lib/sha256.h"
@@ -129,6 +132,26 @@ TEST_F(CaseFilesTest, Fingerprints) {
             api_error(404, "missing", "The file isn't in the case folder any more."));
   EXPECT_EQ(fingerprint_case_file(root, root / "Evidence").error(), api_error(0, "file", "Is a directory"));
   EXPECT_EQ(fingerprint_case_file(root, root / "escape.txt").error(), outside);
+}
+
+// Ends the process with 0 when the write failed as a full disk would make it fail.
+[[noreturn]] void write_under_size_limit(const fs::path& root, const fs::path& target) {
+  std::signal(SIGXFSZ, SIG_IGN);
+  const rlimit limit{8, 8};
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+  const auto written = write_case_file(root, target, "a new draft that is longer than the limit");
+  std::_Exit(!written && written.error() == api_error(0, "drive", "File too large") ? 0 : 1);
+}
+
+TEST_F(CaseFilesTest, AWriteThatFailsPartWayLeavesOnlyTheTarget) {
+  const fs::path target = root / "Composer" / "d1.json";
+  test::write_file(target, "the old draft");
+  // A file-size limit makes the write fail part-way, as a full disk on the firm's share would; in a
+  // child, so the limit does not reach the other tests.
+  EXPECT_EXIT(write_under_size_limit(root, target), ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(test::read_file(target), "the old draft");
+  EXPECT_FALSE(fs::exists(root / "Composer" / "d1.partial"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(root / "Composer"), fs::directory_iterator()), 1);
 }
 
 // Writes one large text after the other until it is killed.

@@ -9,6 +9,7 @@
 #include "app/command_table.h"
 #include "support/temp_dir.h"
 #include "support/test_app.h"
+#include "support/waiting_calls.h"
 
 namespace hv {
 namespace {
@@ -74,6 +75,30 @@ TEST_F(DispatcherTest, SaveCommands) {
 
   reply = dispatch("save_text_file", {{"dest", (dir / "none" / "a.txt").string()}, {"text", "x"}});
   EXPECT_EQ(reply->value, (Json{{"status", 0}, {"code", "file"}, {"message", "No such file or directory"}}));
+}
+
+// The save dialogs' writes run on the main thread: a pipe chosen there (or a link to one) must be
+// refused at once, never opened, since opening it would wait for a reader and hold every window.
+TEST_F(DispatcherTest, APipeChosenToSaveToIsRefusedAtOnce) {
+  test::UnreadPipe pipe(dir / "feed.txt");
+  fs::create_symlink(pipe.path(), dir / "link-to-feed.txt");
+  const Json not_a_file = test::api_error_json(0, "file", "That isn't a file.");
+  for (const fs::path& dest : {pipe.path(), dir / "link-to-feed.txt"}) {
+    for (const auto& [command, content] : {std::pair{"save_text_file", Json{{"text", "x"}}},
+                                           std::pair{"save_bytes_file", Json{{"bytes", Json::array({1, 2})}}}}) {
+      Json args = {{"dest", dest.string()}};
+      args.update(content);
+      const auto reply = test::answer_before_deadline(app, command, args, pipe);
+      ASSERT_TRUE(reply) << command << " " << dest;
+      EXPECT_FALSE(reply->ok);
+      EXPECT_EQ(reply->value, not_a_file) << command << " " << dest;
+    }
+  }
+  EXPECT_TRUE(pipe.intact());
+  const auto next = dispatch("save_text_file", {{"dest", (dir / "next.txt").string()}, {"text", "next"}});
+  ASSERT_TRUE(next);
+  EXPECT_TRUE(next->ok);
+  EXPECT_EQ(fs::file_size(dir / "next.txt"), 4u);
 }
 
 TEST_F(DispatcherTest, TaskCommandsAnswerTheirOwnCalls) {

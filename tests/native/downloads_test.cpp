@@ -13,6 +13,7 @@
 #include "server/temp_folder.h"
 #include "service_fixture.h"
 #include "support/temp_dir.h"
+#include "support/waiting_calls.h"
 
 namespace hv {
 namespace {
@@ -134,6 +135,14 @@ TEST_F(DownloadsTest, SaveWritesTheWholeAnswer) {
             api_error_json(0, "file", "No such file or directory"));
   EXPECT_EQ(t.dispatch("api_save_file", {{"path", "/api/v2/x"}, {"dest", dest.string()}}).value,
             api_error_json(0, "bad_path", "Only Desktop API paths are allowed."));
+
+  // A pipe is refused as a save dialog's write refuses it, without waiting for a reader.
+  test::UnreadPipe pipe(folder / "feed.docx");
+  const auto to_pipe = test::answer_before_deadline(
+      t.app, "api_save_file", {{"path", file_path("x", std::nullopt)}, {"dest", pipe.path().string()}}, pipe);
+  ASSERT_TRUE(to_pipe);
+  EXPECT_EQ(to_pipe->value, api_error_json(0, "file", "That isn't a file."));
+  EXPECT_TRUE(pipe.intact());
 }
 
 TEST_F(DownloadsTest, SaveWithoutReplaceLeavesAFileOfThatNameAlone) {

@@ -1,16 +1,19 @@
 #include "drive/drive_commands.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "app/dispatcher.h"
+#include "lib/unique_fd.h"
 #include "support/fake_revealer.h"
 #include "support/fake_shell.h"
 #include "support/files.h"
 #include "support/make_files.h"
 #include "support/temp_dir.h"
 #include "support/test_app.h"
+#include "support/waiting_calls.h"
 
 namespace hv::drive {
 namespace {
@@ -147,6 +150,31 @@ TEST_F(DriveCommandsTest, APipeUnderAFileNameIsNotAFile) {
   }
   EXPECT_EQ(refused("drive_read", at("Pipes/draft.json")), not_a_file);
   EXPECT_EQ(refused("drive_fingerprint", at("Pipes/scan.pdf")), not_a_file);
+}
+
+// A pipe at the partial sibling's name, with or without a reader, is refused at once: opening it to
+// write would hold a worker (and the page's promise) until something read it.
+TEST_F(DriveCommandsTest, APipeWhereTheWriteGoesFirstIsRefusedAtOnce) {
+  test::UnreadPipe unread(root / "Composer" / "draft.partial");
+  test::UnreadPipe read(root / "Composer" / "notes.partial");
+  const UniqueFd reader(::open(read.path().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  ASSERT_TRUE(reader);
+  for (auto [pipe, target] : {std::pair{&unread, "draft.json"}, std::pair{&read, "notes.json"}}) {
+    json write = at((std::string("Composer/") + target).c_str());
+    write["text"] = "the new draft";
+    const auto reply = test::answer_before_deadline(app, "drive_write", write, *pipe);
+    ASSERT_TRUE(reply) << target;
+    EXPECT_FALSE(reply->ok);
+    EXPECT_EQ(reply->value,
+              error_json(0, "drive",
+                         (pipe->path().filename().string() + " is in the way of the write: it isn't a file.").c_str()));
+    EXPECT_TRUE(pipe->intact()) << target;
+    EXPECT_FALSE(fs::exists(root / "Composer" / target)) << target;
+  }
+  json next = at("Composer/other.json");
+  next["text"] = "{}";
+  EXPECT_EQ(ok("drive_write", next), nullptr);
+  EXPECT_EQ(ok("drive_read", at("Composer/other.json")), "{}");
 }
 
 TEST_F(DriveCommandsTest, WriteNeedsAFileName) {

@@ -85,10 +85,18 @@ TEST_F(SaveFileTest, AFailedWriteLeavesTheOldFileWhole) {
   EXPECT_EQ(entries(), 1u);  // no sibling left behind
 }
 
-TEST_F(SaveFileTest, ADeviceIsWrittenInPlace) {
-  const auto written = write_whole_file("/dev/null", bytes_of("x"));
-  EXPECT_TRUE(written);
+// A pipe is the case that could wait for ever; the dispatcher's tests hold it to a deadline. Here: a
+// device, chosen directly or through a link, is refused as a pipe is and left as it was.
+TEST_F(SaveFileTest, ADeviceIsNotAFile) {
+  fs::create_symlink("/dev/null", dir / "link-to-device");
+  for (const fs::path& dest : {fs::path("/dev/null"), dir / "link-to-device"}) {
+    const auto written = write_whole_file(dest, bytes_of("x"));
+    ASSERT_FALSE(written) << dest;
+    EXPECT_EQ(written.error(), api_error(0, "file", "That isn't a file.")) << dest;
+  }
   EXPECT_TRUE(fs::is_character_file("/dev/null"));
+  EXPECT_TRUE(fs::is_symlink(dir / "link-to-device"));
+  EXPECT_EQ(entries(), 1u);
 }
 
 }  // namespace
