@@ -103,6 +103,10 @@ describe("the command bridge in the real window", () => {
       expect({ message, reply: await post(message) }).toEqual({ message, reply: { ok: false, error: "Refused: not a bridge message." } });
       expect(await alive()).toEqual({ ok: true, value: "0.1.31" });
     }
+    // Arguments the page cannot write as JSON reject the call's promise with the same answer; the call does not throw.
+    const cycle = `(() => { const args = { dest: "/tmp/x" }; args.self = args; return args; })()`;
+    expect(await session.executeAsync(settle(`window.halvanto.invoke("save_text_file", ${cycle})`))).toEqual({ ok: false, error: "Refused: not a bridge message." });
+    expect(await alive()).toEqual({ ok: true, value: "0.1.31" });
     // Well formed, but without this window's nonce: a frame that is not the page.
     expect(await post(`JSON.stringify({ nonce: "guess", kind: "command", command: "show_cases" })`)).toEqual({
       ok: false,

@@ -1,13 +1,22 @@
 // The page side of the desktop bridge, run at document start in the top frame of every window.
-// The native side appends the call that gives it the window's label and a per-window nonce; the nonce
-// stays inside this closure, so frames showing local files cannot send commands.
+// The native side appends the call that gives it the window's label, a per-window nonce and the text of
+// a refused message; the nonce stays inside this closure, so frames showing local files cannot send
+// commands.
 (function (window, shell) {
   "use strict";
   const channel = window.webkit.messageHandlers.halvanto;
   const listeners = new Map();
 
   function send(message) {
-    return channel.postMessage(JSON.stringify({ ...message, nonce: shell.nonce })).then((text) => {
+    let posted;
+    try {
+      posted = JSON.stringify({ ...message, nonce: shell.nonce });
+    } catch {
+      // A cycle, a BigInt or nesting too deep to write: the caller's promise rejects, as it would for a
+      // message the native side cannot read, rather than the call throwing past its catch.
+      return Promise.reject(shell.notABridgeMessage);
+    }
+    return channel.postMessage(posted).then((text) => {
       const reply = JSON.parse(text);
       if (reply.ok) return reply.value;
       throw reply.error;

@@ -84,7 +84,10 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMess
 }  // namespace
 
 void attach_bridge(GtkShell& shell, NativeWindow& window) {
-  const Json init = {{"label", window.label}, {"nonce", window.nonce}, {"mediaBase", shell.media_base()}};
+  const Json init = {{"label", window.label},
+                     {"nonce", window.nonce},
+                     {"mediaBase", shell.media_base()},
+                     {"notABridgeMessage", not_a_bridge_message}};
   const std::string source = std::string(embedded::bridge_script) + "(window, " + init.dump() + ");";
   const char* pages[] = {"halvanto://localhost/*", nullptr};
   const UserScriptPtr script(webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
