@@ -19,7 +19,6 @@ inline constexpr std::string_view code_drive = "drive";
 inline ApiError outside_error() { return api_error(0, code_bad_path, "That path is outside the case folder."); }
 inline ApiError offline_error() { return api_error(0, code_offline, "The case folder isn't reachable."); }
 inline ApiError missing_error() { return api_error(404, code_missing, "The file isn't in the case folder any more."); }
-inline ApiError not_a_file_error() { return api_error(0, code_file, "That isn't a file."); }
 inline ApiError invalid_utf8_error() { return api_error(0, code_file, "stream did not contain valid UTF-8"); }
 // Something other than a file (a pipe, a device) stands where a write puts its partial sibling.
 inline ApiError in_the_way_error(std::string_view name) {

@@ -34,6 +34,8 @@ ApiError api_error_from_io(std::string_view code, std::error_code error);
 // The error of the calling thread's last failed system call.
 inline std::error_code last_error() { return {errno, std::generic_category()}; }
 Json api_error_to_json(const ApiError& error);
+// "file" "That isn't a file.": a pipe, a device or anything else but a regular file where one is needed.
+inline ApiError not_a_file_error() { return api_error(0, "file", "That isn't a file."); }
 
 inline std::unexpected<ApiError> fail(ApiError error) { return std::unexpected(std::move(error)); }
 

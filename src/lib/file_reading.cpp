@@ -22,7 +22,7 @@ Result<std::optional<UniqueFd>> open_for_reading(const std::filesystem::path& pa
   if (::fstat(fd.get(), &info) != 0) return fail(file_error(errno));
   // A folder keeps the system's own answer, as reading it would give.
   if (S_ISDIR(info.st_mode)) return fail(file_error(EISDIR));
-  if (!S_ISREG(info.st_mode)) return fail(api_error(0, "file", "That isn't a file."));
+  if (!S_ISREG(info.st_mode)) return fail(not_a_file_error());
   return std::optional<UniqueFd>(std::move(fd));
 }
 

@@ -58,7 +58,7 @@ Status write_whole_file(const fs::path& dest, std::span<const std::uint8_t> cont
     return fail(api_error_from_io("file", std::make_error_code(std::errc::is_a_directory)));
   // A pipe or device is refused without being opened: opening a pipe waits until something reads it,
   // and the save dialogs' writes run on the main thread, where that would hold every window.
-  if (exists && !S_ISREG(existing.st_mode)) return fail(api_error(0, "file", "That isn't a file."));
+  if (exists && !S_ISREG(existing.st_mode)) return fail(not_a_file_error());
 
   auto sibling = create_sibling(target);
   if (!sibling) return fail(sibling.error());

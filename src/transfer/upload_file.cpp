@@ -33,7 +33,7 @@ Result<std::uint64_t> checked_upload_size(const fs::path& file, std::string_view
   std::error_code error;
   const fs::file_status status = fs::status(file, error);
   if (error) return fail(api_error_from_io(code_file, error));
-  if (!fs::is_regular_file(status)) return fail(api_error(0, code_file, "That isn't a file."));
+  if (!fs::is_regular_file(status)) return fail(not_a_file_error());
   const std::uintmax_t size = fs::file_size(file, error);
   if (error) return fail(api_error_from_io(code_file, error));
   if (size > largest_upload) return fail(api_error(0, "too_large", too_large_text));
