@@ -2,12 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <csignal>
 #include <iterator>
 #include <thread>
 
@@ -136,9 +134,7 @@ TEST_F(CaseFilesTest, Fingerprints) {
 
 // Ends the process with 0 when the write failed as a full disk would make it fail.
 [[noreturn]] void write_under_size_limit(const fs::path& root, const fs::path& target) {
-  std::signal(SIGXFSZ, SIG_IGN);
-  const rlimit limit{8, 8};
-  ::setrlimit(RLIMIT_FSIZE, &limit);
+  test::limit_file_size(8);
   const auto written = write_case_file(root, target, "a new draft that is longer than the limit");
   std::_Exit(!written && written.error() == api_error(0, "drive", "File too large") ? 0 : 1);
 }

@@ -166,8 +166,8 @@ TEST_F(DriveCommandsTest, APipeWhereTheWriteGoesFirstIsRefusedAtOnce) {
     ASSERT_TRUE(reply) << target;
     EXPECT_FALSE(reply->ok);
     EXPECT_EQ(reply->value,
-              error_json(0, "drive",
-                         (pipe->path().filename().string() + " is in the way of the write: it isn't a file.").c_str()));
+              test::api_error_json(0, "drive",
+                                   pipe->path().filename().string() + " is in the way of the write: it isn't a file."));
     EXPECT_TRUE(pipe->intact()) << target;
     EXPECT_FALSE(fs::exists(root / "Composer" / target)) << target;
   }

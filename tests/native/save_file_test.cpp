@@ -1,13 +1,12 @@
 #include "lib/save_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #include <fstream>
 #include <iterator>
 
+#include "support/files.h"
 #include "support/temp_dir.h"
 
 namespace hv {
@@ -25,9 +24,7 @@ std::span<const std::uint8_t> bytes_of(std::string_view text) {
 
 // Ends the process with 0 when the write failed as a full disk would make it fail.
 [[noreturn]] void write_under_size_limit(const fs::path& file) {
-  std::signal(SIGXFSZ, SIG_IGN);
-  const rlimit limit{8, 8};
-  ::setrlimit(RLIMIT_FSIZE, &limit);
+  test::limit_file_size(8);
   const auto written = write_whole_file(file, bytes_of("a new report that is longer than the limit"));
   std::exit(!written && written.error().code == "file" && written.error().message == "File too large" ? 0 : 1);
 }

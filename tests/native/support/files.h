@@ -1,6 +1,9 @@
-// Writing and reading whole files in tests.
+// Writing and reading whole files in tests, and making writes fail part-way.
 #pragma once
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,6 +15,14 @@ namespace hv::test {
 inline void write_file(const std::filesystem::path& path, std::string_view content) {
   std::filesystem::create_directories(path.parent_path());
   std::ofstream(path, std::ios::binary).write(content.data(), static_cast<std::streamsize>(content.size()));
+}
+
+// Makes every write beyond `bytes` fail with "File too large", as a full disk makes writes fail; for a
+// child process only, so that the limit does not reach other tests.
+inline void limit_file_size(rlim_t bytes) {
+  std::signal(SIGXFSZ, SIG_IGN);
+  const rlimit limit{bytes, bytes};
+  ::setrlimit(RLIMIT_FSIZE, &limit);
 }
 
 inline std::string read_file(const std::filesystem::path& path) {

@@ -17,10 +17,6 @@ UnreadPipe::UnreadPipe(std::filesystem::path path) : path_(std::move(path)) {
   if (::mkfifo(path_.c_str(), 0644) != 0) ADD_FAILURE() << "mkfifo " << path_;
 }
 
-UnreadPipe::~UnreadPipe() {
-  if (reader_.joinable()) reader_.join();
-}
-
 void UnreadPipe::release() {
   if (reader_.joinable()) return;
   // Opening for reading waits for the writer that is already waiting, then reads until it closes.

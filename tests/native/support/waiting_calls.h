@@ -20,7 +20,6 @@ class UnreadPipe {
   explicit UnreadPipe(std::filesystem::path path);
   UnreadPipe(const UnreadPipe&) = delete;
   UnreadPipe& operator=(const UnreadPipe&) = delete;
-  ~UnreadPipe();
 
   const std::filesystem::path& path() const { return path_; }
   void release();
