@@ -1,7 +1,7 @@
 import { describe, expect, inject, test } from "vitest";
 import type { Page } from "playwright-core";
 import { openPage, screenshotPath, sharedBrowser } from "./browser";
-import { view, rows, sheet, toasts, activeTab, status } from "./locators";
+import { view, rows, sheet, toasts, activeTab, status, openRow } from "./locators";
 
 // The authority section on the sample backend: search, a decision with find
 // and a passage saved to a folder, folders with undo, propositions and the
@@ -75,7 +75,7 @@ describe("legal research on the sample case", () => {
 
   test("a decision: find in the opinion, opinion tabs, and a passage saved to a folder with undo", async () => {
     const page = await open();
-    await row(page, "Corliss").dblclick();
+    await openRow(row(page, "Corliss"));
     await expect.poll(() => activeTab(page)).toBe("Corliss");
     const reader = view(page).locator(".authority-reader");
     await expect.poll(() => reader.locator(".subtabs [role=tab]").allTextContents()).toEqual(["Majority opinion · Whitcombe", "Dissent · Lindqvist"]);
@@ -120,7 +120,7 @@ describe("legal research on the sample case", () => {
 
     await subtab(page, "Folders").click();
     await expect.poll(() => status(page)).toBe("4 folders");
-    await row(page, "Notice of breach").dblclick();
+    await openRow(row(page, "Notice of breach"));
     await expect.poll(() => activeTab(page)).toBe("Notice of breach");
     await expect.poll(() => status(page)).toBe("3 items");
     await row(page, "Corliss").click({ button: "right" });

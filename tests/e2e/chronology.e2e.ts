@@ -1,7 +1,7 @@
 import { describe, expect, inject, test } from "vitest";
 import type { Locator, Page } from "playwright-core";
 import { openPage, screenshotPath, sharedBrowser } from "./browser";
-import { view, rows, inspector, sheet, toasts, status } from "./locators";
+import { view, rows, inspector, sheet, toasts, status, openRow } from "./locators";
 
 // The chronology sections on the sample backend: the timeline in both
 // views, transactions, damages with their formulas and totals, and the case
@@ -147,7 +147,7 @@ describe("transactions", () => {
     await expect.poll(() => toasts(page)).toContain("Added a transaction");
     await expect.poll(() => row(page, "TX-12").textContent()).toContain("$1,200.00");
 
-    await row(page, "TX-02").dblclick();
+    await openRow(row(page, "TX-02"));
     await expect.poll(() => view(page).locator(".item-head h1").textContent()).toBe("Invoice 114 — March deliveries");
     expect(await view(page).locator(".chronology-big").textContent()).toBe("$48,200.00");
     await shot(page, "transaction-item");
@@ -197,7 +197,7 @@ describe("damages", () => {
     await undoByKey(page, row(page, "D-1"));
     await expect.poll(() => row(page, "D-1").textContent()).toContain("$139,875.00");
 
-    await row(page, "D-5").dblclick();
+    await openRow(row(page, "D-5"));
     await expect.poll(() => view(page).locator(".chronology-rows tfoot").textContent()).toBe("3 × $6,480.00$19,440.00");
     await shot(page, "damage-item");
     await page.close();

@@ -1,7 +1,7 @@
 import { describe, expect, inject, test } from "vitest";
 import type { Locator, Page } from "playwright-core";
 import { openPage, screenshotPath, sharedBrowser } from "./browser";
-import { view, inspector, sheet, toasts, activeTab, status } from "./locators";
+import { view, inspector, sheet, toasts, activeTab, status, openRow } from "./locators";
 
 // The claims sections on the sample backend, in the case window of the
 // sample matter and in item windows: each list, inspector, sheet and item
@@ -113,7 +113,7 @@ describe("counts and elements", () => {
 
   test("the count's item view: sub-tabs, the element matrix with pleaded and proof, gaps changed only where needed", async () => {
     const page = await open("counts");
-    await row(page, "Breach of Contract").dblclick();
+    await openRow(row(page, "Breach of Contract"));
     await expect.poll(() => activeTab(page)).toBe("Count I · Breach of Contract");
     await expect.poll(() => itemHead(page).locator("h1").textContent()).toBe("Count I · Breach of Contract");
     expect(await itemHead(page).locator(".meta .pill").allTextContents()).toEqual([
@@ -286,7 +286,7 @@ describe("facts", () => {
 
   test("the fact's item view, editing it from there, and its item window", async () => {
     const page = await open("facts");
-    await row(page, "Lot 22 met the Schedule B").dblclick();
+    await openRow(row(page, "Lot 22 met the Schedule B"));
     await expect.poll(() => activeTab(page)).toBe("Fact 4");
     await expect.poll(() => itemHead(page).locator("h1").textContent()).toBe("Fact 4");
     expect(await itemHead(page).locator(".meta .pill").allTextContents()).toEqual(["Disputed", expect.stringMatching(/2024/), "Count I"]);
@@ -365,7 +365,7 @@ describe("issues", () => {
 
   test("the issue's item view with its status button, and its item window", async () => {
     const page = await open("issues");
-    await row(page, "Two drivers named").dblclick();
+    await openRow(row(page, "Two drivers named"));
     await expect.poll(() => activeTab(page)).toBe("ISS-05");
     await expect.poll(() => itemHead(page).locator(".meta .pill").allTextContents()).toEqual(["ISS-05", "Low", "Resolved", "Identity"]);
     await shot(page, "issue-view");
@@ -420,7 +420,7 @@ describe("contradictions", () => {
 
   test("the contradiction's item view and its item window", async () => {
     const page = await open("contradictions");
-    await row(page, "Invoice 121 was sent").dblclick();
+    await openRow(row(page, "Invoice 121 was sent"));
     await expect.poll(() => itemHead(page).locator("h1").textContent()).toBe("C-5");
     expect(await panel(page, "Statement B").locator(".pill.red").textContent()).toBe("No source");
     await shot(page, "contradiction-view");

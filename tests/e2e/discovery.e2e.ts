@@ -1,7 +1,7 @@
 import { describe, expect, inject, test } from "vitest";
 import type { Page } from "playwright-core";
 import { openPage, screenshotPath, sharedBrowser } from "./browser";
-import { view, rows, inspector, sheet, toasts, activeTab, status } from "./locators";
+import { view, rows, inspector, sheet, toasts, activeTab, status, openRow } from "./locators";
 
 // The discovery sections on the sample backend: the gap register, the
 // discovery sets with their requests, the pleadings and their reader, the
@@ -77,7 +77,7 @@ describe("requests", () => {
     await expect.poll(() => inspector(page).locator("dd").first().textContent()).toBe("Objections");
     await shots(page, "requests");
 
-    await row(page, "Defendants’ First Requests for Admission").dblclick();
+    await openRow(row(page, "Defendants’ First Requests for Admission"));
     await expect.poll(() => activeTab(page)).toBe("Defendants’ First Requests for Admission");
     await expect.poll(() => view(page).locator(".discovery-request .ph .grow").allTextContents()).toEqual([
       "Request for Admission No. 1",
@@ -146,7 +146,7 @@ describe("pleadings", () => {
     await shots(page, "responses");
 
     await view(page).getByRole("tab", { name: /^Pleadings/ }).click();
-    await row(page, "Complaint").dblclick();
+    await openRow(row(page, "Complaint"));
     await expect.poll(() => activeTab(page)).toBe("Complaint");
     const paragraphs = view(page).locator(".discovery-paragraph");
     await expect.poll(() => paragraphs.count()).toBe(88);
@@ -167,7 +167,7 @@ describe("the pleading reader", () => {
     const page = await open("Pleadings");
     // the whole list first: a row that is drawn again between the two clicks loses the double click
     await expect.poll(() => status(page)).toBe("4 pleadings");
-    await row(page, "Complaint").dblclick();
+    await openRow(row(page, "Complaint"));
     await expect.poll(() => activeTab(page)).toBe("Complaint");
     await view(page).locator(".discovery-paragraph", { has: page.locator(".discovery-pnum", { hasText: /^12\.$/ }) }).click();
     await expect.poll(() => inspector(page).locator("h2").textContent()).toBe("Complaint ¶ 12");
@@ -223,7 +223,7 @@ describe("productions", () => {
   test("a volume is stamped after the matter's highest number, produced, and exported; its log and list files read back", async () => {
     const page = await open("Productions");
     await expect.poll(() => status(page)).toBe("3 productions");
-    await row(page, "Meridian Production Vol. 2").dblclick();
+    await openRow(row(page, "Meridian Production Vol. 2"));
     await expect.poll(() => activeTab(page)).toBe("Meridian Production Vol. 2");
     // a code already in the set is dropped silently; an unknown one is named; with nothing to add, Add stays off
     await view(page).getByRole("button", { name: "Add documents" }).click();
@@ -258,7 +258,7 @@ describe("productions", () => {
     );
 
     await page.locator(".tabstrip").getByRole("tab", { name: "Productions", exact: true }).click();
-    await row(page, "Meridian Production Vol. 1").dblclick();
+    await openRow(row(page, "Meridian Production Vol. 1"));
     await view(page).getByRole("tab", { name: /Privilege log/ }).click();
     const [logFile] = await Promise.all([page.waitForEvent("download"), view(page).getByRole("button", { name: "Export log" }).click()]);
     expect(logFile.suggestedFilename()).toBe("Meridian Production Vol 1 privilege log.csv");
@@ -346,7 +346,7 @@ describe("disclosures", () => {
     await row(page, "Plaintiff’s Second Supplemental").click();
     await expect.poll(() => inspector(page).textContent()).toContain("Draft");
     await shots(page, "disclosures");
-    await row(page, "Plaintiff’s Initial Disclosures").dblclick();
+    await openRow(row(page, "Plaintiff’s Initial Disclosures"));
     await expect.poll(() => activeTab(page)).toBe("Plaintiff’s Initial Disclosures");
     await expect.poll(() => rows(page).count()).toBe(3);
     await view(page).getByRole("tab", { name: /Damages/ }).click();
@@ -393,7 +393,7 @@ describe("disclosures", () => {
     await shots(page, "disclosed-documents");
 
     await view(page).getByRole("tab", { name: "Disclosures" }).click();
-    await row(page, "Plaintiff’s First Supplemental").dblclick();
+    await openRow(row(page, "Plaintiff’s First Supplemental"));
     await expect.poll(() => activeTab(page)).toBe("Plaintiff’s First Supplemental Disclosures");
     await view(page).getByRole("button", { name: "Add person" }).click();
     await sheet(page).locator("input").first().fill("Tomas Reyes");

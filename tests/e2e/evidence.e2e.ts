@@ -2,7 +2,7 @@ import { describe, expect, inject, test } from "vitest";
 import type { Page } from "playwright-core";
 import { deadlines } from "../deadlines";
 import { openPage, screenshotPath, sharedBrowser } from "./browser";
-import { toasts } from "./locators";
+import { toasts, openRow } from "./locators";
 
 // The evidence section on the sample backend, in the case window of the
 // sample case.
@@ -182,7 +182,7 @@ describe("adding files", () => {
 describe("evidence viewer", () => {
   test("pages and zoom stay within their bounds; thumbnails follow the page", async () => {
     const page = await open();
-    await row(page, "MSC-000202").dblclick();
+    await openRow(row(page, "MSC-000202"));
     const viewer = page.locator(".tab-body:not([hidden]) .ev-viewer");
     await expect.poll(() => viewer.locator(".ev-pager .num").textContent()).toBe("1 of 5");
     expect(await viewer.locator(".thumbs .th").count()).toBe(5);
@@ -215,7 +215,7 @@ describe("evidence viewer", () => {
 
   test("a single-page item has no page controls; the sample e-mail shows its header; the quick look is compact", async () => {
     const page = await open();
-    await row(page, "MSC-000301").dblclick();
+    await openRow(row(page, "MSC-000301"));
     const viewer = page.locator(".tab-body:not([hidden]) .ev-viewer");
     await expect.poll(() => viewer.locator(".mailhead dt").allTextContents()).toEqual(["From", "To", "Subject"]);
     expect(await viewer.locator(".ev-pager").count()).toBe(0);

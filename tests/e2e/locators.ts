@@ -1,7 +1,9 @@
-import type { Page } from "playwright-core";
+import { expect } from "vitest";
+import type { Locator, Page } from "playwright-core";
 
 // What the case window's browser tests read on every page: the visible tab's body, its grid rows and
-// inspector, the open sheet, the toasts, the active tab's title and the status bar's line.
+// inspector, the open sheet, the toasts, the active tab's title and the status bar's line; and how a
+// row is opened.
 
 export const view = (page: Page) => page.locator(".tab-body:not([hidden])");
 export const rows = (page: Page) => view(page).locator('.grid-rows [role="row"]');
@@ -10,3 +12,15 @@ export const sheet = (page: Page) => page.locator('.sheet[role="dialog"]');
 export const toasts = (page: Page) => page.locator(".notice .text").allTextContents();
 export const activeTab = (page: Page) => page.locator('.tabstrip [role="tab"][aria-selected="true"]').textContent();
 export const status = (page: Page) => page.locator(".statusbar .tab-status").textContent();
+
+/**
+ * Opens a grid row with a double click on it (or on `at` inside it) once a click has selected it.
+ * Selecting a row draws its inspector, and the grid narrows and fits its columns again: on a loaded
+ * machine that can fall between the two presses of a double click and lose it, which a person never
+ * meets, as a person's second press comes after the grid is drawn again.
+ */
+export async function openRow(row: Locator, at: Locator = row): Promise<void> {
+  await at.click();
+  await expect.poll(() => row.getAttribute("aria-selected")).toBe("true");
+  await at.dblclick();
+}

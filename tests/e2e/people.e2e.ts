@@ -1,7 +1,7 @@
 import { describe, expect, inject, test } from "vitest";
 import type { Locator, Page } from "playwright-core";
 import { newContext, openPage, screenshotPath, sharedBrowser } from "./browser";
-import { view, inspector, sheet, toasts, activeTab, status } from "./locators";
+import { view, inspector, sheet, toasts, activeTab, status, openRow } from "./locators";
 
 // The witnesses, people and affidavits sections on the sample backend, in
 // the case window of the sample matter and in item windows: each list,
@@ -118,7 +118,7 @@ describe("witnesses", () => {
 
   test("the item view: header, tabs and their lists", async () => {
     const page = await open("witnesses");
-    await row(page, "Renata Okafor").dblclick();
+    await openRow(row(page, "Renata Okafor"));
     await expect.poll(() => activeTab(page)).toBe("Renata Okafor");
     await expect.poll(() => itemHead(page).locator("h1").textContent()).toBe("Renata Okafor");
     expect(await itemHead(page).locator(".meta .pill").allTextContents()).toEqual(["Client", "Both", "Not deposed", "1 contradiction"]);
@@ -161,7 +161,7 @@ describe("witnesses", () => {
 
   test("preparation: questions with moves and undo, expected testimony with its guard and status path", async () => {
     const page = await open("witnesses");
-    await row(page, "Renata Okafor").dblclick();
+    await openRow(row(page, "Renata Okafor"));
     await subTab(page, /^Questions/).click();
     await expect.poll(() => status(page)).toBe("5 questions");
     const q = view(page).getByRole("grid", { name: "Questions" });
@@ -226,7 +226,7 @@ describe("witnesses", () => {
 
   test("the outline editor: a draft, save with normalising, undo", async () => {
     const page = await open("witnesses");
-    await row(page, "Lena Marsh").dblclick();
+    await openRow(row(page, "Lena Marsh"));
     await subTab(page, /^Outline/).click();
     await expect.poll(() => status(page)).toBe("1 section");
     await view(page).getByRole("button", { name: "Add Section" }).click();
@@ -321,7 +321,7 @@ describe("people", () => {
     await expect.poll(() => inspector(page).locator(".kv").textContent()).toContain("I. Brun, Ida B.");
 
     await filter(page).fill("okafor");
-    await row(page, "Renata Okafor").dblclick();
+    await openRow(row(page, "Renata Okafor"));
     await expect.poll(() => itemHead(page).locator("h1").textContent()).toBe("Renata Okafor");
     expect(await itemHead(page).locator(".meta .pill").allTextContents()).toEqual(["Witness", "Resolved"]);
     await view(page).locator(".link-row", { hasText: "Open" }).first().click();
@@ -362,7 +362,7 @@ describe("affidavits", () => {
     await sheet(page).getByRole("button", { name: "Accept" }).click();
     await expect.poll(() => row(page, "Lena Marsh").textContent()).toContain("Accepted · awaiting signature");
 
-    await row(page, "Renata Okafor").dblclick();
+    await openRow(row(page, "Renata Okafor"));
     await expect.poll(() => view(page).locator(".people-signature .signed").textContent()).toBe("/s/ Renata Okafor");
     expect(await view(page).locator(".people-page li").count()).toBe(4);
     expect(await view(page).getByRole("button", { name: /Start Review|Return|Accept/ }).count()).toBe(0);
@@ -377,7 +377,7 @@ describe("dark appearance", () => {
     const page = await open(section, "dark");
     await expect.poll(() => page.evaluate(() => document.documentElement.dataset.theme)).toBe("dark");
     await expect.poll(() => rows(page).count()).toBeGreaterThan(0);
-    await rows(page).first().dblclick();
+    await openRow(rows(page).first());
     await expect.poll(() => view(page).locator(".item-head h1, .toolbar .h").first().isVisible()).toBe(true);
     await shot(page, `${section}-dark`);
     await page.close();

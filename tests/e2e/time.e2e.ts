@@ -2,7 +2,7 @@ import { describe, expect, inject, test } from "vitest";
 import type { Page } from "playwright-core";
 import { readFileSync } from "node:fs";
 import { openPage, screenshotPath, sharedBrowser } from "./browser";
-import { view, rows, inspector, sheet, toasts, activeTab, status } from "./locators";
+import { view, rows, inspector, sheet, toasts, activeTab, status, openRow } from "./locators";
 
 // The time section on the sample backend, in the case window of the sample
 // matter: timing a task, approving a day with undo, adding an expense,
@@ -67,7 +67,8 @@ describe("time on the sample case", () => {
 
   test("a stored entry opens as an item, in a tab and in the quick look; a captured one does not", async () => {
     const page = await open();
-    await row(page, "Reviewed QA correspondence").getByText("Reviewed QA correspondence").dblclick();
+    const stored = row(page, "Reviewed QA correspondence");
+    await openRow(stored, stored.getByText("Reviewed QA correspondence"));
     await expect.poll(() => activeTab(page)).toBe("1.5 h · Dana Whitlock");
     const head = view(page).locator(".item-head");
     await expect.poll(() => head.locator("h1").textContent()).toBe("Reviewed QA correspondence on the out-of-tolerance batch");
@@ -76,7 +77,8 @@ describe("time on the sample case", () => {
     expect(await view(page).getByRole("button", { name: "Open in New Window" }).count()).toBe(1);
 
     await page.locator('.tabstrip [role="tab"]', { hasText: "Time" }).click();
-    await row(page, "Worked on Count I").getByText("Worked on Count I").dblclick();
+    const captured = row(page, "Worked on Count I");
+    await openRow(captured, captured.getByText("Worked on Count I"));
     await expect.poll(() => activeTab(page)).toBe("Time");
     await row(page, "Reviewed QA correspondence").getByText("Reviewed QA correspondence").click();
     await page.keyboard.press("Space");
