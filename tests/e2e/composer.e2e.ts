@@ -1,6 +1,6 @@
 import { readFileSync } from "node:fs";
 import { describe, expect, inject, test } from "vitest";
-import type { Page } from "playwright-core";
+import type { Locator, Page } from "playwright-core";
 import { openPage, screenshotPath, sharedBrowser } from "./browser";
 import { view, rows, sheet, toasts } from "./locators";
 
@@ -34,6 +34,17 @@ async function openInTab(page: Page, title: string) {
   await expect.poll(() => lockText(page)).toBe("Editing — others read only");
   await expect.poll(() => editor(page).getAttribute("contenteditable")).toBe("true");
 }
+
+/** Where the inspector's lines start: each key-value row, the button row and each Versions row. */
+const lineStarts = (inspector: Locator) =>
+  inspector.evaluate((card) => {
+    const left = (e: Element | null) => (e ? Math.round(e.getBoundingClientRect().left) : null);
+    return {
+      "key-value rows": [...card.querySelectorAll(".kv dt")].map(left),
+      buttons: [left(card.querySelector(".composer-inspector-actions > button"))],
+      versions: [...card.querySelectorAll(".composer-inspector-versions li")].map((li) => left(li.firstElementChild)),
+    };
+  });
 
 /** True when the bytes are a zip whose directory names the entry. */
 function zipHolds(bytes: Buffer, entry: string): boolean {
@@ -180,6 +191,21 @@ describe("Composer section and document view", () => {
     await expect.poll(() => paper(page).getAttribute("data-format")).toBe("ca-trial");
     await expect.poll(() => lockText(page)).toBe("Editing — others read only");
     await shot(page, "pleading-dark");
+    await page.close();
+  });
+
+  test("the inspector's button row and Versions rows start at its key-value rows' inset, light and dark", async () => {
+    const page = await openSection();
+    const inspector = view(page).locator("aside.inspector");
+    await rows(page).filter({ hasText: "Motion to Compel Production" }).first().click();
+    await expect.poll(() => inspector.locator(".composer-inspector-versions li").count()).toBe(2);
+    const starts = await lineStarts(inspector);
+    const at = starts["key-value rows"][0]!;
+    expect(starts).toEqual({ "key-value rows": starts["key-value rows"].map(() => at), buttons: [at], versions: [at, at] });
+    for (const colorScheme of ["light", "dark"] as const) {
+      await page.emulateMedia({ colorScheme });
+      await inspector.screenshot({ path: screenshotPath(`composer-inspector-lines-${colorScheme}`) });
+    }
     await page.close();
   });
 

@@ -48,6 +48,15 @@ export async function until(check: () => boolean, what: string): Promise<void> {
   await waitFor(() => check() || undefined, what, { within: deadlines.shown, around: act });
 }
 
+/** jsdom lays nothing out and has no ResizeObserver; views that only need one to exist get one that never reports. */
+export function stubResizeObserver(): void {
+  globalThis.ResizeObserver ??= class {
+    observe() {}
+    unobserve() {}
+    disconnect() {}
+  } as unknown as typeof ResizeObserver;
+}
+
 export interface FakeContext extends ViewContext {
   asked: string[];
   opened: string[];

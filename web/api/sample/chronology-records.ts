@@ -59,7 +59,7 @@ export const sampleEventRecords = (): SampleEventRecord[] => [
   {
     at: "2021-03-02",
     title: "Supply Agreement signed",
-    description: "Meridian and Castellan sign a four-year agreement for processed vegetable base, with payment due thirty days after each invoice.",
+    description: "Meridian and Castellan sign a three-year agreement for processed vegetable base, with payment due thirty days after each invoice.",
     counts: [1],
     facts: [1, 2],
     people: ["w-okafor", "w-castellan"],

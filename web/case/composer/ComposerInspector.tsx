@@ -75,7 +75,7 @@ export function ComposerInspector({ meta, matterId, canEdit, formatLabel, onOpen
         )}
       </div>
       <InspectorSection title={texts.versions} count={versions.data?.length ?? 0}>
-        {versions.isSuccess && newest.length === 0 && <p className="muted">{texts.none}</p>}
+        {versions.isSuccess && newest.length === 0 && <p className="muted composer-inspector-none">{texts.none}</p>}
         <ul className="composer-inspector-versions">
           {newest.map((version) => (
             <li key={version.id}>

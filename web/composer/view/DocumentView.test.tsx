@@ -9,7 +9,7 @@ import { contractBridge, takeViolations } from "../../../tests/web/evidenceContr
 import { MatterDetailSchema } from "../../api/matters";
 import { MeSchema } from "../../api/session";
 import { type Recorded, withBridge } from "../../../tests/web/fakeBridge";
-import { fakeContext, render, until as waitUntil, type Rendered } from "../../../tests/web/render";
+import { fakeContext, render, stubResizeObserver, until as waitUntil, type Rendered } from "../../../tests/web/render";
 import { warmUp } from "../../../tests/web/warmUp";
 import { capabilities } from "../../api/enums";
 import { sampleComposerDocument } from "../../api/sample/composer";
@@ -56,12 +56,7 @@ warmUp(() =>
   ),
 );
 beforeAll(() => {
-  // jsdom lays nothing out; the view only needs the observer to exist.
-  globalThis.ResizeObserver ??= class {
-    observe() {}
-    unobserve() {}
-    disconnect() {}
-  } as unknown as typeof ResizeObserver;
+  stubResizeObserver();
   document.elementFromPoint ??= () => null;
   // ProseMirror measures ranges when it scrolls the cursor into view.
   const empty = () => ({ length: 0, item: () => null, [Symbol.iterator]: [][Symbol.iterator] }) as unknown as DOMRectList;

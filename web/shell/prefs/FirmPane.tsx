@@ -21,7 +21,7 @@ export function FirmPane({ matterId }: { matterId: string | null }) {
       <FirmDetailsSection matterId={scope.matterId} canManage={scope.can("firm.manage")} />
       <FirmPeopleSection matterId={scope.matterId} canManage={scope.can("user.manage")} />
       <SeatsSection matterId={scope.matterId} />
-      <FirmWallsSection matterId={scope.matterId} matterName={scope.matter?.name ?? ""} canManage={scope.can("matter.manage")} />
+      <FirmWallsSection matterId={scope.matterId} matterName={scope.matter?.name ?? ""} canManage={scope.matter && scope.can("matter.manage")} />
     </div>
   );
 }

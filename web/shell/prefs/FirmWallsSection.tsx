@@ -13,7 +13,7 @@ import { firmCalls } from "./calls";
 import { roleLabel } from "./firmRules";
 import { AdminPill, ChoiceField, Radios, Section } from "./pieces";
 import { firmQueries } from "./queries";
-import { confidentialityLabels } from "./texts";
+import { confidentialityLabels, prefsTexts } from "./texts";
 
 // The ethical walls of the focus matter: who is screened from which document
 // or confidentiality level, and why.
@@ -58,7 +58,8 @@ const columns: readonly Column<Screen>[] = [
   },
 ];
 
-export function FirmWallsSection({ matterId, matterName, canManage }: { matterId: string; matterName: string; canManage: boolean }) {
+/** `canManage` is undefined while the matter's permissions are still loading: the heading says so rather than guess. */
+export function FirmWallsSection({ matterId, matterName, canManage }: { matterId: string; matterName: string; canManage: boolean | undefined }) {
   const client = useQueryClient();
   const walls = useQuery(firmQueries.screens(matterId));
   const [selection, setSelection] = useState<string[]>([]);
@@ -72,7 +73,9 @@ export function FirmWallsSection({ matterId, matterName, canManage }: { matterId
       <Section
         title={wallsHeading(matterName)}
         extra={
-          canManage ? (
+          canManage === undefined ? (
+            <span className="muted">{prefsTexts.loading}</span>
+          ) : canManage ? (
             <>
               <button type="button" className="btn danger" disabled={!selected} onClick={() => selected && setSheet({ kind: "lift", wall: selected })}>
                 <ShieldOff size={13} aria-hidden /> Lift…
