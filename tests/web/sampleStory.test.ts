@@ -11,12 +11,16 @@ import { samplePleadingRecords } from "../../web/api/sample/pleadings-records";
 
 // The sample case tells one story where its records are the project's own
 // (the decisions of other courts in the research are not): the supply
-// agreement has one term, and the complaint was filed on one day.
+// agreement has one term, and the complaint and the answer were each filed
+// on one day.
 
 const m = "meridian";
 
 /** Each term a text states ("three-year", "four years"), as its number. */
 const termsIn = (text: string): string[] => [...text.matchAll(/\b(one|two|three|four|five|six|seven|eight|nine|ten|\d+)[- ]years?\b/gi)].map((match) => match[1]!.toLowerCase());
+
+/** The day of a date and time. */
+const day = (at: string | null | undefined) => at?.slice(0, 10);
 
 const event = (title: string) => sampleTimeline.find((e) => e.title === title);
 
@@ -47,7 +51,6 @@ describe("the sample case agrees with itself", () => {
   });
 
   test("the complaint is filed on one day: the matter, the chronology, the pleadings and the counts' allegations", () => {
-    const day = (at: string | null | undefined) => at?.slice(0, 10);
     const allegations = sampleCountRecords().flatMap((count) => sampleCountDetail(m, count.number)?.allegations ?? []);
     expect({
       matter: day(sampleMatterDetail(m).filedAt),
@@ -55,5 +58,12 @@ describe("the sample case agrees with itself", () => {
       pleadings: day(samplePleadingRecords().find((p) => p.kind === "COMPLAINT")?.filedAt),
       allegations: [...new Set(allegations.filter((a) => a.pleading === "Complaint").map((a) => day(a.filedAt)))],
     }).toEqual({ matter: "2024-06-14", chronology: "2024-06-14", pleadings: "2024-06-14", allegations: ["2024-06-14"] });
+  });
+
+  test("the answer is filed on one day: the chronology and the pleadings", () => {
+    expect({
+      chronology: day(event("Castellan answers and counterclaims")?.occurredAt),
+      pleadings: day(samplePleadingRecords().find((p) => p.kind === "ANSWER")?.filedAt),
+    }).toEqual({ chronology: "2024-08-05", pleadings: "2024-08-05" });
   });
 });

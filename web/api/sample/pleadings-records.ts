@@ -278,7 +278,7 @@ export function samplePleadingRecords(): SamplePleadingRecord[] {
   const a = answer(c);
   return [
     { id: "complaint", title: "Complaint", kind: "COMPLAINT", filedBy: "Plaintiff", filedAt: "2024-06-14T12:00:00Z", respondsTo: null, paragraphs: c },
-    { id: "answer", title: "Answer, Affirmative Defenses and Counterclaim", kind: "ANSWER", filedBy: defendants, filedAt: "2024-08-19T12:00:00Z", respondsTo: "complaint", paragraphs: a },
+    { id: "answer", title: "Answer, Affirmative Defenses and Counterclaim", kind: "ANSWER", filedBy: defendants, filedAt: "2024-08-05T12:00:00Z", respondsTo: "complaint", paragraphs: a },
     { id: "reply", title: "Reply to Counterclaim", kind: "REPLY", filedBy: "Plaintiff", filedAt: "2024-09-09T12:00:00Z", respondsTo: "answer", paragraphs: reply(a) },
     { id: "amended-complaint", title: "First Amended Complaint", kind: "AMENDED_PLEADING", filedBy: "Plaintiff", filedAt: "2025-02-03T12:00:00Z", respondsTo: null, paragraphs: amended(c) },
   ];
