@@ -8,7 +8,7 @@ import { missing } from "../kit/format";
 import { Sheet } from "../kit/Sheet";
 import { performOperation } from "../stores/undo";
 import { firmCalls } from "./calls";
-import { AdminPill, Section } from "./pieces";
+import { AdminControls, Section } from "./pieces";
 import { firmQueries } from "./queries";
 
 // The firm's name, address and telephone, which captions and signature
@@ -30,7 +30,7 @@ export function firmChange(details: Pick<FirmDetails, "name" | "address" | "phon
   return change;
 }
 
-export function FirmDetailsSection({ matterId, canManage }: { matterId: string; canManage: boolean }) {
+export function FirmDetailsSection({ matterId, canManage }: { matterId: string; canManage: boolean | undefined }) {
   const details = useQuery(firmQueries.details(matterId)).data;
   const [editing, setEditing] = useState(false);
   return (
@@ -38,13 +38,11 @@ export function FirmDetailsSection({ matterId, canManage }: { matterId: string; 
       <Section
         title="Firm details"
         extra={
-          canManage ? (
+          <AdminControls may={canManage}>
             <button type="button" className="btn secondary" disabled={!details} onClick={() => setEditing(true)}>
               <Pencil size={13} aria-hidden /> Edit…
             </button>
-          ) : (
-            <AdminPill />
-          )
+          </AdminControls>
         }
       />
       <PrefsRow label="Name" control={<span>{details?.name ?? ""}</span>} />

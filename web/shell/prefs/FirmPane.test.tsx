@@ -8,8 +8,8 @@ import type { MatterDetail } from "../../api/matters";
 import { sampleMatterDetail } from "../../api/sample/matters";
 
 // The Firm pane on the live backend while the focus matter, and with it the
-// user's permissions, is still on its way: the ethical walls heading offers
-// neither the administrator's note nor the buttons until they are known.
+// user's permissions, is still on its way: no heading offers the
+// administrator's note or the buttons until they are known.
 
 const matterPath = "/api/v1/matters/meridian";
 
@@ -32,23 +32,32 @@ async function paneWithHeldMatter() {
   localStorage.setItem("hv.backend", "live");
   view = await render(<FirmPane matterId="meridian" />, new QueryClient());
   const rendered = view;
-  const wallsExtra = () => [...rendered.container.querySelectorAll("h3.prefs-section")].find((h) => h.textContent?.startsWith("Ethical walls"))?.querySelector(".prefs-section-extra");
+  const extra = (heading: string) =>
+    [...rendered.container.querySelectorAll("h3.prefs-section")].find((h) => h.textContent?.startsWith(heading))?.querySelector(".prefs-section-extra");
   await until(() => bridge.calls.some((call) => call.args?.path === matterPath), "the matter asked for");
-  return { wallsExtra, release: (detail: MatterDetail) => release(detail) };
+  return { extra, release: (detail: MatterDetail) => release(detail) };
 }
 
-describe("the ethical walls heading while the permissions load", () => {
-  test.each([
-    ["an administrator", [...capabilities], ["Lift…", "Screen someone…"], ""],
-    ["someone who cannot manage the matter", capabilities.filter((c) => c !== "matter.manage"), [], "Set by an administrator"],
-  ])("for %s: Loading… until the matter is in, then its own controls", async (_who, caps, buttons, note) => {
-    const pane = await paneWithHeldMatter();
-    expect(pane.wallsExtra()?.textContent).toBe("Loading…");
-    expect(pane.wallsExtra()?.querySelectorAll("button").length).toBe(0);
+// Each heading that someone with the permission changes from: its buttons then.
+const headings = [
+  { heading: "Firm details", capability: "firm.manage", buttons: ["Edit…"] },
+  { heading: "People and roles", capability: "user.manage", buttons: ["Invite person…"] },
+  { heading: "Ethical walls", capability: "matter.manage", buttons: ["Lift…", "Screen someone…"] },
+] as const;
 
-    pane.release({ ...sampleMatterDetail("meridian"), capabilities: caps });
-    await until(() => pane.wallsExtra()?.textContent !== "Loading…", "the walls heading past its loading state");
-    expect([...pane.wallsExtra()!.querySelectorAll("button")].map((b) => b.textContent?.trim())).toEqual(buttons);
-    expect(pane.wallsExtra()!.querySelector(".pill")?.textContent ?? "").toBe(note);
+describe("the firm's headings while the permissions load", () => {
+  test.each(headings)("$heading: Loading… until the matter is in, then the buttons or the administrator's note", async ({ heading, capability, buttons }) => {
+    for (const may of [true, false]) {
+      const pane = await paneWithHeldMatter();
+      expect(pane.extra(heading)?.textContent).toBe("Loading…");
+      expect(pane.extra(heading)?.querySelectorAll("button").length).toBe(0);
+
+      pane.release({ ...sampleMatterDetail("meridian"), capabilities: may ? [...capabilities] : capabilities.filter((c) => c !== capability) });
+      await until(() => pane.extra(heading)?.textContent !== "Loading…", `the ${heading} heading past its loading state`);
+      expect([...pane.extra(heading)!.querySelectorAll("button")].map((b) => b.textContent?.trim())).toEqual(may ? buttons : []);
+      expect(pane.extra(heading)!.querySelector(".pill")?.textContent ?? "").toBe(may ? "" : "Set by an administrator");
+      view?.unmount();
+      view = null;
+    }
   });
 });

@@ -16,12 +16,14 @@ import { prefsTexts } from "./texts";
 export function FirmPane({ matterId }: { matterId: string | null }) {
   const scope = useFirmScope(matterId);
   if (!scope.matterId) return <div className="prefs-form muted">{scope.loading ? prefsTexts.loading : prefsTexts.noOpenCases}</div>;
+  // The permissions come with the matter: until it is in, none is known, neither granted nor refused.
+  const may = (capability: string) => (scope.matter ? scope.can(capability) : undefined);
   return (
     <div className="prefs-form">
-      <FirmDetailsSection matterId={scope.matterId} canManage={scope.can("firm.manage")} />
-      <FirmPeopleSection matterId={scope.matterId} canManage={scope.can("user.manage")} />
+      <FirmDetailsSection matterId={scope.matterId} canManage={may("firm.manage")} />
+      <FirmPeopleSection matterId={scope.matterId} canManage={may("user.manage")} />
       <SeatsSection matterId={scope.matterId} />
-      <FirmWallsSection matterId={scope.matterId} matterName={scope.matter?.name ?? ""} canManage={scope.matter && scope.can("matter.manage")} />
+      <FirmWallsSection matterId={scope.matterId} matterName={scope.matter?.name ?? ""} canManage={may("matter.manage")} />
     </div>
   );
 }

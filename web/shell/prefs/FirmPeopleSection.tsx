@@ -15,7 +15,7 @@ import { userQueries } from "../queries";
 import { performOperation, runWithToast } from "../stores/undo";
 import { firmCalls } from "./calls";
 import { firmRoles, isFirmRole, isInviteEmail, roleLabel, seatLabel, seatText, type FirmRole } from "./firmRules";
-import { AdminPill, Section } from "./pieces";
+import { AdminControls, Section } from "./pieces";
 import { firmQueries } from "./queries";
 import { inviteHint, inviteLiveNote, peopleWording } from "./texts";
 
@@ -48,7 +48,7 @@ const columns: readonly Column<FirmPerson>[] = [
   { key: "last", label: "Last active", width: "150px", render: (p) => (p.lastActiveAt ? formatDateTime(p.lastActiveAt) : missing), sort: (p) => (p.lastActiveAt ? Date.parse(p.lastActiveAt) : null) },
 ];
 
-export function FirmPeopleSection({ matterId, canManage }: { matterId: string; canManage: boolean }) {
+export function FirmPeopleSection({ matterId, canManage }: { matterId: string; canManage: boolean | undefined }) {
   const client = useQueryClient();
   const people = useQuery(firmQueries.people(matterId));
   const me = useQuery(userQueries.me()).data;
@@ -77,20 +77,16 @@ export function FirmPeopleSection({ matterId, canManage }: { matterId: string; c
       <Section
         title="People and roles"
         extra={
-          canManage ? (
-            <>
-              {selected && isFirmRole(selected.role) && (
-                <button type="button" className="btn secondary" onClick={() => setSheet({ kind: "role", person: selected })}>
-                  {words.roleButton}
-                </button>
-              )}
-              <button type="button" className="btn secondary" onClick={() => setSheet({ kind: "invite" })}>
-                <UserPlus size={13} aria-hidden /> Invite person…
+          <AdminControls may={canManage}>
+            {selected && isFirmRole(selected.role) && (
+              <button type="button" className="btn secondary" onClick={() => setSheet({ kind: "role", person: selected })}>
+                {words.roleButton}
               </button>
-            </>
-          ) : (
-            <AdminPill />
-          )
+            )}
+            <button type="button" className="btn secondary" onClick={() => setSheet({ kind: "invite" })}>
+              <UserPlus size={13} aria-hidden /> Invite person…
+            </button>
+          </AdminControls>
         }
       />
       <div className="prefs-grid-box" style={{ maxHeight: 240 }}>

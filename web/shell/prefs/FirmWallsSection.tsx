@@ -11,9 +11,9 @@ import { ConfirmSheet, Sheet } from "../kit/Sheet";
 import { performOperation, runWithToast } from "../stores/undo";
 import { firmCalls } from "./calls";
 import { roleLabel } from "./firmRules";
-import { AdminPill, ChoiceField, Radios, Section } from "./pieces";
+import { AdminControls, ChoiceField, Radios, Section } from "./pieces";
 import { firmQueries } from "./queries";
-import { confidentialityLabels, prefsTexts } from "./texts";
+import { confidentialityLabels } from "./texts";
 
 // The ethical walls of the focus matter: who is screened from which document
 // or confidentiality level, and why.
@@ -58,7 +58,6 @@ const columns: readonly Column<Screen>[] = [
   },
 ];
 
-/** `canManage` is undefined while the matter's permissions are still loading: the heading says so rather than guess. */
 export function FirmWallsSection({ matterId, matterName, canManage }: { matterId: string; matterName: string; canManage: boolean | undefined }) {
   const client = useQueryClient();
   const walls = useQuery(firmQueries.screens(matterId));
@@ -73,20 +72,14 @@ export function FirmWallsSection({ matterId, matterName, canManage }: { matterId
       <Section
         title={wallsHeading(matterName)}
         extra={
-          canManage === undefined ? (
-            <span className="muted">{prefsTexts.loading}</span>
-          ) : canManage ? (
-            <>
-              <button type="button" className="btn danger" disabled={!selected} onClick={() => selected && setSheet({ kind: "lift", wall: selected })}>
-                <ShieldOff size={13} aria-hidden /> Lift…
-              </button>
-              <button type="button" className="btn secondary" onClick={() => setSheet({ kind: "set" })}>
-                Screen someone…
-              </button>
-            </>
-          ) : (
-            <AdminPill />
-          )
+          <AdminControls may={canManage}>
+            <button type="button" className="btn danger" disabled={!selected} onClick={() => selected && setSheet({ kind: "lift", wall: selected })}>
+              <ShieldOff size={13} aria-hidden /> Lift…
+            </button>
+            <button type="button" className="btn secondary" onClick={() => setSheet({ kind: "set" })}>
+              Screen someone…
+            </button>
+          </AdminControls>
         }
       />
       <div className="prefs-grid-box" style={{ maxHeight: 240 }}>

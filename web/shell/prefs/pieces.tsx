@@ -4,7 +4,8 @@ import { HintIcon } from "../kit/fields";
 import { prefsTexts } from "./texts";
 
 // Small pieces the panes share: radio groups, section headings, the
-// administrator pill, and a pane's loading or failure line.
+// administrator pill and the controls it stands in for, and a pane's loading
+// or failure line.
 
 export interface RadioChoice<T extends string> {
   value: T;
@@ -34,6 +35,15 @@ export function Section({ title, extra }: { title: ReactNode; extra?: ReactNode 
 }
 
 export const AdminPill = () => <Pill tone="slate">{prefsTexts.setByAdmin}</Pill>;
+
+/**
+ * A heading's controls for someone who may change what it heads, else the administrator pill; while
+ * that permission is still loading (`may` undefined), "Loading…" rather than a guess either way.
+ */
+export function AdminControls({ may, children }: { may: boolean | undefined; children: ReactNode }) {
+  if (may === undefined) return <span className="muted">{prefsTexts.loading}</span>;
+  return may ? children : <AdminPill />;
+}
 
 /** The form body of a pane, or its one line while loading or after a failure. */
 export function PaneState({ loading, failed, failure, children }: { loading: boolean; failed: boolean; failure: string; children: () => ReactNode }) {
