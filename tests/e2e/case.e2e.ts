@@ -8,9 +8,20 @@ const caseWindow = (matter: string) => `${inject("baseUrl")}/index.html?view=cas
 const tabs = (page: Page) => page.getByRole("tab").allTextContents();
 const active = (page: Page) => page.locator('[role="tab"][aria-selected="true"]').textContent();
 const navItem = (page: Page, label: string) => page.locator(".nav-item", { hasText: label });
+const rail = (page: Page, group: string) => page.getByRole("button", { name: group, exact: true });
 
-async function open(matter: string): Promise<Page> {
-  const page = await openPage(browser(), caseWindow(matter));
+/**
+ * How many whole pixels of the active tab lie outside the tab strip's box. Part of one may: the strip's
+ * scroll width is rounded, and the last tab can end a part pixel past it.
+ */
+async function activeTabHidden(page: Page): Promise<number> {
+  const strip = (await page.locator(".tabstrip").boundingBox())!;
+  const tab = (await page.locator('.tabstrip [role="tab"][aria-selected="true"]').boundingBox())!;
+  return Math.floor(Math.max(0, strip.x - tab.x, tab.x + tab.width - (strip.x + strip.width)));
+}
+
+async function open(matter: string, size?: { width: number; height: number }): Promise<Page> {
+  const page = await openPage(browser(), caseWindow(matter), size);
   await expect.poll(() => tabs(page)).toEqual(["Overview", "Evidence"]);
   return page;
 }
@@ -40,22 +51,53 @@ describe("the case window on the sample backend", () => {
 
   test("the rail chooses the group; a press on the open one folds the panel; badges show as counts and dots", async () => {
     const page = await open("meridian");
-    const rail = (g: string) => page.getByRole("button", { name: g, exact: true });
-    expect(await rail("Case").getAttribute("aria-pressed")).toBe("true");
+    expect(await rail(page, "Case").getAttribute("aria-pressed")).toBe("true");
     expect(await navItem(page, "Review queue").locator(".count").textContent()).toBe("6");
-    expect(await rail("Proof").locator(".rail-dot").count()).toBe(1);
-    await rail("Proof").click();
+    expect(await rail(page, "Proof").locator(".rail-dot").count()).toBe(1);
+    await rail(page, "Proof").click();
     expect(await page.locator(".sect-panel .panel-head").textContent()).toBe("Proof");
     expect(await navItem(page, "Evidence").locator(".count").textContent()).toBe("48");
-    expect(await rail("Proof").locator(".rail-dot").count()).toBe(0);
-    await rail("Proof").click();
+    expect(await rail(page, "Proof").locator(".rail-dot").count()).toBe(0);
+    await rail(page, "Proof").click();
     expect(await page.locator(".sect-panel").count()).toBe(0);
     await page.keyboard.press("Control+0");
     expect(await page.locator(".sect-panel .panel-head").textContent()).toBe("Proof");
     await navItem(page, "Case graph").click();
-    await rail("Case").click();
+    await rail(page, "Case").click();
     await page.getByRole("tab", { name: "Case graph" }).click();
     expect(await page.locator(".sect-panel .panel-head").textContent()).toBe("Case");
+    await page.close();
+  });
+
+  test("the tab strip scrolls to show the active tab whole, and the wheel over it scrolls it sideways", async () => {
+    const page = await open("meridian", { width: 1440, height: 900 });
+    const strip = page.locator(".tabstrip");
+    // the Case group shows first; a press on its rail button would fold the panel
+    const opened = [[null, ["Counts", "Facts", "Issues", "Contradictions", "Review queue"]], ["Proof", ["Witnesses", "People", "Affidavits", "Timeline", "Transactions", "Damages", "Case graph"]]] as const;
+    for (const [group, labels] of opened) {
+      if (group) await rail(page, group).click();
+      for (const label of labels) {
+        await navItem(page, label).click();
+        await expect.poll(() => active(page)).toBe(label);
+        await expect.poll(() => activeTabHidden(page)).toBe(0);
+      }
+    }
+    // the strip must overflow, or nothing above needed a scroll
+    expect(await strip.evaluate((e) => e.scrollWidth > e.clientWidth)).toBe(true);
+    for (const theme of ["light", "dark"]) {
+      await page.evaluate((t) => document.documentElement.setAttribute("data-theme", t), theme);
+      await page.screenshot({ path: screenshotPath(`case-many-tabs-${theme}`), clip: { x: 0, y: 0, width: 1440, height: 160 } });
+    }
+    await page.evaluate(() => document.documentElement.removeAttribute("data-theme"));
+
+    await rail(page, "Case").click();
+    await navItem(page, "Overview").click();
+    await expect.poll(() => active(page)).toBe("Overview");
+    await expect.poll(() => activeTabHidden(page)).toBe(0);
+
+    await strip.hover();
+    await page.mouse.wheel(0, 120);
+    await expect.poll(() => strip.evaluate((e) => ({ sideways: e.scrollLeft > 0, down: e.scrollTop }))).toEqual({ sideways: true, down: 0 });
     await page.close();
   });
 

@@ -8,7 +8,7 @@ import { paletteGroups } from "./palette";
 import { sectionAllowed, sections } from "./sections";
 import { standingText } from "./standing";
 import { switcherRows } from "./switcher";
-import { areaTab, closeTab, cycleTab, initialTabs, itemTab, openTab, type Tabs } from "./tabs";
+import { areaTab, closeTab, cycleTab, initialTabs, itemTab, openTab, scrollToShow, type Tabs } from "./tabs";
 
 const ok: Standing = { firm: "ok", readOnlyUntil: null, suspended: false, closed: false, moduleHeld: true };
 
@@ -62,6 +62,19 @@ describe("tabs", () => {
     expect(cycleTab(tabs, 1).active).toBe("overview");
     expect(cycleTab({ ...tabs, active: "overview" }, -1).active).toBe("counts");
     expect(cycleTab({ list: [], active: null }, 1)).toEqual({ list: [], active: null });
+  });
+
+  // A strip showing 300 to 800 of its content.
+  test.each([
+    ["shown whole stays put", 400, 600, 300],
+    ["touching both edges stays put", 300, 800, 300],
+    ["past the right edge scrolls until its end shows", 700, 900, 400],
+    ["left of the left edge scrolls until its start shows", 100, 320, 100],
+    ["wider than the strip shows its start", 400, 1000, 400],
+    ["on part pixels is shown by whole ones", 700.5, 900.25, 401],
+    ["starting on a part pixel left of the edge shows that pixel", 120.75, 200, 120],
+  ])("a tab %s", (_what, start, end, scroll) => {
+    expect(scrollToShow(300, 500, start, end)).toBe(scroll);
   });
 });
 

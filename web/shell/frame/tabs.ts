@@ -45,3 +45,14 @@ export function cycleTab(tabs: Tabs, step: 1 | -1): Tabs {
 }
 
 export const activeTab = (tabs: Tabs): Tab | undefined => tabs.list.find((t) => t.key === tabs.active);
+
+/**
+ * The strip's scroll offset that shows a tab whole, moved as little as it can be: `start` and `end` are
+ * the tab's edges along the strip's content, `scroll` and `width` the stretch the strip shows. A tab wider
+ * than the strip shows its start, where its title begins. Whole pixels, since the offset snaps to them.
+ */
+export function scrollToShow(scroll: number, width: number, start: number, end: number): number {
+  if (start < scroll || end - start > width) return Math.floor(start);
+  if (end > scroll + width) return Math.ceil(end - width);
+  return scroll;
+}
