@@ -1,7 +1,8 @@
-import type { Page } from "playwright-core";
+import type { Locator, Page } from "playwright-core";
 
 // What the case window's browser tests read on every page: the visible tab's body, its grid rows and
-// inspector, the open sheet, the toasts, the active tab's title and the status bar's line.
+// inspector, the open sheet, the toasts, the active tab's title, the status bar's line and the chips
+// of grid cells.
 
 export const view = (page: Page) => page.locator(".tab-body:not([hidden])");
 export const rows = (page: Page) => view(page).locator('.grid-rows [role="row"]');
@@ -10,3 +11,25 @@ export const sheet = (page: Page) => page.locator('.sheet[role="dialog"]');
 export const toasts = (page: Page) => page.locator(".notice .text").allTextContents();
 export const activeTab = (page: Page) => page.locator('.tabstrip [role="tab"][aria-selected="true"]').textContent();
 export const status = (page: Page) => page.locator(".statusbar .tab-status").textContent();
+
+/**
+ * The chips of each cell: their texts, how many leave the box the cell keeps for its content (the cell
+ * cuts what goes past it and draws its ellipsis there), and the "+n" chip's tooltip.
+ */
+export const chipCells = (cells: Locator, chip: string) =>
+  cells.evaluateAll(
+    (all, chip) =>
+      all.map((cell) => {
+        const box = cell.getBoundingClientRect();
+        const style = getComputedStyle(cell);
+        const left = box.left + parseFloat(style.paddingLeft);
+        const right = box.right - parseFloat(style.paddingRight);
+        const chips = [...cell.querySelectorAll(chip)];
+        const crossing = chips.filter((c) => {
+          const edge = c.getBoundingClientRect();
+          return edge.left < left || edge.right > right;
+        });
+        return { chips: chips.map((c) => c.textContent), crossing: crossing.length, rest: cell.querySelector(`${chip}.more`)?.getAttribute("title") ?? null };
+      }),
+    chip,
+  );
