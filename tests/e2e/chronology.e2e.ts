@@ -1,7 +1,7 @@
 import { describe, expect, inject, test } from "vitest";
 import type { Locator, Page } from "playwright-core";
 import { openPage, screenshotPath, sharedBrowser } from "./browser";
-import { view, rows, inspector, sheet, toasts, status, openRow } from "./locators";
+import { view, rows, inspector, sheet, toasts, status, openRow, chipCells } from "./locators";
 
 // The chronology sections on the sample backend: the timeline in both
 // views, transactions, damages with their formulas and totals, and the case
@@ -34,21 +34,8 @@ const filter = (page: Page) => view(page).locator(".toolbar .field input");
 const menuItems = (page: Page) => page.getByRole("menu").getByRole("menuitem").allTextContents();
 const shot = (page: Page, name: string) => page.screenshot({ path: screenshotPath(`chronology-${name}`) });
 const event = (page: Page, title: string) => view(page).locator(".chronology-event", { hasText: title }).first();
-/** The evidence chips of rows in a column: their texts, how many cross the cell's edge, and the "+n" chip's tooltip. */
-const evidenceCells = (of: Locator, column: number) =>
-  of
-    .locator(`[role="gridcell"]:nth-child(${column})`)
-    .evaluateAll((cells) =>
-      cells.map((cell) => {
-        const edge = cell.getBoundingClientRect();
-        const chips = [...cell.querySelectorAll(".chronology-chip")];
-        const crossing = chips.filter((chip) => {
-          const box = chip.getBoundingClientRect();
-          return box.left < edge.left || box.right > edge.right;
-        });
-        return { chips: chips.map((c) => c.textContent), crossing: crossing.length, rest: cell.querySelector(".chronology-chip.more")?.getAttribute("title") ?? null };
-      }),
-    );
+/** The evidence chips of rows in a column, as `chipCells` reads them. */
+const evidenceCells = (of: Locator, column: number) => chipCells(of.locator(`[role="gridcell"]:nth-child(${column})`), ".chronology-chip");
 const undoByKey = async (page: Page, on: Locator) => {
   await on.click();
   await page.keyboard.press("Control+z");

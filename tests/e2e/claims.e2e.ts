@@ -1,7 +1,7 @@
 import { describe, expect, inject, test } from "vitest";
 import type { Locator, Page } from "playwright-core";
 import { openPage, screenshotPath, sharedBrowser } from "./browser";
-import { view, inspector, sheet, toasts, activeTab, status, openRow } from "./locators";
+import { view, inspector, sheet, toasts, activeTab, status, openRow, chipCells } from "./locators";
 
 // The claims sections on the sample backend, in the case window of the
 // sample matter and in item windows: each list, inspector, sheet and item
@@ -11,9 +11,11 @@ const browser = sharedBrowser();
 
 const sections = { counts: "Counts", facts: "Facts", issues: "Issues", contradictions: "Contradictions" } as const;
 
-/** The case window of a matter with the section's tab open. */
-async function open(section: keyof typeof sections, matter = "meridian"): Promise<Page> {
-  const page = await openPage(browser(), `${inject("baseUrl")}/index.html?view=case&matter=${matter}`);
+/** The case window of a matter with the section's tab open; the tests' window size and the light appearance unless given. */
+async function open(section: keyof typeof sections, matter = "meridian", look: { size?: { width: number; height: number }; dark?: boolean } = {}): Promise<Page> {
+  const page = await openPage(browser(), "about:blank", look.size);
+  if (look.dark) await page.emulateMedia({ colorScheme: "dark" });
+  await page.goto(`${inject("baseUrl")}/index.html?view=case&matter=${matter}`);
   await page.locator(".nav-item", { hasText: sections[section] }).first().click();
   await expect.poll(() => activeTab(page)).toBe(sections[section]);
   return page;
@@ -225,6 +227,44 @@ describe("facts", () => {
     await expect.poll(() => toasts(page)).toContain("Undid added Fact 21");
     await expect.poll(() => rows(page).count()).toBe(20);
     await expect.poll(() => status(page)).toBe("20 facts");
+    await page.close();
+  });
+
+  test.each(["light", "dark"])("the Evidence column shows whole chips only, a \"+n\" naming the others; a chip opens its evidence and leaves the row unselected (%s)", async (look) => {
+    const page = await open("facts", "meridian", { size: { width: 1440, height: 900 }, dark: look === "dark" });
+    await expect.poll(() => status(page)).toBe("20 facts");
+    const facts = await cells(page, 1);
+    const evidence = await chipCells(rows(page).locator('[role="gridcell"]:nth-child(6)'), ".claims-chip");
+    expect(evidence.filter((c) => c.crossing > 0)).toEqual([]);
+    expect(evidence.map((c, i) => `${facts[i]}: ${c.chips.join(" ")}${c.rest ? ` (${c.rest})` : ""}`)).toEqual([
+      "1: MSC-000101",
+      "2: MSC-000101 +1 (MSC-000117)",
+      "3: MSC-000220 +1 (CFL-000412)",
+      "4: MSC-000230 +1 (MSC-000301)",
+      "5: CFL-000455 +1 (MSC-000301)",
+      "6: MSC-000320",
+      "7: MSC-000201",
+      "8: MSC-000202",
+      "9: MSC-000203",
+      "10: MSC-000210",
+      "11: MSC-000210",
+      "12: MSC-000300",
+      "13: MSC-000300",
+      "14: ",
+      "15: ",
+      "16: MSC-000310",
+      "17: MSC-000201 +2 (MSC-000202, MSC-000203)",
+      "18: ",
+      "19: MSC-000117",
+      "20: CFL-000412 +1 (MSC-000220)",
+    ]);
+    await shot(page, `facts-chips-${look}`);
+
+    await row(page, "Lot 22 met the Schedule B").locator(".claims-chip", { hasText: "MSC-000230" }).click();
+    await expect.poll(() => activeTab(page)).toBe("MSC-000230");
+    await page.locator('.tabstrip [role="tab"]', { hasText: "Facts" }).click();
+    await expect.poll(() => status(page)).toBe("20 facts");
+    expect(await row(page, "Lot 22 met the Schedule B").getAttribute("aria-selected")).toBe("false");
     await page.close();
   });
 

@@ -2,8 +2,8 @@ import { expect } from "vitest";
 import type { Locator, Page } from "playwright-core";
 
 // What the case window's browser tests read on every page: the visible tab's body, its grid rows and
-// inspector, the open sheet, the toasts, the active tab's title and the status bar's line; and how a
-// row is opened.
+// inspector, the open sheet, the toasts, the active tab's title, the status bar's line and the chips
+// of grid cells; and how a row is opened.
 
 export const view = (page: Page) => page.locator(".tab-body:not([hidden])");
 export const rows = (page: Page) => view(page).locator('.grid-rows [role="row"]');
@@ -24,3 +24,25 @@ export async function openRow(row: Locator, at: Locator = row): Promise<void> {
   await expect.poll(() => row.getAttribute("aria-selected")).toBe("true");
   await at.dblclick();
 }
+
+/**
+ * The chips of each cell: their texts, how many leave the box the cell keeps for its content (the cell
+ * cuts what goes past it and draws its ellipsis there), and the "+n" chip's tooltip.
+ */
+export const chipCells = (cells: Locator, chip: string) =>
+  cells.evaluateAll(
+    (all, chip) =>
+      all.map((cell) => {
+        const box = cell.getBoundingClientRect();
+        const style = getComputedStyle(cell);
+        const left = box.left + parseFloat(style.paddingLeft);
+        const right = box.right - parseFloat(style.paddingRight);
+        const chips = [...cell.querySelectorAll(chip)];
+        const crossing = chips.filter((c) => {
+          const edge = c.getBoundingClientRect();
+          return edge.left < left || edge.right > right;
+        });
+        return { chips: chips.map((c) => c.textContent), crossing: crossing.length, rest: cell.querySelector(`${chip}.more`)?.getAttribute("title") ?? null };
+      }),
+    chip,
+  );

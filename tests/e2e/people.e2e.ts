@@ -1,7 +1,7 @@
 import { describe, expect, inject, test } from "vitest";
 import type { Locator, Page } from "playwright-core";
 import { newContext, openPage, screenshotPath, sharedBrowser } from "./browser";
-import { view, inspector, sheet, toasts, activeTab, status, openRow } from "./locators";
+import { view, inspector, sheet, toasts, activeTab, status, openRow, chipCells } from "./locators";
 
 // The witnesses, people and affidavits sections on the sample backend, in
 // the case window of the sample matter and in item windows: each list,
@@ -151,6 +151,11 @@ describe("witnesses", () => {
     await shot(page, "witness-evidence");
     await subTab(page, /^Testimony/).click();
     await expect.poll(() => status(page)).toBe("2 statements");
+    // what each statement is measured against: whole chips on the cell's one line
+    expect(await chipCells(rows(page).locator('[role="gridcell"]:nth-child(4)'), ".claims-chip")).toEqual([
+      { chips: ["MSC-000230", "MSC-000301"], crossing: 0, rest: null },
+      { chips: ["MSC-000101"], crossing: 0, rest: null },
+    ]);
     await subTab(page, /^Contradictions/).click();
     await expect.poll(() => view(page).locator(".people-side-label").allTextContents()).toEqual(["Testimony", "Record"]);
     await shot(page, "witness-contradictions");

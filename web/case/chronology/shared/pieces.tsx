@@ -1,12 +1,12 @@
 import { AppWindow, FileText, Hash, Scale, User, ArrowLeftRight, Plus, type LucideIcon } from "lucide-react";
-import { useLayoutEffect, useRef, useState, type MouseEvent, type ReactNode } from "react";
+import type { MouseEvent, ReactNode } from "react";
 import type { CountRef, LinkRef } from "../../../api/common";
 import { toRoman } from "../../../api/count-numerals";
 import type { Capability } from "../../../api/enums";
 import { isApiError } from "../../../shell/errors";
 import type { ViewContext } from "../../../shell/frame/viewContext";
 import { Pill } from "../../../shell/kit/bars";
-import { chipsThatFit } from "../../../shell/kit/gridLogic";
+import { ChipLine } from "../../../shell/kit/ChipLine";
 import { InspectorSection, LinkRow } from "../../../shell/kit/inspector";
 import type { ToneLabel } from "../../../shell/kit/labels";
 import { chronologyTexts } from "./texts";
@@ -49,48 +49,9 @@ export function EvidenceChips({ ctx, evidence }: { ctx: Pick<ViewContext, "openI
   );
 }
 
-/**
- * Evidence chips on the one line of a grid cell: as many whole chips as fit, then "+n" with the
- * others in its tooltip. The chips and the widest "+n" are measured once, drawn all together before
- * the first paint; a change of the cell's width fits them again from those widths.
- */
+/** Evidence chips in a grid cell: whole chips on its one line, "+n" for the others. */
 export function CellEvidenceChips({ ctx, evidence }: { ctx: Pick<ViewContext, "openItem">; evidence: readonly LinkRef[] }) {
-  const line = useRef<HTMLSpanElement>(null);
-  const [fit, setFit] = useState<{ of: readonly LinkRef[]; shown: number } | null>(null);
-  const measuring = fit?.of !== evidence;
-  const shown = measuring ? evidence.length : fit.shown;
-  const rest = evidence.slice(shown);
-
-  useLayoutEffect(() => {
-    const el = line.current;
-    if (!el || evidence.length === 0) return;
-    const width = (e: Element) => e.getBoundingClientRect().width;
-    const chips = [...el.children];
-    const widths = chips.slice(0, evidence.length).map(width);
-    const more = width(chips.at(-1)!);
-    const gap = parseFloat(getComputedStyle(el).columnGap) || 0;
-    const refit = () => {
-      const fits = chipsThatFit(widths, width(el), gap, more);
-      setFit((was) => (was?.of === evidence && was.shown === fits ? was : { of: evidence, shown: fits }));
-    };
-    refit();
-    const observer = new ResizeObserver(refit);
-    observer.observe(el);
-    return () => observer.disconnect();
-  }, [evidence]);
-
-  return (
-    <span ref={line} className="chronology-chips">
-      {evidence.slice(0, shown).map((e) => (
-        <EvidenceChip key={e.id} ctx={ctx} evidence={e} />
-      ))}
-      {(measuring ? evidence.length > 0 : rest.length > 0) && (
-        <span className="chronology-chip more" title={chronologyTexts.moreChipsTip(rest.map((e) => e.label))}>
-          {chronologyTexts.moreChips(measuring ? evidence.length : rest.length)}
-        </span>
-      )}
-    </span>
-  );
+  return <ChipLine items={evidence} chipClass="chronology-chip" label={(e) => e.label} chip={(e) => <EvidenceChip key={e.id} ctx={ctx} evidence={e} />} />;
 }
 
 export function TonePill({ of }: { of: ToneLabel }) {

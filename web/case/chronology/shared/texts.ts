@@ -37,9 +37,6 @@ export const chronologyTexts = {
   codesPlaceholder: "MSC-000201, CFL-000412",
   exactToCent: "Exact to the cent.",
   evidence: "Evidence",
-  /** The chip standing for the evidence codes a cell has no room for; its tooltip lists them. */
-  moreChips: (n: number) => `+${n}`,
-  moreChipsTip: (labels: readonly string[]) => labels.join(", "),
   facts: "Facts",
   counts: "Counts",
   people: "People",

@@ -12,7 +12,7 @@ import type { FactSummaryView } from "../data/model";
 import { claimsQueries } from "../data/reads";
 import { factStatusLabels } from "../data/vocabulary";
 import { copyText } from "../pieces/copy";
-import { Chips, EvidenceChip } from "../pieces/EvidenceChip";
+import { CellEvidenceChips } from "../pieces/EvidenceChip";
 import { ListFrame, openers } from "../pieces/ListFrame";
 import { LabelPill } from "../pieces/pills";
 import { allowed } from "../pieces/permissions";
@@ -64,11 +64,7 @@ export function FactsSection({ ctx }: ListViewProps) {
         f.evidence.length === 0 ? (
           <Pill tone="red">{factTexts.none}</Pill>
         ) : (
-          <Chips>
-            {f.evidence.map((e) => (
-              <EvidenceChip key={e.linkId} ctx={ctx} code={e.code} id={e.id} relation={e.relation} />
-            ))}
-          </Chips>
+          <CellEvidenceChips ctx={ctx} evidence={f.evidence} />
         ),
       sort: (f) => f.evidence.length,
     },

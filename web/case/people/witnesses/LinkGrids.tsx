@@ -7,7 +7,7 @@ import { missing } from "../../../shell/kit/format";
 import type { SampleTestimonyRecord } from "../../../api/witnesses";
 import { factStatusLabels, relationLabels, relationTone } from "../../claims/data/vocabulary";
 import { copyText } from "../../claims/pieces/copy";
-import { Chips, EvidenceChip } from "../../claims/pieces/EvidenceChip";
+import { CellEvidenceChips } from "../../claims/pieces/EvidenceChip";
 import { openers } from "../../claims/pieces/ListFrame";
 import { LabelPill } from "../../claims/pieces/pills";
 import { Pill } from "../../../shell/kit/bars";
@@ -113,13 +113,7 @@ export function TestimonyTab({ ctx, w }: { ctx: ViewContext; w: WitnessView }) {
       key: "against",
       label: "Measured against",
       width: "200px",
-      render: (t) => (
-        <Chips>
-          {t.evidence.map((e) => (
-            <EvidenceChip key={e.id} ctx={ctx} code={e.code} id={e.id} />
-          ))}
-        </Chips>
-      ),
+      render: (t) => <CellEvidenceChips ctx={ctx} evidence={t.evidence} />,
     },
     { key: "status", label: "Status", width: "120px", render: (t) => <LabelPill of={sampleTestimonyLabels[t.status]} />, sort: (t) => t.status },
   ];
