@@ -13,9 +13,8 @@ const sections = { counts: "Counts", facts: "Facts", issues: "Issues", contradic
 
 /** The case window of a matter with the section's tab open; the tests' window size and the light appearance unless given. */
 async function open(section: keyof typeof sections, matter = "meridian", look: { size?: { width: number; height: number }; dark?: boolean } = {}): Promise<Page> {
-  const page = await openPage(browser(), "about:blank", look.size);
+  const page = await openPage(browser(), `${inject("baseUrl")}/index.html?view=case&matter=${matter}`, look.size);
   if (look.dark) await page.emulateMedia({ colorScheme: "dark" });
-  await page.goto(`${inject("baseUrl")}/index.html?view=case&matter=${matter}`);
   await page.locator(".nav-item", { hasText: sections[section] }).first().click();
   await expect.poll(() => activeTab(page)).toBe(sections[section]);
   return page;
