@@ -3,6 +3,7 @@ import type { BrowserContext, Locator, Page } from "playwright-core";
 import { deadlines } from "../deadlines";
 import { newContext, screenshotPath, sharedBrowser } from "./browser";
 import { view, rows, activeTab, status } from "./locators";
+import { navItem, openSection, sections } from "./sample-case";
 
 // A newcomer's walk through the sample case in a browser, with no service
 // reachable: every section of the case window, the reports, the audit log and
@@ -30,8 +31,6 @@ async function profile(scheme: Scheme): Promise<{ context: BrowserContext; error
 }
 
 const url = (query: string) => `${inject("baseUrl")}/index.html?${query}`;
-const rail = (page: Page, group: string) => page.getByRole("button", { name: group, exact: true });
-const navItem = (page: Page, label: string) => page.locator(".sect-panel .nav-item:not(.sub)").filter({ has: page.locator(".ellipsis", { hasText: new RegExp(`^${label}$`) }) });
 const badge = async (page: Page, label: string) => Number((await navItem(page, label).locator(".count").textContent()) ?? 0);
 const number = (text: string | null) => Number(/\d[\d,]*/.exec(text ?? "")?.[0]?.replaceAll(",", "") ?? Number.NaN);
 /** The texts of one column of the active section's grid, found by its header. */
@@ -44,35 +43,6 @@ async function column(page: Page, header: string): Promise<string[]> {
 const ovCell = (page: Page, label: string): Locator =>
   view(page).locator(".ov-cell", { has: page.locator(".ov-cell-l", { hasText: new RegExp(`^${label}`) }) });
 const dollars = (text: string) => Number(text.replace(/[^\d.]/g, ""));
-
-/**
- * Every section of the sample case's navigator, in the navigator's order, with the status line its list shows. The figures are
- * the counts the sample case is made of; a `null` figure is any above zero.
- */
-const sections: readonly [group: string, label: string, status: RegExp | null][] = [
-  ["Case", "Overview", null],
-  ["Case", "Counts", /^3 counts$/],
-  ["Case", "Facts", /^[1-9]\d* facts$/],
-  ["Case", "Issues", /^[1-9]\d* issues$/],
-  ["Case", "Contradictions", /^[1-9]\d* contradictions$/],
-  ["Case", "Review queue", /^6 waiting$/],
-  ["Proof", "Evidence", /^48 items$/],
-  ["Proof", "Witnesses", /^23 witnesses$/],
-  ["Proof", "People", /^43 people$/],
-  ["Proof", "Affidavits", /^3 statements$/],
-  ["Proof", "Timeline", /^32 events$/],
-  ["Proof", "Transactions", /^11 items$/],
-  ["Proof", "Damages", /^5 items$/],
-  ["Proof", "Case graph", /^27 nodes · 38 links$/],
-  ["Discovery", "Gaps", /^9 gaps$/],
-  ["Discovery", "Requests", /^9 sets$/],
-  ["Discovery", "Disclosures", /^4 items$/],
-  ["Discovery", "Productions", /^3 productions$/],
-  ["Discovery", "Pleadings", /^4 pleadings$/],
-  ["Work", "Composer", /^3 documents$/],
-  ["Work", "Authority", /^[1-9]\d* authorities$/],
-  ["Work", "Time", /^[1-9]\d* entr(y|ies) · /],
-];
 
 /** What one walk read, to hold the places against each other. */
 interface Figures {
@@ -98,12 +68,6 @@ const reportFigures = (f: Figures): [slug: string, records: number][] => [
   ["transactions", number(f.statuses.get("Transactions")!)],
   ["missing-evidence", f.openGaps],
 ];
-
-async function openSection(page: Page, group: string, label: string) {
-  if ((await page.locator(".sect-panel .panel-head").textContent().catch(() => null)) !== group) await rail(page, group).click();
-  await navItem(page, label).click();
-  await expect.poll(() => activeTab(page)).toBe(label);
-}
 
 async function walkCaseWindow(page: Page, scheme: Scheme): Promise<Figures> {
   const figures: Figures = {
