@@ -48,6 +48,7 @@ export const countTexts = {
   noneOpen: "None open",
   notAssessed: "Not assessed",
   notConfirmed: "Not confirmed",
+  assessment: "Assessment",
 };
 
 export const factTexts = {

@@ -33,7 +33,7 @@ export function ComposerInspector({ meta, matterId, canEdit, formatLabel, onOpen
   const info = documentStatusInfo[meta.status];
   const status =
     canEdit && userStatuses.includes(meta.status) ? (
-      <SelectInput value={meta.status} change={(next) => next !== meta.status && onStatus(next)} options={userStatusOptions} />
+      <SelectInput value={meta.status} change={(next) => next !== meta.status && onStatus(next)} options={userStatusOptions} label={texts.status} />
     ) : (
       <Pill tone={info.tone}>{info.label}</Pill>
     );

@@ -28,6 +28,7 @@ export const gapTexts = {
   askQuestion: (title: string) => `How could we close this gap: ${title}?`,
   copy: (n: number) => (n === 1 ? "Copy Gap" : `Copy ${n} Gaps`),
   aiSuggestion: "AI suggestion",
+  status: "Status",
   counsel: "Counsel",
   description: "Description",
   nextStep: "Next step",

@@ -7,6 +7,8 @@ export interface ComposerEditorSetup extends Partial<ComposerExtensionOptions> {
   editable: boolean;
   /** Where the editor is mounted; null keeps it off the page (tests, exports). */
   element?: HTMLElement | null;
+  /** The id of the element that shows the document's title, which names the editor. */
+  labelledBy?: string;
 }
 
 /** The options of a document's editor: its content, read only until the view unlocks it. */
@@ -21,7 +23,7 @@ export function composerEditorOptions(setup: ComposerEditorSetup): Partial<Edito
       onOpen: setup.onOpen ?? (() => undefined),
       nodeViews: setup.nodeViews,
     }),
-    editorProps: { attributes: { class: "composer-doc", spellcheck: "true" } },
+    editorProps: { attributes: { class: "composer-doc", spellcheck: "true", ...(setup.labelledBy ? { "aria-labelledby": setup.labelledBy } : {}) } },
   };
 }
 

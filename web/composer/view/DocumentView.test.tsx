@@ -121,12 +121,15 @@ const type = async (view: Rendered, editor: Editor | null, words: string) => {
 };
 
 describe("the document view", () => {
-  test("with the lock: editable, the lock and save texts in the status bar", async () => {
+  test("with the lock: editable and named after the document, the lock and save texts in the status bar", async () => {
     const { view, text, editor } = await openView({});
     expect(text(".composer-lock-text")).toBe("Editing — others read only");
     expect(text(".composer-save-text")).toMatch(/^Saved /);
     expect(editor()?.isEditable).toBe(true);
     expect(text(".composer-view-title")).toContain("Motion to Compel Production");
+    // a screen reader names the text box by the document's title alone, without the matter beside it
+    const title = view.container.querySelector(".composer-doc")?.getAttribute("aria-labelledby") ?? "";
+    expect(document.getElementById(title)?.textContent).toBe("Motion to Compel Production");
     view.unmount();
   });
 

@@ -2,7 +2,7 @@ import type { Editor } from "@tiptap/core";
 import { useEditor } from "@tiptap/react";
 import { useQuery, useQueryClient } from "@tanstack/react-query";
 import { Minus, Plus } from "lucide-react";
-import { lazy, Suspense, useCallback, useEffect, useMemo, useRef, useState } from "react";
+import { lazy, Suspense, useCallback, useEffect, useId, useMemo, useRef, useState } from "react";
 import { backendKind } from "../../shell/backendChoice";
 import { isApiError } from "../../shell/errors";
 import type { ItemMode, ItemViewProps, ViewContext } from "../../shell/frame/viewContext";
@@ -88,6 +88,7 @@ function OpenView({ ctx, mode, document, matterName, user, reload }: OpenProps) 
   const [pages, setPages] = useState({ page: 1, pages: 1 });
   const panelsOffered = !compact && offeredPanels(ctx.can).length > 0;
   const panels = usePanelSelection(ctx.can);
+  const titleId = useId();
   const flags = useRef({ tracking, user, openPanel: panels.openPanel });
   flags.current = { tracking, user, openPanel: panels.openPanel };
 
@@ -102,6 +103,7 @@ function OpenView({ ctx, mode, document, matterName, user, reload }: OpenProps) 
         // Pressing a comment's highlight or pin opens the Review panel on its thread.
         onOpen: (threadId) => openCommentThread(docId, threadId, flags.current.openPanel),
         nodeViews: composerNodeViews,
+        labelledBy: titleId,
       }),
       immediatelyRender: true,
       onCreate: ({ editor: made }) => made.commands.focus("start", { scrollIntoView: false }),
@@ -271,6 +273,7 @@ function OpenView({ ctx, mode, document, matterName, user, reload }: OpenProps) 
     <div className="composer-view" data-mode={mode}>
       <ViewHead
         title={document.meta.title}
+        titleId={titleId}
         matterName={matterName}
         status={document.meta.status}
         tracking={tracking}

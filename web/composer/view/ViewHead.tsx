@@ -11,6 +11,8 @@ const texts = viewTexts.head;
 
 interface Props {
   title: string;
+  /** The id of the title's text, which names the document's editor. */
+  titleId: string;
   matterName: string | null;
   status: DocumentStatus;
   tracking: boolean;
@@ -40,7 +42,7 @@ export function ViewHead(props: Props) {
     <header className="composer-view-head">
       <FileText className="i" aria-hidden />
       <h1 className="composer-view-title">
-        {props.title}
+        <span id={props.titleId}>{props.title}</span>
         {props.matterName && <span className="muted"> — {props.matterName}</span>}
       </h1>
       <Pill tone={status.tone}>{status.label}</Pill>

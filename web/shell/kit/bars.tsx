@@ -1,5 +1,5 @@
 import { Funnel, PanelRight } from "lucide-react";
-import type { ReactNode } from "react";
+import { useId, type ReactNode } from "react";
 import { HintIcon } from "./fields";
 import type { Tone } from "./labels";
 
@@ -65,14 +65,19 @@ export function SubTabs({ tabs, active, change }: { tabs: readonly SubTab[]; act
   );
 }
 
-export function PrefsRow({ label, hint, control }: { label: string; hint?: string; control: ReactNode }) {
+/**
+ * A preference: its label, and beside it a value or the control that sets it. A field takes the row's
+ * label as its name: given as a function, `control` receives the label's id for the field's `labelledBy`.
+ */
+export function PrefsRow({ label, hint, control }: { label: string; hint?: string; control: ReactNode | ((labelId: string) => ReactNode) }) {
+  const labelId = useId();
   return (
     <div className="prefs-row">
       <span className="label">
-        {label}
+        <span id={labelId}>{label}</span>
         {hint && <HintIcon hint={hint} />}
       </span>
-      <div>{control}</div>
+      <div>{typeof control === "function" ? control(labelId) : control}</div>
     </div>
   );
 }

@@ -14,11 +14,11 @@ export function FormGrid({ children }: { children: ReactNode }) {
   return <div className="form-grid">{children}</div>;
 }
 
-/** The information icon whose tooltip and accessible name are the hint. */
-export function HintIcon({ hint }: { hint: string }) {
+/** The information icon whose tooltip and accessible name are the hint; `size` where no stylesheet sizes it. */
+export function HintIcon({ hint, size }: { hint: string; size?: number }) {
   return (
     <span title={hint} aria-label={hint} role="img">
-      <Info className="hint" aria-hidden />
+      <Info className="hint" size={size} aria-hidden />
     </span>
   );
 }
@@ -35,7 +35,18 @@ export function FormField({ label, hint, wide, children }: { label: string; hint
   );
 }
 
-interface TextInputProps {
+/**
+ * The name of a field that no <label> holds: its visible label's text (`label`), or the id of the element
+ * that shows its label (`labelledBy`, as a preference row gives it).
+ */
+export interface FieldName {
+  label?: string;
+  labelledBy?: string;
+}
+
+const nameOf = ({ label, labelledBy }: FieldName) => ({ "aria-label": label, "aria-labelledby": labelledBy });
+
+interface TextInputProps extends FieldName {
   value: string;
   change: (value: string) => void;
   type?: string;
@@ -43,7 +54,7 @@ interface TextInputProps {
   placeholder?: string;
 }
 
-export function TextInput({ value, change, type = "text", mono, placeholder }: TextInputProps) {
+export function TextInput({ value, change, type = "text", mono, placeholder, ...name }: TextInputProps) {
   return (
     <input
       className={mono ? "input mono" : "input"}
@@ -52,6 +63,7 @@ export function TextInput({ value, change, type = "text", mono, placeholder }: T
       placeholder={placeholder}
       spellCheck={false}
       autoComplete="off"
+      {...nameOf(name)}
       onChange={(e) => change(e.target.value)}
     />
   );
@@ -66,14 +78,20 @@ export interface SelectOption<V extends string = string> {
   label: string;
 }
 
+interface SelectInputProps<V extends string> extends FieldName {
+  value: V;
+  change: (value: V) => void;
+  options: readonly SelectOption<V>[];
+}
+
 /** A choice among the options; `change` hears the chosen option's own value, so it keeps the options' type. */
-export function SelectInput<V extends string>({ value, change, options }: { value: V; change: (value: V) => void; options: readonly SelectOption<V>[] }) {
+export function SelectInput<V extends string>({ value, change, options, ...name }: SelectInputProps<V>) {
   const choose = (chosen: string) => {
     const option = options.find((o) => o.value === chosen);
     if (option) change(option.value);
   };
   return (
-    <select className="input" value={value} onChange={(e) => choose(e.target.value)}>
+    <select className="input" value={value} {...nameOf(name)} onChange={(e) => choose(e.target.value)}>
       {options.map((o) => (
         <option key={o.value} value={o.value}>
           {o.label}

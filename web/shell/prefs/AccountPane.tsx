@@ -44,9 +44,9 @@ function AccountForm({ account }: { account: Account }) {
     });
   };
 
-  const field = (key: keyof SignatureFields, placeholder?: string) => (
+  const field = (key: keyof SignatureFields, placeholder?: string) => (labelId: string) => (
     <div style={{ width: 220 }}>
-      <TextInput value={fields[key]} placeholder={placeholder} change={(value) => setFields((f) => ({ ...f, [key]: value }))} />
+      <TextInput value={fields[key]} placeholder={placeholder} labelledBy={labelId} change={(value) => setFields((f) => ({ ...f, [key]: value }))} />
     </div>
   );
 

@@ -89,16 +89,23 @@ function UsageRows({ usage }: { usage: AiUsage }) {
       <PrefsRow
         label={usage.firstMonth ? "First-month allowance" : "Allowance used"}
         hint={allowanceHint}
-        control={
+        control={(labelId) => (
           <div className="prefs-meter-cell">
             <div>
               {`${formatCompact(usage.usedFromAllowance)} of ${formatCompact(usage.allowance)} · ${Math.round(share * 100)}%`} {usage.unlimited && <Pill tone="green">Unlimited</Pill>}
             </div>
-            <div className={`prefs-meter ${meterTone(share)}`} role="meter" aria-valuemin={0} aria-valuemax={usage.allowance} aria-valuenow={Math.min(usage.usedFromAllowance, usage.allowance)}>
+            <div
+              className={`prefs-meter ${meterTone(share)}`}
+              role="meter"
+              aria-labelledby={labelId}
+              aria-valuemin={0}
+              aria-valuemax={usage.allowance}
+              aria-valuenow={Math.min(usage.usedFromAllowance, usage.allowance)}
+            >
               <span style={{ width: `${share * 100}%` }} />
             </div>
           </div>
-        }
+        )}
       />
       <PrefsRow label="Purchased tokens" hint="Bought on top of the allowance. They do not reset." control={<span>{formatCompact(usage.topUpTokens)}</span>} />
       <Section title="By person" />

@@ -1,8 +1,9 @@
 import { useQuery } from "@tanstack/react-query";
-import { Info, Link, Mail } from "lucide-react";
+import { Link, Mail } from "lucide-react";
 import type { Integration } from "../../api/firm";
 import { openWeb } from "../commands";
 import { Pill } from "../kit/bars";
+import { HintIcon } from "../kit/fields";
 import { formatDateTime, missing } from "../kit/format";
 import type { Tone } from "../kit/labels";
 import { settingsQueries } from "./queries";
@@ -51,15 +52,13 @@ export function ConnectionsPane() {
 function IntegrationRow({ integration }: { integration: Integration }) {
   const Icon = integration.key === "mail" ? Mail : Link;
   const pill = integrationPill(integration);
+  const description = integrationDescriptions[integration.key];
   return (
     <div className="prefs-case prefs-device">
       <Icon size={20} aria-hidden />
       <div className="grow">
         <div>
-          <b>{integration.name}</b>{" "}
-          <span title={integrationDescriptions[integration.key]} aria-label={integrationDescriptions[integration.key]}>
-            <Info size={13} className="hint" aria-hidden />
-          </span>
+          <b>{integration.name}</b> {description && <HintIcon hint={description} size={13} />}
         </div>
         <div className="muted">
           {integration.account ?? missing}

@@ -118,17 +118,18 @@ function FirmFiles({ matterId, canManage }: { matterId: string; canManage: boole
       />
       <PrefsRow
         label="Check fingerprints"
-        control={
+        control={(labelId) => (
           <div style={{ width: 220 }}>
             <SelectInput
               value={settings.fingerprintCheck}
               options={fingerprintChoices}
+              labelledBy={labelId}
               change={(v) => {
                 if (!locked) void save({ fingerprintCheck: v });
               }}
             />
           </div>
-        }
+        )}
       />
     </>
   );

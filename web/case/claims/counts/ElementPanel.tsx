@@ -44,10 +44,10 @@ export function ElementPanel({ ctx, element, gaps, witnesses, onAssess, onStatus
         rows={[
           ["Must show", <span title={element.statement}>{element.statement}</span>],
           [
-            "Assessment",
+            countTexts.assessment,
             onStatus ? (
               <span className="claims-inline-select">
-                <SelectInput value={element.status} change={onStatus} options={statusOptions} />
+                <SelectInput value={element.status} change={onStatus} options={statusOptions} label={countTexts.assessment} />
               </span>
             ) : (
               <LabelPill of={elementStatusLabels[element.status]} />

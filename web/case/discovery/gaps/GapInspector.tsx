@@ -42,7 +42,7 @@ export function GapInspector({ ctx, gap, canEdit, onEdit }: { ctx: ViewContext; 
       <InspectorHead icon={SearchX} title={gap.title} sub={gapKindLabels[gap.kind]} />
       {canEdit && (
         <div className="discovery-head-actions">
-          <SelectInput<WorkStatus> value={gap.status} change={(status) => void operations.gaps.setStatus([gap], status)} options={statusOptions} />
+          <SelectInput<WorkStatus> value={gap.status} change={(status) => void operations.gaps.setStatus([gap], status)} options={statusOptions} label={gapTexts.status} />
           <button type="button" className="btn secondary" onClick={onEdit}>
             {discoveryTexts.edit}
           </button>
@@ -51,7 +51,7 @@ export function GapInspector({ ctx, gap, canEdit, onEdit }: { ctx: ViewContext; 
       <KeyValueList
         rows={[
           ["Severity", <LabelPill of={gapSeverities[gap.severity]} />],
-          ["Status", canEdit ? null : <LabelPill of={gapStatuses[gap.status]} />],
+          [gapTexts.status, canEdit ? null : <LabelPill of={gapStatuses[gap.status]} />],
           ["Source", gap.aiGenerated ? <LabelPill of={{ label: gapTexts.aiSuggestion, tone: "violet" }} /> : gapTexts.counsel],
           ["Assignee", gap.assignee],
           ["Opened", formatDate(gap.createdAt)],

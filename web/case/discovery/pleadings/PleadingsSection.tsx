@@ -1,6 +1,6 @@
 import { useQuery } from "@tanstack/react-query";
 import { Gavel } from "lucide-react";
-import { useMemo, useState } from "react";
+import { useId, useMemo, useState } from "react";
 import type { ResponseKind } from "../../../api/enums";
 import type { ListViewProps, ViewContext } from "../../../shell/frame/viewContext";
 import { SubTabs } from "../../../shell/kit/bars";
@@ -189,7 +189,12 @@ export function PleadingsSection({ ctx }: ListViewProps) {
       extra={
         tab !== "pleadings" && (
           <span className="discovery-kind-filter">
-            <SelectInput<ResponseKind | ""> value={kind} change={setKind} options={kindOptions(tab === "matrix" ? matrixAll.map((r) => r.response) : responseAll.map((r) => r.kind))} />
+            <SelectInput<ResponseKind | "">
+              value={kind}
+              change={setKind}
+              options={kindOptions(tab === "matrix" ? matrixAll.map((r) => r.response) : responseAll.map((r) => r.kind))}
+              label={t.responseFilter}
+            />
           </span>
         )
       }
@@ -235,6 +240,7 @@ export function PleadingInspector({ pleading, allegations }: { pleading: Pleadin
 }
 
 function MatrixInspector({ ctx, row, answer, canEdit, record }: { ctx: ViewContext; row: MatrixRow; answer: string | null; canEdit: boolean; record: (kind: ResponseKind) => void }) {
+  const responseId = useId();
   const options = [...(row.response ? [] : [{ value: "" as const, label: t.notRecorded }]), ...(Object.keys(responseKinds) as ResponseKind[]).map((k) => ({ value: k, label: responseKinds[k].label }))];
   const links = (refs: readonly { id: string; label: string }[], kind: string) =>
     refs.length ? refs.map((r) => <LinkRow key={r.id} icon={Gavel} label={r.label} click={() => ctx.openItem(kind, r.id, r.label)} />) : <div className="prose muted">{t.none}</div>;
@@ -247,8 +253,10 @@ function MatrixInspector({ ctx, row, answer, canEdit, record }: { ctx: ViewConte
       </div>
       {canEdit && answer && (
         <div className="discovery-head-actions">
-          <label className="muted">{t.responseSelect(answer)}</label>
-          <SelectInput<ResponseKind | ""> value={row.response ?? ""} change={(k) => k && record(k)} options={options} />
+          <label className="muted" id={responseId}>
+            {t.responseSelect(answer)}
+          </label>
+          <SelectInput<ResponseKind | ""> value={row.response ?? ""} change={(k) => k && record(k)} options={options} labelledBy={responseId} />
         </div>
       )}
       <InspectorSection title={t.allegation}>

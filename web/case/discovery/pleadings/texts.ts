@@ -10,6 +10,7 @@ export const pleadingTexts = {
     responses: (n: number) => `${n} responses`,
   },
   allResponses: "All responses",
+  responseFilter: "Response",
   responseOption: (label: string, n: number) => `${label} (${n})`,
   noPleadings: "No pleadings",
   noAllegations: "No allegations",
