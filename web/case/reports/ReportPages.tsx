@@ -115,7 +115,7 @@ function useMeasured(report: Report, caption: string, width: number) {
 
 function Page({ children, n, total, report, caption, size }: { children: ReactNode; n: number; total: number; report: Report; caption: string; size: { width: number; height: number } }) {
   return (
-    <div className="reports-page" style={size} aria-label={t.page(n, total)}>
+    <div className="reports-page" style={size} role="group" aria-label={t.page(n, total)}>
       <div className="reports-running head">
         <span>{caption}</span>
         {report.workProduct && <span>{t.runningWorkProduct}</span>}

@@ -98,7 +98,7 @@ function LoadedReport({ ctx, entry, mode }: { ctx: ItemViewProps["ctx"]; entry: 
           <button type="button" className="icon-btn" aria-label={t.zoomOut} title={t.zoomOut} disabled={zoom <= 0.5} onClick={() => setZoom(nextZoom(zoom, -1))}>
             <Minus className="i" />
           </button>
-          <span className="reports-zoom" aria-label="Zoom">
+          <span className="reports-zoom" role="status" aria-label="Zoom">
             {Math.round(zoom * 100)}%
           </span>
           <button type="button" className="icon-btn" aria-label={t.zoomIn} title={t.zoomIn} disabled={zoom >= 2} onClick={() => setZoom(nextZoom(zoom, 1))}>

@@ -33,7 +33,7 @@ export function ReadingView({ reading, fields, title }: { reading: ReadingModel;
       <div className="nc-reading-bar" role="status">
         {stopped ? <AlertTriangle className="nc-alert" aria-hidden /> : <span className="spin" aria-hidden />}
         <span className="grow">{stopped ? t.stopped : s.status}</span>
-        <span className="nc-meter" aria-label={t.progress}>
+        <span className="nc-meter" role="progressbar" aria-label={t.progress} aria-valuemin={0} aria-valuemax={100} aria-valuenow={Math.round(s.progress * 100)}>
           <span style={{ width: `${Math.round(s.progress * 100)}%` }} />
         </span>
         <span className="nc-clock mono">{clockText(reading.elapsed)}</span>

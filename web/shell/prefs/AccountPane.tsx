@@ -69,7 +69,7 @@ function AccountForm({ account }: { account: Account }) {
         label="Preview"
         hint="What Composer puts under your signature on a filing."
         control={
-          <div className="prefs-signature mono" aria-label="Signature preview">
+          <div className="prefs-signature mono" role="group" aria-label="Signature preview">
             {signatureLines(account, fields).map((line, i) => (
               <div key={i}>{line}</div>
             ))}

@@ -54,7 +54,7 @@ function columnsFor(ctx: ListViewProps["ctx"], all: readonly DamageView[]): Colu
 function Totals({ items }: { items: readonly DamageView[] }) {
   const totals = damagesTotals(items);
   return (
-    <div className="chronology-totals" aria-label="Totals">
+    <div className="chronology-totals" role="group" aria-label="Totals">
       <div className="chronology-total">
         <span>{t.compensatory}</span>
         <span className="chronology-money">{formatCents(totals.compensatory)}</span>
