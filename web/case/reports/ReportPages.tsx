@@ -1,6 +1,7 @@
 import { Fragment, useEffect, useLayoutEffect, useRef, useState, type ReactNode } from "react";
 import { createPortal } from "react-dom";
 import type { Report, ReportTable } from "../../api/reports";
+import { scrollArea } from "../../shell/kit/scrollArea";
 import { isWide } from "./catalogue";
 import { paginate, type MeasuredTable, type PagePart } from "./pagination";
 import { reportTexts as t } from "./texts";
@@ -155,7 +156,7 @@ export function ReportPages({ report, caption, zoom, printing }: { report: Repor
   return (
     <>
       {measure}
-      <div className="reports-desk" data-orientation={wide ? "landscape" : "portrait"}>
+      <div className="reports-desk" data-orientation={wide ? "landscape" : "portrait"} {...scrollArea(report.title)}>
         <div className="reports-stack" style={{ zoom }}>
           {stack()}
         </div>

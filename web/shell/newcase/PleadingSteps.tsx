@@ -5,6 +5,7 @@ import type { FirmChoice } from "../../api/firm";
 import { pickFile } from "../commands";
 import { isDesktop } from "../desktop";
 import { Checkbox, FormField, FormGrid, TextInput } from "../kit/fields";
+import { scrollArea } from "../kit/scrollArea";
 import { useFileDrop } from "../uploads/fileDrop";
 import { detailsComplete, type CaseFields } from "./requests";
 import { countsText, newCaseTexts as t, paragraphsText, pleadingExtensions, revealTexts } from "./texts";
@@ -229,7 +230,7 @@ export function ReadingStep({ flow }: { flow: NewCaseFlow }) {
 export function RevealStep({ flow }: { flow: NewCaseFlow }) {
   return (
     <>
-      <div className="nc-page wide">
+      <div className="nc-page wide" {...scrollArea(flow.fields.name)}>
         <CaseReveal fields={flow.fields} side={flow.side} look={(flow.reading.payload ?? {}) as Look} took={flow.reading.took} />
       </div>
       <div className="nc-footer">

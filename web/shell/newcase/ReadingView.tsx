@@ -1,6 +1,7 @@
 import { AlertTriangle, Building2, User } from "lucide-react";
 import { useEffect, useRef } from "react";
 import { Pill } from "../kit/bars";
+import { scrollArea } from "../kit/scrollArea";
 import "./newcase.css";
 import { normalName, type ReadingModel } from "./reading";
 import type { CaseFields } from "./requests";
@@ -42,7 +43,7 @@ export function ReadingView({ reading, fields, title }: { reading: ReadingModel;
         <p className="nc-problem nc-reading-error">{reading.error}</p>
       ) : (
         <div className="nc-reading-body">
-          <div className="nc-sheet" ref={sheet}>
+          <div className="nc-sheet" ref={sheet} {...scrollArea(t.sheet)}>
             <div className="nc-caption-block" data-key="caption">
               {fields && (
                 <>
@@ -72,7 +73,7 @@ export function ReadingView({ reading, fields, title }: { reading: ReadingModel;
               })
             )}
           </div>
-          <div className="nc-board" ref={board}>
+          <div className="nc-board" ref={board} {...scrollArea(t.board)}>
             <section>
               <h2>
                 {t.claims} <span className="n">{s.claims.length}</span>

@@ -99,6 +99,8 @@ export const countsText = (n: number): string => (n === 1 ? "1 count" : `${n} co
 export const readingViewTexts = {
   stopped: "The reading stopped",
   progress: "Progress",
+  sheet: "Pleading",
+  board: "What the reading found",
   claims: "Claims",
   needsReview: "Needs review",
   heading: "Heading",
