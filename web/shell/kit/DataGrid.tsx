@@ -161,7 +161,7 @@ export function DataGrid<R>(props: DataGridProps<R>) {
             aria-selected={isSelected}
             aria-rowindex={item.index + 2}
             data-id={id}
-            className={isSelected ? "grid-row sel" : "grid-row"}
+            className={["grid-row", isSelected && "sel", id === last && "current"].filter(Boolean).join(" ")}
             style={{ gridTemplateColumns: template, transform: `translateY(${item.start}px)` }}
             onMouseDown={(e) => onPress(e, id)}
             onDoubleClick={() => props.onOpen?.(row)}
