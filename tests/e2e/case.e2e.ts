@@ -1,7 +1,7 @@
 import { describe, expect, inject, test } from "vitest";
 import type { Page } from "playwright-core";
 import { newContext, openPage, screenshotPath, sharedBrowser } from "./browser";
-import { focusRing, holdsFocus, pressUntilFocused, ringCount, ringOf, view } from "./locators";
+import { focusRing, holdsFocus, pressUntilFocused, ringCount, ringOf, toasts, view } from "./locators";
 
 const browser = sharedBrowser();
 
@@ -261,6 +261,17 @@ describe("the quick look", () => {
     expect(await look.count()).toBe(1);
     expect(await page.getByLabel("Beside the quick look").inputValue()).toBe(" ");
     await page.keyboard.press("Escape");
+    expect(await look.count()).toBe(0);
+    await page.close();
+  });
+
+  test("Space on one of its own buttons presses that button", async () => {
+    const page = await openPage(browser(), `${inject("baseUrl")}/gallery/index.html`);
+    const look = page.getByRole("dialog", { name: "MSC-000301 · Email: Delacroix re out-of-tolerance batch" });
+    await page.getByRole("button", { name: "Quick look" }).click();
+    await look.getByRole("button", { name: "Open", exact: true }).focus();
+    await page.keyboard.press(" ");
+    await expect.poll(() => toasts(page)).toContain("open item");
     expect(await look.count()).toBe(0);
     await page.close();
   });
