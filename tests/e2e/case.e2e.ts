@@ -1,6 +1,7 @@
 import { describe, expect, inject, test } from "vitest";
 import type { Page } from "playwright-core";
 import { newContext, openPage, screenshotPath, sharedBrowser } from "./browser";
+import { focusRing, holdsFocus, pressUntilFocused, ringCount, ringOf, toasts, view } from "./locators";
 
 const browser = sharedBrowser();
 
@@ -178,6 +179,71 @@ describe("the case window on the sample backend", () => {
   });
 });
 
+describe("the keyboard in the case window", () => {
+  test("Tab and Shift+Tab reach the navigator and the tabs", async () => {
+    const page = await open("meridian");
+    const navigator = page.getByRole("navigation", { name: "Navigator" });
+    await pressUntilFocused(page, "Tab", navigator.getByRole("button", { name: "Overview", exact: true }));
+    await pressUntilFocused(page, "Tab", page.getByRole("tab", { name: "Overview" }));
+    await pressUntilFocused(page, "Tab", page.getByRole("tabpanel", { name: "Overview" }));
+    await pressUntilFocused(page, "Shift+Tab", page.getByRole("tab", { name: "Overview" }));
+    await pressUntilFocused(page, "Shift+Tab", navigator.getByRole("button", { name: /^Review queue/ }));
+    await pressUntilFocused(page, "Shift+Tab", rail(page, "Case"));
+    await page.close();
+  });
+
+  test("the palette opens with Ctrl+K wherever the focus is and Escape closes it", async () => {
+    const page = await open("meridian");
+    const palette = page.getByRole("dialog", { name: "Search this case" });
+    for (const focus of [navItem(page, "Counts"), rail(page, "Proof"), page.getByRole("button", { name: "Ask AI" })]) {
+      await focus.focus();
+      await page.keyboard.press("Control+k");
+      await expect.poll(() => holdsFocus(palette)).toBe(true);
+      await page.keyboard.press("Escape");
+      expect(await palette.count()).toBe(0);
+    }
+    await page.close();
+  });
+
+  // Each control in the order Tab reaches it: the ring it draws (on a grid, its current row), and none
+  // at all once a click has taken the focus there; screenshots of both for a person to compare.
+  test.each(["light", "dark"] as const)("the focus shows a ring where Tab puts it, and none after a click (%s)", async (theme) => {
+    const page = await open("meridian");
+    await page.evaluate((t) => document.documentElement.setAttribute("data-theme", t), theme);
+    const focused = page.locator(":focus");
+    const grid = () => view(page).getByRole("grid");
+    const controls = [
+      { name: "rail", reach: rail(page, "Proof"), ring: rail(page, "Proof") },
+      { name: "navigator", reach: navItem(page, "Evidence"), ring: navItem(page, "Evidence") },
+      { name: "tab", reach: page.locator(".tabstrip"), ring: focused, click: page.getByRole("tab", { name: "Evidence" }) },
+      { name: "button", reach: view(page).getByRole("button", { name: "Add files" }), ring: view(page).getByRole("button", { name: "Add files" }), click: null },
+      { name: "field", reach: view(page).locator(".toolbar .field"), ring: view(page).locator(".toolbar .field") },
+      { name: "grid", reach: grid(), ring: grid() },
+    ];
+    for (const { name, reach, ring, click } of controls) {
+      await pressUntilFocused(page, "Tab", reach);
+      expect([name, await ringOf(ring), await ringCount(page)]).toEqual([name, focusRing[theme], 1]);
+      await page.screenshot({ path: screenshotPath(`focus-${name}-keyboard-${theme}`) });
+      if (click === null) continue;
+      await (click ?? ring).click();
+      expect([name, await ringCount(page)]).toEqual([name, 0]);
+      await page.screenshot({ path: screenshotPath(`focus-${name}-click-${theme}`) });
+    }
+    // In the grid the arrows choose a row, and the ring moves onto it.
+    const current = view(page).locator(".grid-row.current");
+    await page.keyboard.press("Shift+Tab");
+    await page.keyboard.press("Tab");
+    expect(await holdsFocus(grid())).toBe(true);
+    await page.keyboard.press("ArrowDown");
+    expect([await ringOf(current), await ringOf(grid()), await ringCount(page)]).toEqual([focusRing[theme], "none", 1]);
+    await page.screenshot({ path: screenshotPath(`focus-grid-row-keyboard-${theme}`) });
+    await view(page).locator(".grid-row", { hasText: "MSC-000230" }).click();
+    expect(await ringCount(page)).toBe(0);
+    await page.screenshot({ path: screenshotPath(`focus-grid-row-click-${theme}`) });
+    await page.close();
+  });
+});
+
 describe("the quick look", () => {
   test("Space closes it unless a text field has the focus; Escape closes it", async () => {
     const page = await openPage(browser(), `${inject("baseUrl")}/gallery/index.html`);
@@ -195,6 +261,17 @@ describe("the quick look", () => {
     expect(await look.count()).toBe(1);
     expect(await page.getByLabel("Beside the quick look").inputValue()).toBe(" ");
     await page.keyboard.press("Escape");
+    expect(await look.count()).toBe(0);
+    await page.close();
+  });
+
+  test("Space on one of its own buttons presses that button", async () => {
+    const page = await openPage(browser(), `${inject("baseUrl")}/gallery/index.html`);
+    const look = page.getByRole("dialog", { name: "MSC-000301 · Email: Delacroix re out-of-tolerance batch" });
+    await page.getByRole("button", { name: "Quick look" }).click();
+    await look.getByRole("button", { name: "Open", exact: true }).focus();
+    await page.keyboard.press(" ");
+    await expect.poll(() => toasts(page)).toContain("open item");
     expect(await look.count()).toBe(0);
     await page.close();
   });

@@ -9,8 +9,8 @@ import { view, rows, inspector, sheet, toasts, activeTab, status, openRow } from
 
 const browser = sharedBrowser();
 
-async function open(section: string): Promise<Page> {
-  const page = await openPage(browser(), `${inject("baseUrl")}/index.html?view=case&matter=meridian`);
+async function open(section: string, size?: { width: number; height: number }): Promise<Page> {
+  const page = await openPage(browser(), `${inject("baseUrl")}/index.html?view=case&matter=meridian`, size);
   await page.locator(".rail").getByRole("button", { name: "Discovery", exact: true }).click();
   await page.locator(".nav-item", { hasText: section }).first().click();
   await expect.poll(() => activeTab(page)).toBe(section);
@@ -405,5 +405,48 @@ describe("disclosures", () => {
     await expect.poll(() => inspector(page).textContent()).toContain("People2");
     await page.keyboard.press("Control+z");
     await expect.poll(() => rows(page).count()).toBe(1);
+  });
+});
+
+describe("a key on a button inside a grid row or an inspector row", () => {
+  // The row around each button has an action of its own for the same keys (the grid opens the row's
+  // first code, the inspector row opens its count); the button's action runs, and the row's does not.
+  const places = [
+    {
+      place: "an evidence code in a disclosed document's grid cell",
+      // wide enough for the grid to keep its Evidence column beside the inspector
+      open: () => open("Disclosures", { width: 1920, height: 900 }),
+      reach: async (page: Page) => {
+        await view(page).getByRole("tab", { name: "Documents" }).click();
+        await row(page, "Receiving log").click();
+        return row(page, "Receiving log").getByRole("button", { name: "CFL-000455" });
+      },
+      done: async (page: Page) => {
+        await expect.poll(() => activeTab(page)).toBe("CFL-000455");
+      },
+    },
+    {
+      place: "the unlink button of a paragraph's count in the inspector",
+      open: () => open("Pleadings"),
+      reach: async (page: Page) => {
+        await expect.poll(() => status(page)).toBe("4 pleadings");
+        await openRow(row(page, "Complaint"));
+        await view(page).locator(".discovery-paragraph", { has: page.locator(".discovery-pnum", { hasText: /^12\.$/ }) }).click();
+        return inspector(page).getByRole("button", { name: "Unlink Count I · Breach of Contract", exact: true });
+      },
+      done: async (page: Page) => {
+        await expect.poll(() => toasts(page)).toContain("Unlinked ¶ 12 from Count I");
+        expect(await activeTab(page)).toBe("Complaint");
+      },
+    },
+  ];
+
+  test.each(places.flatMap((p) => ["Enter", "Space"].map((key) => ({ ...p, key }))))("$key on $place", async ({ open: openIt, reach, done, key }) => {
+    const page = await openIt();
+    const button = await reach(page);
+    await button.focus();
+    await page.keyboard.press(key);
+    await done(page);
+    await page.close();
   });
 });

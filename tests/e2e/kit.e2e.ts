@@ -1,6 +1,7 @@
 import { describe, expect, inject, test } from "vitest";
 import type { Page } from "playwright-core";
 import { newContext, screenshotPath, sharedBrowser } from "./browser";
+import { focusRing, ringCount, ringOf } from "./locators";
 
 // The UI kit's placement and the stylesheet's textured surfaces, as chromium
 // lays them out, in the light and the dark appearance.
@@ -46,6 +47,19 @@ describe("context menu", () => {
       ["Mark 1 as privileged", 1, true],
       ["Delete", 1, true],
     ]);
+    await page.context().close();
+  });
+
+  test.each(appearances)("the entry the arrow keys highlight draws the focus ring; the one the pointer highlights does not (%s)", async (appearance) => {
+    const page = await openIn(appearance, "/gallery/index.html?bench=1&rows=20");
+    await page.locator('.grid-rows [role="row"]').nth(2).click({ button: "right" });
+    const items = page.getByRole("menu").getByRole("menuitem");
+    await page.keyboard.press("ArrowDown");
+    await page.keyboard.press("ArrowDown");
+    expect([await ringOf(items.nth(1)), await ringCount(page)]).toEqual([focusRing[appearance], 1]);
+    await page.screenshot({ path: screenshotPath(`kit-context-menu-keys-${appearance}`) });
+    await items.nth(2).hover();
+    expect(await ringCount(page)).toBe(0);
     await page.context().close();
   });
 });

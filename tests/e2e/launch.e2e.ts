@@ -65,6 +65,32 @@ describe("the launch window in a browser", () => {
     await page.close();
   });
 
+  test("Enter on a header button does that button's action: New Case opens the new-case window, not the selected case", async () => {
+    const page = await openPage(browser(), at());
+    await expect.poll(() => caseNames(page).then((n) => n.length)).toBe(4);
+    expect(await selectedName(page)).toBe("Estate of Ruth Ashdown");
+    // from the filter field, which has the focus, Tab reaches New Case
+    await page.keyboard.press("Tab");
+    expect(await page.getByRole("button", { name: "New Case" }).evaluate((b) => b === document.activeElement)).toBe(true);
+    await page.keyboard.press("Enter");
+    await page.waitForURL(/view=newcase/);
+    expect(page.url()).not.toMatch(/matter=/);
+    await expect.poll(() => page.title()).toBe("New Case");
+    await page.close();
+  });
+
+  test("the list's keys work in the list itself: a click selects a row, the arrows move on, Enter opens", async () => {
+    const page = await openPage(browser(), at());
+    await expect.poll(() => caseNames(page).then((n) => n.length)).toBe(4);
+    await page.locator(".case-row", { hasText: "Larkspur" }).click();
+    expect(await page.getByRole("grid", { name: "Cases" }).evaluate((g) => g === document.activeElement)).toBe(true);
+    await page.keyboard.press("ArrowDown");
+    expect(await selectedName(page)).toBe("Meridian Supply v. Castellan Foods");
+    await page.keyboard.press("Enter");
+    await page.waitForURL(/matter=meridian/);
+    await page.close();
+  });
+
   test("the update preview offers Restart to Update", async () => {
     const page = await openPage(browser(), at("?stage=update"));
     await expect.poll(() => page.getByRole("heading", { name: "Update required" }).count()).toBe(1);

@@ -3,7 +3,7 @@ import type { Locator, Page } from "playwright-core";
 
 // What the case window's browser tests read on every page: the visible tab's body, its grid rows and
 // inspector, the open sheet, the toasts, the active tab's title, the status bar's line and the chips
-// of grid cells; and how a row is opened.
+// of grid cells; how a row is opened; and where the keyboard's focus is and the ring it draws.
 
 export const view = (page: Page) => page.locator(".tab-body:not([hidden])");
 export const rows = (page: Page) => view(page).locator('.grid-rows [role="row"]');
@@ -46,3 +46,28 @@ export const chipCells = (cells: Locator, chip: string) =>
       }),
     chip,
   );
+
+/** Whether the element that holds the focus is `target` or lies inside it. */
+export const holdsFocus = (target: Locator) => target.evaluate((e) => e.contains(document.activeElement));
+
+/** Presses `key` until the focus is on or inside `target`, at most `most` times. */
+export async function pressUntilFocused(page: Page, key: string, target: Locator, most = 40): Promise<void> {
+  for (let n = 0; n < most; n++) {
+    await page.keyboard.press(key);
+    if (await holdsFocus(target)) return;
+  }
+  throw new Error(`${key} pressed ${most} times never reached ${target.toString()}`);
+}
+
+/** The outline an element draws: its style, width and colour, or "none". */
+export const ringOf = (target: Locator) =>
+  target.evaluate((e) => {
+    const style = getComputedStyle(e);
+    return style.outlineStyle === "none" ? "none" : `${style.outlineStyle} ${style.outlineWidth} ${style.outlineColor}`;
+  });
+
+/** How many elements of the page draw an outline. */
+export const ringCount = (page: Page) => page.evaluate(() => [...document.querySelectorAll("*")].filter((e) => getComputedStyle(e).outlineStyle !== "none").length);
+
+/** The focus ring's outline in each appearance: 2px of --brand. */
+export const focusRing = { light: "solid 2px rgb(34, 33, 31)", dark: "solid 2px rgb(230, 226, 219)" } as const;

@@ -6,6 +6,7 @@ import "./gallery.css";
 import { queryParams } from "../shell/environment";
 import { lazyView } from "../shell/frame/lazyView";
 import { queryClient } from "../shell/queryClient";
+import { followFocusSource } from "../shell/windowHandlers";
 
 // The component gallery of the browser build: the kit and the theme on one
 // page, for people and for the browser tests. Never part of the program.
@@ -17,6 +18,8 @@ const GraphBench = lazyView(() => import("./GraphBench").then((m) => m.GraphBenc
 const rows = Number(queryParams.rows ?? 200);
 const ComposerBench = lazyView(() => import("./ComposerBench").then((m) => m.ComposerBench));
 
+// the kit's focus rings show as in the program's windows
+followFocusSource(document.documentElement, window);
 const root = document.getElementById("root");
 if (root) {
   createRoot(root).render(

@@ -1,23 +1,29 @@
 import { ExternalLink } from "lucide-react";
 import { useEffect, useRef } from "react";
 import { createPortal } from "react-dom";
+import { isControl } from "../keys";
 import { isTextEntry } from "../typing";
 import { itemViewOf } from "./registry";
 import { quickLookTexts as t } from "./texts";
 import type { ItemTarget, ViewContext } from "./viewContext";
 import { ViewBoundary } from "./ViewBoundary";
 
-/** Escape closes the quick look, and so does Space outside a text field; both before any view sees the key. */
-export function closesQuickLook(event: Pick<KeyboardEvent, "key">, focused: Element | null): boolean {
-  return event.key === "Escape" || (event.key === " " && !isTextEntry(focused));
+/**
+ * Escape closes the quick look, and so does Space, unless a text field has the focus or a control of
+ * the quick look itself (its buttons, the view's), which Space presses; both before any view sees the key.
+ */
+export function closesQuickLook(event: Pick<KeyboardEvent, "key">, focused: Element | null, look: Element | null): boolean {
+  if (event.key === "Escape") return true;
+  return event.key === " " && !isTextEntry(focused) && !(look?.contains(focused) && isControl(focused));
 }
 
 export function QuickLook({ target, ctx, close }: { target: ItemTarget; ctx: ViewContext; close: () => void }) {
   const closeRef = useRef(close);
   closeRef.current = close;
+  const look = useRef<HTMLDivElement>(null);
   useEffect(() => {
     const onKey = (event: KeyboardEvent) => {
-      if (!closesQuickLook(event, document.activeElement)) return;
+      if (!closesQuickLook(event, document.activeElement, look.current)) return;
       event.preventDefault();
       event.stopImmediatePropagation();
       closeRef.current();
@@ -33,7 +39,7 @@ export function QuickLook({ target, ctx, close }: { target: ItemTarget; ctx: Vie
   };
   return createPortal(
     <div className="ql-scrim" onMouseDown={(e) => e.target === e.currentTarget && close()}>
-      <div className="ql" role="dialog" aria-modal aria-label={target.title}>
+      <div ref={look} className="ql" role="dialog" aria-modal aria-label={target.title}>
         <div className="ql-bar">
           <span className="grow ellipsis">{target.title}</span>
           <button type="button" className="btn secondary" onClick={then(() => ctx.openItem(target.kind, target.id, target.title))}>

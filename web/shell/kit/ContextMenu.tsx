@@ -43,6 +43,8 @@ export function ContextMenu({ x, y, items, close }: Props) {
   const ref = useRef<HTMLDivElement>(null);
   const [at, setAt] = useState({ left: x, top: y });
   const [on, setOn] = useState(-1);
+  // Whether the arrow keys chose the highlighted entry: the keyboard's entry draws the focus ring.
+  const [byKeys, setByKeys] = useState(false);
   const state = useRef({ on, items, close });
   state.current = { on, items, close };
 
@@ -62,6 +64,7 @@ export function ContextMenu({ x, y, items, close }: Props) {
       const { on: current, items: entries } = state.current;
       if (event.key === "ArrowDown" || event.key === "ArrowUp") {
         setOn(nextEnabled(entries, current < 0 && event.key === "ArrowUp" ? 0 : current, event.key === "ArrowDown" ? 1 : -1));
+        setByKeys(true);
       } else if (event.key === "Enter") {
         if (current >= 0) choose(current);
       } else if (event.key === "Escape") {
@@ -96,8 +99,11 @@ export function ContextMenu({ x, y, items, close }: Props) {
             key={`${i}-${entry.label}`}
             role="menuitem"
             aria-disabled={entry.disabled || undefined}
-            className={["mi", i === on && "on", entry.danger && "danger", entry.disabled && "off"].filter(Boolean).join(" ")}
-            onMouseEnter={() => setOn(entry.disabled ? -1 : i)}
+            className={["mi", i === on && "on", i === on && byKeys && "keyed", entry.danger && "danger", entry.disabled && "off"].filter(Boolean).join(" ")}
+            onMouseEnter={() => {
+              setOn(entry.disabled ? -1 : i);
+              setByKeys(false);
+            }}
             onMouseLeave={() => setOn(-1)}
             onClick={() => {
               if (entry.disabled) return;

@@ -2,6 +2,7 @@ import { useVirtualizer } from "@tanstack/react-virtual";
 import { ArrowDown, ArrowUp } from "lucide-react";
 import { useEffect, useLayoutEffect, useMemo, useRef, useState, type KeyboardEvent, type MouseEvent, type ReactNode } from "react";
 import { modKey } from "../environment";
+import { keyBelongsToControl } from "../keys";
 import { ContextMenu, type MenuEntry } from "./ContextMenu";
 import { fitColumns, keySelect, nextSort, pressRow, sortRows, type GridKey, type GridSelection, type SortDir, type SortValue } from "./gridLogic";
 
@@ -111,7 +112,9 @@ export function DataGrid<R>(props: DataGridProps<R>) {
     apply(pressRow(state(), order, id, { right: event.button === 2, shift: event.shiftKey, mod: event.metaKey || event.ctrlKey }));
   };
 
+  // A button or field in a cell keeps its own keys.
   const onKey = (event: KeyboardEvent) => {
+    if (keyBelongsToControl(event)) return;
     const mod = event.metaKey || event.ctrlKey;
     const move = keyOf[event.key];
     const row = rowOf(last);
@@ -158,7 +161,7 @@ export function DataGrid<R>(props: DataGridProps<R>) {
             aria-selected={isSelected}
             aria-rowindex={item.index + 2}
             data-id={id}
-            className={isSelected ? "grid-row sel" : "grid-row"}
+            className={["grid-row", isSelected && "sel", id === last && "current"].filter(Boolean).join(" ")}
             style={{ gridTemplateColumns: template, transform: `translateY(${item.start}px)` }}
             onMouseDown={(e) => onPress(e, id)}
             onDoubleClick={() => props.onOpen?.(row)}

@@ -1,5 +1,6 @@
-import type { ReactNode } from "react";
+import type { KeyboardEvent, ReactNode } from "react";
 import type { LucideIcon } from "lucide-react";
+import { keyBelongsToControl } from "../keys";
 
 // The inspector side panel and its pieces.
 
@@ -59,17 +60,23 @@ export function InspectorSection({ title, count, children }: { title: string; co
   );
 }
 
+/** What a row that acts as a button takes: the focus, a click, and Enter or Space on the row; a button inside it keeps its own keys. */
+export function rowButton(click: () => void) {
+  return {
+    role: "button",
+    tabIndex: 0,
+    onClick: click,
+    onKeyDown: (event: KeyboardEvent) => {
+      if ((event.key !== "Enter" && event.key !== " ") || keyBelongsToControl(event)) return;
+      event.preventDefault();
+      click();
+    },
+  };
+}
+
 export function LinkRow({ icon: Icon, label, detail, click }: { icon: LucideIcon; label: string; detail?: ReactNode; click?: () => void }) {
-  const actions = click
-    ? {
-        role: "button",
-        tabIndex: 0,
-        onClick: click,
-        onKeyDown: (e: { key: string }) => (e.key === "Enter" || e.key === " ") && click(),
-      }
-    : {};
   return (
-    <div className="link-row" {...actions}>
+    <div className="link-row" {...(click ? rowButton(click) : {})}>
       <Icon className="i" aria-hidden />
       <span className="label" title={label}>
         {label}

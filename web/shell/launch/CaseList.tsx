@@ -1,6 +1,6 @@
 import { useQuery, useQueryClient } from "@tanstack/react-query";
 import { Plus } from "lucide-react";
-import { useEffect, useState, type KeyboardEvent } from "react";
+import { useEffect, useRef, useState, type KeyboardEvent } from "react";
 import { onStorageChange } from "../../api/local-storage";
 import type { MatterSummary } from "../../api/matters";
 import { storageKeys } from "../../api/storage-keys";
@@ -9,6 +9,7 @@ import { listenShell, openCase, openNewCase } from "../commands";
 import { isDesktop } from "../desktop";
 import { isMac } from "../environment";
 import { canOpenCasesIn } from "../firms";
+import { keyBelongsToControl } from "../keys";
 import { missing } from "../kit/format";
 import { Pill } from "../kit/bars";
 import { roleLabels } from "../kit/labels";
@@ -24,6 +25,7 @@ export function CaseList({ signOut }: { signOut: () => void }) {
   const firms = useQuery(userQueries.firms());
   const [filter, setFilter] = useState("");
   const [chosen, setChosen] = useState<string | null>(null);
+  const filterField = useRef<HTMLInputElement>(null);
 
   useEffect(() => {
     const reload = () => void client.invalidateQueries({ queryKey: userQueries.matters().queryKey });
@@ -45,7 +47,9 @@ export function CaseList({ signOut }: { signOut: () => void }) {
     if (matter) void openCase(matter);
   };
 
+  // The list's keys work from the filter field and the list; the header's buttons keep theirs.
   const onKey = (event: KeyboardEvent) => {
+    if (keyBelongsToControl(event, [filterField.current])) return;
     if (event.key === "ArrowDown" || event.key === "ArrowUp") setChosen(stepSelection(rows, selected?.id ?? null, event.key === "ArrowDown" ? 1 : -1));
     else if (event.key === "Enter") open(selected);
     else return;
@@ -59,7 +63,7 @@ export function CaseList({ signOut }: { signOut: () => void }) {
         <span className="muted ellipsis">{source.kind === "sample" ? t.sample : firmsListed.join(", ")}</span>
         <span className="grow" />
         <label className="field" style={{ width: 220 }}>
-          <input autoFocus value={filter} placeholder={t.filter} spellCheck={false} onChange={(e) => setFilter(e.target.value)} />
+          <input ref={filterField} autoFocus value={filter} placeholder={t.filter} spellCheck={false} onChange={(e) => setFilter(e.target.value)} />
         </label>
         {mayOpen && (
           <button type="button" className="btn secondary" onClick={() => void openNewCase()}>
@@ -76,7 +80,7 @@ export function CaseList({ signOut }: { signOut: () => void }) {
           </button>
         )}
       </div>
-      <div className="list" role="grid" aria-label={t.grid}>
+      <div className="list" role="grid" aria-label={t.grid} tabIndex={0}>
         {rows.length > 0 && (
           <div className="case-row hd" role="row">
             <span role="columnheader">{t.columns.case}</span>

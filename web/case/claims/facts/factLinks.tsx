@@ -1,6 +1,6 @@
 import { FileText, GitCompare, Link2Off, User } from "lucide-react";
 import type { ViewContext } from "../../../shell/frame/viewContext";
-import { LinkRow } from "../../../shell/kit/inspector";
+import { LinkRow, rowButton } from "../../../shell/kit/inspector";
 import type { FactEvidenceLinkView, FactWitnessRef } from "../data/model";
 import { basisLabels, relationLabels } from "../data/vocabulary";
 import { factTexts } from "../texts";
@@ -20,7 +20,7 @@ export function EvidenceLinkRow({ ctx, link, unlink }: { ctx: Pick<ViewContext, 
   const open = () => ctx.openItem("evidence", link.evidenceId || link.code.toLowerCase(), link.code);
   return (
     <div className="claims-link">
-      <div className="link-row" role="button" tabIndex={0} onClick={open} onKeyDown={(e) => (e.key === "Enter" || e.key === " ") && open()}>
+      <div className="link-row" {...rowButton(open)}>
         <FileText className="i" aria-hidden />
         <span className="label" title={`${link.code} ${link.title}`}>
           <span className="mono">{link.code}</span> {link.title}
