@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs every test inside a private D-Bus session (see scripts/test.sh): a throw-away home for the
 # keyring and website data, a virtual display when there is none, then the native format and static
-# checks, CTest, the web checks and Vitest's unit, browser and desktop projects. Every step runs even
-# when an earlier one fails; the exit status says whether all passed.
+# checks, CTest, the native tests again under the sanitizers (their build included), the web checks
+# and Vitest's unit, browser and desktop projects. Every step runs even when an earlier one fails; the
+# exit status says whether all passed.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 export NPM_CONFIG_UPDATE_NOTIFIER=false
@@ -42,6 +43,7 @@ step() {
 step "clang-format" cmake --build build/native --target format-check
 step "clang-tidy" cmake --build build/native --target tidy
 step "CTest" ctest --test-dir build/native --output-on-failure -j"$(nproc)"
+step "CTest, sanitizers" ./scripts/sanitize-tests.sh
 step "TypeScript" npx tsc --noEmit -p tsconfig.json
 step "ESLint" npx eslint --max-warnings 0 web tests
 # The unit project runs its files in parallel, the browser project four files at a time (a chromium

@@ -7,7 +7,7 @@ export NPM_CONFIG_UPDATE_NOTIFIER=false
 
 # Debian packages, one area a line.
 packages=(
-  build-essential cmake pkg-config git ca-certificates                     # toolchain
+  build-essential cmake ninja-build pkg-config git ca-certificates         # toolchain
   libgtk-3-dev libwebkit2gtk-4.1-dev                                       # window shell
   libcurl4-openssl-dev libssl-dev nlohmann-json3-dev libsecret-1-dev libidn2-dev  # service connection
   libbrotli-dev libpoppler-cpp-dev libzip-dev libpugixml-dev               # assets, text extraction

@@ -50,8 +50,9 @@ class Builder {
     std::unordered_map<std::string, std::size_t> index;
   };
 
+  // The containers still open are the depth reached so far; this one would be one more.
   bool open(Json container) {
-    if (open_.size() >= static_cast<std::size_t>(max_depth_) + 1) {
+    if (open_.size() >= static_cast<std::size_t>(max_depth_)) {
       failure_ = JsonFailure{std::nullopt};
       return false;
     }

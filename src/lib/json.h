@@ -18,7 +18,9 @@ struct JsonFailure {
 };
 
 // Parses `text`, refusing values nested deeper than `max_depth` (writing such a value out again
-// would recurse that deep).
+// would recurse that deep). A value's depth is how many arrays and objects lie one inside another at
+// its deepest point: 0 for a scalar, 1 for `[]`, `[1, 2]` or `{"a": 1}`, 2 for `[[]]` or `{"a": [1]}`.
+// A value of depth `max_depth` is read; one level more is refused.
 std::expected<Json, JsonFailure> parse_json_within(std::string_view text, int max_depth);
 
 }  // namespace hv

@@ -48,7 +48,9 @@ std::string form(std::string_view boundary, std::string_view field, std::string_
 
 TEST_F(ApiMultipartTest, TheBodyByteForByte) {
   restore_session();
-  const std::string content = std::string("%PDF-1.7\r\n\0\xff binary", 21);
+  // Every byte of the literal but its terminator, the NUL inside it too.
+  constexpr char bytes[] = "%PDF-1.7\r\n\0\xff binary";
+  const std::string content(bytes, sizeof bytes - 1);
   test::write_file(folder / "Complaint.PDF", content);
   const Reply reply = send(folder / "Complaint.PDF");
   ASSERT_TRUE(reply.ok) << reply.value.dump();

@@ -122,8 +122,12 @@ TEST_F(ApiRequestTest, SuccessAnswers) {
   EXPECT_EQ(request("GET", answer_path(200, "<html>")).value,
             api_error_json(0, "bad_response", "The service's answer is not JSON (error at byte 1)."));
   EXPECT_TRUE(request("GET", "/api/v1/deep/500").ok);
-  EXPECT_EQ(request("GET", "/api/v1/deep/600").value,
-            api_error_json(0, "bad_response", "The service's answer nests deeper than 512 levels."));
+  EXPECT_TRUE(request("GET", "/api/v1/deep/512").ok);
+  for (const int depth : {513, 600}) {
+    EXPECT_EQ(request("GET", "/api/v1/deep/" + std::to_string(depth)).value,
+              api_error_json(0, "bad_response", "The service's answer nests deeper than 512 levels."))
+        << depth;
+  }
   EXPECT_EQ(request("GET", "/api/v1/big/" + std::to_string((64 << 20) + 1)).value,
             api_error_json(0, "bad_response", "the answer is larger than 64 MiB"));
 }

@@ -47,7 +47,9 @@ TEST(BridgeMessage, MalformedMessagesAreRefused) {
       R"({"nonce": "n", "kind": "service", "operation": "version"})",
       R"({"nonce": "n", "kind": "service", "area": "app"})",
       R"({"nonce": "n", "kind": "emit", "payload": 1})",
-      // nesting past the bound, text that is not UTF-8 or not whole
+      // nesting past the bound (the message's own object is the first of its 128 levels), text that is
+      // not UTF-8 or not whole
+      R"({"nonce": "n", "kind": "emit", "event": "e", "payload": )" + nested(128) + "}",
       R"({"nonce": "n", "kind": "command", "command": "x", "args": {"a": )" + nested(200) + "}}",
       R"({"nonce": "n", "kind": "emit", "event": "e", "payload": )" + nested(100000) + "}",
       "{\"nonce\": \"\xff\xfe\", \"kind\": \"command\", \"command\": \"x\"}",
@@ -85,7 +87,7 @@ TEST(BridgeMessage, WellFormedMessagesAreReadWhole) {
   EXPECT_TRUE(emit->payload.is_null());
 
   // An unknown kind is read, for the caller to refuse as an unknown message; so is a large argument
-  // and nesting within the bound.
+  // and nesting within the bound, up to its last level.
   EXPECT_EQ(read_bridge_message(R"({"nonce": "n", "kind": "later"})")->kind, "later");
   const std::string large(8 << 20, 'y');
   EXPECT_EQ(read_bridge_message(R"({"nonce": "n", "kind": "command", "command": "x", "args": {"t": ")" + large + "\"}}")
@@ -94,6 +96,7 @@ TEST(BridgeMessage, WellFormedMessagesAreReadWhole) {
                 .size(),
             large.size());
   EXPECT_TRUE(read_bridge_message(R"({"nonce": "n", "kind": "emit", "event": "e", "payload": )" + nested(100) + "}"));
+  EXPECT_TRUE(read_bridge_message(R"({"nonce": "n", "kind": "emit", "event": "e", "payload": )" + nested(127) + "}"));
 }
 
 }  // namespace

@@ -218,13 +218,16 @@ TEST_F(DriveCommandsTest, AddAnswersTheAddedFile) {
 }
 
 TEST_F(DriveCommandsTest, AFailedJobIsADriveError) {
+  EXPECT_EQ(api_error_to_json(join_error("task panicked")), error_json(0, "drive", "task panicked"));
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the address sanitizer's shadow memory cannot live under a 512 MiB address-space cap";
+#endif
   {
     std::ofstream big(root / "huge.json");
     big.seekp((1 << 30) - 1);
     big.put('x');
   }
   EXPECT_EXIT(read_beyond_memory(app, at("huge.json")), ::testing::ExitedWithCode(0), "");
-  EXPECT_EQ(api_error_to_json(join_error("task panicked")), error_json(0, "drive", "task panicked"));
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace hv {
 namespace {
@@ -27,11 +30,52 @@ TEST(Json, MembersKeepTheTextsOrderAndARepeatedKeyItsFirstPlace) {
 }
 
 TEST(Json, FailuresSayWhereOrThatItNestsTooDeep) {
-  EXPECT_EQ(parse_json_within("[1,]", 8).error().byte, 4u);
-  EXPECT_EQ(parse_json_within("{} x", 8).error().byte, 4u);
-  EXPECT_FALSE(parse_json_within(std::string(9, '[') + std::string(9, ']'), 8).error().byte);
-  EXPECT_TRUE(parse_json_within(std::string(8, '[') + std::string(8, ']'), 8));
+  const std::pair<std::string, std::optional<std::size_t>> failures[] = {
+      {"[1,]", 4},
+      {"{} x", 4},
+      {std::string(9, '[') + std::string(9, ']'), std::nullopt},  // one level past the limit
+      {std::string(9, '['), std::nullopt},                        // too deep before it is cut short
+  };
+  for (const auto& [text, byte] : failures) {
+    const auto parsed = parse_json_within(text, 8);
+    ASSERT_FALSE(parsed.has_value()) << text;
+    EXPECT_EQ(parsed.error().byte, byte) << text;
+  }
+  const auto at_limit = parse_json_within(std::string(8, '[') + std::string(8, ']'), 8);
+  ASSERT_TRUE(at_limit.has_value());
+  EXPECT_EQ(at_limit->dump(), std::string(8, '[') + std::string(8, ']'));
   EXPECT_EQ(parse_json_within("\"caf\xc3\xa9\"", 8)->get<std::string>(), "caf\xc3\xa9");
+}
+
+// `depth` arrays and objects in turn, one inside the other, around a number; a shallower member stands
+// before or after each deeper one.
+Json nested_value(int depth) {
+  Json value = 1;
+  for (int level = 0; level < depth; ++level) {
+    const Json shallower = level == 0 ? Json(nullptr) : Json::array();
+    value = level % 2 ? Json{{"before", shallower}, {"deep", std::move(value)}}
+                      : Json::array({0, std::move(value), shallower});
+  }
+  return value;
+}
+
+// The reader counts depth as the writer nests: what is written within the limit reads back the same,
+// what is read writes out the text it came from, and one level past the limit is refused.
+TEST(Json, TheDepthLimitIsExactAndWhatIsWrittenReadsBack) {
+  for (const int limit : {0, 1, 2, 8, 128}) {
+    for (int depth = std::max(limit - 1, 0); depth <= limit + 1; ++depth) {
+      const Json value = nested_value(depth);
+      const std::string text = value.dump();
+      const auto parsed = parse_json_within(text, limit);
+      ASSERT_EQ(parsed.has_value(), depth <= limit) << "depth " << depth << " within " << limit << ": " << text;
+      if (parsed) {
+        EXPECT_EQ(*parsed, value) << text;
+        EXPECT_EQ(parsed->dump(), text);
+      } else {
+        EXPECT_FALSE(parsed.error().byte) << text;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ class MediaServer {
   static std::unique_ptr<MediaServer> start(const AssetScope& scope);
   MediaServer(const MediaServer&) = delete;
   MediaServer& operator=(const MediaServer&) = delete;
+  // Stops listening, cuts the answers under way short and returns once no handler runs any more.
   ~MediaServer();
 
   // What the web views use as their http proxy: "http://127.0.0.1:PORT".
@@ -27,15 +28,18 @@ class MediaServer {
   std::string media_base() const;
 
  private:
-  MediaServer(const AssetScope& scope, std::string token, guint16 port, GObjectPtr<GSocketService> service);
+  struct Handlers;
+
+  MediaServer(std::shared_ptr<Handlers> handlers, guint16 port, GObjectPtr<GSocketService> service);
   static gboolean on_run(GThreadedSocketService* service, GSocketConnection* connection, GObject* source,
                          gpointer data);
-  void serve(GSocketConnection* connection) const;
 
-  const AssetScope& scope_;
-  std::string token_;
+  // Shared with the service's handler threads: a thread that took up a connection just before the
+  // server stopped may call in after it is gone, and finds it stopped.
+  std::shared_ptr<Handlers> handlers_;
   guint16 port_;
   GObjectPtr<GSocketService> service_;
+  gulong run_handler_ = 0;
 };
 
 }  // namespace hv::linux_shell
