@@ -137,14 +137,18 @@ export function DataGrid<R>(props: DataGridProps<R>) {
     return own.length && extra.length ? [...own, "sep", ...extra] : [...own, ...extra];
   };
 
+  // A grid holds rows only: what it says while loading or empty is a row of one cell.
+  const stateRow = (className: string, height: number, text: ReactNode) => (
+    <div role="row">
+      <div role="gridcell" className={className} style={{ height }}>
+        {text}
+      </div>
+    </div>
+  );
   const body = loading ? (
-    <div className="grid-state" style={{ height: 200 }}>
-      Loading…
-    </div>
+    stateRow("grid-state", 200, "Loading…")
   ) : ordered.length === 0 ? (
-    <div className="grid-state empty" style={{ height: 240 }}>
-      {empty ?? "Nothing here yet"}
-    </div>
+    stateRow("grid-state empty", 240, empty ?? "Nothing here yet")
   ) : (
     <div className="grid-rows" style={{ height: virtual.getTotalSize(), minWidth: width === null ? minWidth : undefined }}>
       {virtual.getVirtualItems().map((item) => {
