@@ -209,6 +209,9 @@ describe("damages", () => {
     await row(page, "D-1").click({ button: "right" });
     await page.getByRole("menuitem", { name: "Edit Inputs…" }).click();
     await expect.poll(() => sheet(page).locator(".chronology-calc").textContent()).toContain("$139,875.00");
+    // the inputs' table holds rows of header and body cells, each field and button in a cell
+    const cellRoles = await sheet(page).getByRole("table").getByRole("row").evaluateAll((rs) => rs.flatMap((r) => [...r.children].map((c) => c.getAttribute("role"))));
+    expect([cellRoles.length, new Set(cellRoles)]).toEqual([30, new Set(["columnheader", "cell"])]);
     await sheet(page).locator(".chronology-inputs input").nth(11).fill("40,000.00");
     await expect.poll(() => sheet(page).locator(".chronology-calc").textContent()).toContain("Set claimed amount to $139,950.00");
     await shot(page, "inputs-sheet");
