@@ -207,6 +207,22 @@ describe("the document view", () => {
     await act(async () => option()!.click());
   };
 
+  const fill = (input: HTMLInputElement, value: string) => {
+    Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value")!.set!.call(input, value);
+    input.dispatchEvent(new Event("input", { bubbles: true }));
+  };
+
+  test("insert citation: a filter that matches nothing says so in the list, as no item of it", async () => {
+    const { view } = await openView({});
+    await press(view, "Insert citation");
+    const list = () => document.querySelector('[role="listbox"]')!;
+    await waitUntil(() => list().querySelector('[role="option"]') !== null, "the rows");
+    await act(async () => fill(document.querySelector<HTMLInputElement>(".sheet input")!, "no such words anywhere"));
+    await waitUntil(() => list().textContent === "No documents", "the list's word for no rows");
+    expect([...list().children].map((item) => item.getAttribute("role"))).toEqual(["none"]);
+    view.unmount();
+  });
+
   test("insert citation: the chosen row's cite with its page and pin cite goes in at the cursor", async () => {
     const { view, editor } = await openView({});
     const before = citesIn(editor()).length;
@@ -214,10 +230,6 @@ describe("the document view", () => {
     const row = sampleEvidenceList(matterId).items.find((each) => each.batesBegin)!;
     await choose(row.code);
     const inputs = document.querySelectorAll<HTMLInputElement>(".composer-insert-fields input");
-    const fill = (input: HTMLInputElement, value: string) => {
-      Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value")!.set!.call(input, value);
-      input.dispatchEvent(new Event("input", { bubbles: true }));
-    };
     await act(async () => {
       fill(inputs[0]!, "4.7");
       fill(inputs[1]!, "  ");

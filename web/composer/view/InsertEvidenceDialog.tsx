@@ -49,8 +49,17 @@ export function InsertEvidenceDialog({ matterId, mode, insert, close }: Props) {
         <TextInput value={filter} change={setFilter} />
       </FormField>
       <ul className="composer-insert-rows" role="listbox" aria-label={texts.filter}>
-        {list.isPending && <li className="muted">{texts.loading}</li>}
-        {list.isSuccess && rows.length === 0 && <li className="muted">{texts.none}</li>}
+        {/* what the list says while it has no rows is no item of it: a listbox holds options only */}
+        {list.isPending && (
+          <li role="none" className="muted">
+            {texts.loading}
+          </li>
+        )}
+        {list.isSuccess && rows.length === 0 && (
+          <li role="none" className="muted">
+            {texts.none}
+          </li>
+        )}
         {rows.map((row) => (
           <li
             key={row.id}
