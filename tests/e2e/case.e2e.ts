@@ -206,6 +206,8 @@ describe("the case window on the sample backend", () => {
     await page.getByRole("button", { name: "Search this case" }).click();
     await page.keyboard.type("zzz");
     expect(await palette.textContent()).toContain("No matches");
+    // the list's box says so, and is no listbox while it has no options to hold
+    expect(await palette.getByRole("listbox").count()).toBe(0);
     await page.keyboard.press("Escape");
     expect(await palette.count()).toBe(0);
 

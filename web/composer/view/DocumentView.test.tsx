@@ -212,14 +212,16 @@ describe("the document view", () => {
     input.dispatchEvent(new Event("input", { bubbles: true }));
   };
 
-  test("insert citation: a filter that matches nothing says so in the list, as no item of it", async () => {
+  test("insert citation: a filter that matches nothing says so in the rows' box, which is then no listbox", async () => {
     const { view } = await openView({});
     await press(view, "Insert citation");
-    const list = () => document.querySelector('[role="listbox"]')!;
-    await waitUntil(() => list().querySelector('[role="option"]') !== null, "the rows");
+    const box = () => document.querySelector(".composer-insert-rows")!;
+    await waitUntil(() => box().querySelector('[role="option"]') !== null, "the rows");
+    expect([box().getAttribute("role"), box().getAttribute("aria-label")]).toEqual(["listbox", "Filter the vault"]);
     await act(async () => fill(document.querySelector<HTMLInputElement>(".sheet input")!, "no such words anywhere"));
-    await waitUntil(() => list().textContent === "No documents", "the list's word for no rows");
-    expect([...list().children].map((item) => item.getAttribute("role"))).toEqual(["none"]);
+    await waitUntil(() => box().textContent === "No documents", "the box's word for no rows");
+    // a listbox holds options alone
+    expect([box().getAttribute("role"), box().getAttribute("aria-label")]).toEqual([null, null]);
     view.unmount();
   });
 
