@@ -3,6 +3,7 @@ import { ArrowDown, ArrowUp } from "lucide-react";
 import { useEffect, useLayoutEffect, useMemo, useRef, useState, type KeyboardEvent, type MouseEvent, type ReactNode } from "react";
 import { modKey } from "../environment";
 import { ContextMenu, type MenuEntry } from "./ContextMenu";
+import { StateRow } from "./StateRow";
 import { fitColumns, keySelect, nextSort, pressRow, sortRows, type GridKey, type GridSelection, type SortDir, type SortValue } from "./gridLogic";
 
 // The list grid of every section: fitted columns, sorting, multi-selection
@@ -137,18 +138,14 @@ export function DataGrid<R>(props: DataGridProps<R>) {
     return own.length && extra.length ? [...own, "sep", ...extra] : [...own, ...extra];
   };
 
-  // A grid holds rows only: what it says while loading or empty is a row of one cell.
-  const stateRow = (className: string, height: number, text: ReactNode) => (
-    <div role="row">
-      <div role="gridcell" className={className} style={{ height }}>
-        {text}
-      </div>
-    </div>
-  );
   const body = loading ? (
-    stateRow("grid-state", 200, "Loading…")
+    <StateRow className="grid-state" height={200}>
+      Loading…
+    </StateRow>
   ) : ordered.length === 0 ? (
-    stateRow("grid-state empty", 240, empty ?? "Nothing here yet")
+    <StateRow className="grid-state empty" height={240}>
+      {empty ?? "Nothing here yet"}
+    </StateRow>
   ) : (
     <div className="grid-rows" style={{ height: virtual.getTotalSize(), minWidth: width === null ? minWidth : undefined }}>
       {virtual.getVirtualItems().map((item) => {
