@@ -182,7 +182,8 @@ export function DataGrid<R>(props: DataGridProps<R>) {
       role="grid"
       aria-label={label}
       aria-multiselectable
-      aria-rowcount={ordered.length + 1}
+      // while it loads, the grid does not know how many rows it will have
+      aria-rowcount={loading ? -1 : ordered.length + 1}
       tabIndex={0}
       onKeyDown={onKey}
       onContextMenu={(e) => {
