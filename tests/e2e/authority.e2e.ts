@@ -2,6 +2,7 @@ import { describe, expect, inject, test } from "vitest";
 import type { Page } from "playwright-core";
 import { openPage, screenshotPath, sharedBrowser } from "./browser";
 import { view, rows, sheet, toasts, activeTab, status, openRow } from "./locators";
+import { nestedControls } from "./structure";
 
 // The authority section on the sample backend: search, a decision with find
 // and a passage saved to a folder, folders with undo, propositions and the
@@ -131,6 +132,41 @@ describe("legal research on the sample case", () => {
     await page.keyboard.press("Control+Shift+z");
     await expect.poll(() => status(page)).toBe("2 items");
     await shots(page, "folder");
+    await page.close();
+  });
+
+  test("a proposition's link is a button beside its own edit and unlink buttons: chosen by a click or the keys, edited, opened and unlinked", async () => {
+    const page = await open();
+    await subtab(page, "Propositions").click();
+    const props = view(page).locator(".authority-props");
+    const link = (title: string) => props.getByRole("button", { name: new RegExp(title) });
+    const card = () => view(page).locator("aside.inspector h2").textContent();
+    await link("Voss Industrial Supply").waitFor();
+    expect(await nestedControls(props)).toEqual([]);
+
+    await link("Voss Industrial Supply").click();
+    await expect.poll(card).toBe("Voss Industrial Supply v. Kinsley Foods, Inc.");
+    await link("Telluride Components").press("Enter");
+    await expect.poll(card).toContain("Telluride Components");
+    await link("Brennan Hardwoods").press(" ");
+    await expect.poll(card).toContain("Brennan Hardwoods");
+    // the link's own buttons come next in the Tab order
+    await page.keyboard.press("Tab");
+    await page.keyboard.press("Enter");
+    await expect.poll(() => sheet(page).getAttribute("aria-label")).toBe("Edit Link");
+    expect(await sheet(page).locator("i").first().textContent()).toContain("Brennan Hardwoods");
+    await page.keyboard.press("Escape");
+    await expect.poll(() => sheet(page).count()).toBe(0);
+
+    await link("Brennan Hardwoods").click({ button: "right" });
+    expect(await page.getByRole("menu").getByRole("menuitem").allTextContents()).toEqual(["Open", "Edit Link…", "Unlink"]);
+    await page.keyboard.press("Escape");
+    const row = props.locator(".authority-link", { hasText: "Halvorsen Milling" });
+    await row.getByRole("button", { name: "Unlink" }).click();
+    await expect.poll(() => toasts(page)).toContain("Unlinked Halvorsen Milling Co. v. Brightw…");
+    await expect.poll(() => row.count()).toBe(0);
+    await link("Voss Industrial Supply").dblclick();
+    await expect.poll(() => activeTab(page)).toBe("Voss Industrial Supply v. Kinsley Foods, Inc.");
     await page.close();
   });
 

@@ -1,7 +1,8 @@
 import { describe, expect, inject, test } from "vitest";
 import type { Page } from "playwright-core";
 import { newContext, openPage, screenshotPath, sharedBrowser } from "./browser";
-import { focusRing, holdsFocus, pressUntilFocused, ringCount, ringOf, toasts, view } from "./locators";
+import { focusRing, holdsFocus, openRow, pressUntilFocused, ringCount, ringOf, rows, toasts, view } from "./locators";
+import { nestedControls } from "./structure";
 
 const browser = sharedBrowser();
 
@@ -11,13 +12,22 @@ const active = (page: Page) => page.locator('[role="tab"][aria-selected="true"]'
 const navItem = (page: Page, label: string) => page.locator(".nav-item", { hasText: label });
 const rail = (page: Page, group: string) => page.getByRole("button", { name: group, exact: true });
 
+/** The tab's box in the strip, which holds the tab and its close button side by side. */
+const tabBox = (page: Page, title: string) => page.locator(".tabstrip .tab").filter({ has: page.getByRole("tab", { name: title, exact: true }) });
+/** The focused control's role (or tag) and name; null while nothing has the focus. */
+const focused = (page: Page) =>
+  page.evaluate(() => {
+    const e = document.activeElement;
+    return e && e !== document.body ? `${e.getAttribute("role") ?? e.tagName.toLowerCase()} ${e.getAttribute("aria-label") ?? e.textContent}` : null;
+  });
+
 /**
- * How many whole pixels of the active tab lie outside the tab strip's box. Part of one may: the strip's
- * scroll width is rounded, and the last tab can end a part pixel past it.
+ * How many whole pixels of the active tab's box lie outside the tab strip's box. Part of one may: the
+ * strip's scroll width is rounded, and the last tab can end a part pixel past it.
  */
 async function activeTabHidden(page: Page): Promise<number> {
   const strip = (await page.locator(".tabstrip").boundingBox())!;
-  const tab = (await page.locator('.tabstrip [role="tab"][aria-selected="true"]').boundingBox())!;
+  const tab = (await page.locator(".tabstrip .tab.on").boundingBox())!;
   return Math.floor(Math.max(0, strip.x - tab.x, tab.x + tab.width - (strip.x + strip.width)));
 }
 
@@ -48,6 +58,78 @@ describe("the case window on the sample backend", () => {
     await expect.poll(() => page.locator(".tabstrip").textContent()).toBe("No tabs open");
     await expect.poll(() => page.title()).toBe("Meridian Supply v. Castellan Foods");
     await page.close();
+  });
+
+  test("each tab and its close button are controls side by side, and the tablist owns the tabs alone", async () => {
+    const page = await open("meridian");
+    await navItem(page, "Counts").click();
+    expect(await nestedControls(page.locator(".tabstrip"))).toEqual([]);
+    const tablist = page.locator('.tabstrip [role="tablist"]');
+    const owned = () =>
+      tablist.evaluate((list) => ({
+        held: list.children.length,
+        owned: (list.getAttribute("aria-owns") ?? "").split(" ").map((id) => {
+          const tab = document.getElementById(id);
+          return `${tab?.getAttribute("role")} ${tab?.textContent}`;
+        }),
+      }));
+    expect(await owned()).toEqual({ held: 0, owned: ["tab Overview", "tab Evidence", "tab Counts"] });
+    await page.keyboard.press("Control+w");
+    await expect.poll(owned).toEqual({ held: 0, owned: ["tab Overview", "tab Evidence"] });
+    await page.close();
+  });
+
+  test("the keyboard reaches the active tab and its close button; the arrows move along the strip", async () => {
+    const page = await open("meridian");
+    await navItem(page, "Counts").click();
+    await navItem(page, "Facts").click();
+    // one stop in the Tab order for the strip's tabs: the active one
+    expect(await page.locator('.tabstrip [role="tab"][tabindex="0"]').allTextContents()).toEqual(["Facts"]);
+    await page.getByRole("tab", { name: "Facts" }).focus();
+    await page.keyboard.press("ArrowLeft");
+    await expect.poll(() => active(page)).toBe("Counts");
+    expect(await focused(page)).toBe("tab Counts");
+    await page.keyboard.press("Tab");
+    expect(await focused(page)).toBe("button Close Counts");
+    await page.keyboard.press("Enter");
+    await expect.poll(() => tabs(page)).toEqual(["Overview", "Evidence", "Facts"]);
+    expect([await active(page), await focused(page)]).toEqual(["Facts", "tab Facts"]);
+    for (const [key, tab] of [["Home", "Overview"], ["End", "Facts"], ["ArrowRight", "Overview"], ["ArrowLeft", "Facts"], ["ArrowLeft", "Evidence"]] as const) {
+      await page.keyboard.press(key);
+      await expect.poll(() => active(page), { message: key }).toBe(tab);
+      expect(await focused(page), key).toBe(`tab ${tab}`);
+    }
+    await page.keyboard.press("Shift+Tab");
+    await page.keyboard.press("Tab");
+    expect(await focused(page)).toBe("tab Evidence");
+    await page.keyboard.press("Tab");
+    await page.keyboard.press(" ");
+    await expect.poll(() => tabs(page)).toEqual(["Overview", "Facts"]);
+    expect([await active(page), await focused(page)]).toEqual(["Facts", "tab Facts"]);
+    await page.close();
+  });
+
+  test("a press on a tab activates it and leaves the focus; its close closes that tab only; a double click opens an item tab's window", async () => {
+    const page = await open("meridian");
+    await navItem(page, "Counts").click();
+    await page.getByRole("tab", { name: "Evidence" }).click();
+    await openRow(rows(page).first());
+    await expect.poll(() => tabs(page)).toHaveLength(4);
+    const item = (await tabs(page))[3]!;
+    expect(await active(page)).toBe(item);
+    await page.getByRole("tab", { name: "Counts" }).click();
+    expect(await active(page)).toBe("Counts");
+    expect(await focused(page)).not.toBe("tab Counts");
+    await tabBox(page, "Evidence").hover();
+    await tabBox(page, "Evidence").getByRole("button", { name: "Close Evidence" }).click();
+    expect([await tabs(page), await active(page)]).toEqual([["Overview", "Counts", item], "Counts"]);
+    // a press anywhere in the tab's box, beside the tab's title too
+    const overview = (await tabBox(page, "Overview").boundingBox())!;
+    await tabBox(page, "Overview").click({ position: { x: overview.width - 3, y: overview.height / 2 } });
+    expect(await active(page)).toBe("Overview");
+    const [popup] = await Promise.all([page.waitForEvent("popup"), tabBox(page, item).dblclick()]);
+    await expect.poll(() => new URL(popup.url()).searchParams.get("view")).toBe("item");
+    await page.context().close();
   });
 
   test("the rail chooses the group; a press on the open one folds the panel; badges show as counts and dots", async () => {
@@ -124,6 +206,8 @@ describe("the case window on the sample backend", () => {
     await page.getByRole("button", { name: "Search this case" }).click();
     await page.keyboard.type("zzz");
     expect(await palette.textContent()).toContain("No matches");
+    // the list's box says so, and is no listbox while it has no options to hold
+    expect(await palette.getByRole("listbox").count()).toBe(0);
     await page.keyboard.press("Escape");
     expect(await palette.count()).toBe(0);
 

@@ -1,7 +1,8 @@
 import { describe, expect, inject, test } from "vitest";
 import type { Locator, Page } from "playwright-core";
 import { openPage, screenshotPath, sharedBrowser } from "./browser";
-import { view, rows, inspector, sheet, toasts, status, openRow, chipCells } from "./locators";
+import { view, rows, inspector, sheet, toasts, status, openRow, chipCells, activeTab } from "./locators";
+import { nestedControls } from "./structure";
 
 // The chronology sections on the sample backend: the timeline in both
 // views, transactions, damages with their formulas and totals, and the case
@@ -78,6 +79,39 @@ describe("timeline", () => {
     await page.reload();
     await show(page, "timeline");
     await expect.poll(() => view(page).locator(".chronology-timeline").count()).toBe(1);
+    await page.close();
+  });
+
+  test("the months are groups of options named by their headings, with no control inside an option; clicks and keys still work", async () => {
+    const page = await open("timeline");
+    const list = view(page).getByRole("listbox", { name: "Timeline" });
+    await expect.poll(() => status(page)).toBe("32 events");
+    expect(await nestedControls(list)).toEqual([]);
+    // a listbox holds groups of options, each named by its heading, which is no part of the list itself
+    const roles = await list.evaluate((l) => [...l.children].map((g) => [g.getAttribute("role"), ...[...g.children].map((c) => c.getAttribute("role"))].join(" ")));
+    expect(new Set(roles.map((r) => r.replace(/( option)+$/, " option…")))).toEqual(new Set(["group presentation option…"]));
+    expect(await list.getByRole("group", { name: "January 2022 1" }).getByRole("option").allTextContents()).toEqual([expect.stringContaining("Amendment No. 1 extends the term")]);
+
+    // the keys: the list is one stop, the arrows choose, Enter edits
+    await list.focus();
+    await page.keyboard.press("ArrowDown");
+    await expect.poll(() => inspector(page).locator("h2").textContent()).toBe("Supply Agreement signed");
+    await page.keyboard.press("Enter");
+    await expect.poll(() => sheet(page).getAttribute("aria-label")).toBe("Edit Event");
+    await page.keyboard.press("Escape");
+    await expect.poll(() => sheet(page).count()).toBe(0);
+    // the evidence the chips open, by the keyboard from the inspector and by the pointer from the chip
+    await inspector(page).getByRole("button", { name: "MSC-000101" }).press("Enter");
+    await expect.poll(() => activeTab(page)).toBe("MSC-000101");
+    await page.keyboard.press("Control+w");
+    await expect.poll(() => activeTab(page)).toBe("Timeline");
+    await event(page, "Amendment No. 1").locator(".chronology-chip", { hasText: "MSC-000117" }).click();
+    await expect.poll(() => activeTab(page)).toBe("MSC-000117");
+    await page.keyboard.press("Control+w");
+    // the chip's press chose no event: the first stays selected
+    await expect.poll(() => inspector(page).locator("h2").textContent()).toBe("Supply Agreement signed");
+    await event(page, "Amendment No. 1").dblclick();
+    await expect.poll(() => sheet(page).getAttribute("aria-label")).toBe("Edit Event");
     await page.close();
   });
 
@@ -175,6 +209,9 @@ describe("damages", () => {
     await row(page, "D-1").click({ button: "right" });
     await page.getByRole("menuitem", { name: "Edit Inputs…" }).click();
     await expect.poll(() => sheet(page).locator(".chronology-calc").textContent()).toContain("$139,875.00");
+    // the inputs' table holds rows of header and body cells, each field and button in a cell
+    const cellRoles = await sheet(page).getByRole("table").getByRole("row").evaluateAll((rs) => rs.flatMap((r) => [...r.children].map((c) => c.getAttribute("role"))));
+    expect([cellRoles.length, new Set(cellRoles)]).toEqual([30, new Set(["columnheader", "cell"])]);
     await sheet(page).locator(".chronology-inputs input").nth(11).fill("40,000.00");
     await expect.poll(() => sheet(page).locator(".chronology-calc").textContent()).toContain("Set claimed amount to $139,950.00");
     await shot(page, "inputs-sheet");

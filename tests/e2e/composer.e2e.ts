@@ -169,7 +169,7 @@ describe("Composer section and document view", () => {
 
     // Closed and opened again, the saved text is there.
     await page.locator('.tabstrip [role="tab"][aria-selected="true"]').hover();
-    await page.locator('.tabstrip [role="tab"][aria-selected="true"] [aria-label^="Close"]').click();
+    await page.locator('.tabstrip .tab.on [aria-label^="Close"]').click();
     await openInTab(page, "Motion to Compel Production");
     await expect.poll(() => editor(page).textContent()).toContain("lot twenty-two");
     expect(await editor(page).textContent()).toContain("Respectfully requested.");

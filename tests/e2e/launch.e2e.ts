@@ -57,6 +57,8 @@ describe("the launch window in a browser", () => {
     await page.getByPlaceholder("Filter").fill("nothing like it");
     await expect.poll(() => page.locator(".cases .empty").textContent()).toBe("No matches");
     expect(await page.getByRole("columnheader").count()).toBe(0);
+    // a grid holds rows alone: its message is the cell of its one row
+    expect(await page.getByRole("grid", { name: "Cases" }).getByRole("row").getByRole("gridcell").allTextContents()).toEqual(["No matches"]);
     expect(await page.getByRole("button", { name: "Open", exact: true }).isDisabled()).toBe(true);
     await page.getByPlaceholder("Filter").fill("   ");
     await expect.poll(() => caseNames(page).then((n) => n.length)).toBe(4);

@@ -44,6 +44,8 @@ describe("witnesses", () => {
     await expect.poll(() => cells(page, 1)).toEqual(["MFDr. Miriam Feld", "DJDr. Jonas Pell"]);
     await filter(page).fill("nobody here");
     await expect.poll(() => view(page).locator(".grid-state").textContent()).toBe("No matches");
+    // a grid holds rows alone: its message is the cell of its one row
+    expect(await view(page).getByRole("grid", { name: "Witnesses" }).getByRole("row").getByRole("gridcell").allTextContents()).toEqual(["No matches"]);
     await filter(page).fill("");
 
     await row(page, "Renata Okafor").click();

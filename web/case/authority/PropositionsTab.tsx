@@ -101,10 +101,10 @@ export function PropositionsTab({ ctx, items, loading, filter, selected, onSelec
               </div>
               {links.length === 0 && <div className="muted">{researchTexts.noneLinked}</div>}
               {links.map((l) => (
+                // The link's row holds two controls side by side: the link itself, a button whose click
+                // (Enter and Space too) selects it through the row, and the buttons that edit it.
                 <div
                   key={l.id}
-                  role="button"
-                  tabIndex={0}
                   className={l.authorityId === selected ? "authority-link on" : "authority-link"}
                   onClick={(e) => {
                     e.stopPropagation();
@@ -113,11 +113,13 @@ export function PropositionsTab({ ctx, items, loading, filter, selected, onSelec
                   onDoubleClick={() => ctx.openItem("authority", l.authorityId, l.title)}
                   onContextMenu={(e) => openMenu(e, linkMenu(p, l))}
                 >
-                  <Pill tone={relations[l.relation].tone}>{relations[l.relation].label}</Pill>
-                  <i>{l.title}</i>
-                  <span className="mono">{shortCitation(l.citation) + (l.pinCite ? `, ${l.pinCite}` : "")}</span>
-                  {l.weight && <span className="muted">{l.weight}</span>}
-                  {l.sample && <SamplePill />}
+                  <button type="button" className="authority-link-main">
+                    <Pill tone={relations[l.relation].tone}>{relations[l.relation].label}</Pill>
+                    <i>{l.title}</i>
+                    <span className="mono">{shortCitation(l.citation) + (l.pinCite ? `, ${l.pinCite}` : "")}</span>
+                    {l.weight && <span className="muted">{l.weight}</span>}
+                    {l.sample && <SamplePill />}
+                  </button>
                   {rights.propositions && (
                     <span className="authority-tools" onClick={(e) => e.stopPropagation()}>
                       <button type="button" className="icon-btn" aria-label="Edit Link" title="Edit Link" onClick={() => setSheet({ kind: "edit-link", proposition: p, link: l })}>

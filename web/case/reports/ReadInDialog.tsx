@@ -9,6 +9,7 @@ import { isDesktop } from "../../shell/desktop";
 import type { ReadInDialogProps } from "../../shell/frame/frameParts";
 import { Checkbox } from "../../shell/kit/fields";
 import { formatIsoDay, matchesFilter } from "../../shell/kit/format";
+import { listboxWhile } from "../../shell/kit/listbox";
 import { Pill } from "../../shell/kit/bars";
 import { evidenceKeys } from "../../shell/queryKeys";
 import { sentPercent, streamReading, uploadPleading } from "../../shell/newcase/calls";
@@ -181,7 +182,7 @@ function PleadingPicker({ matterId, canChooseFile, pick, pickFile: chosen, cance
             } else if (e.key === "Enter" && rows[current]) pick(rows[current]);
           }}
         />
-        <div className="nc-picker-rows" role="listbox" aria-label={t.title}>
+        <div className="nc-picker-rows" {...listboxWhile(rows.length > 0, t.title)}>
           {rows.length === 0 && <div className="empty">{t.noDocuments}</div>}
           {rows.map((r, i) => (
             <div key={r.id} role="option" aria-selected={i === current} className={i === current ? "nc-pick on" : "nc-pick"} onClick={() => pick(r)}>

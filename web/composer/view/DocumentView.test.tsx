@@ -210,6 +210,24 @@ describe("the document view", () => {
     await act(async () => option()!.click());
   };
 
+  const fill = (input: HTMLInputElement, value: string) => {
+    Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value")!.set!.call(input, value);
+    input.dispatchEvent(new Event("input", { bubbles: true }));
+  };
+
+  test("insert citation: a filter that matches nothing says so in the rows' box, which is then no listbox", async () => {
+    const { view } = await openView({});
+    await press(view, "Insert citation");
+    const box = () => document.querySelector(".composer-insert-rows")!;
+    await waitUntil(() => box().querySelector('[role="option"]') !== null, "the rows");
+    expect([box().getAttribute("role"), box().getAttribute("aria-label")]).toEqual(["listbox", "Filter the vault"]);
+    await act(async () => fill(document.querySelector<HTMLInputElement>(".sheet input")!, "no such words anywhere"));
+    await waitUntil(() => box().textContent === "No documents", "the box's word for no rows");
+    // a listbox holds options alone
+    expect([box().getAttribute("role"), box().getAttribute("aria-label")]).toEqual([null, null]);
+    view.unmount();
+  });
+
   test("insert citation: the chosen row's cite with its page and pin cite goes in at the cursor", async () => {
     const { view, editor } = await openView({});
     const before = citesIn(editor()).length;
@@ -217,10 +235,6 @@ describe("the document view", () => {
     const row = sampleEvidenceList(matterId).items.find((each) => each.batesBegin)!;
     await choose(row.code);
     const inputs = document.querySelectorAll<HTMLInputElement>(".composer-insert-fields input");
-    const fill = (input: HTMLInputElement, value: string) => {
-      Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value")!.set!.call(input, value);
-      input.dispatchEvent(new Event("input", { bubbles: true }));
-    };
     await act(async () => {
       fill(inputs[0]!, "4.7");
       fill(inputs[1]!, "  ");

@@ -4,6 +4,7 @@ import type { EvidenceRow } from "../../api/evidence";
 import { backend } from "../../shell/backend";
 import { FormField, TextInput } from "../../shell/kit/fields";
 import { matchesFilter } from "../../shell/kit/format";
+import { listboxWhile } from "../../shell/kit/listbox";
 import { Sheet } from "../../shell/kit/Sheet";
 import { evidenceKeys } from "../../shell/queryKeys";
 import { insertRowLimit } from "./insertCite";
@@ -48,7 +49,7 @@ export function InsertEvidenceDialog({ matterId, mode, insert, close }: Props) {
       <FormField label={texts.filter} wide>
         <TextInput value={filter} change={setFilter} />
       </FormField>
-      <ul className="composer-insert-rows" role="listbox" aria-label={texts.filter}>
+      <ul className="composer-insert-rows" {...listboxWhile(rows.length > 0, texts.filter)}>
         {list.isPending && <li className="muted">{texts.loading}</li>}
         {list.isSuccess && rows.length === 0 && <li className="muted">{texts.none}</li>}
         {rows.map((row) => (

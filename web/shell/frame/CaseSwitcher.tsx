@@ -4,6 +4,7 @@ import { createPortal } from "react-dom";
 import type { MatterSummary } from "../../api/matters";
 import { Pill } from "../kit/bars";
 import { roleLabels } from "../kit/labels";
+import { listboxWhile } from "../kit/listbox";
 import { pickKeys } from "./pickKeys";
 import { switcherRows } from "./switcher";
 import { switcherTexts as t } from "./texts";
@@ -48,7 +49,7 @@ export function CaseSwitcher({ matters, currentId, close, open, allCases }: Prop
             onKeyDown={(e) => pickKeys(e, { at, count: rows.length, setAt, choose, close })}
           />
         </div>
-        <div className="case-list" role="listbox" aria-label={t.title}>
+        <div className="case-list" {...listboxWhile(rows.length > 0, t.title)}>
           {rows.map((m, i) => (
             <div key={m.id} role="option" aria-selected={i === at} className={i === at ? "pick-row on" : "pick-row"} onMouseEnter={() => setAt(i)} onClick={() => choose(i)}>
               <span className="check">{m.id === currentId && <Check className="i" aria-label="Current case" />}</span>

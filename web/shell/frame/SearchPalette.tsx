@@ -6,6 +6,7 @@ import type { EvidencePick } from "./frameParts";
 import { paletteGroups, type PaletteResult } from "./palette";
 import { pickKeys } from "./pickKeys";
 import type { Section } from "./sections";
+import { listboxWhile } from "../kit/listbox";
 import { paletteTexts as t } from "./texts";
 
 interface Props {
@@ -51,7 +52,7 @@ export function SearchPalette({ sections, evidence, matters, matterId, close, ch
             onKeyDown={(e) => pickKeys(e, { at, count: results.length, setAt, choose: pick, close })}
           />
         </div>
-        <div className="results" role="listbox" aria-label={t.title}>
+        <div className="results" {...listboxWhile(results.length > 0, t.title)}>
           {groups.map((group) => (
             <div key={group.title} role="group" aria-label={group.title}>
               <div className="group">{group.title}</div>

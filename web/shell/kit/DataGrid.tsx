@@ -4,6 +4,7 @@ import { useEffect, useLayoutEffect, useMemo, useRef, useState, type KeyboardEve
 import { modKey } from "../environment";
 import { keyBelongsToControl } from "../keys";
 import { ContextMenu, type MenuEntry } from "./ContextMenu";
+import { StateRow } from "./StateRow";
 import { fitColumns, keySelect, nextSort, pressRow, sortRows, type GridKey, type GridSelection, type SortDir, type SortValue } from "./gridLogic";
 
 // The list grid of every section: fitted columns, sorting, multi-selection
@@ -141,13 +142,13 @@ export function DataGrid<R>(props: DataGridProps<R>) {
   };
 
   const body = loading ? (
-    <div className="grid-state" style={{ height: 200 }}>
+    <StateRow className="grid-state" height={200}>
       Loading…
-    </div>
+    </StateRow>
   ) : ordered.length === 0 ? (
-    <div className="grid-state empty" style={{ height: 240 }}>
+    <StateRow className="grid-state empty" height={240}>
       {empty ?? "Nothing here yet"}
-    </div>
+    </StateRow>
   ) : (
     <div className="grid-rows" style={{ height: virtual.getTotalSize(), minWidth: width === null ? minWidth : undefined }}>
       {virtual.getVirtualItems().map((item) => {
@@ -184,7 +185,8 @@ export function DataGrid<R>(props: DataGridProps<R>) {
       role="grid"
       aria-label={label}
       aria-multiselectable
-      aria-rowcount={ordered.length + 1}
+      // while it loads, the grid does not know how many rows it will have
+      aria-rowcount={loading ? -1 : ordered.length + 1}
       tabIndex={0}
       onKeyDown={onKey}
       onContextMenu={(e) => {

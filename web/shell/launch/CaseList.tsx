@@ -13,6 +13,7 @@ import { keyBelongsToControl } from "../keys";
 import { missing } from "../kit/format";
 import { Pill } from "../kit/bars";
 import { roleLabels } from "../kit/labels";
+import { StateRow } from "../kit/StateRow";
 import { userQueries } from "../queries";
 import { firmNames, listedMatters, selectedIn, stepSelection } from "./caseList";
 import { caseListTexts as t } from "./texts";
@@ -115,24 +116,24 @@ export function CaseList({ signOut }: { signOut: () => void }) {
           </div>
         ))}
         {matters.isError && (
-          <div className="empty" style={{ height: 200 }}>
+          <StateRow className="empty" height={200}>
             {t.failed}
-          </div>
+          </StateRow>
         )}
         {matters.isSuccess && all.length === 0 && (
-          <div className="empty" style={{ height: 200 }}>
+          <StateRow className="empty" height={200}>
             <div className="t">{t.none}</div>
             {mayOpen && (
               <button type="button" className="btn lg" onClick={() => void openNewCase()}>
                 {t.first}
               </button>
             )}
-          </div>
+          </StateRow>
         )}
         {all.length > 0 && rows.length === 0 && (
-          <div className="empty" style={{ height: 200 }}>
+          <StateRow className="empty" height={200}>
             {t.noMatches}
-          </div>
+          </StateRow>
         )}
       </div>
     </div>

@@ -1,5 +1,5 @@
 import { X } from "lucide-react";
-import { useMemo, useState } from "react";
+import { useMemo, useState, type ReactNode } from "react";
 import { formatMoney } from "../../../api/money";
 import type { ViewContext } from "../../../shell/frame/viewContext";
 import { Checkbox, TextInput } from "../../../shell/kit/fields";
@@ -23,6 +23,9 @@ const clean = (row: InputRow): InputRow => ({
   evidenceCode: row.evidenceCode?.trim().toUpperCase() || null,
   note: row.note?.trim() || null,
 });
+
+/** A cell of the inputs' table; the table's rows and cells draw no box of their own, their fields lie on its grid. */
+const Cell = ({ children }: { children: ReactNode }) => <div role="cell">{children}</div>;
 
 export function InputsSheet({ ctx, item, close }: { ctx: ViewContext; item: DamageView; close: () => void }) {
   const actions = useDamagesActions(ctx.matterId);
@@ -50,22 +53,35 @@ export function InputsSheet({ ctx, item, close }: { ctx: ViewContext; item: Dama
     <Sheet title={t.inputsTitle(item.code)} width={860} cancel={close} submit={() => void save()} busy={busy} canSubmit={complete}>
       {item.formula && <div className="chronology-formula">{item.formula}</div>}
       <div className="chronology-inputs" role="table" aria-label={t.inputs}>
-        <span className="h">{t.input}</span>
-        <span className="h">{t.value}</span>
-        <span className="h">{t.unit}</span>
-        <span className="h">{t.source}</span>
-        <span className="h">{t.note}</span>
-        <span />
+        <div role="row">
+          {[t.input, t.value, t.unit, t.source, t.note, ""].map((head, at) => (
+            <span key={at} role="columnheader" className="h">
+              {head}
+            </span>
+          ))}
+        </div>
         {rows.map((row, i) => (
-          <div key={`${row.isNew ? "new" : "saved"}-${row.ordinal}`} role="row" style={{ display: "contents" }}>
-            <TextInput value={row.label} change={(v) => edit(i, "label", v)} />
-            <TextInput value={row.value} change={(v) => edit(i, "value", v)} mono />
-            <TextInput value={row.unit ?? ""} change={(v) => edit(i, "unit", v)} placeholder="USD" />
-            <TextInput value={row.evidenceCode ?? ""} change={(v) => edit(i, "evidenceCode", v)} mono placeholder={t.sourcePlaceholder} />
-            <TextInput value={row.note ?? ""} change={(v) => edit(i, "note", v)} />
-            <button type="button" className="icon-btn" aria-label={t.removeInput(row.label.trim())} title={t.removeInput(row.label.trim())} onClick={() => setRows((list) => list.filter((_, j) => j !== i))}>
-              <X className="i" />
-            </button>
+          <div key={`${row.isNew ? "new" : "saved"}-${row.ordinal}`} role="row">
+            <Cell>
+              <TextInput value={row.label} change={(v) => edit(i, "label", v)} />
+            </Cell>
+            <Cell>
+              <TextInput value={row.value} change={(v) => edit(i, "value", v)} mono />
+            </Cell>
+            <Cell>
+              <TextInput value={row.unit ?? ""} change={(v) => edit(i, "unit", v)} placeholder="USD" />
+            </Cell>
+            <Cell>
+              <TextInput value={row.evidenceCode ?? ""} change={(v) => edit(i, "evidenceCode", v)} mono placeholder={t.sourcePlaceholder} />
+            </Cell>
+            <Cell>
+              <TextInput value={row.note ?? ""} change={(v) => edit(i, "note", v)} />
+            </Cell>
+            <Cell>
+              <button type="button" className="icon-btn" aria-label={t.removeInput(row.label.trim())} title={t.removeInput(row.label.trim())} onClick={() => setRows((list) => list.filter((_, j) => j !== i))}>
+                <X className="i" />
+              </button>
+            </Cell>
           </div>
         ))}
       </div>

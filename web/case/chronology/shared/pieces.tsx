@@ -21,10 +21,16 @@ export const allowed = (ctx: Pick<ViewContext, "can" | "readOnly">, capability: 
 /** Keeps a press on a chip from selecting the row beneath it. */
 const keepRow = (event: MouseEvent) => event.stopPropagation();
 
-export function EvidenceChip({ ctx, evidence }: { ctx: Pick<ViewContext, "openItem">; evidence: LinkRef }) {
+/**
+ * An evidence code that opens its item. `pointerOnly` draws it as plain text with the same clicks, for a
+ * place whose content is presentational (a listbox's option), where a button could be reached by neither
+ * the keyboard nor a screen reader.
+ */
+export function EvidenceChip({ ctx, evidence, pointerOnly = false }: { ctx: Pick<ViewContext, "openItem">; evidence: LinkRef; pointerOnly?: boolean }) {
+  const Chip = pointerOnly ? "span" : "button";
   return (
-    <button
-      type="button"
+    <Chip
+      type={pointerOnly ? undefined : "button"}
       className="chronology-chip"
       title={evidence.label}
       onMouseDown={keepRow}
@@ -35,15 +41,15 @@ export function EvidenceChip({ ctx, evidence }: { ctx: Pick<ViewContext, "openIt
       }}
     >
       {evidence.label}
-    </button>
+    </Chip>
   );
 }
 
-export function EvidenceChips({ ctx, evidence }: { ctx: Pick<ViewContext, "openItem">; evidence: readonly LinkRef[] }) {
+export function EvidenceChips({ ctx, evidence, pointerOnly = false }: { ctx: Pick<ViewContext, "openItem">; evidence: readonly LinkRef[]; pointerOnly?: boolean }) {
   return (
     <span className="chronology-chips">
       {evidence.map((e) => (
-        <EvidenceChip key={e.id} ctx={ctx} evidence={e} />
+        <EvidenceChip key={e.id} ctx={ctx} evidence={e} pointerOnly={pointerOnly} />
       ))}
     </span>
   );

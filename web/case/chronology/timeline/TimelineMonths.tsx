@@ -1,5 +1,5 @@
 import { TriangleAlert } from "lucide-react";
-import { useEffect, useMemo, useRef, useState, type KeyboardEvent, type MouseEvent } from "react";
+import { useEffect, useId, useMemo, useRef, useState, type KeyboardEvent, type MouseEvent } from "react";
 import type { ViewContext } from "../../../shell/frame/viewContext";
 import { Pill } from "../../../shell/kit/bars";
 import { ContextMenu, type MenuEntry } from "../../../shell/kit/ContextMenu";
@@ -9,7 +9,11 @@ import { categoryLabels, chronologyTexts, timelineTexts } from "../shared/texts"
 import { eventDate, groupByMonth, isApproximate, railMark } from "./timelineDisplay";
 
 // The timeline view: events by month on a rail, one selected at a time,
-// moved with the arrow keys, with the context menu at the pointer.
+// moved with the arrow keys, with the context menu at the pointer. It is a
+// listbox of the months' groups, each named by its heading, and their events
+// as options. An option's content is presentational, so its evidence chips
+// are for the pointer only; the selected event's inspector lists the same
+// evidence as buttons.
 
 interface Props {
   ctx: Pick<ViewContext, "openItem">;
@@ -44,6 +48,7 @@ export function TimelineMonths({ ctx, events, loading, empty, selection, onSelec
   const order = useMemo(() => groups.flatMap((g) => g.events), [groups]);
   const [menuAt, setMenuAt] = useState<{ x: number; y: number } | null>(null);
   const list = useRef<HTMLDivElement>(null);
+  const headings = useId();
   const current = selection.length === 1 ? selection[0]! : null;
 
   useEffect(() => {
@@ -56,6 +61,8 @@ export function TimelineMonths({ ctx, events, loading, empty, selection, onSelec
   const at = current ? order.findIndex((e) => e.id === current) : -1;
   const pick = (i: number) => onSelection([order[Math.max(0, Math.min(order.length - 1, i))]!.id]);
   const onKey = (event: KeyboardEvent) => {
+    // the list's keys are for the list itself, never for a control that may sit in it
+    if (event.target !== event.currentTarget) return;
     if (event.key === "ArrowDown") pick(at < 0 ? 0 : at + 1);
     else if (event.key === "ArrowUp") pick(at < 0 ? 0 : at - 1);
     else if (event.key === "Home") pick(0);
@@ -87,9 +94,9 @@ export function TimelineMonths({ ctx, events, loading, empty, selection, onSelec
       }}
       onContextMenu={(e) => e.preventDefault()}
     >
-      {groups.map((group) => (
-        <section key={group.key ?? "undated"} className="chronology-month">
-          <h3 className="chronology-month-head">
+      {groups.map((group, g) => (
+        <section key={group.key ?? "undated"} className="chronology-month" role="group" aria-labelledby={`${headings}-${g}`}>
+          <h3 id={`${headings}-${g}`} role="presentation" className="chronology-month-head">
             {group.heading} <span className="muted">{group.events.length}</span>
           </h3>
           {group.events.map((e) => (
@@ -114,7 +121,7 @@ export function TimelineMonths({ ctx, events, loading, empty, selection, onSelec
                 {e.description && <div className="chronology-desc">{e.description}</div>}
                 {(e.evidence.length > 0 || e.facts.length > 0 || e.people.length > 0) && (
                   <div className="chronology-links">
-                    {e.evidence.length > 0 && <EvidenceChips ctx={ctx} evidence={e.evidence} />}
+                    {e.evidence.length > 0 && <EvidenceChips ctx={ctx} evidence={e.evidence} pointerOnly />}
                     {e.facts.map((f) => (
                       <span key={f.id} className="chronology-fact">
                         {f.label}

@@ -4,6 +4,7 @@ import { useMemo, useState } from "react";
 import type { LinkRelation } from "../../../api/enums";
 import { FormField, FormGrid, SelectInput, TextInput } from "../../../shell/kit/fields";
 import { formatIsoDay, matchesFilter } from "../../../shell/kit/format";
+import { listboxWhile } from "../../../shell/kit/listbox";
 import { Sheet } from "../../../shell/kit/Sheet";
 import { useSheetSave } from "../pieces/useSheetSave";
 import { useClaimsActions } from "../data/actions";
@@ -68,7 +69,7 @@ export function LinkEvidenceSheet({ matterId, fact, close }: { matterId: string;
             }}
           />
         </FormField>
-        <div className="claims-pick wide" role="listbox" aria-label="Documents">
+        <div className="claims-pick wide" {...listboxWhile(!documents.isPending && rows.length > 0, "Documents")}>
           {documents.isPending ? (
             <div className="claims-pick-state">Loading…</div>
           ) : rows.length === 0 ? (
