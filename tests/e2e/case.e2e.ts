@@ -64,7 +64,7 @@ describe("the case window on the sample backend", () => {
     const page = await open("meridian");
     await navItem(page, "Counts").click();
     expect(await nestedControls(page.locator(".tabstrip"))).toEqual([]);
-    const tablist = page.locator('.tabstrip [role="tablist"]');
+    const tablist = page.locator(".tabstrip").getByRole("tablist", { name: "Open tabs" });
     const owned = () =>
       tablist.evaluate((list) => ({
         held: list.children.length,

@@ -212,6 +212,9 @@ describe("damages", () => {
     // the inputs' table holds rows of header and body cells, each field and button in a cell
     const cellRoles = await sheet(page).getByRole("table").getByRole("row").evaluateAll((rs) => rs.flatMap((r) => [...r.children].map((c) => c.getAttribute("role"))));
     expect([cellRoles.length, new Set(cellRoles)]).toEqual([30, new Set(["columnheader", "cell"])]);
+    // and each field is named by its column's heading, in each of the four rows
+    const named = (name: string) => sheet(page).getByRole("table").getByRole("textbox", { name, exact: true }).count();
+    expect(await Promise.all(["Input", "Value", "Unit", "Source", "Note"].map(named))).toEqual([4, 4, 4, 4, 4]);
     await sheet(page).locator(".chronology-inputs input").nth(11).fill("40,000.00");
     await expect.poll(() => sheet(page).locator(".chronology-calc").textContent()).toContain("Set claimed amount to $139,950.00");
     await shot(page, "inputs-sheet");

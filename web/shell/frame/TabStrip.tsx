@@ -79,7 +79,7 @@ export function TabStrip({ tabs, activate, close, openWindow }: Props) {
 
   return (
     <div ref={strip} className="tabstrip">
-      <div role="tablist" aria-owns={tabs.list.map((_, at) => tabId(at)).join(" ")} />
+      <div role="tablist" aria-label={t.tabs} aria-owns={tabs.list.map((_, at) => tabId(at)).join(" ")} />
       {tabs.list.map((tab, at) => {
         const on = tab.key === tabs.active;
         return (

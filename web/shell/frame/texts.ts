@@ -9,6 +9,7 @@ export const frameTexts = {
   search: "Search this case",
   askAi: "Ask AI",
   noTabs: "No tabs open",
+  tabs: "Open tabs",
   close: (title: string) => `Close ${title}`,
   settings: "Settings",
   settingsItem: "Settings…",

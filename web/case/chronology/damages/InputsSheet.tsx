@@ -1,5 +1,5 @@
 import { X } from "lucide-react";
-import { useMemo, useState, type ReactNode } from "react";
+import { useId, useMemo, useState, type ReactNode } from "react";
 import { formatMoney } from "../../../api/money";
 import type { ViewContext } from "../../../shell/frame/viewContext";
 import { Checkbox, TextInput } from "../../../shell/kit/fields";
@@ -33,6 +33,9 @@ export function InputsSheet({ ctx, item, close }: { ctx: ViewContext; item: Dama
   const saved = calculated(item);
   const [setClaimed, setSetClaimed] = useState(item.amountClaimed === null || (saved?.ok === true && saved.value === item.amountClaimed));
   const { busy, save: saving } = useSaving(close);
+  // Each field takes its column's heading as its name.
+  const headId = useId();
+  const column = (at: number) => `${headId}-${at}`;
 
   const now = useMemo(
     () => evaluateFormula(item.formula, rows.map((r) => ({ label: r.label, value: r.value, unit: r.unit, evidence: r.evidenceCode || null }))),
@@ -55,7 +58,7 @@ export function InputsSheet({ ctx, item, close }: { ctx: ViewContext; item: Dama
       <div className="chronology-inputs" role="table" aria-label={t.inputs}>
         <div role="row">
           {[t.input, t.value, t.unit, t.source, t.note, ""].map((head, at) => (
-            <span key={at} role="columnheader" className="h">
+            <span key={at} id={column(at)} role="columnheader" className="h">
               {head}
             </span>
           ))}
@@ -63,19 +66,19 @@ export function InputsSheet({ ctx, item, close }: { ctx: ViewContext; item: Dama
         {rows.map((row, i) => (
           <div key={`${row.isNew ? "new" : "saved"}-${row.ordinal}`} role="row">
             <Cell>
-              <TextInput value={row.label} change={(v) => edit(i, "label", v)} />
+              <TextInput value={row.label} change={(v) => edit(i, "label", v)} labelledBy={column(0)} />
             </Cell>
             <Cell>
-              <TextInput value={row.value} change={(v) => edit(i, "value", v)} mono />
+              <TextInput value={row.value} change={(v) => edit(i, "value", v)} mono labelledBy={column(1)} />
             </Cell>
             <Cell>
-              <TextInput value={row.unit ?? ""} change={(v) => edit(i, "unit", v)} placeholder="USD" />
+              <TextInput value={row.unit ?? ""} change={(v) => edit(i, "unit", v)} placeholder="USD" labelledBy={column(2)} />
             </Cell>
             <Cell>
-              <TextInput value={row.evidenceCode ?? ""} change={(v) => edit(i, "evidenceCode", v)} mono placeholder={t.sourcePlaceholder} />
+              <TextInput value={row.evidenceCode ?? ""} change={(v) => edit(i, "evidenceCode", v)} mono placeholder={t.sourcePlaceholder} labelledBy={column(3)} />
             </Cell>
             <Cell>
-              <TextInput value={row.note ?? ""} change={(v) => edit(i, "note", v)} />
+              <TextInput value={row.note ?? ""} change={(v) => edit(i, "note", v)} labelledBy={column(4)} />
             </Cell>
             <Cell>
               <button type="button" className="icon-btn" aria-label={t.removeInput(row.label.trim())} title={t.removeInput(row.label.trim())} onClick={() => setRows((list) => list.filter((_, j) => j !== i))}>

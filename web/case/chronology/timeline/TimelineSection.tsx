@@ -6,6 +6,7 @@ import { readStorage, writeStorage } from "../../../api/local-storage";
 import { storageKeys } from "../../../api/storage-keys";
 import { backendKind } from "../../../shell/backendChoice";
 import type { ListViewProps } from "../../../shell/frame/viewContext";
+import { keyBelongsToControl } from "../../../shell/keys";
 import { Pill } from "../../../shell/kit/bars";
 import { DataGrid, type Column } from "../../../shell/kit/DataGrid";
 import { missing } from "../../../shell/kit/format";
@@ -80,8 +81,9 @@ export function TimelineSection({ ctx }: ListViewProps) {
   const clearDispute = (e: EventView) => void actions.setDispute(e, false, null);
   const openEdit = (e: EventView) => canEdit && setSheet({ kind: "edit", event: e });
   const menu = (list: EventView[]) => timelineMenu(list, { ctx, canEdit, sample, open: setSheet, clearDispute });
+  // Enter on the grid edits the one chosen event; a button or field inside it keeps its own Enter.
   const onEnter = (event: KeyboardEvent) => {
-    if (event.key === "Enter" && single) openEdit(single);
+    if (event.key === "Enter" && single && !keyBelongsToControl(event)) openEdit(single);
   };
 
   const remove = (list: EventView[]) =>
