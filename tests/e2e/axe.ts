@@ -91,14 +91,17 @@ async function runAxe(page: Page): Promise<Finding[]> {
       const engine = (window as unknown as { axe: typeof axe }).axe;
       const root = document.documentElement.style;
       root.setProperty("--linen", "none");
-      const result = await engine.run(document, { runOnly: { type: "rule", values: rules }, resultTypes: ["violations"] }).finally(() => root.removeProperty("--linen"));
+      // elementRef: each finding keeps the element itself, since a list that draws its rows anew may no
+      // longer have one where the finding's selector points by the time the findings are read
+      const result = await engine
+        .run(document, { runOnly: { type: "rule", values: rules }, resultTypes: ["violations"], elementRef: true })
+        .finally(() => root.removeProperty("--linen"));
       const found: Finding[] = [];
       for (const violation of result.violations) {
         for (const node of violation.nodes) {
           if (!impacts.includes(node.impact ?? "")) continue;
           const target = node.target.join(" ");
-          const element = document.querySelector(String(node.target[0]));
-          if (exceptions.some((e) => e.rule === violation.id && element?.matches(e.selector))) continue;
+          if (exceptions.some((e) => e.rule === violation.id && node.element?.matches(e.selector))) continue;
           const contrast = node.any.find((check) => check.id === "color-contrast")?.data as
             | { contrastRatio: number; fgColor: string; bgColor: string; expectedContrastRatio: string }
             | undefined;
