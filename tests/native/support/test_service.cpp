@@ -4,8 +4,10 @@
 #include <netinet/in.h>
 #include <openssl/evp.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -384,7 +386,17 @@ void TestService::cut_connection(const httplib::Request& request, std::string_vi
     if (::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &length) != 0) continue;
     if (ntohs(local.sin_port) != port_ || ntohs(peer.sin_port) != request.remote_port) continue;
     if (!last_bytes.empty()) (void)!::send(fd, last_bytes.data(), last_bytes.size(), MSG_NOSIGNAL);
-    ::shutdown(fd, SHUT_RDWR);
+    // Only the way out is shut, and the rest of the body is read and dropped. A socket that stops
+    // reading leaves the client sending into a closed window, and it may then learn of the cut only
+    // when a zero-window probe finds the socket gone, which can take minutes. Read on, the client
+    // sends its last byte, meets the answer that breaks off, and closes its end. The time limit only
+    // bounds a client that would do neither.
+    ::shutdown(fd, SHUT_WR);
+    const timeval limit{.tv_sec = 30, .tv_usec = 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    std::array<char, 65536> dropped{};
+    while (::recv(fd, dropped.data(), dropped.size(), 0) > 0) {
+    }
   }
 }
 
