@@ -2,6 +2,7 @@ import { describe, expect, inject, test } from "vitest";
 import type { Page } from "playwright-core";
 import { newContext, openPage, screenshotPath, sharedBrowser } from "./browser";
 import { focusRing, holdsFocus, openRow, pressUntilFocused, ringCount, ringOf, rows, toasts, view } from "./locators";
+import { rail } from "./sample-case";
 import { nestedControls } from "./structure";
 
 const browser = sharedBrowser();
@@ -10,7 +11,6 @@ const caseWindow = (matter: string) => `${inject("baseUrl")}/index.html?view=cas
 const tabs = (page: Page) => page.getByRole("tab").allTextContents();
 const active = (page: Page) => page.locator('[role="tab"][aria-selected="true"]').textContent();
 const navItem = (page: Page, label: string) => page.locator(".nav-item", { hasText: label });
-const rail = (page: Page, group: string) => page.getByRole("button", { name: group, exact: true });
 
 /** The tab's box in the strip, which holds the tab and its close button side by side. */
 const tabBox = (page: Page, title: string) => page.locator(".tabstrip .tab").filter({ has: page.getByRole("tab", { name: title, exact: true }) });

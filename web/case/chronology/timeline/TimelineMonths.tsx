@@ -1,6 +1,7 @@
 import { TriangleAlert } from "lucide-react";
 import { useEffect, useId, useMemo, useRef, useState, type KeyboardEvent, type MouseEvent } from "react";
 import type { ViewContext } from "../../../shell/frame/viewContext";
+import { keyBelongsToControl } from "../../../shell/keys";
 import { Pill } from "../../../shell/kit/bars";
 import { ContextMenu, type MenuEntry } from "../../../shell/kit/ContextMenu";
 import { EvidenceChips } from "../shared/pieces";
@@ -62,7 +63,7 @@ export function TimelineMonths({ ctx, events, loading, empty, selection, onSelec
   const pick = (i: number) => onSelection([order[Math.max(0, Math.min(order.length - 1, i))]!.id]);
   const onKey = (event: KeyboardEvent) => {
     // the list's keys are for the list itself, never for a control that may sit in it
-    if (event.target !== event.currentTarget) return;
+    if (keyBelongsToControl(event)) return;
     if (event.key === "ArrowDown") pick(at < 0 ? 0 : at + 1);
     else if (event.key === "ArrowUp") pick(at < 0 ? 0 : at - 1);
     else if (event.key === "Home") pick(0);
