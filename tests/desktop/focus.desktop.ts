@@ -1,16 +1,20 @@
 import { afterAll, beforeAll, describe, expect, inject, test } from "vitest";
-import { execFileSync, spawn, type ChildProcess } from "node:child_process";
+import { execFileSync, spawn, spawnSync, type ChildProcess } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { deadlines, waitFor as waitUntil } from "../deadlines";
-import { waitFor } from "./webdriver";
+import { pageActions } from "./support/pages";
+import { newSession, waitFor, type Session } from "./webdriver";
 
 // The keyboard focus of the real windows stays in their pages. WebKit keeps Tab inside a page that
-// WebDriver drives, so these tests start the program as a person does and follow what a screen reader
-// hears: the focus events of the accessibility bus, each inside a page or not.
+// WebDriver drives, so the first part starts the program as a person does and follows what a screen
+// reader hears: the focus events of the accessibility bus, each inside a page or not. The second part
+// reads the pages' own focus through WebDriver.
 
 const xdotool = (...args: string[]) => execFileSync("xdotool", args, { encoding: "utf8" });
+/** The windows on the display that are shown (a menu that opens is one more). */
+const shownWindows = () => spawnSync("xdotool", ["search", "--onlyvisible", "--name", ""], { encoding: "utf8" }).stdout.split("\n").filter(Boolean);
 
 interface Focused {
   role: string;
@@ -85,5 +89,67 @@ describe("the program as a person starts it", () => {
       expect(focused.every((f) => f.inPage), JSON.stringify(focused)).toBe(true);
       expect(focused.at(-1)?.role).toBe("push button");
     }
+  });
+
+  test("a window opened by its accelerator, and its menu bar closed with Escape, leave the focus in the page where it was", async () => {
+    const opened = heard.length;
+    const before = shownWindows();
+    xdotool("key", "--clearmodifiers", "ctrl+comma");
+    // The preferences window opens as "Settings"; its page names it after the pane it has drawn.
+    const named = (window: string) => spawnSync("xdotool", ["getwindowname", window], { encoding: "utf8" }).stdout.trim();
+    await waitFor(async () => shownWindows().filter((w) => !before.includes(w)).map(named).find((name) => name !== "" && name !== "Settings"), "the preferences page");
+    const first = (await pressUntilInPage("Tab")).at(-1);
+    // Round the page from its first control to its last, and one back.
+    const last = (await pressUntilInPage("shift+Tab")).at(-1);
+    expect(last?.name).not.toBe(first?.name);
+    const beforeLast = (await pressUntilInPage("shift+Tab")).at(-1);
+    expect(beforeLast?.name).not.toBe(last?.name);
+
+    const menuOpened = heard.length;
+    xdotool("key", "--clearmodifiers", "F10");
+    await waitFor(async () => focusedSince(menuOpened).find((f) => f.role === "menu"), "the menu bar's focus");
+    xdotool("key", "--clearmodifiers", "Escape");
+    // The next key goes on from where the page was.
+    expect(await pressUntilInPage("Tab")).toEqual([last]);
+    expect(focusedSince(opened).filter((f) => !f.inPage && f.role !== "menu")).toEqual([]);
+  });
+});
+
+describe("the pages' focus through WebDriver", () => {
+  let session: Session;
+  const page = pageActions(() => session);
+  const hasFocus = () => page.until<boolean>("return document.hasFocus() || null", "the page's focus");
+
+  beforeAll(async () => {
+    session = await newSession(inject("driverUrl"), inject("programPath"));
+    await page.until<string>("return window.halvanto && window.halvanto.label", "the bridge");
+  });
+
+  afterAll(async () => {
+    await session?.close();
+  });
+
+  test("a case window and the preferences window take the focus in their pages as they open", async () => {
+    await page.openCase("meridian", "Meridian Supply v. Castellan Foods");
+    expect(await hasFocus()).toBe(true);
+    await session.executeAsync(`const done = arguments[0];
+      window.halvanto.invoke("open_prefs", { pane: null, matterId: null }).then(done, done);`);
+    await session.switchTo(await page.windowOf("prefs"));
+    expect(await hasFocus()).toBe(true);
+  });
+
+  test("after F10 and Escape the page keeps its focused control, and the next Tab goes on from it", async () => {
+    await session.switchTo(await page.windowOf("case-meridian"));
+    await session.execute(`window.halvanto.service("window", "setFocus"); return null;`);
+    const [first, second] = ['.rail-btn[aria-label="Case"]', '.rail-btn[aria-label="Proof"]'];
+    await page.until<boolean>(`const b = document.querySelector(arguments[0]); if (!b || !document.hasFocus()) return null; b.focus(); return document.activeElement === b || null;`, "the first rail button's focus", first);
+    const before = shownWindows().length;
+    xdotool("key", "--clearmodifiers", "F10");
+    await waitFor(async () => shownWindows().length > before || undefined, "the menu to open");
+    xdotool("key", "--clearmodifiers", "Escape");
+    await waitFor(async () => shownWindows().length === before || undefined, "the menu to close");
+    expect(await session.execute("return document.activeElement === document.querySelector(arguments[0]) && document.hasFocus()", first)).toBe(true);
+    xdotool("key", "--clearmodifiers", "Tab");
+    expect(await page.until<boolean>("return document.activeElement === document.querySelector(arguments[0]) || null", "Tab to the next rail button", second)).toBe(true);
   });
 });

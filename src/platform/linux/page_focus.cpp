@@ -74,6 +74,11 @@ void keep_focus_in_page(GtkWindow* window, WebKitWebView* view) {
                          [](gpointer data) { delete static_cast<PageFocus*>(data); });
   g_signal_connect(view, "key-press-event", G_CALLBACK(on_key_press), focus);
   g_signal_connect(window, "focus", G_CALLBACK(on_focus), focus);
+  // The view's own accessible only holds the page's. GTK reports it as the focused object whenever the
+  // view gets the focus back (a window opened or brought forward, the menu bar closed), and a screen
+  // reader speaks it as an unnamed container that is not available. Marked redundant, it is passed
+  // over: what has the focus is the page's focused control.
+  atk_object_set_role(gtk_widget_get_accessible(GTK_WIDGET(view)), ATK_ROLE_REDUNDANT_OBJECT);
 }
 
 }  // namespace hv::linux_shell

@@ -2,7 +2,7 @@
 // the focus (the menu bar is reached by F10 and gives the focus back when it closes), so Tab past the
 // page's last control and Shift+Tab before its first go round to the page's other end, as the page's own
 // Tab order does everywhere else, instead of through GTK's focus chain back to a view with nothing
-// focused in it.
+// focused in it. Nor is the view itself ever reported to assistive technologies as what has the focus.
 #pragma once
 
 #include <gtk/gtk.h>
