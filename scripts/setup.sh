@@ -15,6 +15,7 @@ packages=(
   clang-format-19 clang-tidy-19                                            # format and static checks
   xvfb xauth dbus dbus-x11 gnome-keyring webkit2gtk-driver                 # the real window under test
   xdotool python3-gi gir1.2-gtk-3.0                                        # keys, menu clicks, file drops
+  at-spi2-core gir1.2-atspi-2.0                                            # the accessibility bus and its focus events
   chromium imagemagick poppler-utils libcairo2-dev                         # browser tests, screenshots, fixtures
   python3-docx                                                             # reading saved Word files back in tests
   gstreamer1.0-libav                                                       # common audio and video codecs (AAC, H.264)

@@ -12,6 +12,7 @@
 #include "platform/linux/file_drop.h"
 #include "platform/linux/first_paint.h"
 #include "platform/linux/media_server.h"
+#include "platform/linux/page_focus.h"
 #include "platform/linux/printing.h"
 #include "platform/linux/uri_schemes.h"
 #include "platform/linux/webkit_ptr.h"
@@ -135,6 +136,7 @@ std::optional<std::string> GtkShell::build_window(const WindowSpec& spec) {
   gtk_container_add(GTK_CONTAINER(native->window), native->box);
   if (menu_.built()) menu_.attach(*native, GTK_BOX(native->box));
   attach_file_drop(*this, *native);
+  keep_focus_in_page(GTK_WINDOW(native->window), native->view);
   g_signal_connect(native->window, "delete-event", G_CALLBACK(on_delete), native.get());
   g_signal_connect(native->window, "map-event", G_CALLBACK(on_map), native.get());
   g_signal_connect(native->window, "destroy", G_CALLBACK(on_destroy), native.get());
