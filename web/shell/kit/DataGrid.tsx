@@ -4,12 +4,15 @@ import { useEffect, useLayoutEffect, useMemo, useRef, useState, type KeyboardEve
 import { modKey } from "../environment";
 import { keyBelongsToControl } from "../keys";
 import { ContextMenu, type MenuEntry } from "./ContextMenu";
+import { useItemIds } from "./itemIds";
 import { StateRow } from "./StateRow";
 import { fitColumns, keySelect, nextSort, pressRow, sortRows, type GridKey, type GridSelection, type SortDir, type SortValue } from "./gridLogic";
 
 // The list grid of every section: fitted columns, sorting, multi-selection
 // with mouse and keys, a context menu, and virtualised rows so that render
-// cost follows the visible rows rather than the list.
+// cost follows the visible rows rather than the list. The grid keeps the
+// keyboard's focus while its keys move the selection, and names its current
+// row in aria-activedescendant so that a screen reader says each move.
 
 export interface Column<R> {
   key: string;
@@ -57,6 +60,7 @@ export function DataGrid<R>(props: DataGridProps<R>) {
   const [width, setWidth] = useState<number | null>(null);
   const [sort, setSort] = useState(props.defaultSort);
   const [menuAt, setMenuAt] = useState<{ x: number; y: number } | null>(null);
+  const rowId = useItemIds();
 
   useLayoutEffect(() => {
     const el = scroller.current;
@@ -141,6 +145,11 @@ export function DataGrid<R>(props: DataGridProps<R>) {
     return own.length && extra.length ? [...own, "sep", ...extra] : [...own, ...extra];
   };
 
+  // The current row is named only while it is drawn: a row scrolled out of the rendered range, or
+  // filtered away, is no element of the page. Moving scrolls it in, and then it is named.
+  const items = virtual.getVirtualItems();
+  const current = !loading && last !== undefined && items.some((item) => item.index === indexOf.get(last)) ? rowId(last) : undefined;
+
   const body = loading ? (
     <StateRow className="grid-state" height={200}>
       Loading…
@@ -151,13 +160,14 @@ export function DataGrid<R>(props: DataGridProps<R>) {
     </StateRow>
   ) : (
     <div className="grid-rows" style={{ height: virtual.getTotalSize(), minWidth: width === null ? minWidth : undefined }}>
-      {virtual.getVirtualItems().map((item) => {
+      {items.map((item) => {
         const row = ordered[item.index]!;
         const id = order[item.index]!;
         const isSelected = selected.has(id);
         return (
           <div
             key={id}
+            id={rowId(id)}
             role="row"
             aria-selected={isSelected}
             aria-rowindex={item.index + 2}
@@ -187,11 +197,13 @@ export function DataGrid<R>(props: DataGridProps<R>) {
       aria-multiselectable
       // while it loads, the grid does not know how many rows it will have
       aria-rowcount={loading ? -1 : ordered.length + 1}
+      aria-activedescendant={current}
       tabIndex={0}
       onKeyDown={onKey}
       onContextMenu={(e) => {
         e.preventDefault();
-        if (selection.length > 0) setMenuAt({ x: e.clientX, y: e.clientY });
+        // a grid with neither actions nor items of its own has no menu to open
+        if (selection.length > 0 && menuEntries().length > 0) setMenuAt({ x: e.clientX, y: e.clientY });
       }}
     >
       {(ordered.length > 0 || loading) && (

@@ -1,0 +1,133 @@
+import { describe, expect, inject, test } from "vitest";
+import type { BrowserContext, Locator, Page } from "playwright-core";
+import { quietSpell } from "../deadlines";
+import { newContext, openPage, sharedBrowser } from "./browser";
+import { rows, view } from "./locators";
+
+// The keyboard in the kit's grids as a screen reader follows it: a grid keeps the focus while its keys
+// move the selection, and names its current row.
+
+const browser = sharedBrowser();
+const at = (query: string) => `${inject("baseUrl")}/index.html?${query}`;
+
+/**
+ * What `list` names in aria-activedescendant: the named element's role, the text of its first part (a
+ * row's first cell, an entry's label) and its aria-selected; null when it names nothing, and
+ * "missing …" when the name leads to no element inside it or inside the list it controls.
+ */
+const told = (list: Locator) =>
+  list.evaluate((element) => {
+    const id = element.getAttribute("aria-activedescendant");
+    if (id === null) return null;
+    const named = document.getElementById(id);
+    const controlled = document.getElementById(element.getAttribute("aria-controls") ?? "");
+    if (!named || !(element.contains(named) || controlled?.contains(named))) return `missing ${id}`;
+    return { role: named.getAttribute("role"), text: (named.firstElementChild ?? named).textContent, selected: named.getAttribute("aria-selected") };
+  });
+
+/**
+ * Watches `list` from now on and answers a function that gives every name its aria-activedescendant
+ * held, at any change of it or of the rows, that led to no element inside it.
+ */
+async function strayNames(list: Locator): Promise<() => Promise<string[]>> {
+  const strays = await list.evaluateHandle((element) => {
+    const found: string[] = [];
+    const check = () => {
+      const id = element.getAttribute("aria-activedescendant");
+      if (id !== null && !element.contains(document.getElementById(id))) found.push(id);
+    };
+    new MutationObserver(check).observe(element, { attributes: true, attributeFilter: ["aria-activedescendant"], childList: true, subtree: true });
+    return found;
+  });
+  return () => strays.jsonValue();
+}
+
+/** Whether the focus is on `target` itself. */
+const focused = (target: Locator) => target.evaluate((e) => e === document.activeElement);
+
+type Appearance = "light" | "dark";
+
+/** The sample case's window in a fresh profile, in the appearance (stored before the page's script runs), and allowed the clipboard. */
+async function caseWindow(appearance: Appearance = "light"): Promise<{ context: BrowserContext; page: Page }> {
+  const context = await newContext(browser(), { viewport: { width: 1280, height: 800 }, colorScheme: appearance, permissions: ["clipboard-read", "clipboard-write"] });
+  await context.addInitScript((theme) => localStorage.setItem("hv.theme", theme), appearance);
+  const page = await context.newPage();
+  await page.goto(at("view=case&matter=meridian"));
+  await expect.poll(() => page.getByRole("tab").allTextContents()).toEqual(["Overview", "Evidence"]);
+  return { context, page };
+}
+
+/** The case window with its Evidence tab shown, and the tab's grid once its rows are drawn. */
+async function evidenceGrid(appearance: Appearance) {
+  const { context, page } = await caseWindow(appearance);
+  await page.getByRole("tab", { name: "Evidence" }).click();
+  await expect.poll(() => rows(page).count()).toBeGreaterThan(1);
+  return { context, page, grid: view(page).getByRole("grid", { name: "Evidence" }) };
+}
+
+describe("grids and lists name their current item", () => {
+  test("Down, Up, Home, End and Shift move what a grid names, always a row that is drawn", async () => {
+    const page = await openPage(browser(), `${inject("baseUrl")}/gallery/index.html?rows=20000`);
+    const grid = page.getByRole("grid", { name: "Evidence" });
+    const code = async () => ((await told(grid)) as { text: string } | null)?.text ?? null;
+    await grid.focus();
+    const strays = await strayNames(grid);
+    expect(await told(grid)).toBeNull();
+    await page.keyboard.press("ArrowDown");
+    expect(await told(grid)).toEqual({ role: "row", text: "MSC-100001", selected: "true" });
+    await page.keyboard.press("ArrowDown");
+    await page.keyboard.press("ArrowDown");
+    await page.keyboard.press("ArrowUp");
+    expect(await code()).toBe("MSC-100002");
+    // the last row is drawn only once it has scrolled in; until then the grid names no row
+    await page.keyboard.press("End");
+    await expect.poll(code).toBe("MSC-120000");
+    await page.keyboard.press("Home");
+    await expect.poll(code).toBe("MSC-100001");
+    await page.keyboard.press("Shift+ArrowDown");
+    expect(await told(grid)).toEqual({ role: "row", text: "MSC-100002", selected: "true" });
+    expect(await grid.locator('[role="row"][aria-selected="true"]').count()).toBe(2);
+    await page.keyboard.press("Escape");
+    expect(await told(grid)).toBeNull();
+    expect(await strays()).toEqual([]);
+    await page.close();
+  });
+
+  test("a row the filter takes away is no longer named; it is named again when it comes back", async () => {
+    const { context, page, grid } = await evidenceGrid("light");
+    await grid.focus();
+    await page.keyboard.press("ArrowDown");
+    expect(await told(grid)).toEqual({ role: "row", text: "MSC-000101", selected: "true" });
+    const strays = await strayNames(grid);
+    const filter = view(page).getByPlaceholder("Filter");
+    await filter.fill("lot 22");
+    await expect.poll(() => rows(page).filter({ hasText: "MSC-000101" }).count()).toBe(0);
+    expect(await rows(page).count()).toBeGreaterThan(0);
+    expect(await told(grid)).toBeNull();
+    await filter.fill("");
+    await expect.poll(() => rows(page).count()).toBeGreaterThan(2);
+    expect(await told(grid)).toEqual({ role: "row", text: "MSC-000101", selected: "true" });
+    expect(await strays()).toEqual([]);
+    await context.close();
+  });
+
+  test("the AI use grid's keys move its selection, and it opens no empty menu", async () => {
+    const page = await openPage(browser(), at("view=prefs&pane=ai&matter=meridian"));
+    const grid = page.getByRole("grid", { name: "AI use by person" });
+    await expect.poll(() => grid.locator('.grid-rows [role="row"]').count()).toBeGreaterThan(1);
+    const people = await grid.locator('.grid-rows [role="row"] [role="gridcell"]:first-child').allTextContents();
+    await grid.focus();
+    await page.keyboard.press("ArrowDown");
+    expect(await told(grid)).toEqual({ role: "row", text: people[0], selected: "true" });
+    await page.keyboard.press("ArrowDown");
+    expect(await told(grid)).toEqual({ role: "row", text: people[1], selected: "true" });
+    // the grid acts on nothing: it has no menu to offer
+    await page.keyboard.press("Shift+F10");
+    await quietSpell();
+    expect(await page.getByRole("menu").count()).toBe(0);
+    expect(await focused(grid)).toBe(true);
+    await page.close();
+  });
+
+
+});
