@@ -1,11 +1,13 @@
 import { describe, expect, inject, test } from "vitest";
 import type { BrowserContext, Locator, Page } from "playwright-core";
 import { quietSpell } from "../deadlines";
-import { newContext, openPage, sharedBrowser } from "./browser";
-import { rows, view } from "./locators";
+import { newContext, openPage, screenshotPath, sharedBrowser } from "./browser";
+import { focusRing, ringCount, ringOf, rows, toasts, view } from "./locators";
+import { openSection } from "./sample-case";
 
-// The keyboard in the kit's grids as a screen reader follows it: a grid keeps the focus while its keys
-// move the selection, and names its current row.
+// The keyboard in the kit's grids and menus as a screen reader follows it: a menu takes the focus,
+// names the entry its arrows are on and gives the focus back to its opener; a grid keeps the focus
+// while its keys move the selection, and names its current row.
 
 const browser = sharedBrowser();
 const at = (query: string) => `${inject("baseUrl")}/index.html?${query}`;
@@ -64,6 +66,129 @@ async function evidenceGrid(appearance: Appearance) {
   await expect.poll(() => rows(page).count()).toBeGreaterThan(1);
   return { context, page, grid: view(page).getByRole("grid", { name: "Evidence" }) };
 }
+
+describe("menus take the focus, tell their entry and give the focus back", () => {
+  interface MenuCase {
+    name: string;
+    /** Opens the section and puts the focus on the opener; the menu opens with `openKey`. */
+    ready: (page: Page) => Promise<Locator>;
+    openKey: string;
+    /** Whether the opener is a button that says it opens a menu, and whether it is open. */
+    menuButton: boolean;
+    menuName: string;
+    /** The first and the last enabled entries: Down from none goes to the first, Up from the first wraps to the last. */
+    first: string;
+    last: string;
+    /** An entry that acts in place, and how the test sees that it ran. */
+    choose: string;
+    ran: (page: Page, context: BrowserContext) => Promise<unknown>;
+  }
+
+  const gridRow = async (page: Page, section: [string, string], grid: string) => {
+    await openSection(page, ...section);
+    const opener = view(page).getByRole("grid", { name: grid });
+    await expect.poll(() => rows(page).count()).toBeGreaterThan(1);
+    await opener.focus();
+    await page.keyboard.press("ArrowDown");
+    await expect.poll(() => told(opener)).toMatchObject({ role: "row", selected: "true" });
+    return opener;
+  };
+
+  const cases: MenuCase[] = [
+    {
+      name: "an evidence row's menu",
+      ready: (page) => gridRow(page, ["Proof", "Evidence"], "Evidence"),
+      openKey: "Shift+F10",
+      menuButton: false,
+      menuName: "Evidence",
+      first: "Open",
+      last: "Copy Code",
+      choose: "Mark Work Product",
+      ran: (page) => expect.poll(() => toasts(page)).toContain("Marked MSC-000101 work product"),
+    },
+    {
+      name: "a fact row's menu",
+      ready: (page) => gridRow(page, ["Case", "Facts"], "Facts"),
+      openKey: "Shift+F10",
+      menuButton: false,
+      menuName: "Facts",
+      first: "Open",
+      last: "Copy Fact",
+      choose: "Copy Fact",
+      ran: (page) => expect.poll(() => page.evaluate(() => navigator.clipboard.readText())).toMatch(/^Fact 1: /),
+    },
+    {
+      name: "the avatar menu",
+      ready: async (page) => {
+        const avatar = page.getByRole("button", { name: "Dana Whitlock", exact: true });
+        await avatar.focus();
+        return avatar;
+      },
+      openKey: "Enter",
+      menuButton: true,
+      menuName: "Dana Whitlock",
+      // the first entry, the user's name and role, is disabled: the keys pass over it
+      first: "Settings…",
+      last: "Sign Out",
+      choose: "Settings…",
+      ran: (_page, context) => expect.poll(() => context.pages().map((p) => new URL(p.url()).searchParams.get("view"))).toContain("prefs"),
+    },
+  ];
+
+  test.each(cases)("$name", async ({ ready, openKey, menuButton, menuName, first, last, choose, ran }) => {
+    const { context, page } = await caseWindow();
+    const opener = await ready(page);
+    const menu = page.getByRole("menu", { name: menuName });
+    const entry = async () => ((await told(menu)) as { text: string } | null)?.text ?? null;
+
+    await page.keyboard.press(openKey);
+    await expect.poll(() => focused(menu)).toBe(true);
+    const expanded = () => Promise.all([opener.getAttribute("aria-haspopup"), opener.getAttribute("aria-expanded")]);
+    expect(await expanded()).toEqual(menuButton ? ["menu", "true"] : [null, null]);
+    // nothing is highlighted at first; the arrows move over the enabled entries and wrap
+    expect(await told(menu)).toBeNull();
+    await page.keyboard.press("ArrowDown");
+    expect(await told(menu)).toEqual({ role: "menuitem", text: first, selected: null });
+    await page.keyboard.press("ArrowUp");
+    expect(await entry()).toBe(last);
+    await page.keyboard.press("Escape");
+    expect(await menu.count()).toBe(0);
+    await expect.poll(() => focused(opener)).toBe(true);
+    expect(await expanded()).toEqual(menuButton ? ["menu", "false"] : [null, null]);
+
+    // Tab leaves the menu as Escape does, back to the opener rather than on into the page
+    await page.keyboard.press(openKey);
+    await expect.poll(() => focused(menu)).toBe(true);
+    await page.keyboard.press("Tab");
+    expect(await menu.count()).toBe(0);
+    await expect.poll(() => focused(opener)).toBe(true);
+
+    await page.keyboard.press(openKey);
+    await expect.poll(() => focused(menu)).toBe(true);
+    for (let n = 0; n < 20 && (await entry()) !== choose; n++) await page.keyboard.press("ArrowDown");
+    expect(await entry()).toBe(choose);
+    await page.keyboard.press("Enter");
+    expect(await menu.count()).toBe(0);
+    await ran(page, context);
+    await expect.poll(() => focused(opener)).toBe(true);
+    await context.close();
+  });
+
+  test.each(["light", "dark"] as const)("a menu opened from the keys draws one ring, on the entry the arrows chose (%s)", async (appearance) => {
+    const { context, page, grid } = await evidenceGrid(appearance);
+    await grid.focus();
+    await page.keyboard.press("ArrowDown");
+    await page.keyboard.press("Shift+F10");
+    const menu = page.getByRole("menu", { name: "Evidence" });
+    await expect.poll(() => focused(menu)).toBe(true);
+    // the menu holds the focus but draws no ring of its own: the keyboard's place is its entry
+    expect([await ringOf(menu), await ringCount(page)]).toEqual(["none", 0]);
+    await page.keyboard.press("ArrowDown");
+    expect([await ringOf(menu.getByRole("menuitem").first()), await ringCount(page)]).toEqual([focusRing[appearance], 1]);
+    await page.screenshot({ path: screenshotPath(`keys-menu-evidence-${appearance}`) });
+    await context.close();
+  });
+});
 
 describe("grids and lists name their current item", () => {
   test("Down, Up, Home, End and Shift move what a grid names, always a row that is drawn", async () => {

@@ -227,7 +227,7 @@ export function DataGrid<R>(props: DataGridProps<R>) {
         </div>
       )}
       {body}
-      {menuAt && <ContextMenu x={menuAt.x} y={menuAt.y} items={menuEntries()} close={() => setMenuAt(null)} />}
+      {menuAt && <ContextMenu x={menuAt.x} y={menuAt.y} items={menuEntries()} close={() => setMenuAt(null)} label={label} />}
     </div>
   );
 }
