@@ -2,12 +2,13 @@ import { describe, expect, inject, test } from "vitest";
 import type { BrowserContext, Locator, Page } from "playwright-core";
 import { quietSpell } from "../deadlines";
 import { newContext, openPage, screenshotPath, sharedBrowser } from "./browser";
-import { focusRing, ringCount, ringOf, rows, toasts, view } from "./locators";
+import { focusRing, inspector, ringCount, ringOf, rows, toasts, view } from "./locators";
 import { openSection } from "./sample-case";
 
 // The keyboard in the kit's grids and menus as a screen reader follows it: a menu takes the focus,
 // names the entry its arrows are on and gives the focus back to its opener; a grid keeps the focus
-// while its keys move the selection, and names its current row.
+// while its keys move the selection, and names its current row; a sortable column heading is a
+// button that Tab reaches and Enter and Space press.
 
 const browser = sharedBrowser();
 const at = (query: string) => `${inject("baseUrl")}/index.html?${query}`;
@@ -186,6 +187,65 @@ describe("menus take the focus, tell their entry and give the focus back", () =>
     await page.keyboard.press("ArrowDown");
     expect([await ringOf(menu.getByRole("menuitem").first()), await ringCount(page)]).toEqual([focusRing[appearance], 1]);
     await page.screenshot({ path: screenshotPath(`keys-menu-evidence-${appearance}`) });
+    await context.close();
+  });
+});
+
+describe("sortable headings are buttons", () => {
+  const titles = (page: Page) => rows(page).locator('[role="gridcell"]:nth-child(2)').allTextContents();
+  const inOrder = (page: Page, texts: string[], dir: 1 | -1) =>
+    page.evaluate(
+      ([texts, dir]) => {
+        const order = new Intl.Collator(undefined, { numeric: true });
+        return texts.every((text, i) => i === 0 || dir * order.compare(texts[i - 1]!, text) <= 0);
+      },
+      [texts, dir] as const,
+    );
+
+  test.each(["light", "dark"] as const)("Tab reaches them, Enter and Space sort as a click does, and the grid keeps its own keys (%s)", async (appearance) => {
+    const { context, page, grid } = await evidenceGrid(appearance);
+    const header = (name: string) => grid.getByRole("columnheader", { name });
+    const sortOf = (name: string) => header(name).getAttribute("aria-sort");
+    expect(await sortOf("Date")).toBe("ascending");
+
+    // a row is chosen, so that a key the grid took from a heading would act on it; the rows scroll
+    // with a heading's keys as with any control's in the grid, so the inspector says which
+    const chosen = () => inspector(page).locator("h2").textContent();
+    await grid.focus();
+    await page.keyboard.press("ArrowDown");
+    await expect.poll(chosen).toBe("Supply Agreement, executed");
+    await page.keyboard.press("Tab");
+    await page.keyboard.press("Tab");
+    const title = header("Title").getByRole("button", { name: "Title" });
+    expect(await focused(title)).toBe(true);
+    expect([await ringOf(title), await ringCount(page)]).toEqual([focusRing[appearance], 1]);
+    await page.screenshot({ path: screenshotPath(`keys-sort-heading-${appearance}`) });
+
+    await page.keyboard.press("Enter");
+    await expect.poll(() => sortOf("Title")).toBe("ascending");
+    expect(await sortOf("Date")).toBeNull();
+    expect(await inOrder(page, await titles(page), 1)).toBe(true);
+    const ascending = await titles(page);
+    await page.keyboard.press(" ");
+    await expect.poll(() => sortOf("Title")).toBe("descending");
+    expect(await inOrder(page, await titles(page), -1)).toBe(true);
+    expect((await titles(page))[0]).not.toBe(ascending[0]);
+    // the heading's keys are its own: Enter opened no tab, Space no quick look, the arrows moved no row
+    for (const key of ["ArrowDown", "ArrowUp", "Home", "End"]) await page.keyboard.press(key);
+    expect([await focused(title), await chosen(), await page.getByRole("tab").allTextContents(), await page.getByRole("dialog").count()]).toEqual([
+      true,
+      "Supply Agreement, executed",
+      ["Overview", "Evidence"],
+      0,
+    ]);
+
+    // a press sorts as before and leaves the focus on the grid with no ring, so the arrows move its rows
+    await header("Code").click();
+    await expect.poll(() => sortOf("Code")).toBe("ascending");
+    expect([await focused(grid), await ringCount(page)]).toEqual([true, 0]);
+    await page.screenshot({ path: screenshotPath(`keys-sort-click-${appearance}`) });
+    await page.keyboard.press("Home");
+    await expect.poll(() => told(grid)).toEqual({ role: "row", text: "CFL-000101", selected: "true" });
     await context.close();
   });
 });

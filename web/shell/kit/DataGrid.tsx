@@ -210,17 +210,37 @@ export function DataGrid<R>(props: DataGridProps<R>) {
         <div className="grid-row head" role="row" aria-rowindex={1} style={{ gridTemplateColumns: template, minWidth: width === null ? minWidth : undefined }}>
           {shown.map((c) => {
             const dir = sort?.key === c.key ? sort.dir : undefined;
+            const heading = (
+              <>
+                {c.label}
+                {dir === "asc" && <ArrowUp className="i" aria-hidden />}
+                {dir === "desc" && <ArrowDown className="i" aria-hidden />}
+              </>
+            );
             return (
               <div
                 key={c.key}
                 role="columnheader"
                 aria-sort={dir === "asc" ? "ascending" : dir === "desc" ? "descending" : undefined}
                 className={[c.sort && "sortable", c.align === "right" && "right"].filter(Boolean).join(" ") || undefined}
-                onClick={c.sort ? () => setSort(nextSort(sort, c.key)) : undefined}
               >
-                {c.label}
-                {dir === "asc" && <ArrowUp className="i" aria-hidden />}
-                {dir === "desc" && <ArrowDown className="i" aria-hidden />}
+                {/* a button, so that Tab reaches the sort and Enter and Space press it, drawn as the plain heading */}
+                {c.sort ? (
+                  <button
+                    type="button"
+                    className="sort"
+                    // a press sorts and leaves the focus on the grid, as it always has, so the arrows go on moving its rows
+                    onMouseDown={(e) => {
+                      e.preventDefault();
+                      scroller.current?.focus({ preventScroll: true });
+                    }}
+                    onClick={() => setSort(nextSort(sort, c.key))}
+                  >
+                    <span>{heading}</span>
+                  </button>
+                ) : (
+                  heading
+                )}
               </div>
             );
           })}
