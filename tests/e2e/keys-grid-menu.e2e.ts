@@ -2,13 +2,13 @@ import { describe, expect, inject, test } from "vitest";
 import type { BrowserContext, Locator, Page } from "playwright-core";
 import { quietSpell } from "../deadlines";
 import { newContext, openPage, screenshotPath, sharedBrowser } from "./browser";
-import { focusRing, inspector, ringCount, ringOf, rows, toasts, view } from "./locators";
+import { focusRing, inspector, openRow, ringCount, ringOf, rows, status, toasts, view } from "./locators";
 import { openSection } from "./sample-case";
 
 // The keyboard in the kit's grids and menus as a screen reader follows it: a menu takes the focus,
-// names the entry its arrows are on and gives the focus back to its opener; a grid keeps the focus
-// while its keys move the selection, and names its current row; a sortable column heading is a
-// button that Tab reaches and Enter and Space press.
+// names the entry its arrows are on and gives the focus back to its opener; a grid, and every list
+// whose keys move a selection while it keeps the focus, names its current item; a sortable column
+// heading is a button that Tab reaches and Enter and Space press.
 
 const browser = sharedBrowser();
 const at = (query: string) => `${inject("baseUrl")}/index.html?${query}`;
@@ -314,5 +314,48 @@ describe("grids and lists name their current item", () => {
     await page.close();
   });
 
+  test("the case list names its selected case, from its filter field too", async () => {
+    const page = await openPage(browser(), at("stage=signin"));
+    await page.getByRole("button", { name: "Open the sample case" }).click();
+    const list = page.getByRole("grid", { name: "Cases" });
+    await expect.poll(() => list.locator(".case-row:not(.hd)").count()).toBe(4);
+    // the filter field holds the focus and steers the list: a combobox whose list is the grid
+    const field = page.getByRole("combobox", { name: "Filter" });
+    expect(await focused(field)).toBe(true);
+    const name = async () => {
+      const [byField, byList] = await Promise.all([told(field), told(list)]);
+      expect(byField).toEqual(byList);
+      return (byList as { text: string } | null)?.text ?? null;
+    };
+    expect(await told(list)).toMatchObject({ role: "row", selected: "true" });
+    expect(await name()).toMatch(/^Estate of Ruth Ashdown/);
+    await page.keyboard.press("ArrowDown");
+    expect(await name()).toMatch(/^Larkspur Dental Group/);
+    await page.keyboard.type("kestrel");
+    await expect.poll(name).toMatch(/^Kestrel Logistics/);
+    await page.keyboard.type("zzz");
+    await expect.poll(name).toBeNull();
+    await page.close();
+  });
 
+  test("the pleading reader names its selected paragraph", async () => {
+    const page = await openPage(browser(), at("view=case&matter=meridian"));
+    await openSection(page, "Discovery", "Pleadings");
+    await expect.poll(() => status(page)).toBe("4 pleadings");
+    await openRow(rows(page).filter({ hasText: "Complaint" }).first());
+    const list = view(page).getByRole("listbox", { name: "Pleadings" });
+    await expect.poll(() => list.getByRole("option").count()).toBe(88);
+    await list.focus();
+    expect(await told(list)).toBeNull();
+    await page.keyboard.press("ArrowDown");
+    expect(await told(list)).toEqual({ role: "option", text: "1.", selected: "true" });
+    await page.keyboard.press("End");
+    await expect.poll(() => told(list)).toEqual({ role: "option", text: "88.", selected: "true" });
+    // the first paragraph's words leave the last one out
+    const words = await list.getByRole("option").first().locator(".discovery-ptext").textContent();
+    await view(page).getByRole("searchbox", { name: "Filter" }).fill(words!);
+    await expect.poll(() => list.getByRole("option").count()).toBeLessThan(88);
+    expect(await told(list)).toBeNull();
+    await page.close();
+  });
 });
