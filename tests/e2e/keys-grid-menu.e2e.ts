@@ -6,17 +6,17 @@ import { focusRing, inspector, openRow, ringCount, ringOf, rows, status, toasts,
 import { openSection } from "./sample-case";
 
 // The keyboard in the kit's grids and menus as a screen reader follows it: a menu takes the focus,
-// names the entry its arrows are on and gives the focus back to its opener; a grid, and every list
-// whose keys move a selection while it keeps the focus, names its current item; a sortable column
-// heading is a button that Tab reaches and Enter and Space press.
+// gives it to the entry its arrows are on and back to its opener; a grid, and every list whose keys
+// move a selection while it keeps the focus, names its current item (a grid, its row's first cell);
+// a sortable column heading is a button that Tab reaches and Enter and Space press.
 
 const browser = sharedBrowser();
 const at = (query: string) => `${inject("baseUrl")}/index.html?${query}`;
 
 /**
  * What `list` names in aria-activedescendant: the named element's role, the text of its first part (a
- * row's first cell, an entry's label) and its aria-selected; null when it names nothing, and
- * "missing …" when the name leads to no element inside it or inside the list it controls.
+ * cell's content, an option's number) and whether it or its row is selected; null when it names
+ * nothing, and "missing …" when the name leads to no element inside it or inside the list it controls.
  */
 const told = (list: Locator) =>
   list.evaluate((element) => {
@@ -25,7 +25,15 @@ const told = (list: Locator) =>
     const named = document.getElementById(id);
     const controlled = document.getElementById(element.getAttribute("aria-controls") ?? "");
     if (!named || !(element.contains(named) || controlled?.contains(named))) return `missing ${id}`;
-    return { role: named.getAttribute("role"), text: (named.firstElementChild ?? named).textContent, selected: named.getAttribute("aria-selected") };
+    const selected = named.closest("[aria-selected]")?.getAttribute("aria-selected") ?? null;
+    return { role: named.getAttribute("role"), text: (named.firstElementChild ?? named).textContent, selected };
+  });
+
+/** The focused element's role and the text of its first part (a menu entry's label). */
+const focusedEntry = (page: Page) =>
+  page.evaluate(() => {
+    const element = document.activeElement;
+    return element && { role: element.getAttribute("role"), text: (element.firstElementChild ?? element).textContent };
   });
 
 /**
@@ -91,7 +99,7 @@ describe("menus take the focus, tell their entry and give the focus back", () =>
     await expect.poll(() => rows(page).count()).toBeGreaterThan(1);
     await opener.focus();
     await page.keyboard.press("ArrowDown");
-    await expect.poll(() => told(opener)).toMatchObject({ role: "row", selected: "true" });
+    await expect.poll(() => told(opener)).toMatchObject({ role: "gridcell", selected: "true" });
     return opener;
   };
 
@@ -140,18 +148,18 @@ describe("menus take the focus, tell their entry and give the focus back", () =>
     const { context, page } = await caseWindow();
     const opener = await ready(page);
     const menu = page.getByRole("menu", { name: menuName });
-    const entry = async () => ((await told(menu)) as { text: string } | null)?.text ?? null;
+    const entry = async () => (await focusedEntry(page))?.text ?? null;
 
     await page.keyboard.press(openKey);
     await expect.poll(() => focused(menu)).toBe(true);
     const expanded = () => Promise.all([opener.getAttribute("aria-haspopup"), opener.getAttribute("aria-expanded")]);
     expect(await expanded()).toEqual(menuButton ? ["menu", "true"] : [null, null]);
-    // nothing is highlighted at first; the arrows move over the enabled entries and wrap
-    expect(await told(menu)).toBeNull();
+    // nothing is highlighted at first; the arrows move the focus over the enabled entries and wrap
+    expect(await menu.locator(".mi.on").count()).toBe(0);
     await page.keyboard.press("ArrowDown");
-    expect(await told(menu)).toEqual({ role: "menuitem", text: first, selected: null });
+    expect(await focusedEntry(page)).toEqual({ role: "menuitem", text: first });
     await page.keyboard.press("ArrowUp");
-    expect(await entry()).toBe(last);
+    expect([await entry(), await menu.locator(".mi.on > span").first().textContent()]).toEqual([last, last]);
     await page.keyboard.press("Escape");
     expect(await menu.count()).toBe(0);
     await expect.poll(() => focused(opener)).toBe(true);
@@ -245,7 +253,7 @@ describe("sortable headings are buttons", () => {
     expect([await focused(grid), await ringCount(page)]).toEqual([true, 0]);
     await page.screenshot({ path: screenshotPath(`keys-sort-click-${appearance}`) });
     await page.keyboard.press("Home");
-    await expect.poll(() => told(grid)).toEqual({ role: "row", text: "CFL-000101", selected: "true" });
+    await expect.poll(() => told(grid)).toEqual({ role: "gridcell", text: "CFL-000101", selected: "true" });
     await context.close();
   });
 });
@@ -259,7 +267,7 @@ describe("grids and lists name their current item", () => {
     const strays = await strayNames(grid);
     expect(await told(grid)).toBeNull();
     await page.keyboard.press("ArrowDown");
-    expect(await told(grid)).toEqual({ role: "row", text: "MSC-100001", selected: "true" });
+    expect(await told(grid)).toEqual({ role: "gridcell", text: "MSC-100001", selected: "true" });
     await page.keyboard.press("ArrowDown");
     await page.keyboard.press("ArrowDown");
     await page.keyboard.press("ArrowUp");
@@ -270,7 +278,7 @@ describe("grids and lists name their current item", () => {
     await page.keyboard.press("Home");
     await expect.poll(code).toBe("MSC-100001");
     await page.keyboard.press("Shift+ArrowDown");
-    expect(await told(grid)).toEqual({ role: "row", text: "MSC-100002", selected: "true" });
+    expect(await told(grid)).toEqual({ role: "gridcell", text: "MSC-100002", selected: "true" });
     expect(await grid.locator('[role="row"][aria-selected="true"]').count()).toBe(2);
     await page.keyboard.press("Escape");
     expect(await told(grid)).toBeNull();
@@ -282,7 +290,7 @@ describe("grids and lists name their current item", () => {
     const { context, page, grid } = await evidenceGrid("light");
     await grid.focus();
     await page.keyboard.press("ArrowDown");
-    expect(await told(grid)).toEqual({ role: "row", text: "MSC-000101", selected: "true" });
+    expect(await told(grid)).toEqual({ role: "gridcell", text: "MSC-000101", selected: "true" });
     const strays = await strayNames(grid);
     const filter = view(page).getByPlaceholder("Filter");
     await filter.fill("lot 22");
@@ -291,7 +299,7 @@ describe("grids and lists name their current item", () => {
     expect(await told(grid)).toBeNull();
     await filter.fill("");
     await expect.poll(() => rows(page).count()).toBeGreaterThan(2);
-    expect(await told(grid)).toEqual({ role: "row", text: "MSC-000101", selected: "true" });
+    expect(await told(grid)).toEqual({ role: "gridcell", text: "MSC-000101", selected: "true" });
     expect(await strays()).toEqual([]);
     await context.close();
   });
@@ -303,9 +311,9 @@ describe("grids and lists name their current item", () => {
     const people = await grid.locator('.grid-rows [role="row"] [role="gridcell"]:first-child').allTextContents();
     await grid.focus();
     await page.keyboard.press("ArrowDown");
-    expect(await told(grid)).toEqual({ role: "row", text: people[0], selected: "true" });
+    expect(await told(grid)).toEqual({ role: "gridcell", text: people[0], selected: "true" });
     await page.keyboard.press("ArrowDown");
-    expect(await told(grid)).toEqual({ role: "row", text: people[1], selected: "true" });
+    expect(await told(grid)).toEqual({ role: "gridcell", text: people[1], selected: "true" });
     // the grid acts on nothing: it has no menu to offer
     await page.keyboard.press("Shift+F10");
     await quietSpell();
@@ -327,7 +335,7 @@ describe("grids and lists name their current item", () => {
       expect(byField).toEqual(byList);
       return (byList as { text: string } | null)?.text ?? null;
     };
-    expect(await told(list)).toMatchObject({ role: "row", selected: "true" });
+    expect(await told(list)).toMatchObject({ role: "gridcell", selected: "true" });
     expect(await name()).toMatch(/^Estate of Ruth Ashdown/);
     await page.keyboard.press("ArrowDown");
     expect(await name()).toMatch(/^Larkspur Dental Group/);

@@ -1,11 +1,11 @@
 import { useEffect, useLayoutEffect, useRef, useState } from "react";
 import { createPortal } from "react-dom";
 import { useFocusReturn } from "./focusReturn";
-import { useItemIds } from "./itemIds";
 
 // A menu at a point, kept inside the window, driven by pointer and keys. It takes the keyboard's focus
-// while it is open and names its highlighted entry in aria-activedescendant, so that a screen reader
-// says that a menu opened and which entry the keys are on; closing gives the focus back to its opener.
+// when it opens, and the entry the arrow keys highlight takes it in turn, so that a screen reader says
+// that a menu opened and which entry the keys are on (the desktop's web view reports no menu's
+// aria-activedescendant); closing gives the focus back to its opener.
 
 export interface MenuItem {
   label: string;
@@ -48,7 +48,6 @@ interface Props {
 export function ContextMenu({ x, y, items, close, label }: Props) {
   const ref = useRef<HTMLDivElement>(null);
   useFocusReturn(ref);
-  const itemId = useItemIds();
   const [at, setAt] = useState({ left: x, top: y });
   const [on, setOn] = useState(-1);
   // Whether the arrow keys chose the highlighted entry: the keyboard's entry draws the focus ring.
@@ -60,6 +59,12 @@ export function ContextMenu({ x, y, items, close, label }: Props) {
     const box = ref.current?.getBoundingClientRect();
     if (box) setAt(placeMenu(x, y, box.width, box.height, window.innerWidth, window.innerHeight));
   }, [x, y, items]);
+
+  // The entry the arrow keys highlight takes the focus; the pointer's highlight leaves it where it is.
+  useEffect(() => {
+    const entry = ref.current?.children.item(on);
+    if (byKeys && entry instanceof HTMLElement) entry.focus({ preventScroll: true });
+  }, [on, byKeys]);
 
   useEffect(() => {
     ref.current?.focus({ preventScroll: true });
@@ -99,7 +104,6 @@ export function ContextMenu({ x, y, items, close, label }: Props) {
     };
   }, []);
 
-  const highlighted = items[on];
   return createPortal(
     <div
       ref={ref}
@@ -107,7 +111,6 @@ export function ContextMenu({ x, y, items, close, label }: Props) {
       role="menu"
       aria-label={label}
       tabIndex={-1}
-      aria-activedescendant={highlighted && highlighted !== "sep" ? itemId(on) : undefined}
       style={{ left: at.left, top: at.top }}
       onContextMenu={(e) => e.preventDefault()}
     >
@@ -117,8 +120,8 @@ export function ContextMenu({ x, y, items, close, label }: Props) {
         ) : (
           <div
             key={`${i}-${entry.label}`}
-            id={itemId(i)}
             role="menuitem"
+            tabIndex={-1}
             aria-disabled={entry.disabled || undefined}
             className={["mi", i === on && "on", i === on && byKeys && "keyed", entry.danger && "danger", entry.disabled && "off"].filter(Boolean).join(" ")}
             onMouseEnter={() => {

@@ -11,8 +11,10 @@ import { fitColumns, keySelect, nextSort, pressRow, sortRows, type GridKey, type
 // The list grid of every section: fitted columns, sorting, multi-selection
 // with mouse and keys, a context menu, and virtualised rows so that render
 // cost follows the visible rows rather than the list. The grid keeps the
-// keyboard's focus while its keys move the selection, and names its current
-// row in aria-activedescendant so that a screen reader says each move.
+// keyboard's focus while its keys move the selection, and names the first
+// cell of its current row in aria-activedescendant so that a screen reader
+// says each move: the desktop's screen reader reads a row's cells out for a
+// cell, and nothing for a row.
 
 export interface Column<R> {
   key: string;
@@ -60,7 +62,7 @@ export function DataGrid<R>(props: DataGridProps<R>) {
   const [width, setWidth] = useState<number | null>(null);
   const [sort, setSort] = useState(props.defaultSort);
   const [menuAt, setMenuAt] = useState<{ x: number; y: number } | null>(null);
-  const rowId = useItemIds();
+  const cellId = useItemIds();
 
   useLayoutEffect(() => {
     const el = scroller.current;
@@ -148,7 +150,7 @@ export function DataGrid<R>(props: DataGridProps<R>) {
   // The current row is named only while it is drawn: a row scrolled out of the rendered range, or
   // filtered away, is no element of the page. Moving scrolls it in, and then it is named.
   const items = virtual.getVirtualItems();
-  const current = !loading && last !== undefined && items.some((item) => item.index === indexOf.get(last)) ? rowId(last) : undefined;
+  const current = !loading && last !== undefined && items.some((item) => item.index === indexOf.get(last)) ? cellId(last) : undefined;
 
   const body = loading ? (
     <StateRow className="grid-state" height={200}>
@@ -167,7 +169,6 @@ export function DataGrid<R>(props: DataGridProps<R>) {
         return (
           <div
             key={id}
-            id={rowId(id)}
             role="row"
             aria-selected={isSelected}
             aria-rowindex={item.index + 2}
@@ -177,8 +178,8 @@ export function DataGrid<R>(props: DataGridProps<R>) {
             onMouseDown={(e) => onPress(e, id)}
             onDoubleClick={() => props.onOpen?.(row)}
           >
-            {shown.map((c) => (
-              <div key={c.key} role="gridcell" className={[c.align === "right" && "right", c.className].filter(Boolean).join(" ") || undefined}>
+            {shown.map((c, at) => (
+              <div key={c.key} id={at === 0 ? cellId(id) : undefined} role="gridcell" className={[c.align === "right" && "right", c.className].filter(Boolean).join(" ") || undefined}>
                 {c.render(row)}
               </div>
             ))}

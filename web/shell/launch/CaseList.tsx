@@ -28,7 +28,7 @@ export function CaseList({ signOut }: { signOut: () => void }) {
   const [filter, setFilter] = useState("");
   const [chosen, setChosen] = useState<string | null>(null);
   const filterField = useRef<HTMLInputElement>(null);
-  const rowId = useItemIds();
+  const cellId = useItemIds();
   const listId = useId();
 
   useEffect(() => {
@@ -52,8 +52,8 @@ export function CaseList({ signOut }: { signOut: () => void }) {
   };
 
   // The list's keys work from the filter field and the list; the header's buttons keep theirs. Both
-  // name the selected row, so a screen reader follows Up and Down from either: the field as a
-  // combobox whose list is the grid.
+  // name the selected row (its first cell, as the kit's grids do), so a screen reader follows Up and
+  // Down from either: the field as a combobox whose list is the grid.
   const onKey = (event: KeyboardEvent) => {
     if (keyBelongsToControl(event, [filterField.current])) return;
     if (event.key === "ArrowDown" || event.key === "ArrowUp") setChosen(stepSelection(rows, selected?.id ?? null, event.key === "ArrowDown" ? 1 : -1));
@@ -77,7 +77,7 @@ export function CaseList({ signOut }: { signOut: () => void }) {
             aria-haspopup="grid"
             aria-expanded
             aria-controls={listId}
-            aria-activedescendant={selected ? rowId(selected.id) : undefined}
+            aria-activedescendant={selected ? cellId(selected.id) : undefined}
             value={filter}
             placeholder={t.filter}
             spellCheck={false}
@@ -99,7 +99,7 @@ export function CaseList({ signOut }: { signOut: () => void }) {
           </button>
         )}
       </div>
-      <div id={listId} className="list" role="grid" aria-label={t.grid} aria-activedescendant={selected ? rowId(selected.id) : undefined} tabIndex={0}>
+      <div id={listId} className="list" role="grid" aria-label={t.grid} aria-activedescendant={selected ? cellId(selected.id) : undefined} tabIndex={0}>
         {rows.length > 0 && (
           <div className="case-row hd" role="row">
             <span role="columnheader">{t.columns.case}</span>
@@ -111,14 +111,13 @@ export function CaseList({ signOut }: { signOut: () => void }) {
         {rows.map((m) => (
           <div
             key={m.id}
-            id={rowId(m.id)}
             role="row"
             aria-selected={m.id === selected?.id}
             className={m.id === selected?.id ? "case-row sel" : "case-row"}
             onMouseDown={() => setChosen(m.id)}
             onDoubleClick={() => open(m)}
           >
-            <span role="gridcell" className="case-name">
+            <span id={cellId(m.id)} role="gridcell" className="case-name">
               <span className="name">
                 <span className="ellipsis">{m.name}</span>
                 {m.closedAt !== null && <Pill tone="amber">{t.closed}</Pill>}
