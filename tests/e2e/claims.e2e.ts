@@ -171,7 +171,8 @@ describe("counts and elements", () => {
     await page.keyboard.press("Space");
     const look = page.getByRole("dialog", { name: "Count II · Account Stated" });
     await expect.poll(() => look.locator('.grid-rows [role="row"]').count()).toBe(3);
-    expect(await look.locator(".ql-body").getByRole("button", { name: /Edit|Assess|Ask AI/ }).count()).toBe(0);
+    // whole names: the elements' sortable "Assessment" heading is a button too
+    expect(await look.locator(".ql-body").getByRole("button", { name: /^(Edit|Assess|Ask AI)$/ }).count()).toBe(0);
     expect(await look.getByRole("tab").count()).toBe(0);
     await shot(page, "count-quicklook");
     await page.keyboard.press("Escape");

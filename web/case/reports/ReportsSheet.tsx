@@ -2,6 +2,7 @@ import { useQuery } from "@tanstack/react-query";
 import { useEffect, useRef, useState } from "react";
 import type { CaseSheetProps } from "../../shell/frame/frameParts";
 import { Pill } from "../../shell/kit/bars";
+import { useItemIds } from "../../shell/kit/itemIds";
 import { Sheet } from "../../shell/kit/Sheet";
 import { matterQueries } from "../../shell/queries";
 import { allowedReports, reportGroups, type CatalogueEntry } from "./catalogue";
@@ -19,6 +20,7 @@ export function ReportsSheet({ ctx, close }: CaseSheetProps) {
   const choices = groups.flatMap((g) => g.reports).filter(canOpen);
   const [picked, setPicked] = useState<string | null>(null);
   const list = useRef<HTMLDivElement>(null);
+  const optionId = useItemIds();
   useEffect(() => list.current?.focus(), []);
   const chosen = choices.find((r) => r.slug === picked) ?? choices[0] ?? null;
 
@@ -42,6 +44,7 @@ export function ReportsSheet({ ctx, close }: CaseSheetProps) {
           className="reports-list"
           role="listbox"
           aria-label={t.sheet}
+          aria-activedescendant={chosen ? optionId(chosen.slug) : undefined}
           tabIndex={0}
           ref={list}
           onKeyDown={(e) => {
@@ -62,6 +65,7 @@ export function ReportsSheet({ ctx, close }: CaseSheetProps) {
                 return (
                   <div
                     key={r.slug}
+                    id={optionId(r.slug)}
                     role="option"
                     aria-selected={chosen?.slug === r.slug}
                     aria-disabled={!on}

@@ -29,10 +29,15 @@ describe("the Reports sheet", () => {
     expect(options).toHaveLength(16);
     const off = options.filter((o) => o.getAttribute("aria-disabled") === "true").map((o) => o.textContent);
     expect(off).toEqual(["Documents referred to in the pleadingsLive only", "Blockchain transaction reportLive only", "Defamation publication matrixLive only"]);
-    const chosen = () => document.querySelector('[aria-selected="true"]')?.textContent;
+    // the list keeps the focus and names its chosen option, for a screen reader to follow the keys
+    const list = document.querySelector('[role="listbox"]')!;
+    const chosen = () => {
+      const named = document.getElementById(list.getAttribute("aria-activedescendant") ?? "");
+      expect(named === document.querySelector('[aria-selected="true"]') && list.contains(named)).toBe(true);
+      return named?.textContent;
+    };
     expect(chosen()).toBe("Initial disclosure — people");
 
-    const list = document.querySelector('[role="listbox"]')!;
     press(list, "ArrowDown");
     press(list, "ArrowDown");
     expect(chosen()).toBe("Damages computation");

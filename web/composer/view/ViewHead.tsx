@@ -58,7 +58,7 @@ export function ViewHead(props: Props) {
         {texts.versions}
       </button>
       {props.exports && (
-        <button type="button" className="btn secondary" aria-haspopup="menu" onClick={openMenu}>
+        <button type="button" className="btn secondary" aria-haspopup="menu" aria-expanded={menuAt !== null} onClick={openMenu}>
           {texts.export}
           <ChevronDown className="i" aria-hidden />
         </button>
@@ -76,7 +76,7 @@ export function ViewHead(props: Props) {
           <ExternalLink className="i" />
         </button>
       )}
-      {menuAt && <ContextMenu x={menuAt.x} y={menuAt.y} items={entries} close={() => setMenuAt(null)} />}
+      {menuAt && <ContextMenu x={menuAt.x} y={menuAt.y} items={entries} close={() => setMenuAt(null)} label={texts.export} />}
     </header>
   );
 }

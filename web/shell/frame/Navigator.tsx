@@ -77,6 +77,8 @@ export function Navigator(props: Props) {
             type="button"
             className="rail-avatar"
             aria-label={me.name}
+            aria-haspopup="menu"
+            aria-expanded={menuAt !== null}
             title={me.name}
             onClick={(e) => {
               const box = e.currentTarget.getBoundingClientRect();
@@ -140,6 +142,7 @@ export function Navigator(props: Props) {
           x={menuAt.x}
           y={menuAt.y}
           close={() => setMenuAt(null)}
+          label={me.name}
           items={[
             { label: `${me.name} · ${roleLabels[matter.role]}`, disabled: true, onSelect: () => {} },
             "sep",

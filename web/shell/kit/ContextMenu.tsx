@@ -1,7 +1,11 @@
 import { useEffect, useLayoutEffect, useRef, useState } from "react";
 import { createPortal } from "react-dom";
+import { useFocusReturn } from "./focusReturn";
 
-// A menu at a point, kept inside the window, driven by pointer and keys.
+// A menu at a point, kept inside the window, driven by pointer and keys. It takes the keyboard's focus
+// when it opens, and the entry the arrow keys highlight takes it in turn, so that a screen reader says
+// that a menu opened and which entry the keys are on (the desktop's web view reports no menu's
+// aria-activedescendant); closing gives the focus back to its opener.
 
 export interface MenuItem {
   label: string;
@@ -37,10 +41,13 @@ interface Props {
   y: number;
   items: readonly MenuEntry[];
   close: () => void;
+  /** The menu's name: what it acts on, such as the list or the button it opened from. */
+  label?: string;
 }
 
-export function ContextMenu({ x, y, items, close }: Props) {
+export function ContextMenu({ x, y, items, close, label }: Props) {
   const ref = useRef<HTMLDivElement>(null);
+  useFocusReturn(ref);
   const [at, setAt] = useState({ left: x, top: y });
   const [on, setOn] = useState(-1);
   // Whether the arrow keys chose the highlighted entry: the keyboard's entry draws the focus ring.
@@ -53,7 +60,14 @@ export function ContextMenu({ x, y, items, close }: Props) {
     if (box) setAt(placeMenu(x, y, box.width, box.height, window.innerWidth, window.innerHeight));
   }, [x, y, items]);
 
+  // The entry the arrow keys highlight takes the focus; the pointer's highlight leaves it where it is.
   useEffect(() => {
+    const entry = ref.current?.children.item(on);
+    if (byKeys && entry instanceof HTMLElement) entry.focus({ preventScroll: true });
+  }, [on, byKeys]);
+
+  useEffect(() => {
+    ref.current?.focus({ preventScroll: true });
     const choose = (i: number) => {
       const entry = state.current.items[i];
       if (!entry || entry === "sep" || entry.disabled) return;
@@ -67,7 +81,8 @@ export function ContextMenu({ x, y, items, close }: Props) {
         setByKeys(true);
       } else if (event.key === "Enter") {
         if (current >= 0) choose(current);
-      } else if (event.key === "Escape") {
+      } else if (event.key === "Escape" || event.key === "Tab") {
+        // Tab leaves a menu as Escape does: the focus goes back to the opener, not on into the page
         state.current.close();
       } else return;
       event.preventDefault();
@@ -90,7 +105,15 @@ export function ContextMenu({ x, y, items, close }: Props) {
   }, []);
 
   return createPortal(
-    <div ref={ref} className="ctxmenu" role="menu" style={{ left: at.left, top: at.top }} onContextMenu={(e) => e.preventDefault()}>
+    <div
+      ref={ref}
+      className="ctxmenu"
+      role="menu"
+      aria-label={label}
+      tabIndex={-1}
+      style={{ left: at.left, top: at.top }}
+      onContextMenu={(e) => e.preventDefault()}
+    >
       {items.map((entry, i) =>
         entry === "sep" ? (
           <div key={`sep-${i}`} className="sep" role="separator" />
@@ -98,6 +121,7 @@ export function ContextMenu({ x, y, items, close }: Props) {
           <div
             key={`${i}-${entry.label}`}
             role="menuitem"
+            tabIndex={-1}
             aria-disabled={entry.disabled || undefined}
             className={["mi", i === on && "on", i === on && byKeys && "keyed", entry.danger && "danger", entry.disabled && "off"].filter(Boolean).join(" ")}
             onMouseEnter={() => {

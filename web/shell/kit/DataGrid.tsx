@@ -4,12 +4,17 @@ import { useEffect, useLayoutEffect, useMemo, useRef, useState, type KeyboardEve
 import { modKey } from "../environment";
 import { keyBelongsToControl } from "../keys";
 import { ContextMenu, type MenuEntry } from "./ContextMenu";
+import { useItemIds } from "./itemIds";
 import { StateRow } from "./StateRow";
 import { fitColumns, keySelect, nextSort, pressRow, sortRows, type GridKey, type GridSelection, type SortDir, type SortValue } from "./gridLogic";
 
 // The list grid of every section: fitted columns, sorting, multi-selection
 // with mouse and keys, a context menu, and virtualised rows so that render
-// cost follows the visible rows rather than the list.
+// cost follows the visible rows rather than the list. The grid keeps the
+// keyboard's focus while its keys move the selection, and names the first
+// cell of its current row in aria-activedescendant so that a screen reader
+// says each move: the desktop's screen reader reads a row's cells out for a
+// cell, and nothing for a row.
 
 export interface Column<R> {
   key: string;
@@ -57,6 +62,7 @@ export function DataGrid<R>(props: DataGridProps<R>) {
   const [width, setWidth] = useState<number | null>(null);
   const [sort, setSort] = useState(props.defaultSort);
   const [menuAt, setMenuAt] = useState<{ x: number; y: number } | null>(null);
+  const cellId = useItemIds();
 
   useLayoutEffect(() => {
     const el = scroller.current;
@@ -141,6 +147,11 @@ export function DataGrid<R>(props: DataGridProps<R>) {
     return own.length && extra.length ? [...own, "sep", ...extra] : [...own, ...extra];
   };
 
+  // The current row is named only while it is drawn: a row scrolled out of the rendered range, or
+  // filtered away, is no element of the page. Moving scrolls it in, and then it is named.
+  const items = virtual.getVirtualItems();
+  const current = !loading && last !== undefined && items.some((item) => item.index === indexOf.get(last)) ? cellId(last) : undefined;
+
   const body = loading ? (
     <StateRow className="grid-state" height={200}>
       Loading…
@@ -151,7 +162,7 @@ export function DataGrid<R>(props: DataGridProps<R>) {
     </StateRow>
   ) : (
     <div className="grid-rows" style={{ height: virtual.getTotalSize(), minWidth: width === null ? minWidth : undefined }}>
-      {virtual.getVirtualItems().map((item) => {
+      {items.map((item) => {
         const row = ordered[item.index]!;
         const id = order[item.index]!;
         const isSelected = selected.has(id);
@@ -167,8 +178,8 @@ export function DataGrid<R>(props: DataGridProps<R>) {
             onMouseDown={(e) => onPress(e, id)}
             onDoubleClick={() => props.onOpen?.(row)}
           >
-            {shown.map((c) => (
-              <div key={c.key} role="gridcell" className={[c.align === "right" && "right", c.className].filter(Boolean).join(" ") || undefined}>
+            {shown.map((c, at) => (
+              <div key={c.key} id={at === 0 ? cellId(id) : undefined} role="gridcell" className={[c.align === "right" && "right", c.className].filter(Boolean).join(" ") || undefined}>
                 {c.render(row)}
               </div>
             ))}
@@ -187,35 +198,57 @@ export function DataGrid<R>(props: DataGridProps<R>) {
       aria-multiselectable
       // while it loads, the grid does not know how many rows it will have
       aria-rowcount={loading ? -1 : ordered.length + 1}
+      aria-activedescendant={current}
       tabIndex={0}
       onKeyDown={onKey}
       onContextMenu={(e) => {
         e.preventDefault();
-        if (selection.length > 0) setMenuAt({ x: e.clientX, y: e.clientY });
+        // a grid with neither actions nor items of its own has no menu to open
+        if (selection.length > 0 && menuEntries().length > 0) setMenuAt({ x: e.clientX, y: e.clientY });
       }}
     >
       {(ordered.length > 0 || loading) && (
         <div className="grid-row head" role="row" aria-rowindex={1} style={{ gridTemplateColumns: template, minWidth: width === null ? minWidth : undefined }}>
           {shown.map((c) => {
             const dir = sort?.key === c.key ? sort.dir : undefined;
+            const heading = (
+              <>
+                {c.label}
+                {dir === "asc" && <ArrowUp className="i" aria-hidden />}
+                {dir === "desc" && <ArrowDown className="i" aria-hidden />}
+              </>
+            );
             return (
               <div
                 key={c.key}
                 role="columnheader"
                 aria-sort={dir === "asc" ? "ascending" : dir === "desc" ? "descending" : undefined}
                 className={[c.sort && "sortable", c.align === "right" && "right"].filter(Boolean).join(" ") || undefined}
-                onClick={c.sort ? () => setSort(nextSort(sort, c.key)) : undefined}
               >
-                {c.label}
-                {dir === "asc" && <ArrowUp className="i" aria-hidden />}
-                {dir === "desc" && <ArrowDown className="i" aria-hidden />}
+                {/* a button, so that Tab reaches the sort and Enter and Space press it, drawn as the plain heading */}
+                {c.sort ? (
+                  <button
+                    type="button"
+                    className="sort"
+                    // a press sorts and leaves the focus on the grid, as it always has, so the arrows go on moving its rows
+                    onMouseDown={(e) => {
+                      e.preventDefault();
+                      scroller.current?.focus({ preventScroll: true });
+                    }}
+                    onClick={() => setSort(nextSort(sort, c.key))}
+                  >
+                    <span>{heading}</span>
+                  </button>
+                ) : (
+                  heading
+                )}
               </div>
             );
           })}
         </div>
       )}
       {body}
-      {menuAt && <ContextMenu x={menuAt.x} y={menuAt.y} items={menuEntries()} close={() => setMenuAt(null)} />}
+      {menuAt && <ContextMenu x={menuAt.x} y={menuAt.y} items={menuEntries()} close={() => setMenuAt(null)} label={label} />}
     </div>
   );
 }

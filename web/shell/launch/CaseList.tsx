@@ -1,6 +1,6 @@
 import { useQuery, useQueryClient } from "@tanstack/react-query";
 import { Plus } from "lucide-react";
-import { useEffect, useRef, useState, type KeyboardEvent } from "react";
+import { useEffect, useId, useRef, useState, type KeyboardEvent } from "react";
 import { onStorageChange } from "../../api/local-storage";
 import type { MatterSummary } from "../../api/matters";
 import { storageKeys } from "../../api/storage-keys";
@@ -11,6 +11,7 @@ import { isMac } from "../environment";
 import { canOpenCasesIn } from "../firms";
 import { keyBelongsToControl } from "../keys";
 import { missing } from "../kit/format";
+import { useItemIds } from "../kit/itemIds";
 import { Pill } from "../kit/bars";
 import { roleLabels } from "../kit/labels";
 import { StateRow } from "../kit/StateRow";
@@ -27,6 +28,8 @@ export function CaseList({ signOut }: { signOut: () => void }) {
   const [filter, setFilter] = useState("");
   const [chosen, setChosen] = useState<string | null>(null);
   const filterField = useRef<HTMLInputElement>(null);
+  const cellId = useItemIds();
+  const listId = useId();
 
   useEffect(() => {
     const reload = () => void client.invalidateQueries({ queryKey: userQueries.matters().queryKey });
@@ -48,7 +51,9 @@ export function CaseList({ signOut }: { signOut: () => void }) {
     if (matter) void openCase(matter);
   };
 
-  // The list's keys work from the filter field and the list; the header's buttons keep theirs.
+  // The list's keys work from the filter field and the list; the header's buttons keep theirs. Both
+  // name the selected row (its first cell, as the kit's grids do), so a screen reader follows Up and
+  // Down from either: the field as a combobox whose list is the grid.
   const onKey = (event: KeyboardEvent) => {
     if (keyBelongsToControl(event, [filterField.current])) return;
     if (event.key === "ArrowDown" || event.key === "ArrowUp") setChosen(stepSelection(rows, selected?.id ?? null, event.key === "ArrowDown" ? 1 : -1));
@@ -64,7 +69,20 @@ export function CaseList({ signOut }: { signOut: () => void }) {
         <span className="muted ellipsis">{source.kind === "sample" ? t.sample : firmsListed.join(", ")}</span>
         <span className="grow" />
         <label className="field" style={{ width: 220 }}>
-          <input ref={filterField} autoFocus value={filter} placeholder={t.filter} spellCheck={false} onChange={(e) => setFilter(e.target.value)} />
+          <input
+            ref={filterField}
+            autoFocus
+            role="combobox"
+            aria-label={t.filter}
+            aria-haspopup="grid"
+            aria-expanded
+            aria-controls={listId}
+            aria-activedescendant={selected ? cellId(selected.id) : undefined}
+            value={filter}
+            placeholder={t.filter}
+            spellCheck={false}
+            onChange={(e) => setFilter(e.target.value)}
+          />
         </label>
         {mayOpen && (
           <button type="button" className="btn secondary" onClick={() => void openNewCase()}>
@@ -81,7 +99,7 @@ export function CaseList({ signOut }: { signOut: () => void }) {
           </button>
         )}
       </div>
-      <div className="list" role="grid" aria-label={t.grid} tabIndex={0}>
+      <div id={listId} className="list" role="grid" aria-label={t.grid} aria-activedescendant={selected ? cellId(selected.id) : undefined} tabIndex={0}>
         {rows.length > 0 && (
           <div className="case-row hd" role="row">
             <span role="columnheader">{t.columns.case}</span>
@@ -99,7 +117,7 @@ export function CaseList({ signOut }: { signOut: () => void }) {
             onMouseDown={() => setChosen(m.id)}
             onDoubleClick={() => open(m)}
           >
-            <span role="gridcell" className="case-name">
+            <span id={cellId(m.id)} role="gridcell" className="case-name">
               <span className="name">
                 <span className="ellipsis">{m.name}</span>
                 {m.closedAt !== null && <Pill tone="amber">{t.closed}</Pill>}

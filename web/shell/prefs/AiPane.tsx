@@ -1,4 +1,5 @@
 import { useQuery } from "@tanstack/react-query";
+import { useState } from "react";
 import type { AiUsage } from "../../api/firm";
 import { seatTokens } from "../../api/seats";
 import { openWeb } from "../commands";
@@ -59,6 +60,8 @@ function AiUsageForm({ matterId }: { matterId: string }) {
 }
 
 function UsageRows({ usage }: { usage: AiUsage }) {
+  // the grid acts on nothing, but its rows are chosen by pointer and keys as in every other grid
+  const [selection, setSelection] = useState<string[]>([]);
   const share = usageShare(usage.usedFromAllowance, usage.allowance);
   const total = usage.byPerson.reduce((sum, p) => sum + p.tokens, 0);
   const columns: readonly Column<PersonUse>[] = [
@@ -113,8 +116,8 @@ function UsageRows({ usage }: { usage: AiUsage }) {
         <DataGrid
           rows={usage.byPerson}
           getId={(p) => p.userId ?? p.name}
-          selection={[]}
-          onSelection={() => {}}
+          selection={selection}
+          onSelection={setSelection}
           columns={columns}
           defaultSort={{ key: "tokens", dir: "desc" }}
           label="AI use by person"

@@ -2,6 +2,7 @@ import { useQuery } from "@tanstack/react-query";
 import { useEffect, useMemo, useRef, useState, type KeyboardEvent } from "react";
 import type { ItemViewProps, ViewContext } from "../../../shell/frame/viewContext";
 import { formatDate, matchesFilter, missing } from "../../../shell/kit/format";
+import { useItemIds } from "../../../shell/kit/itemIds";
 import { OpenWindowButton } from "../../claims/pieces/OpenWindowButton";
 import { ItemState } from "../../claims/pieces/states";
 import { LabelPill } from "../../claims/pieces/pills";
@@ -30,6 +31,7 @@ function Reader({ ctx, pleading, mode }: { ctx: ViewContext; pleading: PleadingD
   const [filter, setFilter] = useState("");
   const [selected, setSelected] = useState<string | null>(null);
   const list = useRef<HTMLOListElement>(null);
+  const optionId = useItemIds();
   const shown = pleading.paragraphList.filter((p) => matchesFilter(filter, p.number, p.text, p.heading));
   const index = selected === null ? null : shown.findIndex((p) => p.id === selected);
   const current = shown.find((p) => p.id === selected) ?? null;
@@ -74,9 +76,9 @@ function Reader({ ctx, pleading, mode }: { ctx: ViewContext; pleading: PleadingD
           {shown.length === 0 ? (
             <div className="empty">{filter.trim() ? t.noMatches : t.noParagraphs}</div>
           ) : (
-            <ol className="discovery-paragraphs" ref={list} tabIndex={0} role="listbox" aria-label={t.pleadings} onKeyDown={onKey}>
+            <ol className="discovery-paragraphs" ref={list} tabIndex={0} role="listbox" aria-label={t.pleadings} aria-activedescendant={current ? optionId(current.id) : undefined} onKeyDown={onKey}>
               {shown.map((p, i) => (
-                <Paragraph key={p.id} paragraph={p} heading={p.heading !== null && p.heading !== shown[i - 1]?.heading ? p.heading : null} on={p.id === selected} select={() => setSelected(p.id)} />
+                <Paragraph key={p.id} id={optionId(p.id)} paragraph={p} heading={p.heading !== null && p.heading !== shown[i - 1]?.heading ? p.heading : null} on={p.id === selected} select={() => setSelected(p.id)} />
               ))}
             </ol>
           )}
@@ -89,11 +91,11 @@ function Reader({ ctx, pleading, mode }: { ctx: ViewContext; pleading: PleadingD
   );
 }
 
-function Paragraph({ paragraph: p, heading, on, select }: { paragraph: ParagraphView; heading: string | null; on: boolean; select: () => void }) {
+function Paragraph({ id, paragraph: p, heading, on, select }: { id: string; paragraph: ParagraphView; heading: string | null; on: boolean; select: () => void }) {
   return (
     <>
       {heading && <li className="discovery-heading" aria-hidden>{heading}</li>}
-      <li className={on ? "discovery-paragraph on" : "discovery-paragraph"} data-id={p.id} role="option" aria-selected={on} onClick={select}>
+      <li id={id} className={on ? "discovery-paragraph on" : "discovery-paragraph"} data-id={p.id} role="option" aria-selected={on} onClick={select}>
         <span className="discovery-pnum">{p.number.replace(/^Counterclaim /, "")}.</span>
         <span className="discovery-ptext">{p.text}</span>
         <span>{p.response && <LabelPill of={responseKinds[p.response.kind]} />}</span>
