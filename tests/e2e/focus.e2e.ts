@@ -4,9 +4,9 @@ import { openPage, screenshotPath, sharedBrowser } from "./browser";
 import { activeTab, holdsFocus, ringCount, rows, sheet, toasts, view } from "./locators";
 import { openSection } from "./sample-case";
 
-// Where the keyboard's focus goes as the case window's sheets open and close: each takes the focus as
-// it opens, Tab and Shift+Tab go round its own controls only, and Escape gives the focus back to where
-// it was.
+// Where the keyboard's focus goes as the case window's sheets and dialogs open and close: each takes the
+// focus as it opens, Tab and Shift+Tab go round its own controls only, and Escape gives the focus back
+// to where it was.
 
 const browser = sharedBrowser();
 
@@ -112,6 +112,49 @@ const openings: Opening[] = [
     dialog: sheet,
     first: (dialog) => dialog.getByRole("button", { name: "Cancel" }),
     reaches: ["Close", "Cancel", "Delete"],
+  },
+  {
+    name: "the palette by Ctrl+K",
+    opener: openers.grid("Proof", "Evidence"),
+    keys: ["Control+k"],
+    dialog: palette,
+    first: field,
+    reaches: ["Search this case"],
+  },
+  {
+    name: "the palette from the title bar",
+    opener: openers.button((page) => page.getByRole("button", { name: "Search this case" })),
+    keys: ["Enter"],
+    dialog: palette,
+    first: field,
+    reaches: ["Search this case"],
+  },
+  {
+    name: "the case switcher",
+    opener: openers.button((page) => page.getByRole("button", { name: "Switch case" })),
+    keys: ["Enter"],
+    dialog: (page) => page.getByRole("dialog", { name: "Switch Case" }),
+    first: field,
+    reaches: ["Filter cases", "All Cases", "Cancel", "Open"],
+  },
+  {
+    name: "the quick look",
+    opener: openers.grid("Proof", "Evidence"),
+    keys: ["ArrowDown", " "],
+    dialog: (page) => page.locator('.ql[role="dialog"]'),
+    ready: (dialog) => dialog.getByRole("button", { name: "Next page" }),
+    reaches: ["Open", "Open in New Window", "Close"],
+  },
+  {
+    name: "the read-in dialog",
+    opener: async (page) => {
+      await openSection(page, "Proof", "Evidence");
+      return openers.button((p) => view(p).getByRole("button", { name: "Read In a Pleading" }))(page);
+    },
+    keys: ["Enter"],
+    dialog: (page) => page.getByRole("dialog", { name: "Read In a Pleading" }),
+    first: field,
+    reaches: ["Close", "Cancel"],
   },
 ];
 

@@ -9,6 +9,7 @@ import { isDesktop } from "../../shell/desktop";
 import type { ReadInDialogProps } from "../../shell/frame/frameParts";
 import { Checkbox } from "../../shell/kit/fields";
 import { formatIsoDay, matchesFilter } from "../../shell/kit/format";
+import { scrimPress, useModalFocus } from "../../shell/kit/focusTrap";
 import { listboxWhile } from "../../shell/kit/listbox";
 import { Pill } from "../../shell/kit/bars";
 import { evidenceKeys } from "../../shell/queryKeys";
@@ -43,6 +44,8 @@ export function ReadInDialog({ ctx, initial, canUpload, onClose }: ReadInDialogP
   const [review, setReview] = useState<Review | null>(null);
   const [applying, setApplying] = useState(false);
   const sample = backendKind() !== "live";
+  const box = useRef<HTMLDivElement>(null);
+  useModalFocus(box);
 
   const start = async (source: { evidenceId: string } | { file: string }) => {
     setStage("reading");
@@ -116,8 +119,8 @@ export function ReadInDialog({ ctx, initial, canUpload, onClose }: ReadInDialogP
   };
 
   return createPortal(
-    <div className="modal-scrim" onMouseDown={(e) => stage === "choose" && e.target === e.currentTarget && onClose()}>
-      <div className="modal nc-readin" role="dialog" aria-modal aria-label={t.title}>
+    <div className="modal-scrim" onMouseDown={scrimPress(() => stage === "choose" && onClose())}>
+      <div ref={box} className="modal nc-readin" role="dialog" aria-modal aria-label={t.title} tabIndex={-1}>
         <div className="sheet-title">
           <span className="grow">{title ? `${t.title} — ${title}` : t.title}</span>
           <button type="button" className="icon-btn" aria-label="Close" title="Close" disabled={applying} onClick={onClose}>

@@ -1,9 +1,10 @@
 import { Check, Search } from "lucide-react";
-import { useState } from "react";
+import { useRef, useState } from "react";
 import { createPortal } from "react-dom";
 import type { MatterSummary } from "../../api/matters";
 import { Pill } from "../kit/bars";
 import { roleLabels } from "../kit/labels";
+import { scrimPress, useModalFocus } from "../kit/focusTrap";
 import { listboxWhile } from "../kit/listbox";
 import { pickKeys } from "./pickKeys";
 import { switcherRows } from "./switcher";
@@ -22,6 +23,8 @@ interface Props {
 export function CaseSwitcher({ matters, currentId, close, open, allCases }: Props) {
   const [filter, setFilter] = useState("");
   const [at, setAt] = useState(0);
+  const box = useRef<HTMLDivElement>(null);
+  useModalFocus(box);
   const rows = switcherRows(matters, filter);
   const choose = (i: number) => {
     const matter = rows[i];
@@ -31,8 +34,8 @@ export function CaseSwitcher({ matters, currentId, close, open, allCases }: Prop
   };
 
   return createPortal(
-    <div className="modal-scrim" onMouseDown={(e) => e.target === e.currentTarget && close()}>
-      <div className="modal" role="dialog" aria-modal aria-label={t.title} style={{ width: 600 }}>
+    <div className="modal-scrim" onMouseDown={scrimPress(close)}>
+      <div ref={box} className="modal" role="dialog" aria-modal aria-label={t.title} tabIndex={-1} style={{ width: 600 }}>
         <div className="modal-head">{t.title}</div>
         <div className="modal-search">
           <Search className="i" aria-hidden />

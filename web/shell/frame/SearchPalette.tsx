@@ -1,11 +1,12 @@
 import { Briefcase, FileText, Search } from "lucide-react";
-import { useState } from "react";
+import { useRef, useState } from "react";
 import { createPortal } from "react-dom";
 import type { MatterSummary } from "../../api/matters";
 import type { EvidencePick } from "./frameParts";
 import { paletteGroups, type PaletteResult } from "./palette";
 import { pickKeys } from "./pickKeys";
 import type { Section } from "./sections";
+import { scrimPress, useModalFocus } from "../kit/focusTrap";
 import { listboxWhile } from "../kit/listbox";
 import { paletteTexts as t } from "./texts";
 
@@ -24,6 +25,8 @@ const labelOf = (r: PaletteResult) => (r.kind === "section" ? r.section.label : 
 export function SearchPalette({ sections, evidence, matters, matterId, close, choose }: Props) {
   const [text, setText] = useState("");
   const [at, setAt] = useState(0);
+  const box = useRef<HTMLDivElement>(null);
+  useModalFocus(box);
   const groups = paletteGroups(text, { sections, evidence, matters, matterId });
   const results = groups.flatMap((g) => g.results);
   const pick = (i: number) => {
@@ -35,8 +38,8 @@ export function SearchPalette({ sections, evidence, matters, matterId, close, ch
   let index = 0;
 
   return createPortal(
-    <div className="scrim" onMouseDown={(e) => e.target === e.currentTarget && close()}>
-      <div className="palette" role="dialog" aria-modal aria-label={t.title}>
+    <div className="scrim" onMouseDown={scrimPress(close)}>
+      <div ref={box} className="palette" role="dialog" aria-modal aria-label={t.title} tabIndex={-1}>
         <div className="input-row">
           <Search className="i" aria-hidden />
           <input
