@@ -6,7 +6,7 @@ import { openSection } from "./sample-case";
 
 // Where the keyboard's focus goes as the case window's sheets and dialogs open and close: each takes the
 // focus as it opens, Tab and Shift+Tab go round its own controls only, and Escape gives the focus back
-// to where it was.
+// to where it was. A screen reader follows the focus, and a picker's field points at its highlight.
 
 const browser = sharedBrowser();
 
@@ -210,6 +210,55 @@ describe("sheets and dialogs hold the keyboard's focus", () => {
     await expect.poll(() => toasts(page)).toContainEqual(expect.stringMatching(/^Deleted Fact \d+$/));
     await expect.poll(() => rows(page).count()).toBe(19);
     await expect.poll(() => holdsFocus(grid(page))).toBe(true);
+    await page.close();
+  });
+});
+
+interface Picker {
+  name: string;
+  /** Opens the dialog in a fresh case window. */
+  open: (page: Page) => Promise<unknown>;
+  dialog: (page: Page) => Locator;
+}
+
+const pickers: Picker[] = [
+  { name: "the palette", open: (page) => page.keyboard.press("Control+k"), dialog: palette },
+  { name: "the case switcher", open: (page) => page.getByRole("button", { name: "Switch case" }).click(), dialog: (page) => page.getByRole("dialog", { name: "Switch Case" }) },
+  {
+    name: "the read-in dialog",
+    open: async (page) => {
+      await openSection(page, "Proof", "Evidence");
+      await view(page).getByRole("button", { name: "Read In a Pleading" }).click();
+    },
+    dialog: (page) => page.getByRole("dialog", { name: "Read In a Pleading" }),
+  },
+];
+
+describe("a picker's field tells its highlight", () => {
+  test.each(pickers)("in $name, Down moves the field's aria-activedescendant to the highlighted option", async ({ open, dialog: dialogOf }) => {
+    const page = await caseWindow();
+    await open(page);
+    const dialog = dialogOf(page);
+    const field = dialog.getByRole("combobox");
+    await expect.poll(() => holdsFocus(field)).toBe(true);
+    await expect.poll(() => dialog.getByRole("option").count()).toBeGreaterThan(1);
+    // the option the field points at, which must be the one highlighted
+    const pointedAt = () =>
+      field.evaluate((input) => {
+        const option = document.getElementById(input.getAttribute("aria-activedescendant") ?? "");
+        const highlighted = input.closest('[role="dialog"]')!.querySelectorAll('[role="option"][aria-selected="true"]');
+        return option?.getAttribute("role") === "option" && highlighted.length === 1 && highlighted[0] === option ? option.textContent : null;
+      });
+    expect([await field.getAttribute("aria-expanded"), await field.getAttribute("aria-controls")]).toEqual(["true", await dialog.getByRole("listbox").getAttribute("id")]);
+    const first = await pointedAt();
+    expect(first).not.toBeNull();
+    await page.keyboard.press("ArrowDown");
+    await expect.poll(pointedAt).not.toBe(first);
+    expect(await pointedAt()).not.toBeNull();
+    // with nothing found the list is no listbox, and the field points at nothing
+    await page.keyboard.type("zzzz");
+    await expect.poll(() => dialog.getByRole("option").count()).toBe(0);
+    expect([await field.getAttribute("aria-expanded"), await field.getAttribute("aria-activedescendant")]).toEqual(["false", null]);
     await page.close();
   });
 });

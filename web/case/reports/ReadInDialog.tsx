@@ -1,6 +1,6 @@
 import { useQuery, useQueryClient } from "@tanstack/react-query";
 import { Building2, User, X } from "lucide-react";
-import { useEffect, useRef, useState } from "react";
+import { useEffect, useId, useRef, useState } from "react";
 import { createPortal } from "react-dom";
 import type { EvidenceRow } from "../../api/evidence";
 import { backendKind } from "../../shell/backendChoice";
@@ -10,7 +10,7 @@ import type { ReadInDialogProps } from "../../shell/frame/frameParts";
 import { Checkbox } from "../../shell/kit/fields";
 import { formatIsoDay, matchesFilter } from "../../shell/kit/format";
 import { scrimPress, useModalFocus } from "../../shell/kit/focusTrap";
-import { listboxWhile } from "../../shell/kit/listbox";
+import { comboboxFor, listboxWhile, optionId } from "../../shell/kit/listbox";
 import { Pill } from "../../shell/kit/bars";
 import { evidenceKeys } from "../../shell/queryKeys";
 import { sentPercent, streamReading, uploadPleading } from "../../shell/newcase/calls";
@@ -169,6 +169,7 @@ function PleadingPicker({ matterId, canChooseFile, pick, pickFile: chosen, cance
   const [at, setAt] = useState(0);
   const rows = (evidence.data?.items ?? []).filter((r) => isPleadingFileType(r.mimeType) && matchesFilter(filter, r.code, r.title));
   const current = Math.min(at, Math.max(0, rows.length - 1));
+  const list = useId();
   return (
     <>
       <div className="nc-picker">
@@ -177,6 +178,7 @@ function PleadingPicker({ matterId, canChooseFile, pick, pickFile: chosen, cance
           autoFocus
           value={filter}
           placeholder={t.filter}
+          {...comboboxFor(list, rows[current] && optionId(list, rows[current].id))}
           onChange={(e) => setFilter(e.target.value)}
           onKeyDown={(e) => {
             if (e.key === "ArrowDown" || e.key === "ArrowUp") {
@@ -185,10 +187,10 @@ function PleadingPicker({ matterId, canChooseFile, pick, pickFile: chosen, cance
             } else if (e.key === "Enter" && rows[current]) pick(rows[current]);
           }}
         />
-        <div className="nc-picker-rows" {...listboxWhile(rows.length > 0, t.title)}>
+        <div id={list} className="nc-picker-rows" {...listboxWhile(rows.length > 0, t.title)}>
           {rows.length === 0 && <div className="empty">{t.noDocuments}</div>}
           {rows.map((r, i) => (
-            <div key={r.id} role="option" aria-selected={i === current} className={i === current ? "nc-pick on" : "nc-pick"} onClick={() => pick(r)}>
+            <div key={r.id} id={optionId(list, r.id)} role="option" aria-selected={i === current} className={i === current ? "nc-pick on" : "nc-pick"} onClick={() => pick(r)}>
               <span className="mono">{r.code}</span>
               <span className="grow">{r.title}</span>
               <span className="muted">{formatIsoDay(r.dateCreated)}</span>

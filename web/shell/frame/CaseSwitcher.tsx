@@ -1,11 +1,11 @@
 import { Check, Search } from "lucide-react";
-import { useRef, useState } from "react";
+import { useId, useRef, useState } from "react";
 import { createPortal } from "react-dom";
 import type { MatterSummary } from "../../api/matters";
 import { Pill } from "../kit/bars";
 import { roleLabels } from "../kit/labels";
 import { scrimPress, useModalFocus } from "../kit/focusTrap";
-import { listboxWhile } from "../kit/listbox";
+import { comboboxFor, listboxWhile, optionId } from "../kit/listbox";
 import { pickKeys } from "./pickKeys";
 import { switcherRows } from "./switcher";
 import { switcherTexts as t } from "./texts";
@@ -25,7 +25,9 @@ export function CaseSwitcher({ matters, currentId, close, open, allCases }: Prop
   const [at, setAt] = useState(0);
   const box = useRef<HTMLDivElement>(null);
   useModalFocus(box);
+  const list = useId();
   const rows = switcherRows(matters, filter);
+  const highlighted = rows[at];
   const choose = (i: number) => {
     const matter = rows[i];
     if (!matter) return;
@@ -45,6 +47,7 @@ export function CaseSwitcher({ matters, currentId, close, open, allCases }: Prop
             placeholder={t.filter}
             aria-label={t.filter}
             spellCheck={false}
+            {...comboboxFor(list, highlighted && optionId(list, highlighted.id))}
             onChange={(e) => {
               setFilter(e.target.value);
               setAt(0);
@@ -52,9 +55,9 @@ export function CaseSwitcher({ matters, currentId, close, open, allCases }: Prop
             onKeyDown={(e) => pickKeys(e, { at, count: rows.length, setAt, choose, close })}
           />
         </div>
-        <div className="case-list" {...listboxWhile(rows.length > 0, t.title)}>
+        <div id={list} className="case-list" {...listboxWhile(rows.length > 0, t.title)}>
           {rows.map((m, i) => (
-            <div key={m.id} role="option" aria-selected={i === at} className={i === at ? "pick-row on" : "pick-row"} onMouseEnter={() => setAt(i)} onClick={() => choose(i)}>
+            <div key={m.id} id={optionId(list, m.id)} role="option" aria-selected={i === at} className={i === at ? "pick-row on" : "pick-row"} onMouseEnter={() => setAt(i)} onClick={() => choose(i)}>
               <span className="check">{m.id === currentId && <Check className="i" aria-label="Current case" />}</span>
               <span className="grow">
                 <span className="name">
