@@ -1,7 +1,8 @@
 import { useQuery } from "@tanstack/react-query";
-import { useEffect, useRef, useState } from "react";
+import { useEffect, useId, useRef, useState } from "react";
 import type { CaseSheetProps } from "../../shell/frame/frameParts";
 import { Pill } from "../../shell/kit/bars";
+import { optionId } from "../../shell/kit/listbox";
 import { Sheet } from "../../shell/kit/Sheet";
 import { matterQueries } from "../../shell/queries";
 import { allowedReports, reportGroups, type CatalogueEntry } from "./catalogue";
@@ -19,6 +20,8 @@ export function ReportsSheet({ ctx, close }: CaseSheetProps) {
   const choices = groups.flatMap((g) => g.reports).filter(canOpen);
   const [picked, setPicked] = useState<string | null>(null);
   const list = useRef<HTMLDivElement>(null);
+  // the list keeps the focus while its keys move the choice, and points at the chosen report
+  const listId = useId();
   useEffect(() => list.current?.focus(), []);
   const chosen = choices.find((r) => r.slug === picked) ?? choices[0] ?? null;
 
@@ -40,8 +43,10 @@ export function ReportsSheet({ ctx, close }: CaseSheetProps) {
       ) : (
         <div
           className="reports-list"
+          id={listId}
           role="listbox"
           aria-label={t.sheet}
+          aria-activedescendant={chosen ? optionId(listId, chosen.slug) : undefined}
           tabIndex={0}
           ref={list}
           onKeyDown={(e) => {
@@ -62,6 +67,7 @@ export function ReportsSheet({ ctx, close }: CaseSheetProps) {
                 return (
                   <div
                     key={r.slug}
+                    id={optionId(listId, r.slug)}
                     role="option"
                     aria-selected={chosen?.slug === r.slug}
                     aria-disabled={!on}

@@ -29,10 +29,15 @@ describe("the Reports sheet", () => {
     expect(options).toHaveLength(16);
     const off = options.filter((o) => o.getAttribute("aria-disabled") === "true").map((o) => o.textContent);
     expect(off).toEqual(["Documents referred to in the pleadingsLive only", "Blockchain transaction reportLive only", "Defamation publication matrixLive only"]);
-    const chosen = () => document.querySelector('[aria-selected="true"]')?.textContent;
+    const list = document.querySelector('[role="listbox"]')!;
+    // the chosen report as the list shows it, and as it tells a screen reader while it keeps the focus
+    const chosen = () => {
+      const shown = document.querySelector('[aria-selected="true"]')?.textContent;
+      const told = document.getElementById(list.getAttribute("aria-activedescendant") ?? "")?.textContent;
+      return told === shown ? shown : `shown ${shown}, told ${told}`;
+    };
     expect(chosen()).toBe("Initial disclosure — people");
 
-    const list = document.querySelector('[role="listbox"]')!;
     press(list, "ArrowDown");
     press(list, "ArrowDown");
     expect(chosen()).toBe("Damages computation");
