@@ -37,7 +37,9 @@ export function useModalFocus(box: RefObject<HTMLElement | null>, first?: (box: 
     open.push(popup);
     let last: HTMLElement | null = inside(popup, document.activeElement) ? document.activeElement : null;
     const onTab = (event: KeyboardEvent) => {
-      if (event.key !== "Tab" || event.defaultPrevented || event.altKey || event.ctrlKey || event.metaKey || open.at(-1) !== popup) return;
+      // WebKitGTK names Shift+Tab's key (ISO_Left_Tab) "Unidentified": the physical key tells it
+      const tab = event.key === "Tab" || event.code === "Tab";
+      if (!tab || event.defaultPrevented || event.altKey || event.ctrlKey || event.metaKey || open.at(-1) !== popup) return;
       const target = tabTarget(popup, document.activeElement, event.shiftKey);
       if (!target) return;
       event.preventDefault();
