@@ -62,8 +62,8 @@ interface Opening {
 }
 
 const openers = {
-  button: (label: (page: Page) => Locator) => async (page: Page) => {
-    const button = label(page);
+  button: (locate: (page: Page) => Locator) => async (page: Page) => {
+    const button = locate(page);
     await button.focus();
     return button;
   },
