@@ -339,14 +339,24 @@ describe("the quick look", () => {
     await page.keyboard.press(" ");
     expect(await look.count()).toBe(0);
 
-    await page.getByRole("button", { name: "Quick look" }).click();
-    await page.getByLabel("Beside the quick look").focus();
-    await page.keyboard.press(" ");
-    expect(await look.count()).toBe(1);
-    expect(await page.getByLabel("Beside the quick look").inputValue()).toBe(" ");
-    await page.keyboard.press("Escape");
-    expect(await look.count()).toBe(0);
     await page.close();
+
+    // a decision's quick look keeps its find field: Space types in it
+    const frame = await open("meridian");
+    await rail(frame, "Work").click();
+    await navItem(frame, "Authority").click();
+    await expect.poll(() => rows(frame).count()).toBeGreaterThan(1);
+    await rows(frame).first().click();
+    await frame.keyboard.press(" ");
+    const decision = frame.locator('.ql[role="dialog"]');
+    const find = decision.getByLabel("Find in opinion");
+    await find.click();
+    await frame.keyboard.press(" ");
+    expect(await decision.count()).toBe(1);
+    expect(await find.inputValue()).toBe(" ");
+    await frame.keyboard.press("Escape");
+    expect(await decision.count()).toBe(0);
+    await frame.close();
   });
 
   test("Space on one of its own buttons presses that button", async () => {

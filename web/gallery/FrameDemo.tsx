@@ -34,7 +34,6 @@ export function FrameDemo() {
         <button type="button" className="btn secondary" onClick={() => setLook(true)}>
           Quick look
         </button>
-        <input className="input" aria-label="Beside the quick look" style={{ width: 200 }} />
       </div>
       <div style={{ height: 180, display: "flex" }}>
         <SectionPlaceholder title={evidence.label} icon={evidence.icon} phase={evidence.phase} />

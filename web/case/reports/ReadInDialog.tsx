@@ -1,6 +1,6 @@
 import { useQuery, useQueryClient } from "@tanstack/react-query";
 import { Building2, User, X } from "lucide-react";
-import { useEffect, useRef, useState } from "react";
+import { useEffect, useId, useRef, useState } from "react";
 import { createPortal } from "react-dom";
 import type { EvidenceRow } from "../../api/evidence";
 import { backendKind } from "../../shell/backendChoice";
@@ -9,7 +9,9 @@ import { isDesktop } from "../../shell/desktop";
 import type { ReadInDialogProps } from "../../shell/frame/frameParts";
 import { Checkbox } from "../../shell/kit/fields";
 import { formatIsoDay, matchesFilter } from "../../shell/kit/format";
-import { listboxWhile } from "../../shell/kit/listbox";
+import { scrimPress, useModalFocus } from "../../shell/kit/focusTrap";
+import { itemId } from "../../shell/kit/itemIds";
+import { comboboxFor, listboxWhile } from "../../shell/kit/listbox";
 import { Pill } from "../../shell/kit/bars";
 import { evidenceKeys } from "../../shell/queryKeys";
 import { sentPercent, streamReading, uploadPleading } from "../../shell/newcase/calls";
@@ -43,6 +45,8 @@ export function ReadInDialog({ ctx, initial, canUpload, onClose }: ReadInDialogP
   const [review, setReview] = useState<Review | null>(null);
   const [applying, setApplying] = useState(false);
   const sample = backendKind() !== "live";
+  const box = useRef<HTMLDivElement>(null);
+  useModalFocus(box);
 
   const start = async (source: { evidenceId: string } | { file: string }) => {
     setStage("reading");
@@ -116,8 +120,8 @@ export function ReadInDialog({ ctx, initial, canUpload, onClose }: ReadInDialogP
   };
 
   return createPortal(
-    <div className="modal-scrim" onMouseDown={(e) => stage === "choose" && e.target === e.currentTarget && onClose()}>
-      <div className="modal nc-readin" role="dialog" aria-modal aria-label={t.title}>
+    <div className="modal-scrim" onMouseDown={scrimPress(() => stage === "choose" && onClose())}>
+      <div ref={box} className="modal nc-readin" role="dialog" aria-modal aria-label={t.title} tabIndex={-1}>
         <div className="sheet-title">
           <span className="grow">{title ? `${t.title} — ${title}` : t.title}</span>
           <button type="button" className="icon-btn" aria-label="Close" title="Close" disabled={applying} onClick={onClose}>
@@ -166,6 +170,7 @@ function PleadingPicker({ matterId, canChooseFile, pick, pickFile: chosen, cance
   const [at, setAt] = useState(0);
   const rows = (evidence.data?.items ?? []).filter((r) => isPleadingFileType(r.mimeType) && matchesFilter(filter, r.code, r.title));
   const current = Math.min(at, Math.max(0, rows.length - 1));
+  const list = useId();
   return (
     <>
       <div className="nc-picker">
@@ -174,6 +179,7 @@ function PleadingPicker({ matterId, canChooseFile, pick, pickFile: chosen, cance
           autoFocus
           value={filter}
           placeholder={t.filter}
+          {...comboboxFor(list, rows[current] && itemId(list, rows[current].id))}
           onChange={(e) => setFilter(e.target.value)}
           onKeyDown={(e) => {
             if (e.key === "ArrowDown" || e.key === "ArrowUp") {
@@ -182,10 +188,10 @@ function PleadingPicker({ matterId, canChooseFile, pick, pickFile: chosen, cance
             } else if (e.key === "Enter" && rows[current]) pick(rows[current]);
           }}
         />
-        <div className="nc-picker-rows" {...listboxWhile(rows.length > 0, t.title)}>
+        <div id={list} className="nc-picker-rows" {...listboxWhile(rows.length > 0, t.title)}>
           {rows.length === 0 && <div className="empty">{t.noDocuments}</div>}
           {rows.map((r, i) => (
-            <div key={r.id} role="option" aria-selected={i === current} className={i === current ? "nc-pick on" : "nc-pick"} onClick={() => pick(r)}>
+            <div key={r.id} id={itemId(list, r.id)} role="option" aria-selected={i === current} className={i === current ? "nc-pick on" : "nc-pick"} onClick={() => pick(r)}>
               <span className="mono">{r.code}</span>
               <span className="grow">{r.title}</span>
               <span className="muted">{formatIsoDay(r.dateCreated)}</span>

@@ -1,10 +1,12 @@
 import { Check, Search } from "lucide-react";
-import { useState } from "react";
+import { useId, useRef, useState } from "react";
 import { createPortal } from "react-dom";
 import type { MatterSummary } from "../../api/matters";
 import { Pill } from "../kit/bars";
 import { roleLabels } from "../kit/labels";
-import { listboxWhile } from "../kit/listbox";
+import { scrimPress, useModalFocus } from "../kit/focusTrap";
+import { itemId } from "../kit/itemIds";
+import { comboboxFor, listboxWhile } from "../kit/listbox";
 import { pickKeys } from "./pickKeys";
 import { switcherRows } from "./switcher";
 import { switcherTexts as t } from "./texts";
@@ -22,7 +24,11 @@ interface Props {
 export function CaseSwitcher({ matters, currentId, close, open, allCases }: Props) {
   const [filter, setFilter] = useState("");
   const [at, setAt] = useState(0);
+  const box = useRef<HTMLDivElement>(null);
+  useModalFocus(box);
+  const list = useId();
   const rows = switcherRows(matters, filter);
+  const highlighted = rows[at];
   const choose = (i: number) => {
     const matter = rows[i];
     if (!matter) return;
@@ -31,8 +37,8 @@ export function CaseSwitcher({ matters, currentId, close, open, allCases }: Prop
   };
 
   return createPortal(
-    <div className="modal-scrim" onMouseDown={(e) => e.target === e.currentTarget && close()}>
-      <div className="modal" role="dialog" aria-modal aria-label={t.title} style={{ width: 600 }}>
+    <div className="modal-scrim" onMouseDown={scrimPress(close)}>
+      <div ref={box} className="modal" role="dialog" aria-modal aria-label={t.title} tabIndex={-1} style={{ width: 600 }}>
         <div className="modal-head">{t.title}</div>
         <div className="modal-search">
           <Search className="i" aria-hidden />
@@ -42,6 +48,7 @@ export function CaseSwitcher({ matters, currentId, close, open, allCases }: Prop
             placeholder={t.filter}
             aria-label={t.filter}
             spellCheck={false}
+            {...comboboxFor(list, highlighted && itemId(list, highlighted.id))}
             onChange={(e) => {
               setFilter(e.target.value);
               setAt(0);
@@ -49,9 +56,9 @@ export function CaseSwitcher({ matters, currentId, close, open, allCases }: Prop
             onKeyDown={(e) => pickKeys(e, { at, count: rows.length, setAt, choose, close })}
           />
         </div>
-        <div className="case-list" {...listboxWhile(rows.length > 0, t.title)}>
+        <div id={list} className="case-list" {...listboxWhile(rows.length > 0, t.title)}>
           {rows.map((m, i) => (
-            <div key={m.id} role="option" aria-selected={i === at} className={i === at ? "pick-row on" : "pick-row"} onMouseEnter={() => setAt(i)} onClick={() => choose(i)}>
+            <div key={m.id} id={itemId(list, m.id)} role="option" aria-selected={i === at} className={i === at ? "pick-row on" : "pick-row"} onMouseEnter={() => setAt(i)} onClick={() => choose(i)}>
               <span className="check">{m.id === currentId && <Check className="i" aria-label="Current case" />}</span>
               <span className="grow">
                 <span className="name">

@@ -2,6 +2,7 @@ import { ExternalLink } from "lucide-react";
 import { useEffect, useRef } from "react";
 import { createPortal } from "react-dom";
 import { isControl } from "../keys";
+import { scrimPress, useModalFocus } from "../kit/focusTrap";
 import { isTextEntry } from "../typing";
 import { itemViewOf } from "./registry";
 import { quickLookTexts as t } from "./texts";
@@ -21,6 +22,8 @@ export function QuickLook({ target, ctx, close }: { target: ItemTarget; ctx: Vie
   const closeRef = useRef(close);
   closeRef.current = close;
   const look = useRef<HTMLDivElement>(null);
+  // The dialog itself takes the focus: its content is to be read, and Space on it closes it again.
+  useModalFocus(look);
   useEffect(() => {
     const onKey = (event: KeyboardEvent) => {
       if (!closesQuickLook(event, document.activeElement, look.current)) return;
@@ -38,8 +41,8 @@ export function QuickLook({ target, ctx, close }: { target: ItemTarget; ctx: Vie
     action();
   };
   return createPortal(
-    <div className="ql-scrim" onMouseDown={(e) => e.target === e.currentTarget && close()}>
-      <div ref={look} className="ql" role="dialog" aria-modal aria-label={target.title}>
+    <div className="ql-scrim" onMouseDown={scrimPress(close)}>
+      <div ref={look} className="ql" role="dialog" aria-modal aria-label={target.title} tabIndex={-1}>
         <div className="ql-bar">
           <span className="grow ellipsis">{target.title}</span>
           <button type="button" className="btn secondary" onClick={then(() => ctx.openItem(target.kind, target.id, target.title))}>

@@ -1,12 +1,14 @@
 import { Briefcase, FileText, Search } from "lucide-react";
-import { useState } from "react";
+import { useId, useRef, useState } from "react";
 import { createPortal } from "react-dom";
 import type { MatterSummary } from "../../api/matters";
 import type { EvidencePick } from "./frameParts";
 import { paletteGroups, type PaletteResult } from "./palette";
 import { pickKeys } from "./pickKeys";
 import type { Section } from "./sections";
-import { listboxWhile } from "../kit/listbox";
+import { scrimPress, useModalFocus } from "../kit/focusTrap";
+import { itemId } from "../kit/itemIds";
+import { comboboxFor, listboxWhile } from "../kit/listbox";
 import { paletteTexts as t } from "./texts";
 
 interface Props {
@@ -19,13 +21,18 @@ interface Props {
 }
 
 const labelOf = (r: PaletteResult) => (r.kind === "section" ? r.section.label : r.kind === "evidence" ? `${r.row.code} ${r.row.title}` : r.matter.name);
+const keyOf = (r: PaletteResult) => `${r.kind}-${r.kind === "section" ? r.section.id : r.kind === "evidence" ? r.row.id : r.matter.id}`;
 
 /** "edit.find": go to a section, an evidence item or another case. */
 export function SearchPalette({ sections, evidence, matters, matterId, close, choose }: Props) {
   const [text, setText] = useState("");
   const [at, setAt] = useState(0);
+  const box = useRef<HTMLDivElement>(null);
+  useModalFocus(box);
+  const list = useId();
   const groups = paletteGroups(text, { sections, evidence, matters, matterId });
   const results = groups.flatMap((g) => g.results);
+  const highlighted = results[at];
   const pick = (i: number) => {
     const result = results[i];
     if (!result) return;
@@ -35,8 +42,8 @@ export function SearchPalette({ sections, evidence, matters, matterId, close, ch
   let index = 0;
 
   return createPortal(
-    <div className="scrim" onMouseDown={(e) => e.target === e.currentTarget && close()}>
-      <div className="palette" role="dialog" aria-modal aria-label={t.title}>
+    <div className="scrim" onMouseDown={scrimPress(close)}>
+      <div ref={box} className="palette" role="dialog" aria-modal aria-label={t.title} tabIndex={-1}>
         <div className="input-row">
           <Search className="i" aria-hidden />
           <input
@@ -45,6 +52,7 @@ export function SearchPalette({ sections, evidence, matters, matterId, close, ch
             placeholder={t.placeholder}
             spellCheck={false}
             aria-label={t.title}
+            {...comboboxFor(list, highlighted && itemId(list, keyOf(highlighted)))}
             onChange={(e) => {
               setText(e.target.value);
               setAt(0);
@@ -52,7 +60,7 @@ export function SearchPalette({ sections, evidence, matters, matterId, close, ch
             onKeyDown={(e) => pickKeys(e, { at, count: results.length, setAt, choose: pick, close })}
           />
         </div>
-        <div className="results" {...listboxWhile(results.length > 0, t.title)}>
+        <div id={list} className="results" {...listboxWhile(results.length > 0, t.title)}>
           {groups.map((group) => (
             <div key={group.title} role="group" aria-label={group.title}>
               <div className="group">{group.title}</div>
@@ -61,7 +69,8 @@ export function SearchPalette({ sections, evidence, matters, matterId, close, ch
                 const Icon = result.kind === "section" ? result.section.icon : result.kind === "evidence" ? FileText : Briefcase;
                 return (
                   <div
-                    key={`${result.kind}-${labelOf(result)}-${i}`}
+                    key={keyOf(result)}
+                    id={itemId(list, keyOf(result))}
                     role="option"
                     aria-selected={i === at}
                     className={i === at ? "row on" : "row"}

@@ -1,9 +1,13 @@
 import { X } from "lucide-react";
 import { useEffect, useRef, type FormEvent, type ReactNode } from "react";
 import { createPortal } from "react-dom";
+import { scrimPress, useModalFocus } from "./focusTrap";
+import { tabStops } from "./tabStops";
 
 // A modal form over a scrim: Escape or a press on the scrim cancels, Enter
-// in a one-line field or the submit button submits.
+// in a one-line field or the submit button submits. It opens with the focus
+// on its first field, or on Cancel when it has none (a confirmation), keeps
+// the keyboard inside while open, and gives the focus back when it closes.
 
 export interface SheetProps {
   title: string;
@@ -19,11 +23,12 @@ export interface SheetProps {
 
 export function Sheet({ title, children, cancel, submit, submitLabel = "Save", busy = false, danger = false, width = 520, canSubmit = true }: SheetProps) {
   const form = useRef<HTMLFormElement>(null);
+  const cancelButton = useRef<HTMLButtonElement>(null);
   const cancelRef = useRef(cancel);
   cancelRef.current = cancel;
+  useModalFocus(form, (box) => tabStops(box).find((el) => el.matches("input, textarea, select")) ?? cancelButton.current ?? undefined);
 
   useEffect(() => {
-    form.current?.querySelector<HTMLElement>("input, textarea, select")?.focus();
     const onKey = (event: KeyboardEvent) => {
       if (event.key !== "Escape") return;
       event.preventDefault();
@@ -40,8 +45,8 @@ export function Sheet({ title, children, cancel, submit, submitLabel = "Save", b
   };
 
   return createPortal(
-    <div className="sheet-scrim" onMouseDown={(e) => e.target === e.currentTarget && cancel()}>
-      <form ref={form} className="sheet" role="dialog" aria-modal aria-label={title} style={{ width }} onSubmit={onSubmit}>
+    <div className="sheet-scrim" onMouseDown={scrimPress(cancel)}>
+      <form ref={form} className="sheet" role="dialog" aria-modal aria-label={title} tabIndex={-1} style={{ width }} onSubmit={onSubmit}>
         <div className="sheet-title">
           <span className="grow">{title}</span>
           <button type="button" className="icon-btn" aria-label="Close" title="Close" onClick={cancel}>
@@ -50,7 +55,7 @@ export function Sheet({ title, children, cancel, submit, submitLabel = "Save", b
         </div>
         <div className="sheet-body">{children}</div>
         <div className="sheet-foot">
-          <button type="button" className="btn secondary" onClick={cancel}>
+          <button ref={cancelButton} type="button" className="btn secondary" onClick={cancel}>
             Cancel
           </button>
           <button type="submit" className={danger ? "btn danger" : "btn"} disabled={busy || !canSubmit}>

@@ -115,3 +115,37 @@ describe("a popup opened from a popup", () => {
     expect(document.activeElement?.textContent).toBe("Menu");
   });
 });
+
+function Tabs() {
+  const [open, setOpen] = useState(false);
+  const [shown, setShown] = useState("a");
+  return (
+    <div>
+      {["a", "b"].map((tab) => (
+        <div key={tab} hidden={shown !== tab}>
+          <div role="grid" tabIndex={0} aria-label={`Rows ${tab}`} />
+          <button type="button" onClick={() => setOpen(true)}>
+            {`Open from ${tab}`}
+          </button>
+        </div>
+      ))}
+      {open && (
+        <Popup
+          close={() => {
+            setShown("b");
+            setOpen(false);
+          }}
+        />
+      )}
+    </div>
+  );
+}
+
+describe("a popup whose choice hid the part it was opened from", () => {
+  it("gives the focus to the list of the part shown in its place", async () => {
+    view = await render(<Tabs />, new QueryClient());
+    await openFrom(button("Open from a"));
+    await press(button("Close"));
+    expect(document.activeElement?.getAttribute("aria-label")).toBe("Rows b");
+  });
+});

@@ -1,4 +1,5 @@
 import { useLayoutEffect, useRef, type RefObject } from "react";
+import { tabStops } from "./tabStops";
 
 // Where the keyboard's focus goes when a sheet, dialog or menu closes: back to the element that had it
 // when the popup opened, or, when that element is gone (a deleted row's button), to the list or view it
@@ -8,15 +9,7 @@ import { useLayoutEffect, useRef, type RefObject } from "react";
 // the first one; it goes back to where the first one came from.
 
 /** The lists whose place a keyboard user keeps: the fallback inside a view whose element is gone. */
-const lists = '[role="grid"], [role="listbox"], [role="tree"]';
-const tabbable = [
-  "button:not([disabled])",
-  "a[href]",
-  'input:not([disabled]):not([type="hidden"])',
-  "select:not([disabled])",
-  "textarea:not([disabled])",
-  '[tabindex]:not([tabindex="-1"])',
-].join(", ");
+const listRoles = '[role="grid"], [role="listbox"], [role="tree"]';
 
 /** The element that had the focus, and the elements around it, innermost first. */
 export interface FocusOrigin {
@@ -47,17 +40,20 @@ function settle(origin: FocusOrigin | null): FocusOrigin | null {
 
 const shown = (el: Element): el is HTMLElement => el instanceof HTMLElement && !el.closest("[hidden], [inert]");
 
-/** Focuses the origin's element when it is still in the page, else the first list or control of the nearest part still there. */
+/**
+ * Focuses the origin's element when it is still in the page and shown, else the first list or control of
+ * the nearest part still shown (a tab that a palette's choice hid leads to the view shown in its place).
+ */
 export function returnFocus(origin: FocusOrigin): void {
   const { element, around } = origin;
-  if (element.isConnected) {
+  if (element.isConnected && shown(element)) {
     element.focus({ preventScroll: true });
     return;
   }
-  const still = around.find((el) => el.isConnected);
+  const still = around.find((el) => el.isConnected && shown(el));
   if (!still) return;
-  const mine = (selector: string) => [...(still.matches(selector) ? [still] : []), ...still.querySelectorAll(selector)];
-  const target = [...mine(lists), ...mine(tabbable)].find(shown);
+  const lists = [...(still.matches(listRoles) ? [still] : []), ...still.querySelectorAll(listRoles)].filter(shown);
+  const target = lists[0] ?? tabStops(still)[0];
   target?.focus({ preventScroll: true });
 }
 
