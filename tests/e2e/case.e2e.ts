@@ -370,3 +370,72 @@ describe("the quick look", () => {
     await page.close();
   });
 });
+
+describe("tabs that are not shown", () => {
+  // Row elements made and dropped inside the named tab's view from now on; the page keeps the counts.
+  const watchRows = (page: Page, tab: string) =>
+    page.evaluate((tab) => {
+      const counts = { made: 0, dropped: 0 };
+      const rowsIn = (nodes: NodeList) =>
+        [...nodes].reduce((n, node) => n + (node instanceof Element ? Number(node.matches('[role="row"]')) + node.querySelectorAll('[role="row"]').length : 0), 0);
+      new MutationObserver((records) => {
+        for (const r of records) {
+          if (!(r.target instanceof Element) || r.target.closest('[role="tabpanel"]')?.getAttribute("aria-label") !== tab) continue;
+          counts.made += rowsIn(r.addedNodes);
+          counts.dropped += rowsIn(r.removedNodes);
+        }
+      }).observe(document.body, { childList: true, subtree: true });
+      (window as unknown as { rowCounts: typeof counts }).rowCounts = counts;
+    }, tab);
+  const rowCounts = (page: Page) => page.evaluate(() => (window as unknown as { rowCounts: { made: number; dropped: number } }).rowCounts);
+  const insideHidden = (page: Page) => page.evaluate(() => document.activeElement?.closest(".tab-body[hidden]") != null);
+
+  test("a list drawn while its tab is hidden has no room to draw rows into, and a trip to another tab draws and drops none", async () => {
+    const page = await open("meridian");
+    const evidence = page.getByRole("tabpanel", { name: "Evidence" });
+    // The Evidence tab's list is drawn behind the Overview as the window opens, into no room: laid out
+    // to its full height instead, it would draw every row of a long list.
+    const hiddenGrid = page.locator('.tab-body[hidden] [role="grid"][aria-label="Evidence"]');
+    await expect.poll(() => hiddenGrid.getAttribute("aria-rowcount")).toBe("49");
+    expect(await hiddenGrid.evaluate((grid) => grid.clientHeight)).toBe(0);
+    await watchRows(page, "Evidence");
+    await rail(page, "Proof").click();
+    await navItem(page, "Evidence").focus();
+    await page.keyboard.press("Enter");
+    await expect.poll(() => evidence.locator('.grid-rows [role="row"]').count()).toBeGreaterThan(10);
+    expect((await rowCounts(page)).dropped).toBe(0);
+
+    const shown = await evidence.locator('.grid-rows [role="row"]').count();
+    const first = await evidence.locator('.grid-rows [role="row"]').first().elementHandle();
+    await watchRows(page, "Evidence");
+    await page.getByRole("tab", { name: "Overview" }).click();
+    await expect.poll(() => evidence.count()).toBe(0);
+    await page.getByRole("tab", { name: "Evidence" }).click();
+    await expect.poll(() => evidence.locator('.grid-rows [role="row"]').count()).toBe(shown);
+    expect(await rowCounts(page)).toEqual({ made: 0, dropped: 0 });
+    expect(await first!.evaluate((row) => row.isConnected && row.closest('[role="tabpanel"]')?.getAttribute("aria-label"))).toBe("Evidence");
+    await page.close();
+  });
+
+  test("nothing in a hidden tab has the focus or is reached by Tab, and it takes no room", async () => {
+    const page = await open("meridian");
+    await expect.poll(() => page.locator('.tab-body[hidden] [role="grid"][aria-label="Evidence"]').getAttribute("aria-rowcount")).toBe("49");
+    expect(await insideHidden(page)).toBe(false);
+    // after a visit, the Evidence list's controls stay behind the Overview again
+    await page.getByRole("tab", { name: "Evidence" }).click();
+    await view(page).getByRole("grid").focus();
+    await page.getByRole("tab", { name: "Overview" }).click();
+    expect(await insideHidden(page)).toBe(false);
+    for (let n = 0; n < 40; n++) {
+      await page.keyboard.press("Tab");
+      expect(await insideHidden(page)).toBe(false);
+    }
+    // the shown tab fills the room under the strip, and the hidden one has none
+    const [strip, main, overview, hidden] = await Promise.all(
+      [".tabstrip", ".main", '.tab-body[aria-label="Overview"]', '.tab-body[aria-label="Evidence"]'].map((s) => page.locator(s).boundingBox()),
+    );
+    expect([overview!.y, overview!.y + overview!.height, overview!.width]).toEqual([strip!.y + strip!.height, main!.y + main!.height, main!.width]);
+    expect(hidden!.width * hidden!.height).toBe(0);
+    await page.close();
+  });
+});

@@ -1,6 +1,7 @@
 import { readFileSync } from "node:fs";
 import { describe, expect, inject, test } from "vitest";
 import type { Locator, Page } from "playwright-core";
+import { quietSpell } from "../deadlines";
 import { openPage, screenshotPath, sharedBrowser } from "./browser";
 import { view, rows, sheet, toasts } from "./locators";
 
@@ -173,6 +174,24 @@ describe("Composer section and document view", () => {
     await openInTab(page, "Motion to Compel Production");
     await expect.poll(() => editor(page).textContent()).toContain("lot twenty-two");
     expect(await editor(page).textContent()).toContain("Respectfully requested.");
+    await page.close();
+  });
+
+  test("Ctrl+F and Ctrl+S reach the document whose tab is shown, never one behind another tab", async () => {
+    const page = await openSection();
+    await openInTab(page, "Motion to Compel Production");
+    const findBar = page.locator(".composer-findbar");
+    await page.locator(".tabstrip [role=tab]", { hasText: "Composer" }).click();
+    await expect.poll(() => rows(page).count()).toBe(3);
+    await page.keyboard.press("Control+f");
+    await page.keyboard.press("Control+s");
+    await quietSpell();
+    expect([await findBar.count(), await toasts(page)]).toEqual([0, []]);
+
+    await page.locator(".tabstrip [role=tab]", { hasText: "Motion to Compel Production" }).click();
+    await expect.poll(() => paper(page).count()).toBe(1);
+    await page.keyboard.press("Control+f");
+    await expect.poll(() => findBar.count()).toBe(1);
     await page.close();
   });
 

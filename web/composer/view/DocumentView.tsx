@@ -145,7 +145,7 @@ function OpenView({ ctx, mode, document, matterName, user, reload }: OpenProps) 
     if (compact) return undefined;
     const onKey = (event: KeyboardEvent) => {
       if (!(event.metaKey || event.ctrlKey) || event.altKey || event.shiftKey) return;
-      if (window.document.querySelector(".sheet-scrim") || !editor.view.dom.isConnected || editor.view.dom.offsetParent === null) return;
+      if (window.document.querySelector(".sheet-scrim") || !editor.view.dom.isConnected || editor.view.dom.closest("[hidden]")) return;
       const key = event.key.toLowerCase();
       if (key === "s") {
         event.preventDefault();
