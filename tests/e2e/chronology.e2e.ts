@@ -48,7 +48,6 @@ describe("timeline", () => {
     await expect.poll(() => status(page)).toBe("32 events");
     const headings = await view(page).locator(".chronology-month-head").allTextContents();
     expect(headings.slice(0, 3)).toEqual(["March 2021 1", "January 2022 1", "November 2023 1"]);
-    expect(headings.at(-1)).toBe("Date unknown 1");
     expect(await event(page, "Castellan raises its forecast").locator(".chronology-date").textContent()).toBe("Nov 2023 (approx.)");
     await shot(page, "timeline");
 
@@ -61,6 +60,11 @@ describe("timeline", () => {
     await event(page, "Returned pallets").click({ button: "right" });
     expect(await menuItems(page)).toEqual(["Edit Event…", "Mark Disputed…", "Ask AI About ThisCtrl+J", "Copy", "Delete Event…"]);
     await page.keyboard.press("Escape");
+    // the undated event comes last, under a heading of its own
+    await view(page).getByRole("listbox").focus();
+    await page.keyboard.press("End");
+    await expect.poll(() => inspector(page).locator("h2").textContent()).toBe("Castellan uses lot 22 goods in its production runs");
+    expect(await view(page).locator(".chronology-month-head").last().textContent()).toBe("Date unknown 1");
 
     await view(page).getByRole("button", { name: "Disputed only" }).click();
     await expect.poll(() => status(page)).toBe("4 events");
@@ -87,9 +91,12 @@ describe("timeline", () => {
     const list = view(page).getByRole("listbox", { name: "Timeline" });
     await expect.poll(() => status(page)).toBe("32 events");
     expect(await nestedControls(list)).toEqual([]);
-    // a listbox holds groups of options, each named by its heading, which is no part of the list itself
-    const roles = await list.evaluate((l) => [...l.children].map((g) => [g.getAttribute("role"), ...[...g.children].map((c) => c.getAttribute("role"))].join(" ")));
-    expect(new Set(roles.map((r) => r.replace(/( option)+$/, " option…")))).toEqual(new Set(["group presentation option…"]));
+    // a listbox holds groups of options, each named by its heading, which is no part of the list itself; the
+    // groups stand in a box of no role that is as tall as the whole list
+    const roles = await list.evaluate((l) =>
+      [...l.children].flatMap((box) => [...box.children].map((g) => [box.getAttribute("role") ?? "no role", g.getAttribute("role"), ...[...g.children].map((c) => c.getAttribute("role"))].join(" "))),
+    );
+    expect(new Set(roles.map((r) => r.replace(/( option)+$/, " option…")))).toEqual(new Set(["no role group presentation option…"]));
     expect(await list.getByRole("group", { name: "January 2022 1" }).getByRole("option").allTextContents()).toEqual([expect.stringContaining("Amendment No. 1 extends the term")]);
 
     // the keys: the list is one stop, the arrows choose, Enter edits

@@ -1,9 +1,10 @@
-import { matchesFilter } from "../../../shell/kit/format";
 import type { EventView } from "../shared/records";
 import { categoryLabels, timelineTexts } from "../shared/texts";
 
 // How the timeline shows its events: the date as shown, the month groups,
-// the rail mark, the filters and what a copy or a delete covers.
+// the rail mark, the filters and what a copy or a delete covers. What the
+// list shows and searches of each event is worked out once per answer, so
+// that a keystroke in the filter costs one pass over prepared texts.
 
 const dayFormat = new Intl.DateTimeFormat("en-US", { month: "short", day: "numeric", year: "numeric", timeZone: "UTC" });
 const monthFormat = new Intl.DateTimeFormat("en-US", { month: "long", year: "numeric", timeZone: "UTC" });
@@ -25,13 +26,13 @@ export const isContested = (e: Pick<EventView, "disputed" | "dateConflicts">): b
 /** The rail mark's look: "disputed", else the category in lower case ("event" without one). */
 export const railMark = (e: Pick<EventView, "disputed" | "dateConflicts" | "category">): string => (isContested(e) ? "disputed" : (e.category ?? "EVENT").toLowerCase());
 
-/** By date, oldest first; events without a date last; ties keep their order. */
-export function sortEvents<T extends Pick<EventView, "occurredAt">>(events: readonly T[]): T[] {
-  return events
-    .map((e, i) => ({ e, i }))
+/** By the day each has, oldest first; those without a day last; ties keep their order. */
+export function sortEvents<T>(items: readonly T[], day: (item: T) => string | null): T[] {
+  return items
+    .map((e, i) => ({ e, i, d: day(e) }))
     .sort((a, b) => {
-      const x = a.e.occurredAt;
-      const y = b.e.occurredAt;
+      const x = a.d;
+      const y = b.d;
       if (x === y) return a.i - b.i;
       if (x === null) return 1;
       if (y === null) return -1;
@@ -40,41 +41,83 @@ export function sortEvents<T extends Pick<EventView, "occurredAt">>(events: read
     .map(({ e }) => e);
 }
 
-export interface MonthGroup<T> {
-  /** "YYYY-MM", or null for undated events. */
-  key: string | null;
+/** An event with its shown date and the text the filter reads, worked out once per answer. */
+export interface TimelineEntry {
+  event: EventView;
+  date: string;
+  /** The values the filter reads, in lower case, one a line: a filter typed in a one-line field holds no line break. */
+  text: string;
+}
+
+/** The events as the answer lists them (the table's order) and by date (the months' order). */
+export interface Timeline {
+  entries: readonly TimelineEntry[];
+  byDate: readonly TimelineEntry[];
+}
+
+export function prepareTimeline(events: readonly EventView[]): Timeline {
+  const entries = events.map((event): TimelineEntry => {
+    const date = eventDate(event);
+    const values = [event.title, event.description, date, event.category && categoryLabels[event.category].label];
+    for (const refs of [event.evidence, event.people, event.facts]) for (const r of refs) values.push(r.label);
+    return { event, date, text: values.filter(Boolean).join("\n").toLowerCase() };
+  });
+  return { entries, byDate: sortEvents(entries, (e) => e.event.occurredAt) };
+}
+
+/** What the filters keep, in both orders: the contested events with "Disputed only", then those the text filter finds. */
+export function filterTimeline(timeline: Timeline, filter: string, disputedOnly: boolean): { events: EventView[]; byDate: TimelineEntry[] } {
+  const wanted = filter.trim().toLowerCase();
+  const kept = (e: TimelineEntry) => (!disputedOnly || isContested(e.event)) && (wanted === "" || e.text.includes(wanted));
+  return { events: timeline.entries.filter(kept).map((e) => e.event), byDate: timeline.byDate.filter(kept) };
+}
+
+/** A row of the months view: a month's heading, or one of its events. */
+export interface MonthHead {
+  kind: "month";
+  key: string;
+  group: number;
   heading: string;
-  events: T[];
+  count: number;
+}
+export interface MonthEvent {
+  kind: "event";
+  key: string;
+  group: number;
+  entry: TimelineEntry;
+  /** Its place among all the events shown. */
+  at: number;
+}
+export type MonthRow = MonthHead | MonthEvent;
+
+export interface MonthRows {
+  rows: MonthRow[];
+  /** The rows of each month: its heading's and its last event's. */
+  groups: { first: number; last: number }[];
+  /** The row of each event, by id. */
+  rowOf: ReadonlyMap<string, number>;
 }
 
-/** Sorted events in groups by the first seven characters of their date, headed in UTC ("March 2024" or "Date unknown"). */
-export function groupByMonth<T extends Pick<EventView, "occurredAt">>(events: readonly T[]): MonthGroup<T>[] {
-  const groups: MonthGroup<T>[] = [];
-  for (const e of sortEvents(events)) {
-    const key = e.occurredAt ? e.occurredAt.slice(0, 7) : null;
-    const last = groups.at(-1);
-    if (last && last.key === key) last.events.push(e);
-    else groups.push({ key, heading: key ? monthFormat.format(utcDay(`${key}-01`)) : timelineTexts.dateUnknown, events: [e] });
-  }
-  return groups;
-}
-
-/** The rows shown: the contested ones with "Disputed only", then the text filter. */
-export function shownEvents(events: readonly EventView[], filter: string, disputedOnly: boolean): EventView[] {
-  return events.filter(
-    (e) =>
-      (!disputedOnly || isContested(e)) &&
-      matchesFilter(
-        filter,
-        e.title,
-        e.description,
-        eventDate(e),
-        e.category && categoryLabels[e.category].label,
-        ...e.evidence.map((r) => r.label),
-        ...e.people.map((r) => r.label),
-        ...e.facts.map((r) => r.label),
-      ),
-  );
+/** Events in date order under a heading for each month of their dates ("March 2024", in UTC), the undated under "Date unknown". */
+export function monthRows(byDate: readonly TimelineEntry[]): MonthRows {
+  const rows: MonthRow[] = [];
+  const groups: { first: number; last: number }[] = [];
+  const rowOf = new Map<string, number>();
+  let month: MonthHead | null = null;
+  byDate.forEach((entry, at) => {
+    const day = entry.event.occurredAt;
+    const key = `month:${day ? day.slice(0, 7) : "undated"}`;
+    if (month?.key !== key) {
+      month = { kind: "month", key, group: groups.length, heading: day ? monthFormat.format(utcDay(`${day.slice(0, 7)}-01`)) : timelineTexts.dateUnknown, count: 0 };
+      groups.push({ first: rows.length, last: rows.length });
+      rows.push(month);
+    }
+    month.count += 1;
+    groups[month.group]!.last = rows.length;
+    rowOf.set(entry.event.id, rows.length);
+    rows.push({ kind: "event", key: `event:${entry.event.id}`, group: month.group, entry, at });
+  });
+  return { rows, groups, rowOf };
 }
 
 /** One line per event: the date, the title and the evidence codes, tab-separated. */
