@@ -41,6 +41,9 @@ function StatusCell({ event }: { event: EventView }) {
   return <Pill tone="amber">{timelineTexts.unconfirmed}</Pill>;
 }
 
+// One function for every render: the grid keeps its order of ids for as long as its rows and this stay the same.
+const eventId = (e: EventView) => e.id;
+
 const { columns: c } = timelineTexts;
 const columns: readonly Column<EventView>[] = [
   { key: "date", label: c.date, width: "118px", render: eventDate, sort: (e) => e.occurredAt ?? "9999" },
@@ -125,7 +128,7 @@ export function TimelineSection({ ctx }: ListViewProps) {
       <div className="chronology-table" onKeyDown={onEnter} onDoubleClick={() => single && openEdit(single)}>
         <DataGrid
           rows={shown.events}
-          getId={(e) => e.id}
+          getId={eventId}
           selection={selection}
           onSelection={setSelection}
           columns={columns}
