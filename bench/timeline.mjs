@@ -1,7 +1,7 @@
 // Benchmark of the timeline section's month view.
 //   node bench/timeline.mjs
 // Prints, for made-up timelines of 200 and 5,000 events in chromium (median
-// of five page loads each): the time from the list's answer to the first
+// of five page loads each, the two sizes in turn): the time from the list's answer to the first
 // frame painted with events, the longest gap between two frames meanwhile, a
 // keystroke in the filter until the list is drawn anew (the median of ten,
 // typing "z" and taking it back, which keeps a third of the events and then
@@ -34,11 +34,10 @@ const browser = await launchChromium();
 const figures = {};
 try {
   const page = await (await browser.newContext({ viewport: { width: 1280, height: 800 } })).newPage();
-  for (const events of sizes) {
-    const samples = [];
-    for (let i = 0; i < runs; i++) samples.push(await measure(page, base, events));
-    figures[events] = Object.fromEntries(Object.keys(samples[0]).map((k) => [k, median(samples.map((s) => s[k]))]));
-  }
+  // the sizes take turns, so that neither has the browser's warm-up to itself
+  const samples = Object.fromEntries(sizes.map((n) => [n, []]));
+  for (let i = 0; i < runs; i++) for (const events of sizes) samples[events].push(await measure(page, base, events));
+  for (const events of sizes) figures[events] = Object.fromEntries(Object.keys(samples[events][0]).map((k) => [k, median(samples[events].map((s) => s[k]))]));
 } finally {
   await browser.close();
   await server.close();

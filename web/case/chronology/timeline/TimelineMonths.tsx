@@ -8,7 +8,7 @@ import { ContextMenu, type MenuEntry } from "../../../shell/kit/ContextMenu";
 import { EvidenceChips } from "../shared/pieces";
 import type { EventView } from "../shared/records";
 import { categoryLabels, chronologyTexts, timelineTexts } from "../shared/texts";
-import { isApproximate, monthRows, railMark, type MonthEvent, type MonthHead, type MonthRow, type TimelineEntry } from "./timelineDisplay";
+import { eventDate, isApproximate, monthRows, railMark, type MonthEvent, type MonthHead, type MonthRow } from "./timelineDisplay";
 
 // The timeline view: events by month on a rail, one selected at a time,
 // moved with the arrow keys, with the context menu at the pointer. It is a
@@ -27,7 +27,7 @@ import { isApproximate, monthRows, railMark, type MonthEvent, type MonthHead, ty
 interface Props {
   ctx: Pick<ViewContext, "openItem">;
   /** The events shown, by date. */
-  entries: readonly TimelineEntry[];
+  events: readonly EventView[];
   loading: boolean;
   empty: string;
   selection: readonly string[];
@@ -86,7 +86,7 @@ export function EventPills({ event }: { event: EventView }) {
 
 interface EventRowProps {
   ctx: Pick<ViewContext, "openItem">;
-  entry: TimelineEntry;
+  event: EventView;
   /** The option's id, its place and the number of events shown. */
   id: string;
   at: number;
@@ -99,8 +99,7 @@ interface EventRowProps {
 }
 
 /** One event: drawn again only when it, its place or its selection changes. */
-const EventRow = memo(function EventRow({ ctx, entry, id, at, count, index, top, selected, measured }: EventRowProps) {
-  const e = entry.event;
+const EventRow = memo(function EventRow({ ctx, event: e, id, at, count, index, top, selected, measured }: EventRowProps) {
   return (
     <div
       ref={measured}
@@ -114,7 +113,7 @@ const EventRow = memo(function EventRow({ ctx, entry, id, at, count, index, top,
       className={selected ? "chronology-event sel" : "chronology-event"}
       style={{ top }}
     >
-      <div className={isApproximate(e) ? "chronology-date approx" : "chronology-date"}>{entry.date}</div>
+      <div className={isApproximate(e) ? "chronology-date approx" : "chronology-date"}>{eventDate(e)}</div>
       <div className="chronology-rail">
         <span className={`chronology-mark ${railMark(e)}`} />
       </div>
@@ -141,17 +140,17 @@ const EventRow = memo(function EventRow({ ctx, entry, id, at, count, index, top,
 });
 
 /** The drawn rows month by month: each month's heading with the events drawn under it. */
-function drawnMonths(items: readonly VirtualItem[], rows: readonly MonthRow[]): { head: VirtualItem; events: VirtualItem[] }[] {
-  const months: { head: VirtualItem; events: VirtualItem[] }[] = [];
+function drawnMonths(items: readonly VirtualItem[], rows: readonly MonthRow[]): { head: VirtualItem; drawn: VirtualItem[] }[] {
+  const months: { head: VirtualItem; drawn: VirtualItem[] }[] = [];
   for (const item of items) {
-    if (rows[item.index]!.kind === "month") months.push({ head: item, events: [] });
-    else months.at(-1)?.events.push(item);
+    if (rows[item.index]!.kind === "month") months.push({ head: item, drawn: [] });
+    else months.at(-1)?.drawn.push(item);
   }
   return months;
 }
 
-export function TimelineMonths({ ctx, entries, loading, empty, selection, onSelection, onOpen, menu }: Props) {
-  const { rows, groups, rowOf } = useMemo(() => monthRows(entries), [entries]);
+export function TimelineMonths({ ctx, events, loading, empty, selection, onSelection, onOpen, menu }: Props) {
+  const { rows, groups, rowOf } = useMemo(() => monthRows(events), [events]);
   const [menuAt, setMenuAt] = useState<{ x: number; y: number } | null>(null);
   const list = useRef<HTMLDivElement>(null);
   const ids = useId();
@@ -194,18 +193,18 @@ export function TimelineMonths({ ctx, entries, loading, empty, selection, onSele
   }, [currentRow, virtual]);
 
   if (loading) return <div className="grid-state">{chronologyTexts.loading}</div>;
-  if (entries.length === 0) return <div className="grid-state empty">{empty}</div>;
+  if (events.length === 0) return <div className="grid-state empty">{empty}</div>;
 
-  const pick = (i: number) => onSelection([entries[Math.max(0, Math.min(entries.length - 1, i))]!.event.id]);
+  const pick = (i: number) => onSelection([events[Math.max(0, Math.min(events.length - 1, i))]!.id]);
   const onKey = (event: KeyboardEvent) => {
     // the list's keys are for the list itself, never for a control that may sit in it
     if (keyBelongsToControl(event)) return;
     if (event.key === "ArrowDown") pick(at < 0 ? 0 : at + 1);
     else if (event.key === "ArrowUp") pick(at < 0 ? 0 : at - 1);
     else if (event.key === "Home") pick(0);
-    else if (event.key === "End") pick(entries.length - 1);
+    else if (event.key === "End") pick(events.length - 1);
     else if (event.key === "Escape") onSelection([]);
-    else if (event.key === "Enter" && at >= 0) onOpen(entries[at]!.event);
+    else if (event.key === "Enter" && at >= 0) onOpen(events[at]!);
     else return;
     event.preventDefault();
   };
@@ -218,10 +217,10 @@ export function TimelineMonths({ ctx, entries, loading, empty, selection, onSele
   };
   const openAt = (event: MouseEvent<HTMLElement>) => {
     const row = rowOf.get(eventOf(targetIn(event)) ?? "");
-    if (row !== undefined) onOpen((rows[row] as MonthEvent).entry.event);
+    if (row !== undefined) onOpen((rows[row] as MonthEvent).event);
   };
   // what the filters hide is not part of the menu's choice
-  const picked = menuAt ? entries.filter((e) => selection.includes(e.event.id)).map((e) => e.event) : [];
+  const picked = menuAt ? events.filter((e) => selection.includes(e.id)) : [];
 
   const items = virtual.getVirtualItems();
   // a month's box spans its rows as measured (or, until they are, as estimated)
@@ -241,7 +240,7 @@ export function TimelineMonths({ ctx, entries, loading, empty, selection, onSele
       onContextMenu={(e) => e.preventDefault()}
     >
       <div className="chronology-rows" style={{ height: virtual.getTotalSize() }}>
-        {drawnMonths(items, rows).map(({ head, events }) => {
+        {drawnMonths(items, rows).map(({ head, drawn }) => {
           const month = rows[head.index] as MonthHead;
           const heading = `${ids}-m${month.group}`;
           return (
@@ -249,16 +248,16 @@ export function TimelineMonths({ ctx, entries, loading, empty, selection, onSele
               <h3 ref={virtual.measureElement} id={heading} data-index={head.index} role="presentation" className="chronology-month-head">
                 {month.heading} <span className="muted">{month.count}</span>
               </h3>
-              {events.map((item) => {
+              {drawn.map((item) => {
                 const row = rows[item.index] as MonthEvent;
                 return (
                   <EventRow
                     key={row.key}
                     ctx={ctx}
-                    entry={row.entry}
+                    event={row.event}
                     id={optionId(row.at)}
                     at={row.at}
-                    count={entries.length}
+                    count={events.length}
                     index={item.index}
                     top={item.start - head.start}
                     selected={row.at === at}

@@ -141,7 +141,7 @@ export function TimelineSection({ ctx }: ListViewProps) {
         />
       </div>
     ) : (
-      <TimelineMonths ctx={ctx} entries={shown.byDate} loading={timeline.isPending} empty={empty} selection={selection} onSelection={setSelection} onOpen={openEdit} menu={menu} />
+      <TimelineMonths ctx={ctx} events={shown.byDate} loading={timeline.isPending} empty={empty} selection={selection} onSelection={setSelection} onOpen={openEdit} menu={menu} />
     );
 
   return (

@@ -36,7 +36,7 @@ describe("the timeline", () => {
     expect(new Date("2024-03-01T00:00:00Z").getDate()).toBe(29);
     const { byDate } = prepareTimeline([event("b", "2024-03-01"), event("u", null), event("a", "2024-02-29"), event("c", "2024-03-31"), event("d", "2024-03-01")]);
     const { rows, groups, rowOf } = monthRows(byDate);
-    expect(rows.map((r) => (r.kind === "month" ? `${r.heading} ${r.count}` : `${r.entry.event.id} at ${r.at}`))).toEqual([
+    expect(rows.map((r) => (r.kind === "month" ? `${r.heading} ${r.count}` : `${r.event.id} at ${r.at}`))).toEqual([
       "February 2024 1",
       "a at 0",
       "March 2024 3",
@@ -67,8 +67,7 @@ describe("the timeline", () => {
   });
 
   test("sorting keeps ties in their order and puts undated events last", () => {
-    const sorted = sortEvents([event("u", null), event("b", "2024-01-02"), event("a", "2024-01-02"), event("z", "2023-12-31")], (e) => e.occurredAt);
-    expect(sorted.map((e) => e.id)).toEqual(["z", "b", "a", "u"]);
+    expect(sortEvents([event("u", null), event("b", "2024-01-02"), event("a", "2024-01-02"), event("z", "2023-12-31")]).map((e) => e.id)).toEqual(["z", "b", "a", "u"]);
   });
 
   describe("the filters", () => {
@@ -93,7 +92,7 @@ describe("the timeline", () => {
     ])("%j with disputed only %s keeps %j as listed and %j by date", (filter, disputedOnly, listed, byDate) => {
       const shown = filterTimeline(timeline, filter, disputedOnly);
       expect(shown.events.map((e) => e.id)).toEqual(listed);
-      expect(shown.byDate.map((e) => e.event.id)).toEqual(byDate);
+      expect(shown.byDate.map((e) => e.id)).toEqual(byDate);
     });
 
     test("the rail marks and the status order follow the dispute", () => {

@@ -3,8 +3,9 @@ import { categoryLabels, timelineTexts } from "../shared/texts";
 
 // How the timeline shows its events: the date as shown, the month groups,
 // the rail mark, the filters and what a copy or a delete covers. What the
-// list shows and searches of each event is worked out once per answer, so
-// that a keystroke in the filter costs one pass over prepared texts.
+// list searches of each event is worked out once per answer, when the
+// filter is first used, so that a keystroke in the filter costs one pass
+// over prepared texts and opening the list costs none.
 
 const dayFormat = new Intl.DateTimeFormat("en-US", { month: "short", day: "numeric", year: "numeric", timeZone: "UTC" });
 const monthFormat = new Intl.DateTimeFormat("en-US", { month: "long", year: "numeric", timeZone: "UTC" });
@@ -26,13 +27,13 @@ export const isContested = (e: Pick<EventView, "disputed" | "dateConflicts">): b
 /** The rail mark's look: "disputed", else the category in lower case ("event" without one). */
 export const railMark = (e: Pick<EventView, "disputed" | "dateConflicts" | "category">): string => (isContested(e) ? "disputed" : (e.category ?? "EVENT").toLowerCase());
 
-/** By the day each has, oldest first; those without a day last; ties keep their order. */
-export function sortEvents<T>(items: readonly T[], day: (item: T) => string | null): T[] {
-  return items
-    .map((e, i) => ({ e, i, d: day(e) }))
+/** By date, oldest first; events without a date last; ties keep their order. */
+export function sortEvents<T extends Pick<EventView, "occurredAt">>(events: readonly T[]): T[] {
+  return events
+    .map((e, i) => ({ e, i }))
     .sort((a, b) => {
-      const x = a.d;
-      const y = b.d;
+      const x = a.e.occurredAt;
+      const y = b.e.occurredAt;
       if (x === y) return a.i - b.i;
       if (x === null) return 1;
       if (y === null) return -1;
@@ -41,35 +42,34 @@ export function sortEvents<T>(items: readonly T[], day: (item: T) => string | nu
     .map(({ e }) => e);
 }
 
-/** An event with its shown date and the text the filter reads, worked out once per answer. */
-export interface TimelineEntry {
-  event: EventView;
-  date: string;
-  /** The values the filter reads, in lower case, one a line: a filter typed in a one-line field holds no line break. */
-  text: string;
-}
-
 /** The events as the answer lists them (the table's order) and by date (the months' order). */
 export interface Timeline {
-  entries: readonly TimelineEntry[];
-  byDate: readonly TimelineEntry[];
+  events: readonly EventView[];
+  byDate: readonly EventView[];
+  /**
+   * The values the filter reads of each event, in lower case, one a line (a filter typed in a one-line
+   * field holds no line break): made when a filter first asks for them, then kept with the answer.
+   */
+  texts: () => ReadonlyMap<EventView, string>;
+}
+
+function searchText(e: EventView): string {
+  const values = [e.title, e.description, eventDate(e), e.category && categoryLabels[e.category].label];
+  for (const refs of [e.evidence, e.people, e.facts]) for (const r of refs) values.push(r.label);
+  return values.filter(Boolean).join("\n").toLowerCase();
 }
 
 export function prepareTimeline(events: readonly EventView[]): Timeline {
-  const entries = events.map((event): TimelineEntry => {
-    const date = eventDate(event);
-    const values = [event.title, event.description, date, event.category && categoryLabels[event.category].label];
-    for (const refs of [event.evidence, event.people, event.facts]) for (const r of refs) values.push(r.label);
-    return { event, date, text: values.filter(Boolean).join("\n").toLowerCase() };
-  });
-  return { entries, byDate: sortEvents(entries, (e) => e.event.occurredAt) };
+  let texts: Map<EventView, string> | null = null;
+  return { events, byDate: sortEvents(events), texts: () => (texts ??= new Map(events.map((e) => [e, searchText(e)]))) };
 }
 
 /** What the filters keep, in both orders: the contested events with "Disputed only", then those the text filter finds. */
-export function filterTimeline(timeline: Timeline, filter: string, disputedOnly: boolean): { events: EventView[]; byDate: TimelineEntry[] } {
+export function filterTimeline(timeline: Timeline, filter: string, disputedOnly: boolean): { events: EventView[]; byDate: EventView[] } {
   const wanted = filter.trim().toLowerCase();
-  const kept = (e: TimelineEntry) => (!disputedOnly || isContested(e.event)) && (wanted === "" || e.text.includes(wanted));
-  return { events: timeline.entries.filter(kept).map((e) => e.event), byDate: timeline.byDate.filter(kept) };
+  const texts = wanted === "" ? null : timeline.texts();
+  const kept = (e: EventView) => (!disputedOnly || isContested(e)) && (texts === null || texts.get(e)!.includes(wanted));
+  return { events: timeline.events.filter(kept), byDate: timeline.byDate.filter(kept) };
 }
 
 /** A row of the months view: a month's heading, or one of its events. */
@@ -84,7 +84,7 @@ export interface MonthEvent {
   kind: "event";
   key: string;
   group: number;
-  entry: TimelineEntry;
+  event: EventView;
   /** Its place among all the events shown. */
   at: number;
 }
@@ -99,13 +99,13 @@ export interface MonthRows {
 }
 
 /** Events in date order under a heading for each month of their dates ("March 2024", in UTC), the undated under "Date unknown". */
-export function monthRows(byDate: readonly TimelineEntry[]): MonthRows {
+export function monthRows(byDate: readonly EventView[]): MonthRows {
   const rows: MonthRow[] = [];
   const groups: { first: number; last: number }[] = [];
   const rowOf = new Map<string, number>();
   let month: MonthHead | null = null;
-  byDate.forEach((entry, at) => {
-    const day = entry.event.occurredAt;
+  byDate.forEach((event, at) => {
+    const day = event.occurredAt;
     const key = `month:${day ? day.slice(0, 7) : "undated"}`;
     if (month?.key !== key) {
       month = { kind: "month", key, group: groups.length, heading: day ? monthFormat.format(utcDay(`${day.slice(0, 7)}-01`)) : timelineTexts.dateUnknown, count: 0 };
@@ -114,8 +114,8 @@ export function monthRows(byDate: readonly TimelineEntry[]): MonthRows {
     }
     month.count += 1;
     groups[month.group]!.last = rows.length;
-    rowOf.set(entry.event.id, rows.length);
-    rows.push({ kind: "event", key: `event:${entry.event.id}`, group: month.group, entry, at });
+    rowOf.set(event.id, rows.length);
+    rows.push({ kind: "event", key: `event:${event.id}`, group: month.group, event, at });
   });
   return { rows, groups, rowOf };
 }
