@@ -48,7 +48,6 @@ describe("timeline", () => {
     await expect.poll(() => status(page)).toBe("32 events");
     const headings = await view(page).locator(".chronology-month-head").allTextContents();
     expect(headings.slice(0, 3)).toEqual(["March 2021 1", "January 2022 1", "November 2023 1"]);
-    expect(headings.at(-1)).toBe("Date unknown 1");
     expect(await event(page, "Castellan raises its forecast").locator(".chronology-date").textContent()).toBe("Nov 2023 (approx.)");
     await shot(page, "timeline");
 
@@ -61,6 +60,11 @@ describe("timeline", () => {
     await event(page, "Returned pallets").click({ button: "right" });
     expect(await menuItems(page)).toEqual(["Edit Event…", "Mark Disputed…", "Ask AI About ThisCtrl+J", "Copy", "Delete Event…"]);
     await page.keyboard.press("Escape");
+    // the undated event comes last, under a heading of its own
+    await view(page).getByRole("listbox").focus();
+    await page.keyboard.press("End");
+    await expect.poll(() => inspector(page).locator("h2").textContent()).toBe("Castellan uses lot 22 goods in its production runs");
+    expect(await view(page).locator(".chronology-month-head").last().textContent()).toBe("Date unknown 1");
 
     await view(page).getByRole("button", { name: "Disputed only" }).click();
     await expect.poll(() => status(page)).toBe("4 events");
@@ -87,9 +91,12 @@ describe("timeline", () => {
     const list = view(page).getByRole("listbox", { name: "Timeline" });
     await expect.poll(() => status(page)).toBe("32 events");
     expect(await nestedControls(list)).toEqual([]);
-    // a listbox holds groups of options, each named by its heading, which is no part of the list itself
-    const roles = await list.evaluate((l) => [...l.children].map((g) => [g.getAttribute("role"), ...[...g.children].map((c) => c.getAttribute("role"))].join(" ")));
-    expect(new Set(roles.map((r) => r.replace(/( option)+$/, " option…")))).toEqual(new Set(["group presentation option…"]));
+    // a listbox holds groups of options, each named by its heading, which is no part of the list itself; the
+    // groups stand in a box of no role that is as tall as the whole list
+    const roles = await list.evaluate((l) =>
+      [...l.children].flatMap((box) => [...box.children].map((g) => [box.getAttribute("role") ?? "no role", g.getAttribute("role"), ...[...g.children].map((c) => c.getAttribute("role"))].join(" "))),
+    );
+    expect(new Set(roles.map((r) => r.replace(/( option)+$/, " option…")))).toEqual(new Set(["no role group presentation option…"]));
     expect(await list.getByRole("group", { name: "January 2022 1" }).getByRole("option").allTextContents()).toEqual([expect.stringContaining("Amendment No. 1 extends the term")]);
 
     // the keys: the list is one stop, the arrows choose, Enter edits
@@ -143,6 +150,104 @@ describe("timeline", () => {
     await page.keyboard.press("Control+z");
     await expect.poll(() => event(page, "auditors").count()).toBe(0);
     await expect.poll(() => status(page)).toBe("32 events");
+    await page.close();
+  });
+});
+
+describe("a timeline of thousands of events", () => {
+  // the gallery's timeline section over a made-up timeline of this many events, one in 41 undated
+  const count = 3000;
+  const undated = Math.floor(count / 41);
+  async function openLong(): Promise<{ page: Page; list: Locator }> {
+    const page = await openPage(browser(), `${inject("baseUrl")}/gallery/index.html?bench=timeline&rows=${count}`);
+    const list = page.getByRole("listbox", { name: "Timeline" });
+    await expect.poll(() => list.getByRole("option").count()).toBeGreaterThan(0);
+    return { page, list };
+  }
+  /** What the list draws: its options, the places they tell, the heading stuck at its top and the month of the first event showing there. */
+  const drawn = (list: Locator) =>
+    list.evaluate((l) => {
+      const box = l.getBoundingClientRect();
+      const options = [...l.querySelectorAll('[role="option"]')];
+      const first = options.find((o) => o.getBoundingClientRect().bottom > box.top + 1);
+      const heading = (o: Element | undefined) => o?.closest('[role="group"]')?.querySelector(".chronology-month-head")?.textContent ?? null;
+      return {
+        options: options.length,
+        sizes: [...new Set(options.map((o) => o.getAttribute("aria-setsize")))],
+        places: options.map((o) => Number(o.getAttribute("aria-posinset"))),
+        top: document.elementFromPoint(box.left + 200, box.top + 5)?.closest(".chronology-month-head")?.textContent ?? null,
+        firstMonth: heading(first),
+      };
+    });
+  /** The selected option: its place, title and month, whether it stands wholly in view, and whether the list points at it. */
+  const chosen = (list: Locator) =>
+    list.evaluate((l) => {
+      const option = l.querySelector('[role="option"][aria-selected="true"]');
+      if (!option) return null;
+      const box = l.getBoundingClientRect();
+      const at = option.getBoundingClientRect();
+      return {
+        at: Number(option.getAttribute("aria-posinset")),
+        title: option.querySelector(".chronology-title span")?.textContent ?? null,
+        month: option.closest('[role="group"]')?.querySelector(".chronology-month-head")?.textContent ?? null,
+        // the list scrolls by whole pixels to rows that stand at fractions of one
+        inView: at.top > box.top - 1 && at.bottom < box.bottom + 1,
+        pointedAt: l.getAttribute("aria-activedescendant") === option.id,
+      };
+    });
+
+  test("only the events in view and a few around them are in the page, each telling its place among all, under its month's heading", async () => {
+    const { page, list } = await openLong();
+    const start = await drawn(list);
+    expect(start.options).toBeLessThan(60);
+    expect(start.sizes).toEqual([String(count)]);
+    expect(start.places.slice(0, 3)).toEqual([1, 2, 3]);
+    expect(start.top).toBe(start.firstMonth);
+
+    // halfway down, the month being read keeps its heading at the top
+    await list.evaluate((l) => (l.scrollTop = l.scrollHeight / 2));
+    await expect.poll(async () => (await drawn(list)).places[0]).toBeGreaterThan(count / 3);
+    const middle = await drawn(list);
+    expect(middle.options).toBeLessThan(60);
+    expect(middle.places).toEqual(middle.places.map((_, i) => middle.places[0]! + i));
+    expect(middle.top).not.toBeNull();
+    expect(middle.top).toBe(middle.firstMonth);
+    await page.close();
+  });
+
+  test("End and Up reach the last events, in view under their heading, the list pointing at each; the selection stays in the page", async () => {
+    const { page, list } = await openLong();
+    await list.focus();
+    await page.keyboard.press("End");
+    await expect.poll(() => chosen(list)).toMatchObject({ at: count, month: `Date unknown ${undated}`, inView: true, pointedAt: true });
+    await page.keyboard.press("ArrowUp");
+    await expect.poll(() => chosen(list)).toMatchObject({ at: count - 1, month: `Date unknown ${undated}`, inView: true, pointedAt: true });
+    await expect.poll(async () => (await drawn(list)).top).toBe(`Date unknown ${undated}`);
+    expect((await drawn(list)).options).toBeLessThan(60);
+    const last = (await chosen(list))!.title;
+    await expect.poll(() => page.locator("aside.inspector h2").textContent()).toBe(last);
+
+    // scrolled back to the top by hand, the selected event is still drawn, for the list to point at
+    await list.evaluate((l) => (l.scrollTop = 0));
+    await expect.poll(async () => (await drawn(list)).places[0]).toBe(1);
+    expect(await chosen(list)).toMatchObject({ at: count - 1, inView: false, pointedAt: true });
+    await page.keyboard.press("Home");
+    await expect.poll(() => chosen(list)).toMatchObject({ at: 1, month: expect.stringMatching(/^January 2019 \d+$/), inView: true, pointedAt: true });
+    await page.close();
+  });
+
+  test("the filter finds an event far down the list; chosen there, it is shown again in the whole list", async () => {
+    const { page, list } = await openLong();
+    // the 2,998th event by its number
+    await page.locator(".toolbar .field input").fill("call 2998 with");
+    await expect.poll(() => list.getByRole("option").allTextContents()).toEqual([expect.stringContaining("Call 2998 with Castellan purchasing about the hold")]);
+    expect(await drawn(list)).toMatchObject({ sizes: ["1"], places: [1] });
+    await list.getByRole("option").click();
+    await page.locator(".toolbar .field input").fill("");
+    await expect.poll(async () => (await drawn(list)).sizes).toEqual([String(count)]);
+    await expect.poll(() => chosen(list)).toMatchObject({ title: "Call 2998 with Castellan purchasing about the hold", inView: true, pointedAt: true });
+    expect((await chosen(list))!.at).toBeGreaterThan(count * 0.9);
+    expect((await drawn(list)).options).toBeLessThan(60);
     await page.close();
   });
 });

@@ -17,6 +17,7 @@ const BenchGrid = lazyView(() => import("./BenchGrid").then((m) => m.BenchGrid))
 const GraphBench = lazyView(() => import("./GraphBench").then((m) => m.GraphBench));
 const rows = Number(queryParams.rows ?? 200);
 const ComposerBench = lazyView(() => import("./ComposerBench").then((m) => m.ComposerBench));
+const TimelineBench = lazyView(() => import("./TimelineBench").then((m) => m.TimelineBench));
 
 // the kit's focus rings show as in the program's windows
 followFocusSource(document.documentElement, window);
@@ -29,6 +30,8 @@ if (root) {
           <GraphBench count={rows} />
         ) : queryParams.bench === "composer" ? (
           <ComposerBench />
+        ) : queryParams.bench === "timeline" ? (
+          <TimelineBench count={rows} />
         ) : queryParams.bench ? (
           <BenchGrid />
         ) : (

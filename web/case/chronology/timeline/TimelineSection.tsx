@@ -1,6 +1,6 @@
 import { useQuery } from "@tanstack/react-query";
 import { CalendarRange, Table2 } from "lucide-react";
-import { useMemo, useState, type KeyboardEvent } from "react";
+import { useDeferredValue, useMemo, useState, type KeyboardEvent } from "react";
 import { toRoman } from "../../../api/count-numerals";
 import { readStorage, writeStorage } from "../../../api/local-storage";
 import { storageKeys } from "../../../api/storage-keys";
@@ -21,7 +21,7 @@ import { useSaving } from "../shared/useSaving";
 import { DisputeSheet } from "./DisputeSheet";
 import { EventInspector } from "./EventInspector";
 import { EventSheet } from "./EventSheet";
-import { eventDate, eventLinks, peopleChoices, shownEvents, statusRank } from "./timelineDisplay";
+import { eventDate, eventLinks, filterTimeline, peopleChoices, prepareTimeline, statusRank } from "./timelineDisplay";
 import { timelineMenu, type TimelineSheet } from "./timelineMenu";
 import { TimelineMonths } from "./TimelineMonths";
 
@@ -40,6 +40,9 @@ function StatusCell({ event }: { event: EventView }) {
   if (event.confirmed) return <>{missing}</>;
   return <Pill tone="amber">{timelineTexts.unconfirmed}</Pill>;
 }
+
+// One function for every render: the grid keeps its order of ids for as long as its rows and this stay the same.
+const eventId = (e: EventView) => e.id;
 
 const { columns: c } = timelineTexts;
 const columns: readonly Column<EventView>[] = [
@@ -67,12 +70,18 @@ export function TimelineSection({ ctx }: ListViewProps) {
   const { busy, save } = useSaving(() => setSheet(null));
 
   const events = useMemo(() => timeline.data?.items ?? [], [timeline.data]);
-  const shown = useMemo(() => shownEvents(events, filter, disputedOnly), [events, filter, disputedOnly]);
+  const prepared = useMemo(() => prepareTimeline(events), [events]);
+  // the field shows a keystroke at once; the list follows when it has been drawn anew
+  const query = useDeferredValue(filter);
+  const shown = useMemo(() => filterTimeline(prepared, query, disputedOnly), [prepared, query, disputedOnly]);
   // what the filters hide, or what was deleted, is not selected
-  const picked = useMemo(() => shown.filter((e) => selection.includes(e.id)), [shown, selection]);
+  const picked = useMemo(() => {
+    const chosen = new Set(selection);
+    return shown.events.filter((e) => chosen.has(e.id));
+  }, [shown, selection]);
   const single = picked.length === 1 ? picked[0]! : null;
   const people = useMemo(() => peopleChoices(options.data ?? [], events), [options.data, events]);
-  const empty = filter.trim() !== "" || disputedOnly ? chronologyTexts.noMatches : timelineTexts.noEvents;
+  const empty = query.trim() !== "" || disputedOnly ? chronologyTexts.noMatches : timelineTexts.noEvents;
 
   const switchTo = (next: Mode) => {
     setMode(next);
@@ -118,8 +127,8 @@ export function TimelineSection({ ctx }: ListViewProps) {
     mode === "table" ? (
       <div className="chronology-table" onKeyDown={onEnter} onDoubleClick={() => single && openEdit(single)}>
         <DataGrid
-          rows={shown}
-          getId={(e) => e.id}
+          rows={shown.events}
+          getId={eventId}
           selection={selection}
           onSelection={setSelection}
           columns={columns}
@@ -132,7 +141,7 @@ export function TimelineSection({ ctx }: ListViewProps) {
         />
       </div>
     ) : (
-      <TimelineMonths ctx={ctx} events={shown} loading={timeline.isPending} empty={empty} selection={selection} onSelection={setSelection} onOpen={openEdit} menu={menu} />
+      <TimelineMonths ctx={ctx} events={shown.byDate} loading={timeline.isPending} empty={empty} selection={selection} onSelection={setSelection} onOpen={openEdit} menu={menu} />
     );
 
   return (
@@ -143,7 +152,7 @@ export function TimelineSection({ ctx }: ListViewProps) {
       extra={toolbar}
       filter={filter}
       onFilter={setFilter}
-      status={picked.length > 0 ? chronologyTexts.selected(picked.length) : timelineTexts.events(shown.length)}
+      status={picked.length > 0 ? chronologyTexts.selected(picked.length) : timelineTexts.events(shown.events.length)}
       body={body}
       inspector={single ? <EventInspector ctx={ctx} event={single} canEdit={canEdit} sample={sample} open={setSheet} clearDispute={clearDispute} /> : null}
     >

@@ -1,6 +1,6 @@
 import { beforeAll, describe, expect, test } from "vitest";
 import type { EventView } from "../shared/records";
-import { copyEvents, eventDate, eventLinks, groupByMonth, peopleChoices, railMark, shownEvents, sortEvents, statusRank } from "./timelineDisplay";
+import { copyEvents, eventDate, eventLinks, filterTimeline, monthRows, peopleChoices, prepareTimeline, railMark, sortEvents, statusRank } from "./timelineDisplay";
 
 // Dates of the case are calendar days: months and headings are read in UTC
 // wherever the computer is.
@@ -32,14 +32,28 @@ const event = (id: string, occurredAt: string | null, more: Partial<EventView> =
 });
 
 describe("the timeline", () => {
-  test("months group by the date's own month, in UTC, undated last", () => {
+  test("months group by the date's own month, in UTC, undated last, each heading the rows of its events", () => {
     expect(new Date("2024-03-01T00:00:00Z").getDate()).toBe(29);
-    const groups = groupByMonth([event("b", "2024-03-01"), event("u", null), event("a", "2024-02-29"), event("c", "2024-03-31"), event("d", "2024-03-01")]);
-    expect(groups.map((g) => [g.heading, g.events.map((e) => e.id)])).toEqual([
-      ["February 2024", ["a"]],
-      ["March 2024", ["b", "d", "c"]],
-      ["Date unknown", ["u"]],
+    const { byDate } = prepareTimeline([event("b", "2024-03-01"), event("u", null), event("a", "2024-02-29"), event("c", "2024-03-31"), event("d", "2024-03-01")]);
+    const { rows, groups, rowOf } = monthRows(byDate);
+    expect(rows.map((r) => (r.kind === "month" ? `${r.heading} ${r.count}` : `${r.event.id} at ${r.at}`))).toEqual([
+      "February 2024 1",
+      "a at 0",
+      "March 2024 3",
+      "b at 1",
+      "d at 2",
+      "c at 3",
+      "Date unknown 1",
+      "u at 4",
     ]);
+    expect(groups).toEqual([
+      { first: 0, last: 1 },
+      { first: 2, last: 5 },
+      { first: 6, last: 7 },
+    ]);
+    expect(["a", "c", "u"].map((id) => rowOf.get(id))).toEqual([1, 5, 7]);
+    expect(new Set(rows.map((r) => r.key)).size).toBe(rows.length);
+    expect(monthRows([])).toEqual({ rows: [], groups: [], rowOf: new Map() });
   });
 
   test.each([
@@ -56,19 +70,35 @@ describe("the timeline", () => {
     expect(sortEvents([event("u", null), event("b", "2024-01-02"), event("a", "2024-01-02"), event("z", "2023-12-31")]).map((e) => e.id)).toEqual(["z", "b", "a", "u"]);
   });
 
-  test("“Disputed only” keeps disputed and conflicting events; the filter reads shown dates, labels and names", () => {
+  describe("the filters", () => {
     const events = [
-      event("a", "2024-03-21", { disputed: true }),
-      event("b", "2024-03-22", { dateConflicts: [{ displayDate: "22 Mar", sources: [] }] }),
-      event("c", "2024-03-23", { people: [{ id: "w-marsh", label: "Lena Marsh" }], category: "PLEADING" }),
+      event("c", "2024-03-23", { people: [{ id: "w-marsh", label: "Lena Marsh" }], category: "PLEADING", description: "Beta reply" }),
+      event("a", "2024-03-21", { disputed: true, title: "Alpha", evidence: [{ id: "x", label: "MSC-000230" }] }),
+      event("b", "2024-03-22", { dateConflicts: [{ displayDate: "22 Mar", sources: [] }], facts: [{ id: "f1", label: "Fact 12" }] }),
     ];
-    expect(shownEvents(events, "", true).map((e) => e.id)).toEqual(["a", "b"]);
-    expect(shownEvents([events[2]!], "", true)).toEqual([]);
-    expect(shownEvents(events, "marsh", false).map((e) => e.id)).toEqual(["c"]);
-    expect(shownEvents(events, "pleading", false).map((e) => e.id)).toEqual(["c"]);
-    expect(shownEvents(events, "mar 22", false).map((e) => e.id)).toEqual(["b"]);
-    expect(events.map(railMark)).toEqual(["disputed", "disputed", "pleading"]);
-    expect(events.map(statusRank)).toEqual([0, 1, 3]);
+    const timeline = prepareTimeline(events);
+
+    test.each([
+      ["", false, ["c", "a", "b"], ["a", "b", "c"]],
+      ["", true, ["a", "b"], ["a", "b"]],
+      ["  MARSH ", false, ["c"], ["c"]],
+      ["pleading", false, ["c"], ["c"]],
+      ["mar 22", false, ["b"], ["b"]],
+      ["msc-000230", false, ["a"], ["a"]],
+      ["fact 12", false, ["b"], ["b"]],
+      ["beta", true, [], []],
+      // values are searched one by one: a filter never matches across two of them
+      ["event c beta", false, [], []],
+    ])("%j with disputed only %s keeps %j as listed and %j by date", (filter, disputedOnly, listed, byDate) => {
+      const shown = filterTimeline(timeline, filter, disputedOnly);
+      expect(shown.events.map((e) => e.id)).toEqual(listed);
+      expect(shown.byDate.map((e) => e.id)).toEqual(byDate);
+    });
+
+    test("the rail marks and the status order follow the dispute", () => {
+      expect(events.map(railMark)).toEqual(["pleading", "disputed", "disputed"]);
+      expect(events.map(statusRank)).toEqual([3, 0, 1]);
+    });
   });
 
   test("copying and deleting count what the events carry", () => {

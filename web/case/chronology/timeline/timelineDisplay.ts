@@ -1,9 +1,11 @@
-import { matchesFilter } from "../../../shell/kit/format";
 import type { EventView } from "../shared/records";
 import { categoryLabels, timelineTexts } from "../shared/texts";
 
 // How the timeline shows its events: the date as shown, the month groups,
-// the rail mark, the filters and what a copy or a delete covers.
+// the rail mark, the filters and what a copy or a delete covers. What the
+// list searches of each event is worked out once per answer, when the
+// filter is first used, so that a keystroke in the filter costs one pass
+// over prepared texts and opening the list costs none.
 
 const dayFormat = new Intl.DateTimeFormat("en-US", { month: "short", day: "numeric", year: "numeric", timeZone: "UTC" });
 const monthFormat = new Intl.DateTimeFormat("en-US", { month: "long", year: "numeric", timeZone: "UTC" });
@@ -40,41 +42,82 @@ export function sortEvents<T extends Pick<EventView, "occurredAt">>(events: read
     .map(({ e }) => e);
 }
 
-export interface MonthGroup<T> {
-  /** "YYYY-MM", or null for undated events. */
-  key: string | null;
+/** The events as the answer lists them (the table's order) and by date (the months' order). */
+export interface Timeline {
+  events: readonly EventView[];
+  byDate: readonly EventView[];
+  /**
+   * The values the filter reads of each event, in lower case, one a line (a filter typed in a one-line
+   * field holds no line break): made when a filter first asks for them, then kept with the answer.
+   */
+  texts: () => ReadonlyMap<EventView, string>;
+}
+
+function searchText(e: EventView): string {
+  const values = [e.title, e.description, eventDate(e), e.category && categoryLabels[e.category].label];
+  for (const refs of [e.evidence, e.people, e.facts]) for (const r of refs) values.push(r.label);
+  return values.filter(Boolean).join("\n").toLowerCase();
+}
+
+export function prepareTimeline(events: readonly EventView[]): Timeline {
+  let texts: Map<EventView, string> | null = null;
+  return { events, byDate: sortEvents(events), texts: () => (texts ??= new Map(events.map((e) => [e, searchText(e)]))) };
+}
+
+/** What the filters keep, in both orders: the contested events with "Disputed only", then those the text filter finds. */
+export function filterTimeline(timeline: Timeline, filter: string, disputedOnly: boolean): { events: EventView[]; byDate: EventView[] } {
+  const wanted = filter.trim().toLowerCase();
+  const texts = wanted === "" ? null : timeline.texts();
+  const kept = (e: EventView) => (!disputedOnly || isContested(e)) && (texts === null || texts.get(e)!.includes(wanted));
+  return { events: timeline.events.filter(kept), byDate: timeline.byDate.filter(kept) };
+}
+
+/** A row of the months view: a month's heading, or one of its events. */
+export interface MonthHead {
+  kind: "month";
+  key: string;
+  group: number;
   heading: string;
-  events: T[];
+  count: number;
+}
+export interface MonthEvent {
+  kind: "event";
+  key: string;
+  group: number;
+  event: EventView;
+  /** Its place among all the events shown. */
+  at: number;
+}
+export type MonthRow = MonthHead | MonthEvent;
+
+export interface MonthRows {
+  rows: MonthRow[];
+  /** The rows of each month: its heading's and its last event's. */
+  groups: { first: number; last: number }[];
+  /** The row of each event, by id. */
+  rowOf: ReadonlyMap<string, number>;
 }
 
-/** Sorted events in groups by the first seven characters of their date, headed in UTC ("March 2024" or "Date unknown"). */
-export function groupByMonth<T extends Pick<EventView, "occurredAt">>(events: readonly T[]): MonthGroup<T>[] {
-  const groups: MonthGroup<T>[] = [];
-  for (const e of sortEvents(events)) {
-    const key = e.occurredAt ? e.occurredAt.slice(0, 7) : null;
-    const last = groups.at(-1);
-    if (last && last.key === key) last.events.push(e);
-    else groups.push({ key, heading: key ? monthFormat.format(utcDay(`${key}-01`)) : timelineTexts.dateUnknown, events: [e] });
-  }
-  return groups;
-}
-
-/** The rows shown: the contested ones with "Disputed only", then the text filter. */
-export function shownEvents(events: readonly EventView[], filter: string, disputedOnly: boolean): EventView[] {
-  return events.filter(
-    (e) =>
-      (!disputedOnly || isContested(e)) &&
-      matchesFilter(
-        filter,
-        e.title,
-        e.description,
-        eventDate(e),
-        e.category && categoryLabels[e.category].label,
-        ...e.evidence.map((r) => r.label),
-        ...e.people.map((r) => r.label),
-        ...e.facts.map((r) => r.label),
-      ),
-  );
+/** Events in date order under a heading for each month of their dates ("March 2024", in UTC), the undated under "Date unknown". */
+export function monthRows(byDate: readonly EventView[]): MonthRows {
+  const rows: MonthRow[] = [];
+  const groups: { first: number; last: number }[] = [];
+  const rowOf = new Map<string, number>();
+  let month: MonthHead | null = null;
+  byDate.forEach((event, at) => {
+    const day = event.occurredAt;
+    const key = `month:${day ? day.slice(0, 7) : "undated"}`;
+    if (month?.key !== key) {
+      month = { kind: "month", key, group: groups.length, heading: day ? monthFormat.format(utcDay(`${day.slice(0, 7)}-01`)) : timelineTexts.dateUnknown, count: 0 };
+      groups.push({ first: rows.length, last: rows.length });
+      rows.push(month);
+    }
+    month.count += 1;
+    groups[month.group]!.last = rows.length;
+    rowOf.set(event.id, rows.length);
+    rows.push({ kind: "event", key: `event:${event.id}`, group: month.group, event, at });
+  });
+  return { rows, groups, rowOf };
 }
 
 /** One line per event: the date, the title and the evidence codes, tab-separated. */
