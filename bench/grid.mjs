@@ -1,9 +1,11 @@
 // Benchmark of the data grid.
 //   node bench/grid.mjs
 // Prints, for 200 and 20,000 rows in chromium, the time from navigation to
-// the grid's first painted frame and the time to scroll to the last row
-// (median of five runs each), and their ratios. The aim: at most 1.5x for
-// 100 times the rows. (What the windows download first: first-load.mjs.)
+// the grid's first painted frame, the time to scroll to the last row and the
+// time from Down in the grid to the frame that shows the next row selected
+// (median of five runs each, the selection the median of ten presses), and
+// their ratios. The aim: at most 1.5x for 100 times the rows. (What the
+// windows download first: first-load.mjs.)
 import { launchChromium, serveBuild } from "./support/web.mjs";
 
 const runs = 5;
@@ -28,7 +30,27 @@ async function measure(page, base, rows) {
       }),
     `MSC-${String(100_000 + rows).padStart(6, "0")}`,
   );
-  return { firstRender, scroll };
+  const selections = [];
+  for (let i = 0; i < 10; i++)
+    selections.push(
+      await page.evaluate(
+        () =>
+          new Promise((resolve) => {
+            const grid = document.querySelector(".grid");
+            grid.focus();
+            const before = grid.querySelector(".grid-row.current")?.dataset.id;
+            const start = performance.now();
+            grid.dispatchEvent(new KeyboardEvent("keydown", { key: "ArrowDown", bubbles: true }));
+            const check = () => {
+              const now = grid.querySelector(".grid-row.current")?.dataset.id;
+              if (now !== undefined && now !== before) requestAnimationFrame(() => resolve(performance.now() - start));
+              else requestAnimationFrame(check);
+            };
+            requestAnimationFrame(check);
+          }),
+      ),
+    );
+  return { firstRender, scroll, select: median(selections) };
 }
 
 const { base, server } = await serveBuild({ browserBuild: true });
@@ -39,7 +61,7 @@ try {
   for (const rows of [200, 20_000]) {
     const samples = [];
     for (let i = 0; i < runs; i++) samples.push(await measure(page, base, rows));
-    figures[rows] = { firstRender: median(samples.map((s) => s.firstRender)), scroll: median(samples.map((s) => s.scroll)) };
+    figures[rows] = Object.fromEntries(["firstRender", "scroll", "select"].map((key) => [key, median(samples.map((s) => s[key]))]));
   }
 } finally {
   await browser.close();
@@ -49,3 +71,4 @@ try {
 const ms = (v) => `${v.toFixed(1)} ms`;
 console.log(`DataGrid first render: 200 rows ${ms(figures[200].firstRender)}, 20,000 rows ${ms(figures[20_000].firstRender)}, ratio ${(figures[20_000].firstRender / figures[200].firstRender).toFixed(2)}x`);
 console.log(`DataGrid scroll to end: 200 rows ${ms(figures[200].scroll)}, 20,000 rows ${ms(figures[20_000].scroll)}, ratio ${(figures[20_000].scroll / figures[200].scroll).toFixed(2)}x`);
+console.log(`DataGrid selecting the next row: 200 rows ${ms(figures[200].select)}, 20,000 rows ${ms(figures[20_000].select)}, ratio ${(figures[20_000].select / figures[200].select).toFixed(2)}x`);

@@ -81,7 +81,9 @@ export function DataGrid<R>(props: DataGridProps<R>) {
     const column = sort && columns.find((c) => c.key === sort.key);
     return column?.sort ? sortRows(rows, column.sort, sort!.dir) : [...rows];
   }, [rows, columns, sort]);
-  const order = useMemo(() => ordered.map(getId), [ordered, getId]);
+  // A row's id depends on the row alone, and sections pass a new getId with every render: mapping the
+  // rows again for each new function would make every selection and keystroke cost the whole list.
+  const order = useMemo(() => ordered.map(getId), [ordered]); // eslint-disable-line react-hooks/exhaustive-deps
   const indexOf = useMemo(() => new Map(order.map((id, i) => [id, i])), [order]);
   const selected = useMemo(() => new Set(selection), [selection]);
 
