@@ -229,7 +229,7 @@ void GtkShell::system_item(NativeWindow& window, SystemItem item) {
                             "logo-icon-name", "text-x-generic", nullptr);
       break;
     case SystemItem::quit:
-      exit(0);
+      quit();
       break;
     case SystemItem::cut:
       webkit_web_view_execute_editing_command(window.view, WEBKIT_EDITING_COMMAND_CUT);
@@ -269,9 +269,25 @@ void GtkShell::exit(int code) {
   });
 }
 
+void GtkShell::quit() {
+  std::vector<std::string> holding;
+  for (const auto& [label, window] : windows_) {
+    if (window->hold_close) holding.push_back(label);
+  }
+  const auto ask = [this](std::string_view label) {
+    if (auto* window = find(label)) deliver(*window, "quit-requested", nullptr);
+  };
+  ending_.begin(*this, holding, ask, [this] { exit(0); });
+}
+
 void GtkShell::relaunch() {
   relaunching_ = true;
-  exit(0);
+  quit();
+}
+
+void GtkShell::set_hold_close(NativeWindow& window, bool hold) {
+  window.hold_close = hold;
+  if (!hold) ending_.released(window.label);
 }
 
 void GtkShell::deliver(NativeWindow& window, std::string_view event, const Json& payload) const {
@@ -318,6 +334,7 @@ void GtkShell::on_destroy(GtkWidget*, gpointer data) {
   const std::string label = window->label;
   auto node = shell->windows_.extract(label);  // freed at the end of this handler
   shell->window_event(*window, WindowEventKind::destroyed);
+  shell->ending_.released(label);
   if (shell->windows_.empty()) {
     if (shell->hooks_.run_event) shell->hooks_.run_event(RunEvent::exit_requested);
     gtk_main_quit();

@@ -16,6 +16,7 @@
 
 #include "app/shell_builder.h"
 #include "lib/asset_scope.h"
+#include "lib/program_end.h"
 #include "platform/linux/glib_ptr.h"
 #include "platform/linux/media_server.h"
 #include "platform/linux/menu_bar.h"
@@ -84,8 +85,13 @@ class GtkShell final : public Shell {
   bool has_service(PlatformService service) const { return services_.contains(service); }
   NativeWindow* find(std::string_view label) const;
   const Launch& launch() const { return launch_; }
-  // Ends the event loop and starts the program again in place of this process.
+  // Ends the event loop once the pages that hold their closes have finished their pending saves (at
+  // most ProgramEnd::save_wait), as Quit does.
+  void quit();
+  // Ends the event loop as `quit` does and starts the program again in place of this process.
   void relaunch();
+  // The page holds its window's closes, or lets go of them.
+  void set_hold_close(NativeWindow& window, bool hold);
   void set_title(NativeWindow& window, std::string title);
   void set_badge(NativeWindow& window, std::optional<std::int64_t> count);
   // Delivers an event to the page of one window (main thread).
@@ -113,6 +119,7 @@ class GtkShell final : public Shell {
   int automation_windows_ = 0;
   int exit_code_ = 0;
   bool relaunching_ = false;
+  ProgramEnd ending_;
   Launch launch_;
   AppMenu menu_;
 };

@@ -76,7 +76,7 @@ void set_badge_count(NativeWindow& w, const Args& args, Answer answer) {
 
 constexpr ArgSpec hold_close_args[] = {{"hold", ArgType::boolean}};
 void hold_close(NativeWindow& w, const Args& args, Answer answer) {
-  w.hold_close = args.boolean("hold");
+  w.shell->set_hold_close(w, args.boolean("hold"));
   answer.resolve(nullptr);
 }
 

@@ -1,9 +1,11 @@
 import { closeWindow, holdClose, listenShell } from "../../shell/commands";
 import { isDesktop } from "../../shell/desktop";
 
-// Pending saves finish before a window closes. While any save is registered
-// the window holds its closes; a close request then waits for every flush to
-// settle, at most five seconds, and closes the window whatever they answered.
+// Pending saves finish before a window closes or the program ends. While any
+// save is registered the window holds its closes; a close request then waits
+// for every flush to settle, at most five seconds, and closes the window
+// whatever they answered. When the program ends (Quit) the native side asks
+// every holding window the same way and ends once each has let go.
 
 export const closeWait = 5_000;
 
@@ -32,13 +34,22 @@ export function flushAll(flushes: readonly Flush[], wait = closeWait): Promise<v
   return Promise.race([settled, timeout]).finally(() => clearTimeout(timer));
 }
 
+/**
+ * Settles every pending save (at most `closeWait`), then empties the set and lets go of the window's
+ * closes. This is also what the program's end (Quit, a restart after an update) asks of a window that
+ * holds its closes: letting go tells the native side this window is done; the window stays open until
+ * the program ends.
+ */
+async function settlePending(): Promise<void> {
+  await flushAll([...pending]);
+  pending.clear();
+  await holdClose(false).catch(() => undefined);
+}
+
 /** What a close request does: nothing with no pending save; else flush, clear, release and close. */
 export async function onCloseRequested(): Promise<void> {
   if (pending.size === 0) return;
-  const flushes = [...pending];
-  await flushAll(flushes);
-  pending.clear();
-  await holdClose(false).catch(() => undefined);
+  await settlePending();
   await closeWindow();
 }
 
@@ -47,4 +58,5 @@ export function installCloseGuard(): void {
   if (installed || !isDesktop) return;
   installed = true;
   listenShell<null>("close-requested", () => void onCloseRequested());
+  listenShell<null>("quit-requested", () => void settlePending());
 }

@@ -225,41 +225,52 @@ describe("the close guard", () => {
   }
   const settle = () => new Promise((resolve) => setTimeout(resolve, 0));
 
-  test("a close with no pending save is not held", async () => {
+  test.each([
+    ["a close is not held", "close-requested", []],
+    // The native side may still count the window as holding: it hears at once that the page is done.
+    ["the program's end is let go at once", "quit-requested", ["window.holdClose:false"]],
+  ])("with no pending save %s", async (_, event, after) => {
     const { bridge, guard, names } = await guarded();
     guard.installCloseGuard();
-    bridge.fire("close-requested", null);
+    bridge.fire(event, null);
     await settle();
-    expect(names()).toEqual([]);
+    expect(names()).toEqual(after);
   });
 
-  test("a slow save finishes before the window closes", async () => {
+  test.each([
+    ["the window closes", "close-requested", ["window.holdClose:true", "window.holdClose:false", "window.close"]],
+    // The page lets go of its closes, and the native side ends the program.
+    ["the program ends, its window left open", "quit-requested", ["window.holdClose:true", "window.holdClose:false"]],
+  ])("a slow save finishes before %s", async (_, event, after) => {
     const { bridge, guard, names } = await guarded();
     guard.installCloseGuard();
     let finish = () => {};
     const flush = vi.fn(() => new Promise<void>((resolve) => (finish = resolve)));
     guard.registerPendingSave(flush);
     expect(names()).toEqual(["window.holdClose:true"]);
-    bridge.fire("close-requested", null);
+    bridge.fire(event, null);
     await settle();
     expect(flush).toHaveBeenCalledTimes(1);
-    expect(names()).not.toContain("window.close");
+    expect(names()).toEqual(["window.holdClose:true"]);
     finish();
     await settle();
     await settle();
-    expect(names()).toEqual(["window.holdClose:true", "window.holdClose:false", "window.close"]);
+    expect(names()).toEqual(after);
   });
 
-  test("a save that never finishes holds the close for 5 s", async () => {
+  test.each([
+    ["a close", "close-requested", "window.close"],
+    ["the program's end", "quit-requested", "window.holdClose:false"],
+  ])("a save that never finishes holds %s for 5 s", async (_, event, last) => {
     vi.useFakeTimers();
     const { bridge, guard, names } = await guarded();
     guard.installCloseGuard();
     guard.registerPendingSave(() => new Promise(() => {}));
-    bridge.fire("close-requested", null);
+    bridge.fire(event, null);
     await vi.advanceTimersByTimeAsync(4_999);
-    expect(names()).not.toContain("window.close");
+    expect(names()).toEqual(["window.holdClose:true"]);
     await vi.advanceTimersByTimeAsync(1);
-    expect(names()).toContain("window.close");
+    expect(names().at(-1)).toBe(last);
   });
 });
 
