@@ -1,6 +1,8 @@
 import { afterAll, beforeAll, describe, expect, test } from "vitest";
 import { execFileSync, spawnSync } from "node:child_process";
-import { existsSync, readFileSync } from "node:fs";
+import { existsSync, mkdirSync, readFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
 import {
   composerDocumentListSchema,
   composerDocumentSchema,
@@ -16,7 +18,7 @@ import { closeWait } from "../../web/composer/data/closeGuard";
 import { startDriver, binary, type Driver } from "./driver";
 import { restoreLiveSession } from "./support/liveCase";
 import { pageActions } from "./support/pages";
-import { answerSessionRoutes, fictitiousMatter, listen, recordingStandIn, storedSession, type StandInCall } from "./support/standIn";
+import { answerSessionRoutes, fictitiousMatter, listen, recordingStandIn, storedSession, type SeenRequest, type StandInCall } from "./support/standIn";
 import { newSession, waitFor, type Session } from "./webdriver";
 
 // Quit in the real program while a Composer document has text the service has not yet saved: real
@@ -32,8 +34,8 @@ const shownWindows = () => spawnSync("xdotool", ["search", "--onlyvisible", "--n
 const sampleDoc = sampleComposerDocument("meridian", "doc-motion-compel");
 const docPath = `/api/v1/matters/m1/composer/${sampleDoc.meta.id}`;
 
-/** Whether the stand-in takes the saves it is sent or refuses every one. */
-let saves: "taken" | "refused" = "taken";
+/** Whether the stand-in takes every save it is sent or refuses every one. */
+let saving: "takes" | "refuses" = "takes";
 
 /** The service's side: the session, the Composer's list, formats and document, its saves, lock and versions. */
 function route({ request, method, path, body, json, refuse, noContent }: StandInCall): void {
@@ -43,7 +45,7 @@ function route({ request, method, path, body, json, refuse, noContent }: StandIn
   if (path === docPath && method === "GET") return json(200, sampleDoc, composerDocumentSchema);
   if (path === docPath && method === "PUT") {
     held(documentSaveSchema, body, "the save");
-    if (saves === "refused") return refuse(500, "unavailable", "The service is down for maintenance.");
+    if (saving === "refuses") return refuse(500, "unavailable", "The service is down for maintenance.");
     return json(200, { versionId: `v-${seen.length}`, savedAt: new Date().toISOString(), words: 200 }, savedVersionSchema);
   }
   if (path === `${docPath}/lock` && method === "POST") {
@@ -61,7 +63,7 @@ const { server: service, seen, breaches, held, tokens } = standIn;
 let origin = "";
 let driver: Driver;
 let session: Session;
-const { until, windowOf } = pageActions(() => session);
+const { until, windowOf, openCase } = pageActions(() => session);
 
 beforeAll(async () => {
   origin = await listen(service);
@@ -100,7 +102,7 @@ async function startProgram(): Promise<number> {
 
 /** Opens the document in its item window and waits until the page may be edited there, with the window focused. */
 async function openEditableDocument(): Promise<void> {
-  await session.executeAsync(`const [id, done] = arguments; window.halvanto.invoke("open_item", { matterId: "m1", kind: "document", id, title: "Motion" }).then(done, done);`, sampleDoc.meta.id);
+  await session.executeAsync(`const [id, title, done] = arguments; window.halvanto.invoke("open_item", { matterId: "m1", kind: "document", id, title }).then(done, done);`, sampleDoc.meta.id, sampleDoc.meta.title);
   await session.switchTo(await windowOf(`item-m1-document-${sampleDoc.meta.id}`));
   await until<boolean>(`return document.querySelector(".composer-lock-text")?.textContent === "Editing — others read only" || null`, "the lock");
   await until<boolean>(`return document.querySelector(".composer-doc")?.getAttribute("contenteditable") === "true" || null`, "an editable page");
@@ -125,35 +127,63 @@ async function quit(pid: number, how: () => unknown): Promise<number> {
   return performance.now() - chosen;
 }
 
+/** Types real keys at the end of the document and waits until the page holds them; what the service has been sent since. */
+async function typeIntoDocument(typed: string): Promise<() => readonly SeenRequest[]> {
+  const from = seen.length;
+  xdotool("type", "--clearmodifiers", typed);
+  await until<boolean>(`return document.querySelector(".ProseMirror").textContent.endsWith(arguments[0]) || null`, "the typed text in the page", typed);
+  return () => seen.slice(from).filter((s) => s.path.startsWith(docPath));
+}
+
+/** The service was sent the typed text and, after it, the unlock. */
+function expectSavedThenUnlocked(sent: readonly SeenRequest[], typed: string): void {
+  const put = sent.findIndex((s) => s.method === "PUT" && JSON.stringify(s.body).includes(typed.trim()));
+  expect(put).toBeGreaterThanOrEqual(0);
+  expect(sent.findLastIndex((s) => s.method === "DELETE" && s.path === `${docPath}/lock`)).toBeGreaterThan(put);
+}
+
 describe("Quit lets pending Composer saves finish", () => {
   test.each([
-    { saves: "taken", by: "its shortcut", how: quitByShortcut },
-    { saves: "refused", by: "the menu item", how: quitByMenu },
-  ] as const)("with the service's saves $saves, Quit by $by saves what was typed and unlocks before the end", async (row) => {
-    saves = row.saves;
+    ["takes", "its shortcut", quitByShortcut],
+    ["refuses", "the menu item", quitByMenu],
+  ] as const)("with a service that %s every save, Quit by %s sends what was typed and unlocks before the end", async (saves, _, how) => {
+    saving = saves;
     const pid = await startProgram();
     await openEditableDocument();
-    const typed = ` Typed just before Quit ${row.saves}.`;
-    const from = seen.length;
-    xdotool("type", "--clearmodifiers", typed);
-    await until<boolean>(`return document.querySelector(".ProseMirror").textContent.endsWith(arguments[0]) || null`, "the typed text in the page", typed);
-
-    const took = await quit(pid, row.how);
-    const after = seen.slice(from).filter((s) => s.path.startsWith(docPath));
-    const put = after.findIndex((s) => s.method === "PUT" && JSON.stringify(s.body).includes(typed.trim()));
-    const unlocked = after.findLastIndex((s) => s.method === "DELETE" && s.path === `${docPath}/lock`);
-    expect(put).toBeGreaterThanOrEqual(0);
-    expect(unlocked).toBeGreaterThan(put);
+    const typed = ` Typed just before Quit, the service ${saves} it.`;
+    const sent = await typeIntoDocument(typed);
+    const took = await quit(pid, how);
+    expectSavedThenUnlocked(sent(), typed);
     // Against a loopback service both answers come at once: the end waited for them, not for its bound.
     expect(took).toBeLessThan(closeWait);
   });
 
   test("with nothing pending, Quit ends the program without waiting for the bound", async () => {
     const pid = await startProgram();
-    await pageActions(() => session).openCase("m1", "Fictitious v. Example");
+    await openCase("m1", "Fictitious v. Example");
     await session.execute(`window.halvanto.service("window", "setFocus"); return null;`);
     await until<boolean>("return document.hasFocus() || null", "the case window's focus");
     expect(await quit(pid, quitByShortcut)).toBeLessThan(closeWait);
+  });
+
+  test("a relaunch after an update sends what was typed in another window and unlocks before the program starts again", async () => {
+    saving = "takes";
+    const pid = await startProgram();
+    const main = await session.currentHandle();
+    await openEditableDocument();
+    const typed = " Typed just before the restart.";
+    const sent = await typeIntoDocument(typed);
+    // The per-process temporary folder goes when the loop has ended.
+    const folder = join(tmpdir(), `halvanto-${pid}`);
+    mkdirSync(folder, { recursive: true });
+    await session.switchTo(main);
+    // As the update flow does, from the launch window, after the script has answered.
+    await session.execute(`setTimeout(() => window.halvanto.service("process", "relaunch"), 0); return null;`);
+    await waitFor(async () => (existsSync(folder) ? undefined : true), "the loop to end");
+    expectSavedThenUnlocked(sent(), typed);
+    // The same process runs the program again, out of this session's reach. Last of the file: it may
+    // have used the stored session already.
+    process.kill(pid);
   });
 
   test("every request and answer held to the contract", () => {
