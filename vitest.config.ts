@@ -1,3 +1,4 @@
+import { availableParallelism } from "node:os";
 import { defineConfig } from "vitest/config";
 import react from "@vitejs/plugin-react";
 import { deadlines } from "./tests/deadlines.ts";
@@ -33,9 +34,10 @@ export default defineConfig({
           // A window's first screen arrives in several chunks; a poll waits for what a person would wait for.
           expect: { poll: { timeout: deadlines.shown } },
           hookTimeout: deadlines.programTest,
-          // Each file starts a chromium of its own with fresh profiles, so files run side by side; their
-          // time goes mostly to waiting for the sample backend's answers, not to the processor.
-          maxWorkers: 4,
+          // Each file starts a chromium of its own with fresh profiles, so files run side by side, up to
+          // four and no more than the cores this run may use (the affinity, as taskset sets it): a chromium
+          // each beyond that only makes every file's screens slower.
+          maxWorkers: Math.min(4, availableParallelism()),
         },
       },
       {

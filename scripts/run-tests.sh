@@ -46,8 +46,9 @@ step "CTest" ctest --test-dir build/native --output-on-failure -j"$(nproc)"
 step "CTest, sanitizers" ./scripts/sanitize-tests.sh
 step "TypeScript" npx tsc --noEmit -p tsconfig.json
 step "ESLint" npx eslint --max-warnings 0 web tests
-# The unit project runs its files in parallel, the browser project four files at a time (a chromium
-# each), the desktop project one file at a time on the one display (see vitest.config.ts).
+# The unit project runs its files in parallel, the browser project up to four files at a time (a
+# chromium each) and never more than the cores this run may use, the desktop project one file at a
+# time on the one display (see vitest.config.ts).
 for project in unit browser desktop; do
   step "Vitest $project" env NO_COLOR=1 npx vitest run --project "$project"
 done

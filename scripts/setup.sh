@@ -12,7 +12,7 @@ packages=(
   libcurl4-openssl-dev libssl-dev nlohmann-json3-dev libsecret-1-dev libidn2-dev  # service connection
   libbrotli-dev libpoppler-cpp-dev libzip-dev libpugixml-dev               # assets, text extraction
   libgtest-dev googletest libcpp-httplib-dev libsecret-tools               # native tests
-  clang-format-19 clang-tidy-19                                            # format and static checks
+  clang-format-19 clang-tidy-22                                            # format and static checks
   xvfb xauth dbus dbus-x11 gnome-keyring webkit2gtk-driver                 # the real window under test
   xdotool python3-gi gir1.2-gtk-3.0                                        # keys, menu clicks, file drops
   at-spi2-core gir1.2-atspi-2.0                                            # the accessibility bus and its focus events

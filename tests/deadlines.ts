@@ -26,6 +26,8 @@ export const deadlines = {
   programTest: stretched(60_000),
   /** A walk through every section of the sample case in one test. */
   walkTest: stretched(240_000),
+  /** What checking one screen adds to its test: the accessibility engine over it in light and dark, with a screenshot of each. */
+  screenCheck: stretched(20_000),
   /** What a person waits for on a page: a poll, a unit test's wait for its view to show something. */
   shown: stretched(10_000),
   /** A page's action through playwright (a click, a fill, a navigation), which waits for its element. */
@@ -42,6 +44,13 @@ export const deadlines = {
   /** How long a screenshot of the display waits for it to stop changing (an animation never does). */
   display: stretched(1_000),
 };
+
+/**
+ * The deadline of a browser test that checks `screens` screens one after another: a program test's for its
+ * start, and a screen check's for each, since its time grows with the screens and the processor, not with
+ * what it waits for.
+ */
+export const screensTest = (screens: number): number => deadlines.programTest + screens * deadlines.screenCheck;
 
 // Taken when this module loads, so that a test's fake timers do not stop its own waits.
 const clock = performance.now.bind(performance);

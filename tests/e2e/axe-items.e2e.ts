@@ -1,5 +1,5 @@
 import { describe, expect, inject, test } from "vitest";
-import { deadlines } from "../deadlines";
+import { deadlines, screensTest } from "../deadlines";
 import { openPage, sharedBrowser } from "./browser";
 import { checkedSize, checkScreen, settled } from "./axe";
 import { inspector, rows, sheet, status, view } from "./locators";
@@ -53,7 +53,7 @@ describe("accessibility of what the case window opens", () => {
     found.push(...(await checkScreen(page, "Assistant › Agents")));
     expect(found).toEqual([]);
     await page.close();
-  });
+  }, screensTest(6));
 
   test("an open Composer document, sheets, a danger entry of a menu and its confirmation", async () => {
     const found: string[] = [];
@@ -85,5 +85,5 @@ describe("accessibility of what the case window opens", () => {
     found.push(...(await checkScreen(page, "Facts › Delete")));
     expect(found).toEqual([]);
     await page.close();
-  });
+  }, screensTest(5));
 });

@@ -1,4 +1,5 @@
 import { describe, expect, inject, test } from "vitest";
+import { screensTest } from "../deadlines";
 import { newContext, openPage, sharedBrowser } from "./browser";
 import { checkedSize, checkScreen, settled } from "./axe";
 import { sheet } from "./locators";
@@ -21,7 +22,7 @@ describe("accessibility of the windows", () => {
     found.push(...(await checkScreen(page, "Case list")));
     expect(found).toEqual([]);
     await page.close();
-  });
+  }, screensTest(2));
 
   test("the new-case window's steps, by hand and from the sample complaint", async () => {
     const found: string[] = [];
@@ -52,7 +53,7 @@ describe("accessibility of the windows", () => {
     found.push(...(await checkScreen(page, "New case › Your case")));
     expect(found).toEqual([]);
     await context.close();
-  });
+  }, screensTest(6));
 
   test("every preferences pane, a confirmation, a report and the audit log", async () => {
     const found: string[] = [];
@@ -80,5 +81,5 @@ describe("accessibility of the windows", () => {
     found.push(...(await checkScreen(page, "Audit log")));
     expect(found).toEqual([]);
     await page.close();
-  });
+  }, screensTest(8 + 3)); // eight panes, the confirmation, the report and the audit log
 });
