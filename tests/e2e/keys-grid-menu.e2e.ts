@@ -367,3 +367,69 @@ describe("grids and lists name their current item", () => {
     await page.close();
   });
 });
+
+describe("moving through a grid keeps its inspector", () => {
+  interface InspectorCase {
+    group: string;
+    label: string;
+    /** The headings of the inspector for the first rows, in the grid's first order. */
+    headings: string[];
+  }
+  const cases: InspectorCase[] = [
+    { group: "Proof", label: "Evidence", headings: ["Supply Agreement, executed", "Amendment No. 1 to the Supply Agreement", "Certificate of analysis, lot 22"] },
+    { group: "Case", label: "Facts", headings: ["Fact 1", "Fact 2", "Fact 3"] },
+    { group: "Case", label: "Issues", headings: ["Email chain may forward counsel's advice", "Paragraph 41 pleads assent, but Iverson's June 12 email reads as an objection"] },
+    { group: "Case", label: "Contradictions", headings: ["C-1", "C-2", "C-3"] },
+    { group: "Proof", label: "Witnesses", headings: ["Chidi Abara", "Tobias Castellan", "Simone Delacroix"] },
+    { group: "Proof", label: "People", headings: ["Ada Quinlan", "Alder Cold Storage", "Alder Valley Quality Lab"] },
+    { group: "Proof", label: "Affidavits", headings: ["Declaration of Karim Haddad on the delivery of lot 22", "Declaration of Lena Marsh on the account"] },
+  ];
+
+  test.each(cases)("$label: Down changes the texts of the same panel, which is busy and takes no press while the next row loads", async ({ group, label, headings }) => {
+    const page = await openPage(browser(), at("view=case&matter=meridian"));
+    await openSection(page, group, label);
+    const grid = view(page).getByRole("grid", { name: label });
+    await expect.poll(() => rows(page).count()).toBeGreaterThan(headings.length);
+    await grid.focus();
+    await page.keyboard.press("ArrowDown");
+    const panel = inspector(page);
+    const heading = () => panel.locator("h2").textContent();
+    await expect.poll(heading).toBe(headings[0]);
+    await expect.poll(() => panel.getAttribute("aria-busy")).toBeNull();
+
+    // The panel and its heading are marked, and every change of the panel seen from now on records
+    // what it then showed: a panel drawn anew carries no mark.
+    const seen = await panel.evaluateHandle((aside) => {
+      const marked = (e: Element | null) => (e as (Element & { kept?: true }) | null)?.kept === true;
+      const h2 = aside.querySelector("h2")!;
+      Object.assign(aside, { kept: true });
+      Object.assign(h2, { kept: true });
+      const states: { busy: string | null; heading: string | null; presses: string; kept: boolean }[] = [];
+      new MutationObserver(() => {
+        const shown = document.querySelector(".tab-body:not([hidden]) aside.inspector");
+        states.push({
+          busy: shown?.getAttribute("aria-busy") ?? null,
+          heading: shown?.querySelector("h2")?.textContent ?? null,
+          presses: shown ? getComputedStyle(shown).pointerEvents : "none",
+          kept: marked(shown) && marked(shown!.querySelector("h2")),
+        });
+      }).observe(aside.parentElement!, { subtree: true, childList: true, attributes: true, characterData: true });
+      return states;
+    });
+
+    for (const next of headings.slice(1)) {
+      await page.keyboard.press("ArrowDown");
+      await expect.poll(heading).toBe(next);
+      await expect.poll(() => panel.getAttribute("aria-busy")).toBeNull();
+    }
+    const states = await seen.jsonValue();
+    expect(states.filter((s) => !s.kept)).toEqual([]);
+    // while a row loads, the panel shows the row before it, busy; once loaded, the row's own details
+    const busy = states.filter((s) => s.busy === "true");
+    expect(new Set(busy.map((s) => s.heading))).toEqual(new Set(headings.slice(0, -1)));
+    expect(new Set(busy.map((s) => s.presses))).toEqual(new Set(["none"]));
+    expect(states.filter((s) => s.busy === null).map((s) => s.presses)).not.toContain("none");
+    expect(states.at(-1)).toEqual({ busy: null, heading: headings.at(-1), presses: "auto", kept: true });
+    await page.close();
+  });
+});

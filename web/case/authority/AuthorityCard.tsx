@@ -18,7 +18,7 @@ const countFormat = new Intl.NumberFormat("en-US");
 const yearOf = (date: string | null) => (date ? date.slice(0, 4) : null);
 
 export function AuthorityCard({ ctx, id, excerpt, framed = true }: { ctx: ViewContext; id: string; excerpt?: string | null; framed?: boolean }) {
-  const { data: a, isError } = useAuthority(ctx.matterId, id);
+  const { data: a, isError, isPlaceholderData } = useAuthority(ctx.matterId, id);
   const rights = researchRights(ctx);
   const [sheet, setSheet] = useState<"save" | "link" | "ask" | null>(null);
   if (!a) return framed ? <Inspector>{isError ? researchTexts.cantOpenDecision : researchTexts.loading}</Inspector> : null;
@@ -106,5 +106,11 @@ export function AuthorityCard({ ctx, id, excerpt, framed = true }: { ctx: ViewCo
       {sheet === "ask" && <AskCaseSheet ctx={ctx} title={a.title} close={() => setSheet(null)} />}
     </>
   );
-  return framed ? <Inspector label="Authority">{body}</Inspector> : <div className="inspector-body">{body}</div>;
+  return framed ? (
+    <Inspector label="Authority" busy={isPlaceholderData}>
+      {body}
+    </Inspector>
+  ) : (
+    <div className="inspector-body">{body}</div>
+  );
 }

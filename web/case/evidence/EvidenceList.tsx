@@ -37,8 +37,8 @@ export function evidenceStatus(selected: number, total: number | undefined): str
 const opened = (item: EvidenceItem) => `${item.code} · ${item.title}`;
 
 function ItemInspector({ ctx, id, can, edit }: { ctx: ViewContext; id: string; can: EvidencePermissions; edit: (id: string) => void }) {
-  const record = useQuery(evidenceQueries.item(ctx.matterId, id)).data;
-  return <Inspector>{record && <EvidenceDetails record={record} ctx={ctx} can={can} onEdit={() => edit(record.id)} />}</Inspector>;
+  const { data: record, isPlaceholderData } = useQuery(evidenceQueries.item(ctx.matterId, id));
+  return <Inspector busy={isPlaceholderData}>{record && <EvidenceDetails record={record} ctx={ctx} can={can} onEdit={() => edit(record.id)} />}</Inspector>;
 }
 
 function EditItem({ ctx, id, can, close }: { ctx: ViewContext; id: string; can: EvidencePermissions; close: () => void }) {

@@ -4,9 +4,16 @@ import { keyBelongsToControl } from "../keys";
 
 // The inspector side panel and its pieces.
 
-export function Inspector({ children, label = "Inspector" }: { children: ReactNode; label?: string }) {
+/**
+ * The panel beside a list. `busy` while the next selection's details load and the previous ones stay
+ * shown: the panel keeps its elements, so that only the texts that differ change when the new details
+ * come, and a screen reader is not told of a whole panel dropped and made again on every move. Busy
+ * details take no pointer presses (kit.css); `inert` would take none at all, but it also takes the
+ * panel out of the accessibility tree and puts it back, which is what keeping the panel avoids.
+ */
+export function Inspector({ children, label = "Inspector", busy = false }: { children: ReactNode; label?: string; busy?: boolean }) {
   return (
-    <aside className="inspector selectable" aria-label={label}>
+    <aside className="inspector selectable" aria-label={label} aria-busy={busy || undefined}>
       {children}
     </aside>
   );

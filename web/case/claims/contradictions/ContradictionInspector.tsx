@@ -22,10 +22,11 @@ export const decidedText = (c: ContradictionDetailView): string | null => (c.res
 
 export function ContradictionInspector({ ctx, id, onDecide }: { ctx: ViewContext; id: string; onDecide: (c: ContradictionDetailView) => void }) {
   const contradiction = useQuery(claimsQueries.contradiction(ctx.matterId, id));
-  const c = contradiction.data?.id === id ? contradiction.data : undefined;
+  // while the next contradiction loads, the one shown stays, busy (kit Inspector)
+  const c = contradiction.data;
   if (!c) return <EmptyInspector />;
   return (
-    <Inspector>
+    <Inspector busy={contradiction.isPlaceholderData}>
       <InspectorHead icon={GitCompare} title={c.code} sub={peopleNames(c) || undefined} />
       {allowed(ctx, "flag.resolve") && (
         <div className="claims-actions inset">

@@ -20,12 +20,13 @@ import { ContradictionLinkRow, EvidenceLinkRow, WitnessLinkRow } from "./factLin
 export function FactInspector({ ctx, id, openSheet }: { ctx: ViewContext; id: string; openSheet: (sheet: FactSheetState) => void }) {
   const fact = useQuery(claimsQueries.fact(ctx.matterId, id));
   const actions = useClaimsActions(ctx.matterId);
-  const detail = fact.data?.id === id ? fact.data : undefined;
+  // while the next fact loads, the one shown stays, busy (kit Inspector)
+  const detail = fact.data;
   if (!detail) return <EmptyInspector />;
   const edit = allowed(ctx, "fact.edit");
   const ask = ctx.can("assistant.panel");
   return (
-    <Inspector>
+    <Inspector busy={fact.isPlaceholderData}>
       <InspectorHead icon={ListChecks} title={factTexts.fact(detail.number)} sub={factStatusLabels[detail.status].label} />
       {(ask || edit) && (
         <div className="claims-actions inset">

@@ -17,12 +17,13 @@ export const resolvedText = (i: IssueDetailView): string | null => (!isOpenIssue
 
 export function IssueInspector({ ctx, id, onResolve }: { ctx: ViewContext; id: string; onResolve: (issue: IssueDetailView) => void }) {
   const issue = useQuery(claimsQueries.issue(ctx.matterId, id));
-  const detail = issue.data?.id === id ? issue.data : undefined;
+  // while the next issue loads, the one shown stays, busy (kit Inspector)
+  const detail = issue.data;
   if (!detail) return <EmptyInspector />;
   const kind = issueKindLabels[detail.kind];
   const open = concerningTarget(detail, ctx);
   return (
-    <Inspector>
+    <Inspector busy={issue.isPlaceholderData}>
       <div className="claims-head-actions">
         <InspectorHead icon={TriangleExclamationPoint} title={detail.title} sub={detail.code ? `${detail.code} · ${kind}` : kind} />
         {allowed(ctx, "flag.resolve") && (

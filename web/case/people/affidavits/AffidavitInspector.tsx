@@ -16,16 +16,17 @@ import { shortHash } from "./review";
 
 export function AffidavitInspector({ ctx, id, openSheet }: { ctx: ViewContext; id: string; openSheet: (sheet: ReviewSheetState) => void }) {
   const detail = useQuery(affidavitQueries.item(ctx.matterId, id));
-  const a = detail.data?.id === id ? detail.data : undefined;
+  // while the next statement loads, the one shown stays, busy (kit Inspector)
+  const a = detail.data;
   if (!a) return <EmptyInspector />;
-  return <AffidavitDetails ctx={ctx} a={a} openSheet={openSheet} />;
+  return <AffidavitDetails ctx={ctx} a={a} busy={detail.isPlaceholderData} openSheet={openSheet} />;
 }
 
-export function AffidavitDetails({ ctx, a, openSheet }: { ctx: ViewContext; a: AffidavitDetail; openSheet: (sheet: ReviewSheetState) => void }) {
+export function AffidavitDetails({ ctx, a, busy = false, openSheet }: { ctx: ViewContext; a: AffidavitDetail; busy?: boolean; openSheet: (sheet: ReviewSheetState) => void }) {
   const reviewed = a.reviewedAt ? `${a.reviewedBy ?? missing} · ${formatDateTime(a.reviewedAt)}` : witnessTexts.notYet;
   const witnessId = a.witnessId;
   return (
-    <Inspector>
+    <Inspector busy={busy}>
       <InspectorHead icon={ScrollText} title={a.title} sub={affidavitTexts.words(a.words)} />
       <ReviewButtons ctx={ctx} a={a} openSheet={openSheet} />
       <KeyValueList

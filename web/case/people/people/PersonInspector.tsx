@@ -14,11 +14,12 @@ import { personIcon } from "./personDisplay";
 
 export function PersonInspector({ ctx, id, openSheet }: { ctx: ViewContext; id: string; openSheet: (sheet: PersonSheetState) => void }) {
   const person = useQuery(personQueries.item(ctx.matterId, id));
-  const p = person.data?.id === id ? person.data : undefined;
+  // while the next person loads, the one shown stays, busy (kit Inspector)
+  const p = person.data;
   if (!p) return <EmptyInspector />;
   const twin = p.possibleDuplicateOf;
   return (
-    <Inspector>
+    <Inspector busy={person.isPlaceholderData}>
       <InspectorHead icon={personIcon(p)} title={p.fullName} sub={[p.category ? categoryLabels[p.category] : null, p.role].filter((x) => x).join(" · ")} />
       <PersonActions ctx={ctx} p={p} openSheet={openSheet} />
       <KeyValueList

@@ -20,12 +20,13 @@ const first = <T,>(list: readonly T[], n: number) => list.slice(0, n);
 
 export function WitnessInspector({ ctx, id, openSheet }: { ctx: ViewContext; id: string; openSheet: (sheet: WitnessSheetState) => void }) {
   const witness = useQuery(witnessQueries.item(ctx.matterId, id));
-  const w = witness.data?.id === id ? witness.data : undefined;
+  // while the next witness loads, the one shown stays, busy (kit Inspector)
+  const w = witness.data;
   if (!w) return <EmptyInspector />;
-  return <WitnessDetails ctx={ctx} w={w} openSheet={openSheet} />;
+  return <WitnessDetails ctx={ctx} w={w} busy={witness.isPlaceholderData} openSheet={openSheet} />;
 }
 
-function WitnessDetails({ ctx, w, openSheet }: { ctx: ViewContext; w: WitnessView; openSheet: (sheet: WitnessSheetState) => void }) {
+function WitnessDetails({ ctx, w, busy, openSheet }: { ctx: ViewContext; w: WitnessView; busy: boolean; openSheet: (sheet: WitnessSheetState) => void }) {
   const ask = ctx.can("assistant.panel");
   const designate = allowed(ctx, "witness.designate");
   const edit = allowed(ctx, "person.edit");
@@ -35,7 +36,7 @@ function WitnessDetails({ ctx, w, openSheet }: { ctx: ViewContext; w: WitnessVie
     </Prose>
   );
   return (
-    <Inspector>
+    <Inspector busy={busy}>
       <InspectorHead icon={User} title={w.fullName} sub={roleLine(w)} />
       {(ask || designate || edit) && (
         <div className="claims-actions inset">
