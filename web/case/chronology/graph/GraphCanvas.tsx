@@ -8,7 +8,8 @@ import { columnOf, edgeInBox, edgePath, graphBox, graphPitch, nodeInBox, visible
 // The drawing of the case graph: column headings, curves and boxes, with
 // the selected node's neighbourhood (or the filter's matches) at full
 // strength and the rest dimmed. Only what the area shows is drawn, so a
-// large graph costs what is on screen.
+// large graph costs what is on screen; until the area is measured (before
+// its first paint) nothing is.
 
 interface Props {
   graph: GraphView;
@@ -17,11 +18,11 @@ interface Props {
   selected: string | null;
   /** The nodes drawn at full strength; null when none is dimmed. */
   lit: ReadonlySet<string> | null;
-  /** The drawing area's size; unknown draws everything. */
+  /** The drawing area's size; unknown draws no node and no edge. */
   size: { w: number; h: number } | null;
 }
 
-type Shown = { box: Box | null };
+type Shown = { box: Box };
 
 const Edges = memo(function Edges({ layout, selected, lit, box }: Pick<Props, "layout" | "selected" | "lit"> & Shown) {
   return (
@@ -29,13 +30,13 @@ const Edges = memo(function Edges({ layout, selected, lit, box }: Pick<Props, "l
       {layout.edges.map((edge, i) => {
         const from = layout.positions.get(edge.from)!;
         const to = layout.positions.get(edge.to)!;
-        if (box && !edgeInBox(from, to, box)) return null;
+        if (!edgeInBox(from, to, box)) return null;
         const dim = lit !== null && (!lit.has(edge.from) || !lit.has(edge.to));
         const touches = selected !== null && (edge.from === selected || edge.to === selected);
         return (
           <path
             key={i}
-            d={edgePath(from, to)}
+            d={edgePath(from, to, box)}
             className={touches ? `chronology-edge ${edge.kind} lit` : `chronology-edge ${edge.kind}`}
             opacity={dim ? 0.12 : 0.9}
           />
@@ -50,7 +51,7 @@ const Nodes = memo(function Nodes({ graph, layout, selected, lit, box }: Omit<Pr
     <g>
       {graph.nodes.map((node) => {
         const at = layout.positions.get(node.id);
-        if (!at || (box && !nodeInBox(at, box))) return null;
+        if (!at || !nodeInBox(at, box)) return null;
         const tip = node.sublabel ? `${node.label} · ${node.sublabel}` : node.label;
         return (
           <g
@@ -88,8 +89,8 @@ export function GraphCanvas({ graph, layout, view, selected, lit, size }: Props)
             {graphColumnLabels[kind]}
           </text>
         ))}
-        <Edges layout={layout} selected={selected} lit={lit} box={box} />
-        <Nodes graph={graph} layout={layout} selected={selected} lit={lit} box={box} />
+        {box && <Edges layout={layout} selected={selected} lit={lit} box={box} />}
+        {box && <Nodes graph={graph} layout={layout} selected={selected} lit={lit} box={box} />}
       </g>
     </svg>
   );
