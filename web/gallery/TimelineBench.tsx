@@ -4,7 +4,7 @@ import "../case/chronology/chronology.css";
 import { timelineQueries } from "../case/chronology/shared/queries";
 import { filterTimeline, prepareTimeline } from "../case/chronology/timeline/timelineDisplay";
 import { TimelineSection } from "../case/chronology/timeline/TimelineSection";
-import type { ViewContext } from "../shell/frame/viewContext";
+import { benchContext, drawn, filterField, frame, timedOpening, type, typed, type Opening } from "./benchPage";
 import { timelineEvents } from "./timelineEvents";
 
 // The timeline section over a made-up timeline of `count` events, for the
@@ -22,7 +22,7 @@ declare global {
 
 interface TimelineBenchPage {
   /** Milliseconds from the answer to the first frame painted with events, and the longest gap between two frames meanwhile. */
-  opened: { first: number; longestGap: number };
+  opened: Opening;
   /** One keystroke at a time: the filter gains the key, or loses its last one; milliseconds until the list was drawn anew. */
   key(key: string | "Backspace"): Promise<number>;
   /** A press on the nth event drawn; milliseconds until it and the inspector were drawn selected. */
@@ -30,27 +30,7 @@ interface TimelineBenchPage {
 }
 
 const matterId = "bench";
-const quiet = () => undefined;
-const ctx: ViewContext = {
-  matterId,
-  openArea: quiet,
-  openItem: quiet,
-  openWindow: quiet,
-  quickLook: quiet,
-  inspector: true,
-  toggleInspector: quiet,
-  setStatus: quiet,
-  can: () => true,
-  readOnly: false,
-  askAi: quiet,
-};
-
-const frame = () => new Promise<number>((done) => requestAnimationFrame(done));
-/** Resolves at the first frame at which the condition holds, once that frame has been painted. */
-async function drawn(condition: () => boolean): Promise<void> {
-  while (!condition()) await frame();
-  await frame();
-}
+const ctx = benchContext(matterId);
 /** The events the list says it holds: its options' set size, or none when it shows its empty state. */
 const listed = () => Number(document.querySelector('[role="option"]')?.getAttribute("aria-setsize") ?? 0);
 
@@ -64,29 +44,18 @@ export function TimelineBench({ count }: { count: number }) {
     let gone = false;
     void frame().then(async () => {
       if (gone) return;
-      const start = performance.now();
-      let last = start;
-      let longestGap = 0;
-      const gaps = (now: number) => {
-        longestGap = Math.max(longestGap, now - last);
-        last = now;
-        return now;
-      };
-      client.setQueryData(timelineQueries.list(matterId).queryKey, { items: events, total: events.length });
-      while (!document.querySelector(".chronology-event")) gaps(await frame());
-      const first = gaps(await frame()) - start;
-      // a few frames more: what the first frame measured may move the rows once
-      for (let i = 0; i < 5; i += 1) gaps(await frame());
-      const field = document.querySelector<HTMLInputElement>(".toolbar .field input")!;
-      const setValue = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value")!.set!;
+      const opened = await timedOpening(
+        () => client.setQueryData(timelineQueries.list(matterId).queryKey, { items: events, total: events.length }),
+        () => document.querySelector(".chronology-event") !== null,
+      );
+      const field = filterField();
       window.timelineBench = {
-        opened: { first, longestGap },
+        opened,
         key: async (key) => {
-          const text = key === "Backspace" ? field.value.slice(0, -1) : field.value + key;
+          const text = typed(field, key);
           const expected = filterTimeline(timeline, text, false).byDate.length;
           const at = performance.now();
-          setValue.call(field, text);
-          field.dispatchEvent(new Event("input", { bubbles: true }));
+          type(field, text);
           await drawn(() => listed() === expected);
           return performance.now() - at;
         },

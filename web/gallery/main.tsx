@@ -18,6 +18,7 @@ const GraphBench = lazyView(() => import("./GraphBench").then((m) => m.GraphBenc
 const rows = Number(queryParams.rows ?? 200);
 const ComposerBench = lazyView(() => import("./ComposerBench").then((m) => m.ComposerBench));
 const TimelineBench = lazyView(() => import("./TimelineBench").then((m) => m.TimelineBench));
+const ListBench = lazyView(() => import("./ListBench").then((m) => m.ListBench));
 
 // the kit's focus rings show as in the program's windows
 followFocusSource(document.documentElement, window);
@@ -32,6 +33,8 @@ if (root) {
           <ComposerBench />
         ) : queryParams.bench === "timeline" ? (
           <TimelineBench count={rows} />
+        ) : queryParams.bench === "list" ? (
+          <ListBench list={queryParams.list ?? ""} count={rows} />
         ) : queryParams.bench ? (
           <BenchGrid />
         ) : (

@@ -1,14 +1,15 @@
-import { memo } from "react";
+import { memo, useMemo } from "react";
 import { graphNodeKinds } from "../../../api/chronology-graph";
 import { cut } from "../shared/forms";
-import type { GraphView } from "../shared/records";
+import type { GraphEdgeView, GraphView } from "../shared/records";
 import { graphColumnLabels } from "../shared/texts";
 import { columnOf, edgeInBox, edgePath, graphBox, graphPitch, nodeInBox, visibleBox, type Box, type Layout, type View } from "./graphLayout";
 
 // The drawing of the case graph: column headings, curves and boxes, with
 // the selected node's neighbourhood (or the filter's matches) at full
 // strength and the rest dimmed. Only what the area shows is drawn, so a
-// large graph costs what is on screen.
+// large graph costs what is on screen; until the area is measured (before
+// its first paint) nothing is.
 
 interface Props {
   graph: GraphView;
@@ -17,29 +18,37 @@ interface Props {
   selected: string | null;
   /** The nodes drawn at full strength; null when none is dimmed. */
   lit: ReadonlySet<string> | null;
-  /** The drawing area's size; unknown draws everything. */
+  /** The drawing area's size; unknown draws no node and no edge. */
   size: { w: number; h: number } | null;
 }
 
-type Shown = { box: Box | null };
+type Shown = { box: Box };
+
+interface ShownEdge {
+  edge: GraphEdgeView;
+  /** Its place in the layout's edges, which names its path. */
+  at: number;
+  d: string;
+}
+
+/** The edges the box shows, each with its curve cut to the box: made again only when the layout or the box changes. */
+function shownEdges(layout: Layout, box: Box): ShownEdge[] {
+  return layout.edges.flatMap((edge, at) => {
+    const from = layout.positions.get(edge.from)!;
+    const to = layout.positions.get(edge.to)!;
+    return edgeInBox(from, to, box) ? [{ edge, at, d: edgePath(from, to, box) }] : [];
+  });
+}
 
 const Edges = memo(function Edges({ layout, selected, lit, box }: Pick<Props, "layout" | "selected" | "lit"> & Shown) {
+  const shown = useMemo(() => shownEdges(layout, box), [layout, box]);
   return (
     <g>
-      {layout.edges.map((edge, i) => {
-        const from = layout.positions.get(edge.from)!;
-        const to = layout.positions.get(edge.to)!;
-        if (box && !edgeInBox(from, to, box)) return null;
+      {shown.map(({ edge, at, d }) => {
         const dim = lit !== null && (!lit.has(edge.from) || !lit.has(edge.to));
         const touches = selected !== null && (edge.from === selected || edge.to === selected);
-        return (
-          <path
-            key={i}
-            d={edgePath(from, to)}
-            className={touches ? `chronology-edge ${edge.kind} lit` : `chronology-edge ${edge.kind}`}
-            opacity={dim ? 0.12 : 0.9}
-          />
-        );
+        // stroke-opacity looks as opacity does on a lone stroke, without a layer of its own for each of thousands of paths
+        return <path key={at} d={d} className={touches ? `chronology-edge ${edge.kind} lit` : `chronology-edge ${edge.kind}`} strokeOpacity={dim ? 0.12 : 0.9} />;
       })}
     </g>
   );
@@ -50,7 +59,7 @@ const Nodes = memo(function Nodes({ graph, layout, selected, lit, box }: Omit<Pr
     <g>
       {graph.nodes.map((node) => {
         const at = layout.positions.get(node.id);
-        if (!at || (box && !nodeInBox(at, box))) return null;
+        if (!at || !nodeInBox(at, box)) return null;
         const tip = node.sublabel ? `${node.label} · ${node.sublabel}` : node.label;
         return (
           <g
@@ -79,7 +88,8 @@ const Nodes = memo(function Nodes({ graph, layout, selected, lit, box }: Omit<Pr
 });
 
 export function GraphCanvas({ graph, layout, view, selected, lit, size }: Props) {
-  const box = size ? visibleBox(view, size.w, size.h) : null;
+  // one box while the view and the area stay as they are, so a keystroke or a selection cuts no curve again
+  const box = useMemo(() => (size ? visibleBox(view, size.w, size.h) : null), [view, size]);
   return (
     <svg role="img" aria-hidden>
       <g transform={`translate(${view.x},${view.y}) scale(${view.k})`}>
@@ -88,8 +98,8 @@ export function GraphCanvas({ graph, layout, view, selected, lit, size }: Props)
             {graphColumnLabels[kind]}
           </text>
         ))}
-        <Edges layout={layout} selected={selected} lit={lit} box={box} />
-        <Nodes graph={graph} layout={layout} selected={selected} lit={lit} box={box} />
+        {box && <Edges layout={layout} selected={selected} lit={lit} box={box} />}
+        {box && <Nodes graph={graph} layout={layout} selected={selected} lit={lit} box={box} />}
       </g>
     </svg>
   );

@@ -68,6 +68,51 @@ describe("drawing and the view", () => {
     expect(edgePath({ x: 290, y: 0 }, { x: 290, y: 124 })).toBe("M486,24 C388,24 388,148 290,148");
   });
 
+  // The points of a path "M x,y C x,y x,y x,y", and the point of such a curve at t.
+  const points = (d: string) => d.match(/-?[\d.]+,-?[\d.]+/g)!.map((p) => p.split(",").map(Number) as [number, number]);
+  const on = (curve: [number, number][], t: number) =>
+    [0, 1].map((axis) => {
+      const [a, b, c, d] = curve.map((p) => p[axis]!);
+      return (1 - t) ** 3 * a! + 3 * (1 - t) ** 2 * t * b! + 3 * (1 - t) * t ** 2 * c! + t ** 3 * d!;
+    }) as [number, number];
+  /** The x of the whole curve where it passes the height y: its height only ever goes one way. */
+  const xAt = (curve: [number, number][], y: number) => {
+    let [lo, hi] = [0, 1];
+    const rising = curve[3]![1] > curve[0]![1];
+    for (let i = 0; i < 60; i += 1) {
+      const mid = (lo + hi) / 2;
+      if (on(curve, mid)[1] < y === rising) lo = mid;
+      else hi = mid;
+    }
+    return on(curve, lo)[0];
+  };
+
+  test.each([
+    ["down, across three columns", { x: 0, y: 0 }, { x: 870, y: 60_000 }],
+    ["up, between neighbouring columns", { x: 290, y: 40_000 }, { x: 580, y: 0 }],
+    ["down, within a column", { x: 290, y: 0 }, { x: 290, y: 9_000 }],
+  ])("an edge crossing the view from far away (%s) is drawn from just above the view to just below it, on the same curve", (_, from, to) => {
+    const box = { x0: -100, y0: 3_000, x1: 1_200, y1: 5_000 };
+    const whole = points(edgePath(from, to));
+    const cut = points(edgePath(from, to, box));
+    const ends = [cut[0]![1], cut[3]![1]].sort((a, b) => a - b);
+    expect(ends[0]).toBeCloseTo(box.y0 - 8, 1);
+    expect(ends[1]).toBeCloseTo(box.y1 + 8, 1);
+    for (const t of [0, 0.25, 0.5, 0.75, 1]) {
+      const [x, y] = on(cut, t);
+      expect(x).toBeCloseTo(xAt(whole, y), 1);
+    }
+  });
+
+  test("an edge that the view holds whole, or one it holds only the end of, keeps that end where it was", () => {
+    const box = { x0: 0, y0: -100, x1: 1_200, y1: 1_000 };
+    expect(edgePath({ x: 580, y: 62 }, { x: 0, y: 0 }, box)).toBe("M196,24 C388,24 388,86 580,86");
+    const whole = points(edgePath({ x: 0, y: 0 }, { x: 290, y: 20_000 }));
+    const cut = points(edgePath({ x: 0, y: 0 }, { x: 290, y: 20_000 }, box));
+    expect(cut[0]).toEqual(whole[0]);
+    expect(cut[3]![1]).toBeCloseTo(1_008, 1);
+  });
+
   test("fitting centres the graph and never zooms past 1.2", () => {
     expect(fitView(4000, 4000, 1066, 110)).toEqual({ k: 1.2, x: (4000 - 1066 * 1.2) / 2, y: (4000 - 110 * 1.2) / 2 + 12 * 1.2 });
     expect(fitView(100, 100, 1066, 2000).k).toBe(0.3);

@@ -71,18 +71,66 @@ export function layoutGraph(graph: GraphView): Layout {
   };
 }
 
-/** The curve of an edge: from the right edge of the node further left (the `from` node in one column) to the other's left edge. */
-export function edgePath(from: Point, to: Point): string {
+const clamp = (k: number, min: number, max: number) => Math.min(max, Math.max(min, k));
+
+type Curve = readonly [Point, Point, Point, Point];
+
+/** The points of a cubic curve split at t: the part before it and the part after. */
+function split([a, b, c, d]: Curve, t: number): [Curve, Curve] {
+  const at = (p: Point, q: Point): Point => ({ x: p.x + (q.x - p.x) * t, y: p.y + (q.y - p.y) * t });
+  const [ab, bc, cd] = [at(a, b), at(b, c), at(c, d)];
+  const [abc, bcd] = [at(ab, bc), at(bc, cd)];
+  const middle = at(abc, bcd);
+  return [
+    [a, ab, abc, middle],
+    [middle, bcd, cd, d],
+  ];
+}
+
+/** The part of a curve between t0 and t1 (0 ≤ t0 ≤ t1 ≤ 1), on the same line. */
+function part(curve: Curve, t0: number, t1: number): Curve {
+  const before = split(curve, t1)[0];
+  return t1 === 0 ? before : split(before, t0 / t1)[1];
+}
+
+/**
+ * An edge's curve starts and ends level, so its height moves by 3t² − 2t³ of the way from one
+ * end to the other as t goes from 0 to 1: the t at which it has gone the fraction u of the way.
+ */
+const parameterAt = (u: number) => 0.5 - Math.sin(Math.asin(1 - 2 * u) / 3);
+
+/** How far past the area's top and bottom a cut edge goes on, in graph units, so that its cut ends are never seen. */
+const cutMargin = 8;
+
+const round = (v: number) => Math.round(v * 100) / 100;
+
+/**
+ * The curve of an edge: from the right edge of the node further left (the `from` node in one column) to
+ * the other's left edge. With the box the area shows, only the part of the curve that passes it: in a
+ * large graph, the edges between far rows cross the view as long curves, and the browser would stroke
+ * each whole length only to clip it away.
+ */
+export function edgePath(from: Point, to: Point, box?: Box): string {
   const [start, end] = to.x < from.x ? [to, from] : [from, to];
   const x1 = start.x + graphBox.width;
   const y1 = start.y + graphBox.height / 2;
   const x2 = end.x;
   const y2 = end.y + graphBox.height / 2;
   const mid = (x1 + x2) / 2;
-  return `M${x1},${y1} C${mid},${y1} ${mid},${y2} ${x2},${y2}`;
+  const whole: Curve = [
+    { x: x1, y: y1 },
+    { x: mid, y: y1 },
+    { x: mid, y: y2 },
+    { x: x2, y: y2 },
+  ];
+  // the fractions of the way from the first end to the second at which the curve enters and leaves the box
+  const fraction = (y: number) => clamp((y - y1) / (y2 - y1), 0, 1);
+  const [top, bottom] = box && y1 !== y2 ? [fraction(box.y0 - cutMargin), fraction(box.y1 + cutMargin)] : [0, 1];
+  const [u0, u1] = top < bottom ? [top, bottom] : [bottom, top];
+  const [a, b, c, d] = u0 === 0 && u1 === 1 ? whole : part(whole, parameterAt(u0), parameterAt(u1));
+  const point = (p: Point) => `${round(p.x)},${round(p.y)}`;
+  return `M${point(a)} C${point(b)} ${point(c)} ${point(d)}`;
 }
-
-const clamp = (k: number, min: number, max: number) => Math.min(max, Math.max(min, k));
 
 /** The view that shows the whole graph centred in a w × h area, never above 1.2. */
 export function fitView(w: number, h: number, width: number, height: number): View {

@@ -17,6 +17,16 @@ import { reviewChoices } from "./review";
 
 // The witnesses' written statements and their review by an attorney.
 
+// One list for every render: the grid sorts its rows again only when they or these change.
+const columns: readonly Column<Affidavit>[] = [
+  { key: "title", label: "Statement", width: "minmax(240px,1fr)", render: (a) => a.title, sort: (a) => a.title },
+  { key: "witness", label: "Witness", width: "130px", render: (a) => a.witnessName, sort: (a) => a.witnessName },
+  { key: "status", label: "Status", width: "186px", render: (a) => <LabelPill of={affidavitStatusLabels[a.status]} />, sort: (a) => a.status },
+  { key: "submitted", label: "Submitted", width: "120px", render: (a) => (a.submittedAt ? formatDate(a.submittedAt) : missing), sort: (a) => a.submittedAt },
+  { key: "words", label: "Words", width: "60px", align: "right", render: (a) => a.words, sort: (a) => a.words },
+  { key: "reviewed", label: "Reviewed by", width: "124px", render: (a) => a.reviewedBy ?? missing, sort: (a) => a.reviewedBy },
+];
+
 export function AffidavitsSection({ ctx }: ListViewProps) {
   const list = useQuery(affidavitQueries.list(ctx.matterId));
   const actions = useAffidavitActions(ctx.matterId);
@@ -33,15 +43,6 @@ export function AffidavitsSection({ ctx }: ListViewProps) {
     const ids = new Set(list.data.items.map((a) => a.id));
     setSelection((current) => (current.every((id) => ids.has(id)) ? current : current.filter((id) => ids.has(id))));
   }, [list.data]);
-
-  const columns: Column<Affidavit>[] = [
-    { key: "title", label: "Statement", width: "minmax(240px,1fr)", render: (a) => a.title, sort: (a) => a.title },
-    { key: "witness", label: "Witness", width: "130px", render: (a) => a.witnessName, sort: (a) => a.witnessName },
-    { key: "status", label: "Status", width: "186px", render: (a) => <LabelPill of={affidavitStatusLabels[a.status]} />, sort: (a) => a.status },
-    { key: "submitted", label: "Submitted", width: "120px", render: (a) => (a.submittedAt ? formatDate(a.submittedAt) : missing), sort: (a) => a.submittedAt },
-    { key: "words", label: "Words", width: "60px", align: "right", render: (a) => a.words, sort: (a) => a.words },
-    { key: "reviewed", label: "Reviewed by", width: "124px", render: (a) => a.reviewedBy ?? missing, sort: (a) => a.reviewedBy },
-  ];
 
   const menu = (picked: Affidavit[]): MenuEntry[] => {
     const one = picked.length === 1 ? picked[0]! : null;

@@ -22,6 +22,28 @@ import { askAboutWitness, nameSortKey, roleLine } from "./witnessDisplay";
 // The witnesses section: everyone who may give evidence, with their stance,
 // deposition and links; adding, editing and designating.
 
+// One list for every render: the grid sorts its rows again only when they or these change.
+const columns: readonly Column<WitnessRow>[] = [
+  {
+    key: "name",
+    label: "Name",
+    width: "minmax(200px,1.2fr)",
+    render: (w) => (
+      <span className="people-name">
+        <Avatar initials={w.initials} tone={stanceLabels[w.stance].tone} />
+        <span className="ellipsis">{w.fullName}</span>
+      </span>
+    ),
+    sort: (w) => nameSortKey(w.fullName),
+  },
+  { key: "role", label: "Role", width: "minmax(180px,1fr)", render: (w) => roleLine(w), sort: (w) => w.role },
+  { key: "stance", label: "Stance", width: "100px", render: (w) => <LabelPill of={stanceLabels[w.stance]} />, sort: (w) => w.stance },
+  { key: "deposed", label: "Deposed", width: "112px", render: (w) => (w.deposedOn ? formatDate(w.deposedOn) : missing), sort: (w) => w.deposedOn },
+  { key: "facts", label: "Facts", width: "64px", align: "right", render: (w) => w.facts, sort: (w) => w.facts },
+  { key: "evidence", label: "Evidence", width: "76px", align: "right", render: (w) => w.evidence, sort: (w) => w.evidence },
+  { key: "testimony", label: "Testimony", width: "84px", align: "right", render: (w) => (w.testimony === 0 ? missing : w.testimony), sort: (w) => w.testimony },
+];
+
 export function WitnessesSection({ ctx }: ListViewProps) {
   const witnesses = useQuery(witnessQueries.list(ctx.matterId));
   const [filter, setFilter] = useState("");
@@ -44,27 +66,6 @@ export function WitnessesSection({ ctx }: ListViewProps) {
     const ids = new Set(witnesses.data.items.map((w) => w.id));
     setSelection((current) => (current.every((id) => ids.has(id)) ? current : current.filter((id) => ids.has(id))));
   }, [witnesses.data]);
-
-  const columns: Column<WitnessRow>[] = [
-    {
-      key: "name",
-      label: "Name",
-      width: "minmax(200px,1.2fr)",
-      render: (w) => (
-        <span className="people-name">
-          <Avatar initials={w.initials} tone={stanceLabels[w.stance].tone} />
-          <span className="ellipsis">{w.fullName}</span>
-        </span>
-      ),
-      sort: (w) => nameSortKey(w.fullName),
-    },
-    { key: "role", label: "Role", width: "minmax(180px,1fr)", render: (w) => roleLine(w), sort: (w) => w.role },
-    { key: "stance", label: "Stance", width: "100px", render: (w) => <LabelPill of={stanceLabels[w.stance]} />, sort: (w) => w.stance },
-    { key: "deposed", label: "Deposed", width: "112px", render: (w) => (w.deposedOn ? formatDate(w.deposedOn) : missing), sort: (w) => w.deposedOn },
-    { key: "facts", label: "Facts", width: "64px", align: "right", render: (w) => w.facts, sort: (w) => w.facts },
-    { key: "evidence", label: "Evidence", width: "76px", align: "right", render: (w) => w.evidence, sort: (w) => w.evidence },
-    { key: "testimony", label: "Testimony", width: "84px", align: "right", render: (w) => (w.testimony === 0 ? missing : w.testimony), sort: (w) => w.testimony },
-  ];
 
   const menu = (picked: WitnessRow[]): MenuEntry[] => {
     const one = picked.length === 1 ? picked[0]! : null;
