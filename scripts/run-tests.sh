@@ -11,7 +11,13 @@ export NPM_CONFIG_UPDATE_NOTIFIER=false
 scratch=$(mktemp -d /tmp/hv-test-home.XXXXXX)
 trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$scratch"' EXIT
 export HOME="$scratch" XDG_DATA_HOME="$scratch/data" XDG_CACHE_HOME="$scratch/cache" XDG_CONFIG_HOME="$scratch/config"
+export XDG_RUNTIME_DIR="$scratch/runtime"
 mkdir -p "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_CONFIG_HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+# The services the session bus starts on demand (the accessibility bus, for one) take the same home:
+# the bus itself began before it, in the caller's, and there the accessibility bus's socket has one
+# fixed path a user, which another test run on the same computer would take over.
+dbus-update-activation-environment HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_CONFIG_HOME XDG_RUNTIME_DIR
 
 # A Secret Service with an unlocked default keyring (scripts/test-keyring.sh).
 source scripts/test-keyring.sh
