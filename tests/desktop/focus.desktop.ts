@@ -73,7 +73,7 @@ describe("the program as a person starts it", () => {
     program?.kill();
     if (program) await waitFor(async () => ended || undefined, "the program to end");
     // Its web process may still be writing its caches into the home for a moment.
-    await waitUntil(
+    if (home) await waitUntil(
       () => {
         rmSync(home, { recursive: true, force: true });
         return true;
