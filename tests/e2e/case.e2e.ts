@@ -192,24 +192,24 @@ describe("the case window on the sample backend", () => {
     expect(await palette.getByRole("group").evaluateAll((g) => g.map((e) => e.getAttribute("aria-label")))).toEqual(["Go to"]);
     await page.screenshot({ path: screenshotPath("case-palette") });
     await page.keyboard.type("s");
-    expect(await palette.getByRole("group", { name: "Go to" }).getByRole("option").count()).toBe(6);
+    await expect.poll(() => palette.getByRole("group", { name: "Go to" }).getByRole("option").count()).toBe(6);
     await page.keyboard.press("Backspace");
     await page.keyboard.type("tim");
-    expect(await palette.getByRole("group", { name: "Go to" }).getByRole("option").allTextContents()).toEqual(["Timeline", "Time"]);
+    await expect.poll(() => palette.getByRole("group", { name: "Go to" }).getByRole("option").allTextContents()).toEqual(["Timeline", "Time"]);
     // the sample case's evidence answers too: the e-mail about payment timing
-    expect(await palette.getByRole("group", { name: "Evidence" }).getByRole("option").count()).toBe(1);
+    await expect.poll(() => palette.getByRole("group", { name: "Evidence" }).getByRole("option").count()).toBe(1);
     for (let i = 0; i < 4; i++) await page.keyboard.press("ArrowDown");
     await page.keyboard.press("Enter");
-    expect(await palette.count()).toBe(0);
-    expect(await active(page)).toBe("MSC-000300");
+    await expect.poll(() => palette.count()).toBe(0);
+    await expect.poll(() => active(page)).toBe("MSC-000300");
 
     await page.getByRole("button", { name: "Search this case" }).click();
     await page.keyboard.type("zzz");
-    expect(await palette.textContent()).toContain("No matches");
+    await expect.poll(() => palette.textContent()).toContain("No matches");
     // the list's box says so, and is no listbox while it has no options to hold
-    expect(await palette.getByRole("listbox").count()).toBe(0);
+    await expect.poll(() => palette.getByRole("listbox").count()).toBe(0);
     await page.keyboard.press("Escape");
-    expect(await palette.count()).toBe(0);
+    await expect.poll(() => palette.count()).toBe(0);
 
     await page.keyboard.press("Control+k");
     await page.keyboard.type("larkspur");
@@ -222,10 +222,10 @@ describe("the case window on the sample backend", () => {
     const page = await open("meridian");
     await page.getByRole("button", { name: "Switch case" }).click();
     const switcher = page.getByRole("dialog", { name: "Switch Case" });
-    expect(await switcher.locator(".pick-row.on .name").textContent()).toBe("Estate of Ruth Ashdown");
+    await expect.poll(() => switcher.locator(".pick-row.on .name").textContent()).toBe("Estate of Ruth Ashdown");
     await page.keyboard.type("castellan");
     await page.keyboard.press("Enter");
-    expect(await switcher.count()).toBe(0);
+    await expect.poll(() => switcher.count()).toBe(0);
     expect(page.url()).toMatch(/matter=meridian/);
 
     await page.getByRole("button", { name: "Dana Whitlock", exact: true }).click();

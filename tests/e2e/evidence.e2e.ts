@@ -26,7 +26,7 @@ async function open(): Promise<Page> {
 describe("evidence list", () => {
   test("lists the 48 sample items by date, sorts by a header and filters by code, title, custodian or type", async () => {
     const page = await open();
-    expect((await codes(page)).slice(0, 3)).toEqual(["MSC-000101", "MSC-000117", "MSC-000230"]);
+    await expect.poll(async () => (await codes(page)).slice(0, 3)).toEqual(["MSC-000101", "MSC-000117", "MSC-000230"]);
     expect(await page.getByRole("columnheader").allTextContents()).toEqual(["Code", "Title", "Date", "Custodian", "Type", "Location", "Status"]);
     await expect.poll(() => row(page, "MSC-000101").locator(".loc").textContent()).toBe("Firm drive");
     expect(await row(page, "MSC-000300").locator(".loc").textContent()).toBe("Brivan QOR");
@@ -34,9 +34,9 @@ describe("evidence list", () => {
     await page.screenshot({ path: screenshotPath("evidence-list") });
 
     await page.getByRole("columnheader", { name: "Code" }).click();
-    expect((await codes(page)).slice(0, 2)).toEqual(["CFL-000101", "CFL-000108"]);
+    await expect.poll(async () => (await codes(page)).slice(0, 2)).toEqual(["CFL-000101", "CFL-000108"]);
     await page.getByRole("columnheader", { name: "Code" }).click();
-    expect((await codes(page)).slice(0, 2)).toEqual(["MSC-000360", "MSC-000350"]);
+    await expect.poll(async () => (await codes(page)).slice(0, 2)).toEqual(["MSC-000360", "MSC-000350"]);
 
     const filter = page.getByPlaceholder("Filter");
     await filter.fill("iverson");

@@ -88,6 +88,8 @@ const openings: Opening[] = [
     keys: ["Enter"],
     dialog: sheet,
     first: field,
+    // the elements a fact may prove come after the sheet, as options of its select
+    ready: (dialog) => dialog.locator("option", { hasText: "I.1 " }).first(),
     reaches: ["Close", "Cancel"],
   },
   {
@@ -135,6 +137,8 @@ const openings: Opening[] = [
     keys: ["Enter"],
     dialog: (page) => page.getByRole("dialog", { name: "Switch Case" }),
     first: field,
+    // Open is disabled, and so out of Tab's reach, until the cases have come
+    ready: (dialog) => dialog.getByRole("button", { name: "Open", exact: true, disabled: false }),
     reaches: ["Filter cases", "All Cases", "Cancel", "Open"],
   },
   {

@@ -26,6 +26,30 @@ import { askAboutPerson, personActionsFor, personIcon } from "./personDisplay";
 const typeOf = (p: PersonRowView) => (p.category ? categoryLabels[p.category] : null);
 const partyOf = (p: PersonRowView) => (p.partyRole && p.partyRole !== "NON_PARTY" ? partyRoleLabels[p.partyRole] : null);
 
+// One list for every render: the grid sorts its rows again only when they or these change.
+const columns: readonly Column<PersonRowView>[] = [
+  {
+    key: "name",
+    label: "Name",
+    width: "minmax(200px,1.2fr)",
+    render: (p) => {
+      const Icon = personIcon(p);
+      return (
+        <span className="people-name">
+          <Icon className="i" aria-hidden />
+          <span className="ellipsis">{p.fullName}</span>
+        </span>
+      );
+    },
+    sort: (p) => p.fullName.toLowerCase(),
+  },
+  { key: "type", label: "Type", width: "96px", render: (p) => typeOf(p) ?? missing, sort: (p) => typeOf(p) },
+  { key: "role", label: "Role", width: "160px", render: (p) => p.role ?? missing, sort: (p) => p.role },
+  { key: "organization", label: "Organization", width: "minmax(160px,1fr)", render: (p) => p.organization ?? missing, sort: (p) => p.organization },
+  { key: "party", label: "Party", width: "100px", render: (p) => partyOf(p) ?? missing, sort: (p) => partyOf(p) },
+  { key: "identity", label: "Identity", width: "140px", render: (p) => (p.identity ? <LabelPill of={identityLabels[p.identity]} /> : missing), sort: (p) => p.identity },
+];
+
 export function PeopleSection({ ctx }: ListViewProps) {
   const people = useQuery(personQueries.list(ctx.matterId));
   const [filter, setFilter] = useState("");
@@ -47,29 +71,6 @@ export function PeopleSection({ ctx }: ListViewProps) {
     const ids = new Set(people.data.items.map((p) => p.id));
     setSelection((current) => (current.every((id) => ids.has(id)) ? current : current.filter((id) => ids.has(id))));
   }, [people.data]);
-
-  const columns: Column<PersonRowView>[] = [
-    {
-      key: "name",
-      label: "Name",
-      width: "minmax(200px,1.2fr)",
-      render: (p) => {
-        const Icon = personIcon(p);
-        return (
-          <span className="people-name">
-            <Icon className="i" aria-hidden />
-            <span className="ellipsis">{p.fullName}</span>
-          </span>
-        );
-      },
-      sort: (p) => p.fullName.toLowerCase(),
-    },
-    { key: "type", label: "Type", width: "96px", render: (p) => typeOf(p) ?? missing, sort: (p) => typeOf(p) },
-    { key: "role", label: "Role", width: "160px", render: (p) => p.role ?? missing, sort: (p) => p.role },
-    { key: "organization", label: "Organization", width: "minmax(160px,1fr)", render: (p) => p.organization ?? missing, sort: (p) => p.organization },
-    { key: "party", label: "Party", width: "100px", render: (p) => partyOf(p) ?? missing, sort: (p) => partyOf(p) },
-    { key: "identity", label: "Identity", width: "140px", render: (p) => (p.identity ? <LabelPill of={identityLabels[p.identity]} /> : missing), sort: (p) => p.identity },
-  ];
 
   const menu = (picked: PersonRowView[]): MenuEntry[] => {
     const one = picked.length === 1 ? picked[0]! : null;
