@@ -1,6 +1,6 @@
 import { afterAll, beforeAll, describe, expect, inject, test } from "vitest";
 import { execFileSync, spawn, spawnSync, type ChildProcess } from "node:child_process";
-import { mkdtempSync, rmSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { deadlines, waitFor as waitUntil } from "../deadlines";
@@ -20,6 +20,7 @@ interface Focused {
   role: string;
   name: string;
   inPage: boolean;
+  pid: number;
 }
 
 describe("the program as a person starts it", () => {
@@ -30,6 +31,17 @@ describe("the program as a person starts it", () => {
   let ended = false;
   const heard: Focused[] = [];
   const focusedSince = (mark: number) => heard.slice(mark);
+  /** Whether `pid` is the program's process or one it started: its pages live in web processes of their own. */
+  const ofProgram = (pid: number) => {
+    if (!program?.pid) return false;
+    if (pid === program.pid) return true;
+    try {
+      // "pid (name) state ppid …", and the name may hold spaces
+      return Number(readFileSync(`/proc/${pid}/stat`, "utf8").replace(/^.*\) /s, "").split(" ")[1]) === program.pid;
+    } catch {
+      return false; // it has ended
+    }
+  };
   /** Presses the key, then waits for the focus to go to a control of the page; what took it since. */
   const pressUntilInPage = async (key: string): Promise<Focused[]> => {
     const mark = heard.length;
@@ -47,7 +59,11 @@ describe("the program as a person starts it", () => {
       said = lines.pop() ?? "";
       for (const line of lines) {
         if (line === "ready") listening = true;
-        else heard.push(JSON.parse(line) as Focused);
+        else {
+          // only the program this file started: another file's may still be closing
+          const focused = JSON.parse(line) as Focused;
+          if (ofProgram(focused.pid)) heard.push(focused);
+        }
       }
     });
     await waitFor(async () => listening || undefined, "the focus listener");
