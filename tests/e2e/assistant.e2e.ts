@@ -39,12 +39,12 @@ describe("the assistant on the sample case", () => {
       await panel(page).getByRole("button", { name: "Ask" }).click();
       await expect.poll(() => panel(page).locator(".ai-q").textContent()).toBe("What is our best point?");
       await expect.poll(() => panel(page).locator(".ai-draft p").count()).toBeGreaterThan(0);
-      expect(await panel(page).locator(".ai-progress").textContent()).toBe("Writing…");
+      await expect.poll(() => panel(page).locator(".ai-progress").textContent()).toBe("Writing…");
       await shot(page, `streaming-${scheme}`);
       await expect.poll(() => panel(page).locator(".ai-turn").count()).toBe(1);
       await expect.poll(() => panel(page).locator(".ai-draft").count()).toBe(0);
-      expect(await panel(page).locator(".ai-seg h4").allTextContents()).toEqual(["Answer", "What supports it", "What cuts against it"]);
-      expect(await panel(page).locator(".ai-missing").textContent()).toBe("No document shows where the April 9 moisture sample was taken.");
+      await expect.poll(() => panel(page).locator(".ai-seg h4").allTextContents()).toEqual(["Answer", "What supports it", "What cuts against it"]);
+      await expect.poll(() => panel(page).locator(".ai-missing").textContent()).toBe("No document shows where the April 9 moisture sample was taken.");
       await shot(page, `answer-${scheme}`);
       await panel(page).locator(".ai-cite", { hasText: "CFL-000412" }).first().click();
       await expect.poll(() => activeTab(page)).toBe("CFL-000412");
@@ -55,7 +55,7 @@ describe("the assistant on the sample case", () => {
     const page = await open();
     await openPanel(page);
     await panel(page).getByRole("tab", { name: "Agents" }).click();
-    expect(await panel(page).locator(".ai-agent", { hasText: "Witness agent" }).textContent()).toContain("Open a witness");
+    await expect.poll(() => panel(page).locator(".ai-agent", { hasText: "Witness agent" }).textContent()).toContain("Open a witness");
     await panel(page).locator(".ai-agent", { hasText: "Timeline agent" }).getByRole("button", { name: "Run" }).click();
     await expect.poll(() => panel(page).getByRole("tab", { name: /Agents/ }).textContent()).toBe("Agentsrunning");
     await shot(page, "agent-running");
@@ -79,7 +79,7 @@ describe("the review queue on the sample case", () => {
       await expect.poll(() => page.locator(".statusbar .tab-status").textContent()).toBe("6 waiting");
       await rows(page).filter({ hasText: "QA hold notice was issued" }).click();
       await expect.poll(() => view(page).locator("aside.inspector h2").textContent()).toBe("QA hold notice was issued a day after the QA email");
-      expect(await view(page).locator(".toolbar").getByRole("button", { name: "Accept" }).count()).toBe(0);
+      await expect.poll(() => view(page).locator(".toolbar").getByRole("button", { name: "Accept" }).count()).toBe(0);
       await shot(page, `review-held-${scheme}`);
       await rows(page).filter({ hasText: "Receiving log shows lot 22" }).click();
       await rows(page).filter({ hasText: "Link the bills of lading" }).click({ modifiers: ["Shift"] });

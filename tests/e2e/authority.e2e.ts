@@ -58,8 +58,8 @@ describe("legal research on the sample case", () => {
     await rows(page).first().click();
     const card = view(page).locator("aside.inspector");
     await expect.poll(() => card.textContent()).toContain("Match");
-    expect(await card.locator(".authority-excerpt mark").count()).toBeGreaterThan(0);
-    expect(await card.textContent()).toContain("Sample citation");
+    await expect.poll(() => card.locator(".authority-excerpt mark").count()).toBeGreaterThan(0);
+    await expect.poll(() => card.textContent()).toContain("Sample citation");
     // Every line of the card, the match and the lists included, starts where its key-value rows do.
     const starts = await lineStarts(page);
     expect(starts).toEqual(allAt(starts, starts["key-value rows"]!));
@@ -83,7 +83,7 @@ describe("legal research on the sample case", () => {
     await reader.getByLabel("Find in opinion").fill("notice");
     await reader.getByLabel("Find in opinion").press("Enter");
     await expect.poll(() => reader.textContent()).toContain("1 of 2");
-    expect(await reader.locator(".page-marker").first().getAttribute("title")).toBe("Page 501 begins here");
+    await expect.poll(() => reader.locator(".page-marker").first().getAttribute("title")).toBe("Page 501 begins here");
     await shots(page, "reader");
 
     // Select words of the third paragraph; the floating button saves them.
@@ -104,7 +104,7 @@ describe("legal research on the sample case", () => {
     await reader.locator('[data-paragraph="2"]').dispatchEvent("mouseup");
     await reader.getByRole("button", { name: "Save passage to folder…" }).click();
     await expect.poll(() => sheet(page).locator(".sheet-title, h2").first().textContent()).toContain("Save Passage to Folder");
-    expect(await sheet(page).textContent()).toContain("Passage · 504");
+    await expect.poll(() => sheet(page).textContent()).toContain("Passage · 504");
     await sheet(page).getByRole("button", { name: "Save", exact: true }).click();
     await expect.poll(() => toasts(page)).toContain("Saved a passage to “Tolerances as warranties”");
     await page.getByRole("button", { name: "Undo" }).last().click();
@@ -154,12 +154,12 @@ describe("legal research on the sample case", () => {
     await page.keyboard.press("Tab");
     await page.keyboard.press("Enter");
     await expect.poll(() => sheet(page).getAttribute("aria-label")).toBe("Edit Link");
-    expect(await sheet(page).locator("i").first().textContent()).toContain("Brennan Hardwoods");
+    await expect.poll(() => sheet(page).locator("i").first().textContent()).toContain("Brennan Hardwoods");
     await page.keyboard.press("Escape");
     await expect.poll(() => sheet(page).count()).toBe(0);
 
     await link("Brennan Hardwoods").click({ button: "right" });
-    expect(await page.getByRole("menu").getByRole("menuitem").allTextContents()).toEqual(["Open", "Edit Link…", "Unlink"]);
+    await expect.poll(() => page.getByRole("menu").getByRole("menuitem").allTextContents()).toEqual(["Open", "Edit Link…", "Unlink"]);
     await page.keyboard.press("Escape");
     const row = props.locator(".authority-link", { hasText: "Halvorsen Milling" });
     await row.getByRole("button", { name: "Unlink" }).click();
@@ -176,14 +176,14 @@ describe("legal research on the sample case", () => {
     const tally = view(page).locator(".authority-tally");
     await expect.poll(() => tally.textContent()).toBe("2 needs authority4 supported1 contested");
     const contested = view(page).locator(".authority-prop", { hasText: "owes the invoiced price" });
-    expect(await contested.locator(".authority-group-head").allTextContents()).toEqual(["Supporting 1", "Contrary 1"]);
+    await expect.poll(() => contested.locator(".authority-group-head").allTextContents()).toEqual(["Supporting 1", "Contrary 1"]);
     await view(page).locator(".authority-prop", { hasText: "laboratory results" }).getByText("None linked").first().waitFor();
     await shots(page, "propositions");
 
     await subtab(page, "Citation map").click();
     const map = view(page).getByRole("img", { name: "Citation map" });
     await expect.poll(() => map.locator(".map-node").count()).toBe(12);
-    expect(await map.locator(".map-court").allTextContents()).toEqual(["Colo.", "Colo. App.", "D. Colo."]);
+    await expect.poll(() => map.locator(".map-court").allTextContents()).toEqual(["Colo.", "Colo. App.", "D. Colo."]);
     // No two labels (titles and years) of one lane overlap; the sample's titles all fit whole.
     const overlaps = await map.evaluate((svg) => {
       const boxes = [...svg.querySelectorAll(".map-node")].flatMap((g) =>
@@ -201,7 +201,7 @@ describe("legal research on the sample case", () => {
     expect(titles.every(([name, shown]) => name === shown)).toBe(true);
     await map.getByRole("button", { name: "Brennan Hardwoods" }).click();
     await expect.poll(() => view(page).locator("aside.inspector").textContent()).toContain("Brennan Hardwoods");
-    expect(await map.locator(".map-edge.on").count()).toBe(3);
+    await expect.poll(() => map.locator(".map-edge.on").count()).toBe(3);
     await shots(page, "map");
     await page.close();
   });

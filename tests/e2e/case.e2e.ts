@@ -43,13 +43,13 @@ describe("the case window on the sample backend", () => {
     await navItem(page, "Counts").click();
     await navItem(page, "Facts").click();
     await navItem(page, "Counts").click();
-    expect(await tabs(page)).toEqual(["Overview", "Evidence", "Counts", "Facts"]);
-    expect(await active(page)).toBe("Counts");
+    await expect.poll(() => tabs(page)).toEqual(["Overview", "Evidence", "Counts", "Facts"]);
+    await expect.poll(() => active(page)).toBe("Counts");
     await expect.poll(() => page.title()).toBe("Meridian Supply v. Castellan Foods — Counts");
-    expect(await page.getByRole("tabpanel", { name: "Counts" }).getByRole("grid", { name: "Counts" }).count()).toBe(1);
+    await expect.poll(() => page.getByRole("tabpanel", { name: "Counts" }).getByRole("grid", { name: "Counts" }).count()).toBe(1);
 
     await page.getByRole("tab", { name: "Evidence" }).click({ button: "middle" });
-    expect(await tabs(page)).toEqual(["Overview", "Counts", "Facts"]);
+    await expect.poll(() => tabs(page)).toEqual(["Overview", "Counts", "Facts"]);
     await page.getByRole("button", { name: "Close Counts" }).click();
     expect([await tabs(page), await active(page)]).toEqual([["Overview", "Facts"], "Facts"]);
     await page.keyboard.press("Control+w");
@@ -84,7 +84,7 @@ describe("the case window on the sample backend", () => {
     await navItem(page, "Counts").click();
     await navItem(page, "Facts").click();
     // one stop in the Tab order for the strip's tabs: the active one
-    expect(await page.locator('.tabstrip [role="tab"][tabindex="0"]').allTextContents()).toEqual(["Facts"]);
+    await expect.poll(() => page.locator('.tabstrip [role="tab"][tabindex="0"]').allTextContents()).toEqual(["Facts"]);
     await page.getByRole("tab", { name: "Facts" }).focus();
     await page.keyboard.press("ArrowLeft");
     await expect.poll(() => active(page)).toBe("Counts");
@@ -116,9 +116,9 @@ describe("the case window on the sample backend", () => {
     await openRow(rows(page).first());
     await expect.poll(() => tabs(page)).toHaveLength(4);
     const item = (await tabs(page))[3]!;
-    expect(await active(page)).toBe(item);
+    await expect.poll(() => active(page)).toBe(item);
     await page.getByRole("tab", { name: "Counts" }).click();
-    expect(await active(page)).toBe("Counts");
+    await expect.poll(() => active(page)).toBe("Counts");
     expect(await focused(page)).not.toBe("tab Counts");
     await tabBox(page, "Evidence").hover();
     await tabBox(page, "Evidence").getByRole("button", { name: "Close Evidence" }).click();
@@ -126,7 +126,7 @@ describe("the case window on the sample backend", () => {
     // a press anywhere in the tab's box, beside the tab's title too
     const overview = (await tabBox(page, "Overview").boundingBox())!;
     await tabBox(page, "Overview").click({ position: { x: overview.width - 3, y: overview.height / 2 } });
-    expect(await active(page)).toBe("Overview");
+    await expect.poll(() => active(page)).toBe("Overview");
     const [popup] = await Promise.all([page.waitForEvent("popup"), tabBox(page, item).dblclick()]);
     await expect.poll(() => new URL(popup.url()).searchParams.get("view")).toBe("item");
     await page.context().close();
@@ -134,21 +134,21 @@ describe("the case window on the sample backend", () => {
 
   test("the rail chooses the group; a press on the open one folds the panel; badges show as counts and dots", async () => {
     const page = await open("meridian");
-    expect(await rail(page, "Case").getAttribute("aria-pressed")).toBe("true");
-    expect(await navItem(page, "Review queue").locator(".count").textContent()).toBe("6");
-    expect(await rail(page, "Proof").locator(".rail-dot").count()).toBe(1);
+    await expect.poll(() => rail(page, "Case").getAttribute("aria-pressed")).toBe("true");
+    await expect.poll(() => navItem(page, "Review queue").locator(".count").textContent()).toBe("6");
+    await expect.poll(() => rail(page, "Proof").locator(".rail-dot").count()).toBe(1);
     await rail(page, "Proof").click();
-    expect(await page.locator(".sect-panel .panel-head").textContent()).toBe("Proof");
-    expect(await navItem(page, "Evidence").locator(".count").textContent()).toBe("48");
-    expect(await rail(page, "Proof").locator(".rail-dot").count()).toBe(0);
+    await expect.poll(() => page.locator(".sect-panel .panel-head").textContent()).toBe("Proof");
+    await expect.poll(() => navItem(page, "Evidence").locator(".count").textContent()).toBe("48");
+    await expect.poll(() => rail(page, "Proof").locator(".rail-dot").count()).toBe(0);
     await rail(page, "Proof").click();
-    expect(await page.locator(".sect-panel").count()).toBe(0);
+    await expect.poll(() => page.locator(".sect-panel").count()).toBe(0);
     await page.keyboard.press("Control+0");
-    expect(await page.locator(".sect-panel .panel-head").textContent()).toBe("Proof");
+    await expect.poll(() => page.locator(".sect-panel .panel-head").textContent()).toBe("Proof");
     await navItem(page, "Case graph").click();
     await rail(page, "Case").click();
     await page.getByRole("tab", { name: "Case graph" }).click();
-    expect(await page.locator(".sect-panel .panel-head").textContent()).toBe("Case");
+    await expect.poll(() => page.locator(".sect-panel .panel-head").textContent()).toBe("Case");
     await page.close();
   });
 
@@ -229,7 +229,7 @@ describe("the case window on the sample backend", () => {
     expect(page.url()).toMatch(/matter=meridian/);
 
     await page.getByRole("button", { name: "Dana Whitlock", exact: true }).click();
-    expect(await page.getByRole("menuitem").allTextContents()).toEqual(["Dana Whitlock · Lead attorney", "Settings…Ctrl+,", "Sign Out"]);
+    await expect.poll(() => page.getByRole("menuitem").allTextContents()).toEqual(["Dana Whitlock · Lead attorney", "Settings…Ctrl+,", "Sign Out"]);
     await page.getByRole("menuitem", { name: "Sign Out" }).click();
     await page.waitForURL((url) => url.search === "");
     await expect.poll(() => page.locator(".case-row").count()).toBeGreaterThan(4);
@@ -238,11 +238,11 @@ describe("the case window on the sample backend", () => {
 
   test("a closed matter shows the read-only banner and only the sections its grants allow", async () => {
     const page = await open("kestrel");
-    expect(await page.locator(".banner").textContent()).toBe("Case closed · read-only");
-    expect(await page.getByRole("button", { name: "Ask AI" }).count()).toBe(0);
-    expect(await navItem(page, "Review queue").count()).toBe(0);
+    await expect.poll(() => page.locator(".banner").textContent()).toBe("Case closed · read-only");
+    await expect.poll(() => page.getByRole("button", { name: "Ask AI" }).count()).toBe(0);
+    await expect.poll(() => navItem(page, "Review queue").count()).toBe(0);
     await page.getByRole("button", { name: "Work", exact: true }).click();
-    expect(await page.locator(".sect-panel .nav-item").allTextContents()).toEqual(["Authority"]);
+    await expect.poll(() => page.locator(".sect-panel .nav-item").allTextContents()).toEqual(["Authority"]);
     await page.screenshot({ path: screenshotPath("case-readonly") });
     await page.close();
   });
@@ -267,6 +267,9 @@ describe("the keyboard in the case window", () => {
   test("Tab and Shift+Tab reach the navigator and the tabs", async () => {
     const page = await open("meridian");
     const navigator = page.getByRole("navigation", { name: "Navigator" });
+    // the overview drawn, as a person sees it before reaching for the keys: a panel still loading its
+    // view takes no stop of Tab's
+    await expect.poll(() => page.getByRole("tabpanel", { name: "Overview" }).locator(".ov-head").count()).toBe(1);
     await pressUntilFocused(page, "Tab", navigator.getByRole("button", { name: "Overview", exact: true }));
     await pressUntilFocused(page, "Tab", page.getByRole("tab", { name: "Overview" }));
     await pressUntilFocused(page, "Tab", page.getByRole("tabpanel", { name: "Overview" }));
@@ -284,7 +287,7 @@ describe("the keyboard in the case window", () => {
       await page.keyboard.press("Control+k");
       await expect.poll(() => holdsFocus(palette)).toBe(true);
       await page.keyboard.press("Escape");
-      expect(await palette.count()).toBe(0);
+      await expect.poll(() => palette.count()).toBe(0);
     }
     await page.close();
   });
@@ -337,7 +340,7 @@ describe("the quick look", () => {
     await expect.poll(() => look.locator(".mailhead").textContent()).toContain("Lot 22");
     await page.screenshot({ path: screenshotPath("case-quicklook") });
     await page.keyboard.press(" ");
-    expect(await look.count()).toBe(0);
+    await expect.poll(() => look.count()).toBe(0);
 
     await page.close();
 
@@ -352,10 +355,10 @@ describe("the quick look", () => {
     const find = decision.getByLabel("Find in opinion");
     await find.click();
     await frame.keyboard.press(" ");
-    expect(await decision.count()).toBe(1);
-    expect(await find.inputValue()).toBe(" ");
+    await expect.poll(() => decision.count()).toBe(1);
+    await expect.poll(() => find.inputValue()).toBe(" ");
     await frame.keyboard.press("Escape");
-    expect(await decision.count()).toBe(0);
+    await expect.poll(() => decision.count()).toBe(0);
     await frame.close();
   });
 
@@ -366,7 +369,7 @@ describe("the quick look", () => {
     await look.getByRole("button", { name: "Open", exact: true }).focus();
     await page.keyboard.press(" ");
     await expect.poll(() => toasts(page)).toContain("open item");
-    expect(await look.count()).toBe(0);
+    await expect.poll(() => look.count()).toBe(0);
     await page.close();
   });
 });

@@ -48,12 +48,12 @@ describe("timeline", () => {
     await expect.poll(() => status(page)).toBe("32 events");
     const headings = await view(page).locator(".chronology-month-head").allTextContents();
     expect(headings.slice(0, 3)).toEqual(["March 2021 1", "January 2022 1", "November 2023 1"]);
-    expect(await event(page, "Castellan raises its forecast").locator(".chronology-date").textContent()).toBe("Nov 2023 (approx.)");
+    await expect.poll(() => event(page, "Castellan raises its forecast").locator(".chronology-date").textContent()).toBe("Nov 2023 (approx.)");
     await shot(page, "timeline");
 
     await event(page, "quality hold").click();
     await expect.poll(() => inspector(page).locator("h2").textContent()).toBe("Castellan places lot 22 on quality hold");
-    expect(await inspector(page).locator(".chronology-conflict").allTextContents()).toEqual(["15 Apr 2024 · MSC-000240, Renata Okafor"]);
+    await expect.poll(() => inspector(page).locator(".chronology-conflict").allTextContents()).toEqual(["15 Apr 2024 · MSC-000240, Renata Okafor"]);
     await page.keyboard.press("ArrowDown");
     await expect.poll(() => inspector(page).locator("h2").textContent()).toBe("Returned pallets photographed");
     await shot(page, "timeline-inspector");
@@ -64,7 +64,7 @@ describe("timeline", () => {
     await view(page).getByRole("listbox").focus();
     await page.keyboard.press("End");
     await expect.poll(() => inspector(page).locator("h2").textContent()).toBe("Castellan uses lot 22 goods in its production runs");
-    expect(await view(page).locator(".chronology-month-head").last().textContent()).toBe("Date unknown 1");
+    await expect.poll(() => view(page).locator(".chronology-month-head").last().textContent()).toBe("Date unknown 1");
 
     await view(page).getByRole("button", { name: "Disputed only" }).click();
     await expect.poll(() => status(page)).toBe("4 events");
@@ -97,7 +97,7 @@ describe("timeline", () => {
       [...l.children].flatMap((box) => [...box.children].map((g) => [box.getAttribute("role") ?? "no role", g.getAttribute("role"), ...[...g.children].map((c) => c.getAttribute("role"))].join(" "))),
     );
     expect(new Set(roles.map((r) => r.replace(/( option)+$/, " option…")))).toEqual(new Set(["no role group presentation option…"]));
-    expect(await list.getByRole("group", { name: "January 2022 1" }).getByRole("option").allTextContents()).toEqual([expect.stringContaining("Amendment No. 1 extends the term")]);
+    await expect.poll(() => list.getByRole("group", { name: "January 2022 1" }).getByRole("option").allTextContents()).toEqual([expect.stringContaining("Amendment No. 1 extends the term")]);
 
     // the keys: the list is one stop, the arrows choose, Enter edits
     await list.focus();
@@ -129,14 +129,14 @@ describe("timeline", () => {
     await field(page, "Date known to").locator("select").selectOption("MONTH");
     await field(page, "Month").locator("select").selectOption("3");
     await field(page, "Year").locator("input").fill("202");
-    expect(await sheet(page).getByRole("button", { name: "Add" }).isDisabled()).toBe(true);
+    await expect.poll(() => sheet(page).getByRole("button", { name: "Add" }).isDisabled()).toBe(true);
     await field(page, "Year").locator("input").fill("2024");
     await field(page, "Sources").locator("input").fill("msc-000230");
     await shot(page, "event-sheet");
     await sheet(page).getByRole("button", { name: "Add" }).click();
     await expect.poll(() => toasts(page)).toContain("Added “Castellan's auditors visit the plant”");
     await expect.poll(() => status(page)).toBe("1 selected");
-    expect(await event(page, "auditors").locator(".chronology-date").textContent()).toBe("Mar 2024 (approx.)");
+    await expect.poll(() => event(page, "auditors").locator(".chronology-date").textContent()).toBe("Mar 2024 (approx.)");
 
     await event(page, "auditors").click({ button: "right" });
     await page.getByRole("menuitem", { name: "Mark Disputed…" }).click();
@@ -265,8 +265,8 @@ describe("transactions", () => {
     await view(page).getByRole("button", { name: "Add Transaction" }).click();
     await field(page, "Description").locator("input").fill("Partial payment on Invoice 114");
     await field(page, "Amount").locator("input").fill("12.345");
-    expect(await sheet(page).getByRole("button", { name: "Add" }).isDisabled()).toBe(true);
-    expect(await field(page, "Amount").locator(".chronology-invalid").count()).toBe(1);
+    await expect.poll(() => sheet(page).getByRole("button", { name: "Add" }).isDisabled()).toBe(true);
+    await expect.poll(() => field(page, "Amount").locator(".chronology-invalid").count()).toBe(1);
     await field(page, "Amount").locator("input").fill("$1,200");
     await field(page, "Date").locator("input").fill("2024-07-15");
     await sheet(page).getByRole("button", { name: "Add" }).click();
@@ -275,7 +275,7 @@ describe("transactions", () => {
 
     await openRow(row(page, "TX-02"));
     await expect.poll(() => view(page).locator(".item-head h1").textContent()).toBe("Invoice 114 — March deliveries");
-    expect(await view(page).locator(".chronology-big").textContent()).toBe("$48,200.00");
+    await expect.poll(() => view(page).locator(".chronology-big").textContent()).toBe("$48,200.00");
     await shot(page, "transaction-item");
     await page.close();
 
@@ -365,7 +365,7 @@ describe("case graph", () => {
     await page.mouse.move(box.x + 43, box.y + 20);
     await page.mouse.up();
     await expect.poll(() => status(page)).toBe("Fact 4 · 5 links");
-    expect(await inspector(page).locator("h2").textContent()).toBe("Fact 4");
+    await expect.poll(() => inspector(page).locator("h2").textContent()).toBe("Fact 4");
     // The inspector narrows the drawing area; the automatic fit follows it, every column in view.
     await expect.poll(() => nodesInView(area)).toEqual({ drawn: 27, out: [] });
     await shot(page, "graph-selected");
@@ -381,7 +381,7 @@ describe("case graph", () => {
     await page.mouse.move(box.x + 45, box.y + 20, { steps: 2 });
     await page.mouse.up();
     await expect.poll(() => transform()).not.toBe(before);
-    expect(await status(page)).toBe("Fact 4 · 5 links");
+    await expect.poll(() => status(page)).toBe("Fact 4 · 5 links");
 
     const shown = await zoom();
     await page.keyboard.down("Control");
@@ -405,7 +405,7 @@ describe("case graph", () => {
     await page.mouse.click(spot.x + 20, spot.y + 20);
     await expect.poll(() => status(page)).toBe("Count II · 3 links");
     await expect.poll(() => nodesInView(area).then((v) => v.out.includes("c:2"))).toBe(false);
-    expect(await area.locator('[data-node="c:2"]').count()).toBe(1);
+    await expect.poll(() => area.locator('[data-node="c:2"]').count()).toBe(1);
     expect(await zoom()).toBe(zoomed);
     await page.close();
 

@@ -39,7 +39,7 @@ describe("counts and elements", () => {
   test("the counts list, its inspector, the elements list and the element inspector with its status select and undo", async () => {
     const page = await open("counts");
     await expect.poll(() => cells(page, 1)).toEqual(["I", "II", "III"]);
-    expect(await cells(page, 5)).toEqual(["2 of 4 supported", "2 of 3 supported", "1 of 3 supported"]);
+    await expect.poll(() => cells(page, 5)).toEqual(["2 of 4 supported", "2 of 3 supported", "1 of 3 supported"]);
     await expect.poll(() => status(page)).toBe("3 counts");
     // the navigator lists the counts from the same query
     await expect.poll(() => page.locator(".nav-item.sub").allTextContents()).toEqual(["IBreach of Contract", "IIAccount Stated", "IIIUnjust Enrichment"]);
@@ -47,8 +47,8 @@ describe("counts and elements", () => {
 
     await row(page, "Breach of Contract").click();
     await expect.poll(() => inspector(page).locator("h2").textContent()).toBe("Breach of Contract");
-    expect(await inspector(page).locator(".sub").first().textContent()).toBe("Count I · ¶¶ 31–37");
-    expect(await inspector(page).locator(".claims-el-row").allTextContents()).toEqual([
+    await expect.poll(() => inspector(page).locator(".sub").first().textContent()).toBe("Count I · ¶¶ 31–37");
+    await expect.poll(() => inspector(page).locator(".claims-el-row").allTextContents()).toEqual([
       "1. Existence of a contract",
       "2. Plaintiff's performance",
       "3. Breach",
@@ -91,7 +91,7 @@ describe("counts and elements", () => {
     await expect.poll(() => sheet(page).getAttribute("aria-label")).toBe("Edit Count 2");
     const title = sheet(page).locator("input").first();
     await title.fill("   ");
-    expect(await sheet(page).getByRole("button", { name: "Save" }).isDisabled()).toBe(true);
+    await expect.poll(() => sheet(page).getByRole("button", { name: "Save" }).isDisabled()).toBe(true);
     await title.fill("Account Stated (amended)");
     await shot(page, "count-edit");
     await sheet(page).getByRole("button", { name: "Save" }).click();
@@ -117,14 +117,14 @@ describe("counts and elements", () => {
     await openRow(row(page, "Breach of Contract"));
     await expect.poll(() => activeTab(page)).toBe("Count I · Breach of Contract");
     await expect.poll(() => itemHead(page).locator("h1").textContent()).toBe("Count I · Breach of Contract");
-    expect(await itemHead(page).locator(".meta .pill").allTextContents()).toEqual([
+    await expect.poll(() => itemHead(page).locator(".meta .pill").allTextContents()).toEqual([
       "Partially supported",
       "2 of 4 supported",
       "Against Castellan Foods, LLC",
       "Complaint ¶¶ 31–37",
       "3 open gaps",
     ]);
-    expect(await view(page).getByRole("tab").allTextContents()).toEqual([
+    await expect.poll(() => view(page).getByRole("tab").allTextContents()).toEqual([
       "Overview",
       "Elements4",
       "Allegations20",
@@ -139,10 +139,10 @@ describe("counts and elements", () => {
 
     await view(page).locator(".claims-overview-el", { hasText: "Plaintiff's performance" }).click();
     await expect.poll(() => view(page).locator(".claims-el-ref").textContent()).toBe("I.2 · Plaintiff's performance");
-    expect(await panel(page, "Proof").locator(".claims-row .mono").allTextContents()).toEqual(["F3", "F4", "F5", "F6", "F20"]);
-    expect(await inspector(page).locator("h2").textContent()).toBe("Plaintiff's performance");
+    await expect.poll(() => panel(page, "Proof").locator(".claims-row .mono").allTextContents()).toEqual(["F3", "F4", "F5", "F6", "F20"]);
+    await expect.poll(() => inspector(page).locator("h2").textContent()).toBe("Plaintiff's performance");
     // the item view's inspector lists only the element's open gaps (the resolved one is left out)
-    expect(await inspector(page).locator(".section", { hasText: "Gaps" }).locator(".link-row").count()).toBe(2);
+    await expect.poll(() => inspector(page).locator(".section", { hasText: "Gaps" }).locator(".link-row").count()).toBe(2);
     await shot(page, "count-view-elements");
 
     await view(page).getByRole("tab", { name: /^Gaps/ }).click();
@@ -172,8 +172,8 @@ describe("counts and elements", () => {
     const look = page.getByRole("dialog", { name: "Count II · Account Stated" });
     await expect.poll(() => look.locator('.grid-rows [role="row"]').count()).toBe(3);
     // whole names: the elements' sortable "Assessment" heading is a button too
-    expect(await look.locator(".ql-body").getByRole("button", { name: /^(Edit|Assess|Ask AI)$/ }).count()).toBe(0);
-    expect(await look.getByRole("tab").count()).toBe(0);
+    await expect.poll(() => look.locator(".ql-body").getByRole("button", { name: /^(Edit|Assess|Ask AI)$/ }).count()).toBe(0);
+    await expect.poll(() => look.getByRole("tab").count()).toBe(0);
     await shot(page, "count-quicklook");
     await page.keyboard.press("Escape");
 
@@ -187,8 +187,8 @@ describe("counts and elements", () => {
 
     const window = await openWindow("count", "3");
     await expect.poll(() => itemHead(window).locator("h1").textContent()).toBe("Count III · Unjust Enrichment");
-    expect(await window.getByRole("button", { name: "Open in New Window" }).count()).toBe(0);
-    expect(await itemHead(window).getByRole("button", { name: "Edit" }).count()).toBe(1);
+    await expect.poll(() => window.getByRole("button", { name: "Open in New Window" }).count()).toBe(0);
+    await expect.poll(() => itemHead(window).getByRole("button", { name: "Edit" }).count()).toBe(1);
     await shot(window, "count-window");
     await window.close();
 
@@ -202,17 +202,17 @@ describe("facts", () => {
   test("the list, the inspector, adding a fact that becomes the selection, and undo", async () => {
     const page = await open("facts");
     await expect.poll(() => status(page)).toBe("20 facts");
-    expect(await row(page, "Castellan used goods").locator(".pill.red").textContent()).toBe("None");
+    await expect.poll(() => row(page, "Castellan used goods").locator(".pill.red").textContent()).toBe("None");
     await shot(page, "facts");
 
     await row(page, "Lot 22 met the Schedule B").click();
     await expect.poll(() => inspector(page).locator("h2").textContent()).toBe("Fact 4");
-    expect(await inspector(page).locator(".link-row .mono").allTextContents()).toEqual(["MSC-000230", "MSC-000301"]);
+    await expect.poll(() => inspector(page).locator(".link-row .mono").allTextContents()).toEqual(["MSC-000230", "MSC-000301"]);
     await shot(page, "fact-inspector");
 
     await view(page).getByRole("button", { name: "Add fact" }).click();
     await expect.poll(() => sheet(page).getAttribute("aria-label")).toBe("Add fact");
-    expect(await sheet(page).getByRole("button", { name: "Add" }).isDisabled()).toBe(true);
+    await expect.poll(() => sheet(page).getByRole("button", { name: "Add" }).isDisabled()).toBe(true);
     await sheet(page).locator("textarea").first().fill("  Castellan paid an earlier invoice late without objection.  ");
     await sheet(page).locator('input[type="date"]').fill("2023-11-15");
     await sheet(page).locator("select").nth(1).selectOption({ label: "II.2 Assent to the account" });
@@ -221,7 +221,7 @@ describe("facts", () => {
     await expect.poll(() => toasts(page)).toContain("Added Fact 21");
     await expect.poll(() => inspector(page).locator("h2").textContent()).toBe("Fact 21");
     await expect.poll(() => row(page, "paid an earlier invoice").textContent()).toContain("II");
-    expect(await status(page)).toBe("1 selected");
+    await expect.poll(() => status(page)).toBe("1 selected");
 
     await page.keyboard.press("Control+z");
     await expect.poll(() => toasts(page)).toContain("Undid added Fact 21");
@@ -264,7 +264,7 @@ describe("facts", () => {
     await expect.poll(() => activeTab(page)).toBe("MSC-000230");
     await page.locator('.tabstrip [role="tab"]', { hasText: "Facts" }).click();
     await expect.poll(() => status(page)).toBe("20 facts");
-    expect(await row(page, "Lot 22 met the Schedule B").getAttribute("aria-selected")).toBe("false");
+    await expect.poll(() => row(page, "Lot 22 met the Schedule B").getAttribute("aria-selected")).toBe("false");
     await page.close();
   });
 
@@ -315,12 +315,12 @@ describe("facts", () => {
     await row(page, "Lot 22 met the Schedule B").click({ button: "right" });
     await page.getByRole("menuitem", { name: "Delete Fact…" }).click();
     await expect.poll(() => sheet(page).getAttribute("aria-label")).toBe("Delete Fact 4?");
-    expect(await sheet(page).locator(".kv dd").allTextContents()).toEqual(["2 unlinked", "2 unlinked", "1 unlinked", "2 deleted"]);
+    await expect.poll(() => sheet(page).locator(".kv dd").allTextContents()).toEqual(["2 unlinked", "2 unlinked", "1 unlinked", "2 deleted"]);
     await shot(page, "fact-delete");
     await sheet(page).getByRole("button", { name: "Delete" }).click();
     await expect.poll(() => toasts(page)).toContain("Deleted Fact 4");
     await expect.poll(() => rows(page).count()).toBe(19);
-    expect(await status(page)).toBe("19 facts");
+    await expect.poll(() => status(page)).toBe("19 facts");
     await page.close();
   });
 
@@ -329,8 +329,8 @@ describe("facts", () => {
     await openRow(row(page, "Lot 22 met the Schedule B"));
     await expect.poll(() => activeTab(page)).toBe("Fact 4");
     await expect.poll(() => itemHead(page).locator("h1").textContent()).toBe("Fact 4");
-    expect(await itemHead(page).locator(".meta .pill").allTextContents()).toEqual(["Disputed", expect.stringMatching(/2024/), "Count I"]);
-    expect(await panel(page, "Contradictions").locator(".link-row").allTextContents()).toEqual(["C-1"]);
+    await expect.poll(() => itemHead(page).locator(".meta .pill").allTextContents()).toEqual(["Disputed", expect.stringMatching(/2024/), "Count I"]);
+    await expect.poll(() => panel(page, "Contradictions").locator(".link-row").allTextContents()).toEqual(["C-1"]);
     await shot(page, "fact-view");
     await itemHead(page).getByRole("button", { name: "Edit" }).click();
     await expect.poll(() => sheet(page).getAttribute("aria-label")).toBe("Edit Fact 4");
@@ -344,7 +344,7 @@ describe("facts", () => {
 
     const window = await openWindow("fact", "f14");
     await expect.poll(() => itemHead(window).locator("h1").textContent()).toBe("Fact 14");
-    expect(await view(window).locator(".panel", { hasText: "Evidence" }).locator(".pill.red").textContent()).toBe("No evidence");
+    await expect.poll(() => view(window).locator(".panel", { hasText: "Evidence" }).locator(".pill.red").textContent()).toBe("No evidence");
     await shot(window, "fact-window");
     await window.close();
   });
@@ -372,7 +372,7 @@ describe("issues", () => {
     await expect.poll(() => toasts(page)).toContain("Raised ISS-10");
     await expect.poll(() => inspector(page).locator(".sub").first().textContent()).toBe("ISS-10 · Privilege");
     // with no note the sample takes the title
-    expect(await inspector(page).locator(".section", { hasText: "Note" }).locator(".prose").textContent()).toBe(
+    await expect.poll(() => inspector(page).locator(".section", { hasText: "Note" }).locator(".prose").textContent()).toBe(
       "Confirm the expert's engagement letter is privileged",
     );
 
@@ -418,7 +418,7 @@ describe("issues", () => {
 
     const window = await openWindow("issue", "iss-9");
     await expect.poll(() => itemHead(window).locator("h1").textContent()).toBe("Confirm the mediation date with opposing counsel");
-    expect(await panel(window, "Concerning").locator(".pr").textContent()).toBe("—");
+    await expect.poll(() => panel(window, "Concerning").locator(".pr").textContent()).toBe("—");
     await shot(window, "issue-window");
     await window.close();
   });
@@ -435,11 +435,11 @@ describe("contradictions", () => {
 
     await inspector(page).getByRole("button", { name: "Decide" }).click();
     await expect.poll(() => sheet(page).getAttribute("aria-label")).toBe("Decide C-1");
-    expect(await sheet(page).locator("select").inputValue()).toBe("EXPLAINED");
+    await expect.poll(() => sheet(page).locator("select").inputValue()).toBe("EXPLAINED");
     await sheet(page).locator("select").selectOption("CONFIRMED");
-    expect(await sheet(page).getByRole("button", { name: "Save" }).isDisabled()).toBe(true);
+    await expect.poll(() => sheet(page).getByRole("button", { name: "Save" }).isDisabled()).toBe(true);
     await sheet(page).locator("select").selectOption("OPEN");
-    expect(await sheet(page).getByRole("button", { name: "Save" }).isDisabled()).toBe(false);
+    await expect.poll(() => sheet(page).getByRole("button", { name: "Save" }).isDisabled()).toBe(false);
     await sheet(page).locator("select").selectOption("CONFIRMED");
     await sheet(page).locator("textarea").fill("The QA sample was taken on arrival.");
     await shot(page, "contradiction-decide");
@@ -462,7 +462,7 @@ describe("contradictions", () => {
     const page = await open("contradictions");
     await openRow(row(page, "Invoice 121 was sent"));
     await expect.poll(() => itemHead(page).locator("h1").textContent()).toBe("C-5");
-    expect(await panel(page, "Statement B").locator(".pill.red").textContent()).toBe("No source");
+    await expect.poll(() => panel(page, "Statement B").locator(".pill.red").textContent()).toBe("No source");
     await shot(page, "contradiction-view");
     await page.close();
 
@@ -481,7 +481,7 @@ describe("a closed matter", () => {
   test("offers no editing: no add, edit, link or decide buttons", async () => {
     const page = await open("facts", "kestrel");
     await expect.poll(() => view(page).locator(".grid-state").textContent()).toBe("No facts yet");
-    expect(await view(page).getByRole("button", { name: "Add fact" }).count()).toBe(0);
+    await expect.poll(() => view(page).getByRole("button", { name: "Add fact" }).count()).toBe(0);
     await page.close();
   });
 });

@@ -37,7 +37,7 @@ describe("Composer panels", () => {
       expect.arrayContaining(["Citations verified", "Exhibits attached", "Placeholders left", "Conferral certificate", "Court format", "Tracked changes", "Comments"]),
     );
     await expect.poll(() => section(page, "Comments").locator(".composer-card.thread").count()).toBe(1);
-    expect(await section(page, "Comments").textContent()).toContain("Cite the privilege log here");
+    await expect.poll(() => section(page, "Comments").textContent()).toContain("Cite the privilege log here");
     // The open thread is highlighted in the text.
     await expect.poll(() => editor(page).locator(".composer-comment-hl").count()).toBe(1);
     // Pressing the highlight from another panel brings back Review with that thread focused.
@@ -59,7 +59,7 @@ describe("Composer panels", () => {
     await tab(page, "Evidence");
     await editor(page).locator("p", { hasText: "The dispute turns on lot 22" }).click();
     await expect.poll(() => column(page).textContent()).toContain("Linked to Its Facts");
-    expect(await column(page).textContent()).toContain("Cited Here");
+    await expect.poll(() => column(page).textContent()).toContain("Cited Here");
     const before = await editor(page).locator("[data-evidence-cite]").count();
     await column(page).locator(".composer-card.hit").first().getByRole("button", { name: "Cite" }).click();
     await expect.poll(() => editor(page).locator("[data-evidence-cite]").count()).toBe(before + 1);
@@ -105,7 +105,7 @@ describe("Composer panels", () => {
     await tab(page, "Ask AI");
     await section(page, "Suggestions in the Document").getByRole("button", { name: "Accept" }).click();
     await expect.poll(() => editor(page).locator("ins.composer-ins").count()).toBe(0);
-    expect(await editor(page).textContent()).toContain("Castellan's quality team placed lot 22 on hold on April 10, 2024.");
+    await expect.poll(() => editor(page).textContent()).toContain("Castellan's quality team placed lot 22 on hold on April 10, 2024.");
     await page.close();
   });
 

@@ -61,7 +61,7 @@ describe("Composer section and document view", () => {
     await view(page).getByRole("button", { name: "New Document" }).click();
     const dialog = sheet(page);
     const create = dialog.getByRole("button", { name: "Create" });
-    expect(await create.isDisabled()).toBe(true);
+    await expect.poll(() => create.isDisabled()).toBe(true);
     // The sample case counts as being in Colorado: its court format is proposed (once the matter is read),
     // other states wait for "All courts".
     const format = dialog.locator("select").first();
@@ -79,7 +79,7 @@ describe("Composer section and document view", () => {
     await expect.poll(() => paper(page).count()).toBe(1);
     await expect.poll(() => lockText(page)).toBe("Editing — others read only");
     await expect.poll(() => editor(page).getAttribute("contenteditable")).toBe("true");
-    expect(await paper(page).getAttribute("data-format")).toBe("ca-trial");
+    await expect.poll(() => paper(page).getAttribute("data-format")).toBe("ca-trial");
     // Pleading paper: 28 numbered lines on each page, the text on the same pitch.
     expect(await paper(page).locator(".composer-pleading-number").evaluateAll((spans) => spans.slice(0, 28).map((s) => s.textContent).join(" "))).toBe(
       Array.from({ length: 28 }, (_, i) => i + 1).join(" "),
@@ -114,14 +114,14 @@ describe("Composer section and document view", () => {
     await view(page).getByRole("button", { name: "Versions" }).click();
     await sheet(page).locator(".composer-version", { hasText: "Sent to client" }).getByRole("button", { name: "Restore" }).click();
     await expect.poll(() => toasts(page)).toContain("Restored “Sent to client”");
-    expect(await editor(page).textContent()).not.toContain("Later words.");
-    expect(await editor(page).textContent()).toContain("The parties met and conferred.");
+    await expect.poll(() => editor(page).textContent()).not.toContain("Later words.");
+    await expect.poll(() => editor(page).textContent()).toContain("The parties met and conferred.");
     await expect.poll(() => saveText(page)).toMatch(/^Saved /);
     await page.locator(".notice", { hasText: "Restored “Sent to client”" }).getByRole("button", { name: "Undo" }).click();
     await expect.poll(() => editor(page).textContent()).toContain("Later words.");
 
     await view(page).getByRole("button", { name: "Export" }).click();
-    expect(await page.getByRole("menu").getByRole("menuitem").allTextContents()).toEqual(["Word (.docx)"]);
+    await expect.poll(() => page.getByRole("menu").getByRole("menuitem").allTextContents()).toEqual(["Word (.docx)"]);
     const download = page.waitForEvent("download");
     await page.getByRole("menuitem", { name: "Word (.docx)" }).click();
     const file = await download;
@@ -173,7 +173,7 @@ describe("Composer section and document view", () => {
     await page.locator('.tabstrip .tab.on [aria-label^="Close"]').click();
     await openInTab(page, "Motion to Compel Production");
     await expect.poll(() => editor(page).textContent()).toContain("lot twenty-two");
-    expect(await editor(page).textContent()).toContain("Respectfully requested.");
+    await expect.poll(() => editor(page).textContent()).toContain("Respectfully requested.");
     await page.close();
   });
 
@@ -243,8 +243,8 @@ describe("Composer section and document view", () => {
     expect((await menuFor("Responses to Defendants")).slice(3)).toEqual(["Open in Tab", "Duplicate", "Change Status…", "Delete… (off)"]);
     await rows(page).filter({ hasText: "Responses to Defendants" }).first().click();
     await expect.poll(() => inspector.locator("h2").textContent()).toBe("Responses to Defendants' First Requests for Production");
-    expect(await inspector.getByRole("button", { name: "Delete" }).isDisabled()).toBe(true);
-    expect(await inspector.locator(".kv").textContent()).toContain("Locked byPriya Nand");
+    await expect.poll(() => inspector.getByRole("button", { name: "Delete" }).isDisabled()).toBe(true);
+    await expect.poll(() => inspector.locator(".kv").textContent()).toContain("Locked byPriya Nand");
 
     await rows(page).filter({ hasText: "Complaint" }).first().click();
     await expect.poll(() => inspector.locator("h2").textContent()).toBe("Complaint");
@@ -259,7 +259,7 @@ describe("Composer section and document view", () => {
     await rows(page).filter({ hasText: "Copy of Complaint" }).first().click({ button: "right" });
     await page.getByRole("menuitem", { name: "Delete…" }).click();
     await expect.poll(() => sheet(page).getAttribute("aria-label")).toBe("Delete Copy of Complaint?");
-    expect(await sheet(page).locator(".kv").textContent()).toBe("VersionsAll deletedExhibitsUnlinked");
+    await expect.poll(() => sheet(page).locator(".kv").textContent()).toBe("VersionsAll deletedExhibitsUnlinked");
     await sheet(page).getByRole("button", { name: "Delete" }).click();
     await expect.poll(() => rows(page).count()).toBe(3);
 
@@ -274,8 +274,8 @@ describe("Composer section and document view", () => {
     await page.keyboard.press("Space");
     const look = page.locator(".ql .composer-view[data-mode=compact]");
     await expect.poll(() => look.locator(".composer-paper").count()).toBe(1);
-    expect(await look.locator(".composer-doc").getAttribute("contenteditable")).toBe("false");
-    expect(await look.locator(".composer-toolbar, .composer-statusbar, .composer-outline").count()).toBe(0);
+    await expect.poll(() => look.locator(".composer-doc").getAttribute("contenteditable")).toBe("false");
+    await expect.poll(() => look.locator(".composer-toolbar, .composer-statusbar, .composer-outline").count()).toBe(0);
     await shot(page, "quick-look-light");
     await page.keyboard.press("Escape");
     await expect.poll(() => rows(page).count()).toBe(3);

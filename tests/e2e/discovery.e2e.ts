@@ -60,7 +60,7 @@ describe("gaps", () => {
     // beside the inspector the grid may drop the columns that do not fit (Element and Fact); the inspector lists the fact
     await expect.poll(() => row(page, "Signed delivery receipts").textContent()).toMatch(/^MediumSigned delivery receipts for lot 22Missing evidenceCount I.*Open$/);
     await expect.poll(() => inspector(page).locator("h2").textContent()).toBe("Signed delivery receipts for lot 22");
-    expect(await inspector(page).textContent()).toContain("Fact 7");
+    await expect.poll(() => inspector(page).textContent()).toContain("Fact 7");
     await page.keyboard.press("Control+z");
     await expect.poll(() => rows(page).count()).toBe(9);
   });
@@ -72,7 +72,7 @@ describe("requests", () => {
     await expect.poll(() => status(page)).toBe("9 sets");
     await view(page).getByRole("tab", { name: /Served on us/ }).click();
     await expect.poll(() => status(page)).toBe("4 sets");
-    expect(await cells(page, 3)).toEqual(["Received", "Received", "Received", "Received"]);
+    await expect.poll(() => cells(page, 3)).toEqual(["Received", "Received", "Received", "Received"]);
     await row(page, "Defendants’ First Interrogatories").click();
     await expect.poll(() => inspector(page).locator("dd").first().textContent()).toBe("Objections");
     await shots(page, "requests");
@@ -126,7 +126,7 @@ describe("pleadings", () => {
     ]) {
       await filter(page).fill(typed as string);
       await expect.poll(() => cells(page, 1)).toEqual(numbers);
-      expect(await cells(page, 3)).toEqual(counts);
+      await expect.poll(() => cells(page, 3)).toEqual(counts);
     }
     await filter(page).fill("");
     await row(page, "Lot 22 conformed to the standards").click();
@@ -172,10 +172,10 @@ describe("the pleading reader", () => {
     await view(page).locator(".discovery-paragraph", { has: page.locator(".discovery-pnum", { hasText: /^12\.$/ }) }).click();
     await expect.poll(() => inspector(page).locator("h2").textContent()).toBe("Complaint ¶ 12");
     const selected = view(page).locator('.discovery-paragraph[aria-selected="true"]');
-    expect(await selected.textContent()).toContain("Admit");
+    await expect.poll(() => selected.textContent()).toContain("Admit");
     // the counts go by their labels, as everywhere else in the window
     const [countI, countII] = ["Count I · Breach of Contract", "Count II · Account Stated"];
-    expect(await inspector(page).locator(".link-row .label").allTextContents()).toEqual([countI, "Fact 1"]);
+    await expect.poll(() => inspector(page).locator(".link-row .label").allTextContents()).toEqual([countI, "Fact 1"]);
 
     await inspector(page).getByRole("combobox").first().selectOption({ label: "Deny" });
     await expect.poll(() => toasts(page)).toContain("Recorded deny for ¶ 12");
@@ -193,11 +193,11 @@ describe("the pleading reader", () => {
     await inspector(page).getByRole("button", { name: "Link fact", exact: true }).click();
     await sheet(page).locator('input[placeholder="46"]').fill("1");
     // Fact 1 is linked already: the sheet will not link it twice
-    expect(await sheet(page).getByRole("button", { name: "Link", exact: true }).isDisabled()).toBe(true);
+    await expect.poll(() => sheet(page).getByRole("button", { name: "Link", exact: true }).isDisabled()).toBe(true);
     await sheet(page).locator('input[placeholder="46"]').fill("46");
     await sheet(page).getByRole("button", { name: "Link", exact: true }).click();
     await expect.poll(() => toasts(page)).toContain("There is no Fact 46 in this case.");
-    expect(await sheet(page).count()).toBe(1);
+    await expect.poll(() => sheet(page).count()).toBe(1);
     await sheet(page).locator('input[placeholder="46"]').fill("7");
     await shots(page, "fact-link");
     await sheet(page).getByRole("button", { name: "Link", exact: true }).click();
@@ -229,7 +229,7 @@ describe("productions", () => {
     await view(page).getByRole("button", { name: "Add documents" }).click();
     await sheet(page).locator("input").fill("msc-000203, XYZ-1");
     await expect.poll(() => sheet(page).locator(".discovery-found li").allTextContents()).toEqual(["XYZ-1 Not in the vault"]);
-    expect(await sheet(page).getByRole("button", { name: "Add", exact: true }).isDisabled()).toBe(true);
+    await expect.poll(() => sheet(page).getByRole("button", { name: "Add", exact: true }).isDisabled()).toBe(true);
     await page.keyboard.press("Escape");
     await view(page).getByRole("button", { name: "Assign Bates" }).click();
     // Vol. 1 ends at MER-0048: numbering goes on from 49
@@ -272,12 +272,12 @@ describe("productions", () => {
     const page = await open("Productions");
     await row(page, "Meridian Production Vol. 1").click();
     await expect.poll(() => inspector(page).textContent()).toContain("Responds toDefendants’ First Requests for Production");
-    expect(await row(page, "Castellan Production Vol. 1").textContent()).toMatch(/^Castellan Production Vol\. 1DefendantsReceived/);
+    await expect.poll(() => row(page, "Castellan Production Vol. 1").textContent()).toMatch(/^Castellan Production Vol\. 1DefendantsReceived/);
     await shots(page, "productions");
     await view(page).getByRole("button", { name: "New production" }).click();
     // the sample's next volume, to its recipient
     await expect.poll(() => sheet(page).locator("input").first().inputValue()).toBe("Meridian Production Vol. 3");
-    expect(await sheet(page).locator("input").nth(1).inputValue()).toBe("Pryce Holloway LLP");
+    await expect.poll(() => sheet(page).locator("input").nth(1).inputValue()).toBe("Pryce Holloway LLP");
     await sheet(page).getByRole("button", { name: "Create" }).click();
     await expect.poll(() => toasts(page)).toContain("Opened Meridian Production Vol. 3");
     await expect.poll(() => activeTab(page)).toBe("Meridian Production Vol. 3");
@@ -333,7 +333,7 @@ describe("productions", () => {
     await inspector(page).getByRole("button", { name: "Stop withholding" }).click();
     await expect.poll(() => toasts(page)).toContain("No longer withholding MSC-000340");
     await expect.poll(() => row(page, "Email to counsel").textContent()).toMatch(/In vault$/);
-    expect(await view(page).getByRole("tab", { name: /Privilege log/ }).textContent()).toBe("Privilege log");
+    await expect.poll(() => view(page).getByRole("tab", { name: /Privilege log/ }).textContent()).toBe("Privilege log");
   });
 });
 
@@ -371,7 +371,7 @@ describe("disclosures", () => {
     const page = await open("Disclosures");
     await view(page).getByRole("tab", { name: "People" }).click();
     await expect.poll(() => status(page)).toBe("6 people");
-    expect(await cells(page, 1)).toEqual(["Dr. Miriam Feld", "Karim Haddad", "Lena Marsh", "Paul Iverson", "Renata Okafor", "Simone Delacroix"]);
+    await expect.poll(() => cells(page, 1)).toEqual(["Dr. Miriam Feld", "Karim Haddad", "Lena Marsh", "Paul Iverson", "Renata Okafor", "Simone Delacroix"]);
     await row(page, "Paul Iverson").click();
     await expect.poll(() => inspector(page).textContent()).toContain("Defendants’ Initial Disclosures");
     // the other side's disclosure is theirs: nothing to remove
@@ -436,7 +436,7 @@ describe("a key on a button inside a grid row or an inspector row", () => {
       },
       done: async (page: Page) => {
         await expect.poll(() => toasts(page)).toContain("Unlinked ¶ 12 from Count I");
-        expect(await activeTab(page)).toBe("Complaint");
+        await expect.poll(() => activeTab(page)).toBe("Complaint");
       },
     },
   ];

@@ -27,10 +27,10 @@ describe("evidence list", () => {
   test("lists the 48 sample items by date, sorts by a header and filters by code, title, custodian or type", async () => {
     const page = await open();
     await expect.poll(async () => (await codes(page)).slice(0, 3)).toEqual(["MSC-000101", "MSC-000117", "MSC-000230"]);
-    expect(await page.getByRole("columnheader").allTextContents()).toEqual(["Code", "Title", "Date", "Custodian", "Type", "Location", "Status"]);
+    await expect.poll(() => page.getByRole("columnheader").allTextContents()).toEqual(["Code", "Title", "Date", "Custodian", "Type", "Location", "Status"]);
     await expect.poll(() => row(page, "MSC-000101").locator(".loc").textContent()).toBe("Firm drive");
-    expect(await row(page, "MSC-000300").locator(".loc").textContent()).toBe("Brivan QOR");
-    expect(await row(page, "MSC-000340").locator(".pill").textContent()).toBe("Attorney–client");
+    await expect.poll(() => row(page, "MSC-000300").locator(".loc").textContent()).toBe("Brivan QOR");
+    await expect.poll(() => row(page, "MSC-000340").locator(".pill").textContent()).toBe("Attorney–client");
     await page.screenshot({ path: screenshotPath("evidence-list") });
 
     await page.getByRole("columnheader", { name: "Code" }).click();
@@ -46,7 +46,7 @@ describe("evidence list", () => {
     await filter.fill("no such thing");
     await expect.poll(() => page.locator(".grid-state").textContent()).toBe("No matches");
     // the total stays the list's
-    expect(await page.locator(".toolbar .n").textContent()).toBe("48");
+    await expect.poll(() => page.locator(".toolbar .n").textContent()).toBe("48");
     await page.close();
   });
 
@@ -55,8 +55,8 @@ describe("evidence list", () => {
     await row(page, "MSC-000101").click();
     const inspector = page.getByRole("complementary", { name: "Inspector" });
     await expect.poll(() => inspector.locator("h2").textContent()).toBe("Supply Agreement, executed");
-    expect(await inspector.locator(".sub").textContent()).toBe("MSC-000101 · Contract · 2 pages");
-    expect(await inspector.locator("dt").allTextContents()).toEqual([
+    await expect.poll(() => inspector.locator(".sub").textContent()).toBe("MSC-000101 · Contract · 2 pages");
+    await expect.poll(() => inspector.locator("dt").allTextContents()).toEqual([
       "Date",
       "Custodian",
       "Source",
@@ -69,27 +69,27 @@ describe("evidence list", () => {
       "Significance",
       "Added",
     ]);
-    expect(await inspector.getByRole("heading", { level: 3 }).allTextContents()).toEqual(["Why it matters", "Linked to5", "Notes"]);
-    expect(await inspector.locator(".link-row .label").allTextContents()).toEqual(["Fact 1", "Fact 2", "Count 1", "Renata Okafor", "Paul Iverson"]);
-    expect(await inspector.locator(".link-row .detail").allTextContents()).toEqual(["supports", "supports", "Breach of Contract"]);
-    expect(await inspector.locator(".ev-note .who").allTextContents()).toEqual([expect.stringMatching(/^Dana Whitlock · .* · p\. 9$/), expect.stringMatching(/^ai · /)]);
-    expect(await status(page)).toBe("1 selected");
+    await expect.poll(() => inspector.getByRole("heading", { level: 3 }).allTextContents()).toEqual(["Why it matters", "Linked to5", "Notes"]);
+    await expect.poll(() => inspector.locator(".link-row .label").allTextContents()).toEqual(["Fact 1", "Fact 2", "Count 1", "Renata Okafor", "Paul Iverson"]);
+    await expect.poll(() => inspector.locator(".link-row .detail").allTextContents()).toEqual(["supports", "supports", "Breach of Contract"]);
+    await expect.poll(() => inspector.locator(".ev-note .who").allTextContents()).toEqual([expect.stringMatching(/^Dana Whitlock · .* · p\. 9$/), expect.stringMatching(/^ai · /)]);
+    await expect.poll(() => status(page)).toBe("1 selected");
 
     const note = inspector.getByRole("textbox", { name: "Add a note" });
     const add = inspector.getByRole("button", { name: "Add", exact: true });
-    expect(await add.isDisabled()).toBe(true);
+    await expect.poll(() => add.isDisabled()).toBe(true);
     await note.fill("  Check § 4.2 against the dates of the three invoices.  ");
     await add.click();
     await expect.poll(() => toasts(page)).toContain("Added a note to MSC-000101");
     await expect.poll(() => inspector.locator(".ev-note .text").allTextContents()).toContain("Check § 4.2 against the dates of the three invoices.");
-    expect(await note.inputValue()).toBe("");
+    await expect.poll(() => note.inputValue()).toBe("");
     await page.screenshot({ path: screenshotPath("evidence-inspector") });
 
     await page.getByRole("button", { name: "Undo" }).click();
     await expect.poll(() => inspector.locator(".ev-note").count()).toBe(2);
     await row(page, "MSC-000117").click({ modifiers: ["Shift"] });
     await expect.poll(() => status(page)).toBe("2 selected");
-    expect(await inspector.count()).toBe(0);
+    await expect.poll(() => inspector.count()).toBe(0);
     await page.close();
   });
 
@@ -114,7 +114,7 @@ describe("evidence list", () => {
     await page.screenshot({ path: screenshotPath("evidence-edit-sheet") });
     await sheet.getByRole("button", { name: "Save" }).click();
     await expect.poll(() => sheet.count()).toBe(0);
-    expect(await toasts(page)).toEqual([]);
+    await expect.poll(() => toasts(page)).toEqual([]);
 
     await row(page, "MSC-000301").click({ button: "right" });
     await menuItems(page).filter({ hasText: "Edit Details…" }).click();
@@ -168,11 +168,11 @@ describe("adding files", () => {
     await expect.poll(() => status(page)).toBe("50 items");
     // undated, so last by date: filter them into view
     await page.getByPlaceholder("Filter").fill("MSC-00036");
-    expect(await codes(page)).toEqual(["MSC-000360", "MSC-000361", "MSC-000362"]);
+    await expect.poll(() => codes(page)).toEqual(["MSC-000360", "MSC-000361", "MSC-000362"]);
     // the two transfers run side by side, so either may take the first new code
     const titles = await page.locator('.grid-rows [role="row"] [role="gridcell"]:nth-child(2)').allTextContents();
     expect(titles.slice(1).sort()).toEqual(["Dock photo", "Receiving report"]);
-    expect(await row(page, "MSC-000362").textContent()).toContain("Karim Haddad");
+    await expect.poll(() => row(page, "MSC-000362").textContent()).toContain("Karim Haddad");
     await page.locator(".statusbar .status-btn").click();
     expect((await page.locator(".up-row .state").allTextContents()).sort()).toEqual(["MSC-000361", "MSC-000362"]);
     await page.close();
@@ -185,14 +185,14 @@ describe("evidence viewer", () => {
     await openRow(row(page, "MSC-000202"));
     const viewer = page.locator(".tab-body:not([hidden]) .ev-viewer");
     await expect.poll(() => viewer.locator(".ev-pager .num").textContent()).toBe("1 of 5");
-    expect(await viewer.locator(".thumbs .th").count()).toBe(5);
-    expect(await viewer.locator(".paper p").first().textContent()).toBe("Invoice 118 — April deliveries");
+    await expect.poll(() => viewer.locator(".thumbs .th").count()).toBe(5);
+    await expect.poll(() => viewer.locator(".paper p").first().textContent()).toBe("Invoice 118 — April deliveries");
     await viewer.getByRole("button", { name: "Next page" }).click();
     await viewer.getByRole("button", { name: "Page 5" }).click();
-    expect(await viewer.locator(".ev-pager .num").textContent()).toBe("5 of 5");
-    expect(await viewer.getByRole("button", { name: "Next page" }).isDisabled()).toBe(true);
-    expect(await viewer.locator(".paper").textContent()).toBe("Page 5");
-    expect(await viewer.locator(".thumbs .th.on").getAttribute("aria-label")).toBe("Page 5");
+    await expect.poll(() => viewer.locator(".ev-pager .num").textContent()).toBe("5 of 5");
+    await expect.poll(() => viewer.getByRole("button", { name: "Next page" }).isDisabled()).toBe(true);
+    await expect.poll(() => viewer.locator(".paper").textContent()).toBe("Page 5");
+    await expect.poll(() => viewer.locator(".thumbs .th.on").getAttribute("aria-label")).toBe("Page 5");
 
     const zoom = () => viewer.locator(".ev-zoom .num").textContent();
     for (let i = 0; i < 7; i++) await viewer.getByRole("button", { name: "Zoom out" }).click();
@@ -209,7 +209,7 @@ describe("evidence viewer", () => {
     const inWindow = itemWindow.locator(".ev-viewer");
     await expect.poll(() => inWindow.locator(".ev-pager .num").textContent()).toBe("1 of 5");
     // an item window offers no further window of its own
-    expect(await inWindow.getByRole("button", { name: "Open in New Window" }).count()).toBe(0);
+    await expect.poll(() => inWindow.getByRole("button", { name: "Open in New Window" }).count()).toBe(0);
     await page.close();
   });
 
@@ -218,8 +218,8 @@ describe("evidence viewer", () => {
     await openRow(row(page, "MSC-000301"));
     const viewer = page.locator(".tab-body:not([hidden]) .ev-viewer");
     await expect.poll(() => viewer.locator(".mailhead dt").allTextContents()).toEqual(["From", "To", "Subject"]);
-    expect(await viewer.locator(".ev-pager").count()).toBe(0);
-    expect(await viewer.locator(".thumbs").count()).toBe(0);
+    await expect.poll(() => viewer.locator(".ev-pager").count()).toBe(0);
+    await expect.poll(() => viewer.locator(".thumbs").count()).toBe(0);
     await page.screenshot({ path: screenshotPath("evidence-viewer-mail") });
 
     await page.getByRole("tab", { name: "Evidence" }).click();
@@ -231,8 +231,8 @@ describe("evidence viewer", () => {
       "Paul Iverson · 2024-08-02",
       "Sample document. The sample case has no originals.",
     ]);
-    expect(await look.locator(".thumbs").count()).toBe(0);
-    expect(await look.locator(".inspector").count()).toBe(0);
+    await expect.poll(() => look.locator(".thumbs").count()).toBe(0);
+    await expect.poll(() => look.locator(".inspector").count()).toBe(0);
     await page.close();
   });
 });

@@ -50,12 +50,12 @@ describe("data grid", () => {
       "Mark 3 as privileged",
       "Delete",
     ]);
-    expect(await menu.getByRole("menuitem").first().getAttribute("aria-disabled")).toBe("true");
+    await expect.poll(() => menu.getByRole("menuitem").first().getAttribute("aria-disabled")).toBe("true");
     await page.screenshot({ path: screenshotPath("gallery-grid-menu") });
     await page.keyboard.press("ArrowDown");
     await page.keyboard.press("Enter");
     await expect.poll(() => page.locator(".notice .text").allTextContents()).toContain("Marked 3 privileged");
-    expect(await menu.count()).toBe(0);
+    await expect.poll(() => menu.count()).toBe(0);
     await page.close();
   });
 
@@ -63,10 +63,10 @@ describe("data grid", () => {
     const page = await openPage(browser(), gallery("?rows=20"));
     const dates = () => page.locator('.grid-rows [role="row"] [role="gridcell"]:nth-child(4)').allTextContents();
     await page.getByRole("columnheader", { name: "Date" }).click();
-    expect(await page.getByRole("columnheader", { name: "Date" }).getAttribute("aria-sort")).toBe("ascending");
+    await expect.poll(() => page.getByRole("columnheader", { name: "Date" }).getAttribute("aria-sort")).toBe("ascending");
     expect((await dates()).slice(-3)).toEqual([expect.stringMatching(/2024/), "—", "—"]);
     await page.getByRole("columnheader", { name: "Date" }).click();
-    expect(await page.getByRole("columnheader", { name: "Date" }).getAttribute("aria-sort")).toBe("descending");
+    await expect.poll(() => page.getByRole("columnheader", { name: "Date" }).getAttribute("aria-sort")).toBe("descending");
     expect((await dates()).slice(-3)).toEqual([expect.stringMatching(/2024/), "—", "—"]);
     await page.getByRole("columnheader", { name: "Code" }).click();
     expect((await codes(page)).slice(0, 2)).toEqual(["MSC-100001", "MSC-100002"]);
@@ -85,7 +85,7 @@ describe("data grid", () => {
   test("20,000 rows render only the visible ones and End reaches the last", async () => {
     const page = await openPage(browser(), gallery("?rows=20000"));
     await grid(page).focus();
-    expect(await page.locator('.grid-rows [role="row"]').count()).toBeLessThan(80);
+    await expect.poll(() => page.locator('.grid-rows [role="row"]').count()).toBeLessThan(80);
     await page.keyboard.press("End");
     await expect.poll(() => selectedCodes(page)).toEqual(["MSC-120000"]);
     await expect.poll(() => page.locator('.grid-rows [role="row"][aria-selected="true"]').isVisible()).toBe(true);
@@ -101,10 +101,10 @@ describe("add-files sheet", () => {
     await page.getByRole("button", { name: "Add files…" }).click();
     const sheet = page.getByRole("dialog", { name: "Add 2 files to evidence" });
     await expect.poll(() => sheet.locator(".form-label").allTextContents()).toEqual(["Custodian", "Source"]);
-    expect(await sheet.getByRole("button", { name: "Add" }).isEnabled()).toBe(true);
+    await expect.poll(() => sheet.getByRole("button", { name: "Add" }).isEnabled()).toBe(true);
     await page.screenshot({ path: screenshotPath("gallery-add-files") });
     await sheet.getByRole("button", { name: "Cancel" }).click();
-    expect(await sheet.count()).toBe(0);
+    await expect.poll(() => sheet.count()).toBe(0);
     await page.close();
   });
 });
@@ -147,12 +147,12 @@ describe("theme", () => {
     await page.mouse.move(0, 0);
     await page.screenshot({ path: screenshotPath(`gallery-${appearance}`), fullPage: true });
     await page.mouse.click(5, 400);
-    expect(await page.getByRole("dialog", { name: "Uploads" }).count()).toBe(0);
+    await expect.poll(() => page.getByRole("dialog", { name: "Uploads" }).count()).toBe(0);
     await page.getByRole("button", { name: "Edit details…" }).click();
     await expect.poll(() => page.evaluate(() => document.activeElement?.tagName)).toBe("INPUT");
     await page.screenshot({ path: screenshotPath(`gallery-sheet-${appearance}`) });
     await page.keyboard.press("Escape");
-    expect(await page.getByRole("dialog", { name: "Edit evidence" }).count()).toBe(0);
+    await expect.poll(() => page.getByRole("dialog", { name: "Edit evidence" }).count()).toBe(0);
     await page.close();
   });
 });

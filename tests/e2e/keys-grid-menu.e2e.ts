@@ -155,13 +155,13 @@ describe("menus take the focus, tell their entry and give the focus back", () =>
     const expanded = () => Promise.all([opener.getAttribute("aria-haspopup"), opener.getAttribute("aria-expanded")]);
     expect(await expanded()).toEqual(menuButton ? ["menu", "true"] : [null, null]);
     // nothing is highlighted at first; the arrows move the focus over the enabled entries and wrap
-    expect(await menu.locator(".mi.on").count()).toBe(0);
+    await expect.poll(() => menu.locator(".mi.on").count()).toBe(0);
     await page.keyboard.press("ArrowDown");
     expect(await focusedEntry(page)).toEqual({ role: "menuitem", text: first });
     await page.keyboard.press("ArrowUp");
     expect([await entry(), await menu.locator(".mi.on > span").first().textContent()]).toEqual([last, last]);
     await page.keyboard.press("Escape");
-    expect(await menu.count()).toBe(0);
+    await expect.poll(() => menu.count()).toBe(0);
     await expect.poll(() => focused(opener)).toBe(true);
     expect(await expanded()).toEqual(menuButton ? ["menu", "false"] : [null, null]);
 
@@ -169,7 +169,7 @@ describe("menus take the focus, tell their entry and give the focus back", () =>
     await page.keyboard.press(openKey);
     await expect.poll(() => focused(menu)).toBe(true);
     await page.keyboard.press("Tab");
-    expect(await menu.count()).toBe(0);
+    await expect.poll(() => menu.count()).toBe(0);
     await expect.poll(() => focused(opener)).toBe(true);
 
     await page.keyboard.press(openKey);
@@ -177,7 +177,7 @@ describe("menus take the focus, tell their entry and give the focus back", () =>
     for (let n = 0; n < 20 && (await entry()) !== choose; n++) await page.keyboard.press("ArrowDown");
     expect(await entry()).toBe(choose);
     await page.keyboard.press("Enter");
-    expect(await menu.count()).toBe(0);
+    await expect.poll(() => menu.count()).toBe(0);
     await ran(page, context);
     await expect.poll(() => focused(opener)).toBe(true);
     await context.close();
@@ -279,7 +279,7 @@ describe("grids and lists name their current item", () => {
     await expect.poll(code).toBe("MSC-100001");
     await page.keyboard.press("Shift+ArrowDown");
     expect(await told(grid)).toEqual({ role: "gridcell", text: "MSC-100002", selected: "true" });
-    expect(await grid.locator('[role="row"][aria-selected="true"]').count()).toBe(2);
+    await expect.poll(() => grid.locator('[role="row"][aria-selected="true"]').count()).toBe(2);
     await page.keyboard.press("Escape");
     expect(await told(grid)).toBeNull();
     expect(await strays()).toEqual([]);
@@ -295,7 +295,7 @@ describe("grids and lists name their current item", () => {
     const filter = view(page).getByPlaceholder("Filter");
     await filter.fill("lot 22");
     await expect.poll(() => rows(page).filter({ hasText: "MSC-000101" }).count()).toBe(0);
-    expect(await rows(page).count()).toBeGreaterThan(0);
+    await expect.poll(() => rows(page).count()).toBeGreaterThan(0);
     expect(await told(grid)).toBeNull();
     await filter.fill("");
     await expect.poll(() => rows(page).count()).toBeGreaterThan(2);
@@ -317,7 +317,7 @@ describe("grids and lists name their current item", () => {
     // the grid acts on nothing: it has no menu to offer
     await page.keyboard.press("Shift+F10");
     await quietSpell();
-    expect(await page.getByRole("menu").count()).toBe(0);
+    await expect.poll(() => page.getByRole("menu").count()).toBe(0);
     expect(await focused(grid)).toBe(true);
     await page.close();
   });

@@ -12,12 +12,12 @@ describe("the launch window in a browser", () => {
   test("sign-in, the sample case list and a case window with its navigator", async () => {
     const page = await openPage(browser(), at("?stage=signin"));
     await expect.poll(() => page.getByRole("heading", { name: "Sign in" }).count()).toBe(1);
-    expect(await page.getByRole("button", { name: "Sign in with your browser" }).isDisabled()).toBe(true);
+    await expect.poll(() => page.getByRole("button", { name: "Sign in with your browser" }).isDisabled()).toBe(true);
     await expect.poll(() => page.getByRole("img", { name: "Brivan QOR" }).isVisible()).toBe(true);
     await page.screenshot({ path: screenshotPath("launch-signin") });
 
     await page.getByRole("button", { name: "Server…" }).click();
-    expect(await page.getByLabel("Server").inputValue()).toMatch(/^https:\/\//);
+    await expect.poll(() => page.getByLabel("Server").inputValue()).toMatch(/^https:\/\//);
 
     await page.getByRole("button", { name: "Open the sample case" }).click();
     await expect.poll(() => caseNames(page)).toEqual([
@@ -26,27 +26,27 @@ describe("the launch window in a browser", () => {
       "Meridian Supply v. Castellan Foods",
       "Kestrel Logistics Asset Purchase",
     ]);
-    expect(await page.locator(".cases .head .muted").textContent()).toBe("Sample");
-    expect(await page.getByRole("columnheader").allTextContents()).toEqual(["Case", "Number", "Your role", "Court"]);
-    expect(await page.locator(".case-row", { hasText: "Kestrel" }).locator(".pill").textContent()).toBe("Closed");
+    await expect.poll(() => page.locator(".cases .head .muted").textContent()).toBe("Sample");
+    await expect.poll(() => page.getByRole("columnheader").allTextContents()).toEqual(["Case", "Number", "Your role", "Court"]);
+    await expect.poll(() => page.locator(".case-row", { hasText: "Kestrel" }).locator(".pill").textContent()).toBe("Closed");
     await page.screenshot({ path: screenshotPath("launch-cases") });
 
     // The filter has the focus; Up and Down stop at the ends; Enter opens.
-    expect(await selectedName(page)).toBe("Estate of Ruth Ashdown");
+    await expect.poll(() => selectedName(page)).toBe("Estate of Ruth Ashdown");
     await page.keyboard.press("ArrowUp");
-    expect(await selectedName(page)).toBe("Estate of Ruth Ashdown");
+    await expect.poll(() => selectedName(page)).toBe("Estate of Ruth Ashdown");
     for (let i = 0; i < 5; i++) await page.keyboard.press("ArrowDown");
-    expect(await selectedName(page)).toBe("Kestrel Logistics Asset Purchase");
+    await expect.poll(() => selectedName(page)).toBe("Kestrel Logistics Asset Purchase");
     await page.keyboard.type("24-CV");
     await expect.poll(() => caseNames(page)).toEqual(["Meridian Supply v. Castellan Foods"]);
-    expect(await selectedName(page)).toBe("Meridian Supply v. Castellan Foods");
+    await expect.poll(() => selectedName(page)).toBe("Meridian Supply v. Castellan Foods");
     await page.keyboard.press("Enter");
 
     await page.waitForURL(/view=case&matter=meridian/);
     await expect.poll(() => page.title()).toBe("Meridian Supply v. Castellan Foods — Overview");
-    expect(await page.getByRole("navigation", { name: "Navigator" }).getByRole("button").count()).toBeGreaterThan(4);
-    expect(await page.getByRole("tab").allTextContents()).toEqual(["Overview", "Evidence"]);
-    expect(await page.locator(".statusbar").textContent()).toMatch(/Sample case.*Synced \d+ s ago.*Lead attorney/);
+    await expect.poll(() => page.getByRole("navigation", { name: "Navigator" }).getByRole("button").count()).toBeGreaterThan(4);
+    await expect.poll(() => page.getByRole("tab").allTextContents()).toEqual(["Overview", "Evidence"]);
+    await expect.poll(() => page.locator(".statusbar").textContent()).toMatch(/Sample case.*Synced \d+ s ago.*Lead attorney/);
     await page.screenshot({ path: screenshotPath("case-window") });
     await page.close();
   });
@@ -56,10 +56,10 @@ describe("the launch window in a browser", () => {
     await expect.poll(() => caseNames(page).then((n) => n.length)).toBe(4);
     await page.getByPlaceholder("Filter").fill("nothing like it");
     await expect.poll(() => page.locator(".cases .empty").textContent()).toBe("No matches");
-    expect(await page.getByRole("columnheader").count()).toBe(0);
+    await expect.poll(() => page.getByRole("columnheader").count()).toBe(0);
     // a grid holds rows alone: its message is the cell of its one row
-    expect(await page.getByRole("grid", { name: "Cases" }).getByRole("row").getByRole("gridcell").allTextContents()).toEqual(["No matches"]);
-    expect(await page.getByRole("button", { name: "Open", exact: true }).isDisabled()).toBe(true);
+    await expect.poll(() => page.getByRole("grid", { name: "Cases" }).getByRole("row").getByRole("gridcell").allTextContents()).toEqual(["No matches"]);
+    await expect.poll(() => page.getByRole("button", { name: "Open", exact: true }).isDisabled()).toBe(true);
     await page.getByPlaceholder("Filter").fill("   ");
     await expect.poll(() => caseNames(page).then((n) => n.length)).toBe(4);
     await page.locator(".case-row", { hasText: "Larkspur" }).dblclick();
@@ -70,7 +70,7 @@ describe("the launch window in a browser", () => {
   test("Enter on a header button does that button's action: New Case opens the new-case window, not the selected case", async () => {
     const page = await openPage(browser(), at());
     await expect.poll(() => caseNames(page).then((n) => n.length)).toBe(4);
-    expect(await selectedName(page)).toBe("Estate of Ruth Ashdown");
+    await expect.poll(() => selectedName(page)).toBe("Estate of Ruth Ashdown");
     // from the filter field, which has the focus, Tab reaches New Case
     await page.keyboard.press("Tab");
     expect(await page.getByRole("button", { name: "New Case" }).evaluate((b) => b === document.activeElement)).toBe(true);
@@ -87,7 +87,7 @@ describe("the launch window in a browser", () => {
     await page.locator(".case-row", { hasText: "Larkspur" }).click();
     expect(await page.getByRole("grid", { name: "Cases" }).evaluate((g) => g === document.activeElement)).toBe(true);
     await page.keyboard.press("ArrowDown");
-    expect(await selectedName(page)).toBe("Meridian Supply v. Castellan Foods");
+    await expect.poll(() => selectedName(page)).toBe("Meridian Supply v. Castellan Foods");
     await page.keyboard.press("Enter");
     await page.waitForURL(/matter=meridian/);
     await page.close();
@@ -96,7 +96,7 @@ describe("the launch window in a browser", () => {
   test("the update preview offers Restart to Update", async () => {
     const page = await openPage(browser(), at("?stage=update"));
     await expect.poll(() => page.getByRole("heading", { name: "Update required" }).count()).toBe(1);
-    expect(await page.getByRole("button", { name: "Restart to Update" }).isVisible()).toBe(true);
+    await expect.poll(() => page.getByRole("button", { name: "Restart to Update" }).isVisible()).toBe(true);
     await page.screenshot({ path: screenshotPath("launch-update") });
     await page.close();
   });

@@ -19,8 +19,8 @@ describe.each(["witnesses", "affidavits"])("the %s of a large case", (list) => {
   test("only the rows in view are in the page; End selects the last row, in view and named to assistive technology", async () => {
     const page = await openLong(list);
     const grid = page.getByRole("grid");
-    expect(await grid.getAttribute("aria-rowcount")).toBe(String(count + 1));
-    expect(await grid.locator('[role="row"][aria-rowindex]:not(.head)').count()).toBeLessThan(60);
+    await expect.poll(() => grid.getAttribute("aria-rowcount")).toBe(String(count + 1));
+    await expect.poll(() => grid.locator('[role="row"][aria-rowindex]:not(.head)').count()).toBeLessThan(60);
 
     await grid.focus();
     await page.keyboard.press("End");
@@ -33,7 +33,7 @@ describe.each(["witnesses", "affidavits"])("the %s of a large case", (list) => {
       return { inView: at.top >= box.top - 1 && at.bottom <= box.bottom + 1, named: g.getAttribute("aria-activedescendant") === row.firstElementChild?.id };
     });
     expect(shown).toEqual({ inView: true, named: true });
-    expect(await grid.locator('[role="row"][aria-rowindex]:not(.head)').count()).toBeLessThan(60);
+    await expect.poll(() => grid.locator('[role="row"][aria-rowindex]:not(.head)').count()).toBeLessThan(60);
     await page.keyboard.press("Home");
     await expect.poll(() => last.getAttribute("aria-rowindex")).toBe("2");
     await page.close();

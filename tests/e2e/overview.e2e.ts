@@ -32,27 +32,27 @@ describe("the overview of the sample case", () => {
     const page = await caseWindow();
     await expect.poll(() => activeTab(page)).toBe("Overview");
     await expect.poll(() => view(page).locator(".ov-strip .ov-cell").count()).toBe(8);
-    expect(await view(page).locator(".ov-title").textContent()).toBe("Meridian Supply v. Castellan Foods");
+    await expect.poll(() => view(page).locator(".ov-title").textContent()).toBe("Meridian Supply v. Castellan Foods");
     const facts = await view(page).locator(".ov-kv").allTextContents();
     expect(facts).toContain("ClientMeridian Industrial Supply, Inc.");
     expect(facts).toContain("Case no.24-CV-01873");
     expect(facts).toContain("JuryDemanded");
     expect(facts.find((f) => f.startsWith("Filed"))).toMatch(/^Filed.+2024 · day \d+$/);
-    expect(await view(page).locator(".ov-head-side").textContent()).toContain("Lead attorney");
-    expect(await view(page).locator(".ov-head-side").textContent()).not.toContain("Partial");
+    await expect.poll(() => view(page).locator(".ov-head-side").textContent()).toContain("Lead attorney");
+    await expect.poll(() => view(page).locator(".ov-head-side").textContent()).not.toContain("Partial");
 
     for (const title of ["Where the record stands", "Recent activity", "Deadlines", "Open tasks", "Waiting on counsel"]) {
       expect(await rows(panel(page, title)).count(), title).toBeGreaterThan(0);
     }
-    expect(await rows(panel(page, "Where the record stands")).count()).toBe(5);
-    expect(await rows(panel(page, "Recent activity")).count()).toBe(7);
-    expect(await rows(panel(page, "Deadlines")).count()).toBe(4);
-    expect(await rows(panel(page, "Open tasks")).count()).toBe(4);
-    expect(await view(page).locator(".ov-ph-right", { hasText: "in 14 days" }).count()).toBe(1);
+    await expect.poll(() => rows(panel(page, "Where the record stands")).count()).toBe(5);
+    await expect.poll(() => rows(panel(page, "Recent activity")).count()).toBe(7);
+    await expect.poll(() => rows(panel(page, "Deadlines")).count()).toBe(4);
+    await expect.poll(() => rows(panel(page, "Open tasks")).count()).toBe(4);
+    await expect.poll(() => view(page).locator(".ov-ph-right", { hasText: "in 14 days" }).count()).toBe(1);
     // the actor's e-mail address is left out
-    expect(await rows(panel(page, "Recent activity")).first().locator("b").textContent()).toBe("Priya Nand");
-    expect(await cell(page, "Damages").locator(".ov-cell-v").textContent()).toMatch(/^\$162,208$/);
-    expect(await panel(page, "Deadlines").locator(".ov-mini").allTextContents()).toEqual(["Overdue", "Needs confirming"]);
+    await expect.poll(() => rows(panel(page, "Recent activity")).first().locator("b").textContent()).toBe("Priya Nand");
+    await expect.poll(() => cell(page, "Damages").locator(".ov-cell-v").textContent()).toMatch(/^\$162,208$/);
+    await expect.poll(() => panel(page, "Deadlines").locator(".ov-mini").allTextContents()).toEqual(["Overdue", "Needs confirming"]);
     await shoot(page, "overview");
 
     await page.evaluate(() => {
@@ -96,7 +96,7 @@ describe("the overview of the sample case", () => {
     await expect.poll(() => status(page)).toMatch(/^[1-9]\d* facts$/);
     const facts = Number(/(\d+)/.exec((await status(page)) ?? "")?.[1]);
     await openSection(page, "Overview");
-    expect(await cell(page, "Facts").locator(".ov-cell-v").textContent()).toMatch(new RegExp(`^\\d+/${facts}$`));
+    await expect.poll(() => cell(page, "Facts").locator(".ov-cell-v").textContent()).toMatch(new RegExp(`^\\d+/${facts}$`));
 
     // the case window opens with the evidence tab beside the overview
     await page.locator('.tabstrip [role="tab"]', { hasText: "Evidence" }).click();
@@ -118,11 +118,11 @@ describe("the overview of the sample case", () => {
   test("a matter without the sample case shows an empty dashboard; a narrow window one column", async () => {
     const page = await caseWindow("larkspur", { width: 860, height: 800 });
     await expect.poll(() => view(page).locator(".ov-strip .ov-cell").count()).toBeGreaterThan(0);
-    expect(await view(page).locator(".ov-ring-v").textContent()).toBe("—");
-    expect(await view(page).locator(".ov-ring-arc").count()).toBe(0);
-    expect(await panel(page, "Counts").locator(".ov-empty").textContent()).toBe("No counts");
-    expect(await panel(page, "Deadlines").locator(".ov-empty").textContent()).toBe("None open");
-    expect(await panel(page, "Gaps").locator(".ov-empty").textContent()).toBe("No open gaps");
+    await expect.poll(() => view(page).locator(".ov-ring-v").textContent()).toBe("—");
+    await expect.poll(() => view(page).locator(".ov-ring-arc").count()).toBe(0);
+    await expect.poll(() => panel(page, "Counts").locator(".ov-empty").textContent()).toBe("No counts");
+    await expect.poll(() => panel(page, "Deadlines").locator(".ov-empty").textContent()).toBe("None open");
+    await expect.poll(() => panel(page, "Gaps").locator(".ov-empty").textContent()).toBe("No open gaps");
     const columns = await view(page).locator(".ov-grid").evaluate((g) => getComputedStyle(g).gridTemplateColumns.split(" ").length);
     expect(columns).toBe(1);
     await shoot(page, "overview-empty-narrow");

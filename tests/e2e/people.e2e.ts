@@ -45,16 +45,16 @@ describe("witnesses", () => {
     await filter(page).fill("nobody here");
     await expect.poll(() => view(page).locator(".grid-state").textContent()).toBe("No matches");
     // a grid holds rows alone: its message is the cell of its one row
-    expect(await view(page).getByRole("grid", { name: "Witnesses" }).getByRole("row").getByRole("gridcell").allTextContents()).toEqual(["No matches"]);
+    await expect.poll(() => view(page).getByRole("grid", { name: "Witnesses" }).getByRole("row").getByRole("gridcell").allTextContents()).toEqual(["No matches"]);
     await filter(page).fill("");
 
     await row(page, "Renata Okafor").click();
     await expect.poll(() => inspector(page).locator("h2").textContent()).toBe("Renata Okafor");
-    expect(await inspector(page).locator(".sub").textContent()).toBe("Operations Director · Meridian Industrial Supply, Inc.");
+    await expect.poll(() => inspector(page).locator(".sub").textContent()).toBe("Operations Director · Meridian Industrial Supply, Inc.");
     await expect.poll(() => inspector(page).locator(".section", { hasText: "Counts" }).locator(".link-row").allTextContents()).toEqual([
       "Count I · Breach of Contract",
     ]);
-    expect(await inspector(page).locator(".section", { hasText: "Statements" }).textContent()).toContain("Signed");
+    await expect.poll(() => inspector(page).locator(".section", { hasText: "Statements" }).textContent()).toContain("Signed");
     await shot(page, "witness-inspector");
 
     await row(page, "Paul Iverson").click({ button: "right" });
@@ -75,7 +75,7 @@ describe("witnesses", () => {
     const page = await open("witnesses");
     await view(page).getByRole("button", { name: "Add Witness" }).click();
     await expect.poll(() => sheet(page).getAttribute("aria-label")).toBe("Add Witness");
-    expect(await sheet(page).getByRole("button", { name: "Add" }).isDisabled()).toBe(true);
+    await expect.poll(() => sheet(page).getByRole("button", { name: "Add" }).isDisabled()).toBe(true);
     await sheet(page).locator("input").first().fill("Hon. Ruth Calder, Jr.");
     await sheet(page).locator("select").selectOption("EXPERT");
     await shot(page, "witness-add");
@@ -83,7 +83,7 @@ describe("witnesses", () => {
     await expect.poll(() => toasts(page)).toContain("Added Hon. Ruth Calder, Jr.");
     await expect.poll(() => status(page)).toBe("1 selected");
     await expect.poll(() => inspector(page).locator("h2").textContent()).toBe("Hon. Ruth Calder, Jr.");
-    expect(await row(page, "Ruth Calder").locator(".people-avatar").textContent()).toBe("RC");
+    await expect.poll(() => row(page, "Ruth Calder").locator(".people-avatar").textContent()).toBe("RC");
 
     await inspector(page).getByRole("button", { name: "Edit" }).click();
     await expect.poll(() => sheet(page).getAttribute("aria-label")).toBe("Edit Hon. Ruth Calder, Jr.");
@@ -101,7 +101,7 @@ describe("witnesses", () => {
 
     await inspector(page).getByRole("button", { name: "Designate" }).click();
     await expect.poll(() => sheet(page).getAttribute("aria-label")).toBe("Designate Hon. Ruth Calder, Jr.");
-    expect(await sheet(page).locator("select").nth(1).locator("option").allTextContents()).toEqual([
+    await expect.poll(() => sheet(page).locator("select").nth(1).locator("option").allTextContents()).toEqual([
       "Not evaluated",
       "Discoverable information only",
       "Potential trial witness",
@@ -123,8 +123,8 @@ describe("witnesses", () => {
     await openRow(row(page, "Renata Okafor"));
     await expect.poll(() => activeTab(page)).toBe("Renata Okafor");
     await expect.poll(() => itemHead(page).locator("h1").textContent()).toBe("Renata Okafor");
-    expect(await itemHead(page).locator(".meta .pill").allTextContents()).toEqual(["Client", "Both", "Not deposed", "1 contradiction"]);
-    expect(await view(page).locator(".subtabs").getByRole("tab").allTextContents()).toEqual([
+    await expect.poll(() => itemHead(page).locator(".meta .pill").allTextContents()).toEqual(["Client", "Both", "Not deposed", "1 contradiction"]);
+    await expect.poll(() => view(page).locator(".subtabs").getByRole("tab").allTextContents()).toEqual([
       "Overview",
       "Knowledge4",
       "Counts1",
@@ -146,7 +146,7 @@ describe("witnesses", () => {
     await shot(page, "witness-knowledge");
     await subTab(page, /^Facts/).click();
     await expect.poll(() => status(page)).toBe("4 facts");
-    expect(await cells(page, 1)).toEqual(["F1", "F4", "F16", "F18"]);
+    await expect.poll(() => cells(page, 1)).toEqual(["F1", "F4", "F16", "F18"]);
     await subTab(page, /^Evidence/).click();
     await expect.poll(() => status(page)).toBe("7 items");
     await expect.poll(() => row(page, "MSC-000330").textContent()).toContain("Work product");
@@ -187,11 +187,11 @@ describe("witnesses", () => {
     await page.keyboard.press("Control+z");
     await expect.poll(() => (cells(q, 2)).then((c) => c[0])).toBe("What is your role at Meridian, and how long have you held it?");
     // an unsettled form shows "—"
-    expect(await row(q, "How was lot 22 stored").locator('[role="gridcell"]:nth-child(4)').textContent()).toBe("—");
+    await expect.poll(() => row(q, "How was lot 22 stored").locator('[role="gridcell"]:nth-child(4)').textContent()).toBe("—");
 
     await view(page).getByRole("button", { name: "Add Question" }).click();
     await sheet(page).locator("textarea").first().fill("Who else saw the release test results?");
-    expect(await sheet(page).textContent()).toContain("Open-ended");
+    await expect.poll(() => sheet(page).textContent()).toContain("Open-ended");
     await shot(page, "question-add");
     await sheet(page).getByRole("button", { name: "Add" }).click();
     await expect.poll(() => toasts(page)).toContain("Added a question for Renata Okafor");
@@ -201,7 +201,7 @@ describe("witnesses", () => {
     await row(q, "What is your role").click({ button: "right" });
     await page.getByRole("menuitem", { name: "Remove Question" }).click();
     await expect.poll(() => sheet(page).getAttribute("aria-label")).toBe("Remove Answered Question");
-    expect(await sheet(page).textContent()).toContain("“Operations Director since 2019.”");
+    await expect.poll(() => sheet(page).textContent()).toContain("“Operations Director since 2019.”");
     await sheet(page).getByRole("button", { name: "Cancel" }).click();
     await shot(page, "questions");
 
@@ -221,7 +221,7 @@ describe("witnesses", () => {
     await fields.nth(1).fill("She was there. Renata WILL TESTIFY that lot 22 left on time.");
     await fields.nth(2).fill("Interview, 14 Aug. 2024");
     await expect.poll(() => sheet(page).locator(".people-warning").textContent()).toBe("Unconfirmed: “Renata WILL TESTIFY that lot 22 left on time.”");
-    expect(await sheet(page).getByRole("button", { name: "Save" }).isDisabled()).toBe(true);
+    await expect.poll(() => sheet(page).getByRole("button", { name: "Save" }).isDisabled()).toBe(true);
     await shot(page, "expected-guard");
     await fields.nth(1).fill("Renata Okafor may have information concerning the shipment of lot 22.");
     await expect.poll(() => sheet(page).getByRole("button", { name: "Save" }).isDisabled()).toBe(false);
@@ -248,7 +248,7 @@ describe("witnesses", () => {
     await expect.poll(() => toasts(page)).toContain("Updated outline for Lena Marsh");
     await expect.poll(() => status(page)).toBe("2 sections");
     expect(await view(page).locator("[data-heading]").evaluateAll((inputs) => inputs.map((i) => (i as HTMLInputElement).value))).toEqual(["Invoices", "Statement"]);
-    expect(await view(page).locator('[data-point^="1-"]').count()).toBe(1);
+    await expect.poll(() => view(page).locator('[data-point^="1-"]').count()).toBe(1);
     await page.keyboard.press("Control+z");
     await expect.poll(() => status(page)).toBe("1 section");
     await page.close();
@@ -257,8 +257,8 @@ describe("witnesses", () => {
   test("the item window and the quick look; an unknown witness is not found", async () => {
     const window = await openWindow("witness", "w-iverson");
     await expect.poll(() => itemHead(window).locator("h1").textContent()).toBe("Paul Iverson");
-    expect(await itemHead(window).locator(".meta .pill").allTextContents()).toEqual(["Adverse", "Both", "Deposed Oct 15, 2024", "1 contradiction"]);
-    expect(await window.getByRole("button", { name: "Open in New Window" }).count()).toBe(0);
+    await expect.poll(() => itemHead(window).locator(".meta .pill").allTextContents()).toEqual(["Adverse", "Both", "Deposed Oct 15, 2024", "1 contradiction"]);
+    await expect.poll(() => window.getByRole("button", { name: "Open in New Window" }).count()).toBe(0);
     await shot(window, "witness-window");
     await window.close();
     const missing = await openWindow("witness", "w-nobody");
@@ -270,8 +270,8 @@ describe("witnesses", () => {
     await page.keyboard.press("Space");
     const look = page.getByRole("dialog", { name: "Karim Haddad" });
     await expect.poll(() => look.locator(".panel .ph").first().textContent()).toBe("Profile");
-    expect(await look.locator(".subtabs").count()).toBe(0);
-    expect(await look.getByRole("button", { name: /Edit|Designate/ }).count()).toBe(0);
+    await expect.poll(() => look.locator(".subtabs").count()).toBe(0);
+    await expect.poll(() => look.getByRole("button", { name: /Edit|Designate/ }).count()).toBe(0);
     await shot(page, "witness-quicklook");
     await page.close();
   });
@@ -281,17 +281,17 @@ describe("people", () => {
   test("the register, its inspector, resolving with undo and merging", async () => {
     const page = await open("people");
     await expect.poll(() => status(page)).toBe("43 people");
-    expect(await view(page).locator(".toolbar .pill").textContent()).toBe("2 to resolve");
+    await expect.poll(() => view(page).locator(".toolbar .pill").textContent()).toBe("2 to resolve");
     await shot(page, "people");
     await filter(page).fill("castellan");
     await row(page, "T. Castellan").click();
     await expect.poll(() => inspector(page).locator("h2").textContent()).toBe("T. Castellan");
-    expect(await inspector(page).locator(".kv").textContent()).toContain("Tobias Castellan?");
+    await expect.poll(() => inspector(page).locator(".kv").textContent()).toContain("Tobias Castellan?");
     await shot(page, "person-inspector");
 
     await inspector(page).getByRole("button", { name: "Resolve" }).click();
     await expect.poll(() => sheet(page).getAttribute("aria-label")).toBe("Resolve T. Castellan");
-    expect(await sheet(page).textContent()).toContain("Kept separate from Tobias Castellan");
+    await expect.poll(() => sheet(page).textContent()).toContain("Kept separate from Tobias Castellan");
     await sheet(page).locator("input").nth(1).fill("CFL-000412, signature block");
     await sheet(page).getByRole("button", { name: "Mark Resolved" }).click();
     await expect.poll(() => toasts(page)).toContain("Resolved T. Castellan");
@@ -330,7 +330,7 @@ describe("people", () => {
     await filter(page).fill("okafor");
     await openRow(row(page, "Renata Okafor"));
     await expect.poll(() => itemHead(page).locator("h1").textContent()).toBe("Renata Okafor");
-    expect(await itemHead(page).locator(".meta .pill").allTextContents()).toEqual(["Witness", "Resolved"]);
+    await expect.poll(() => itemHead(page).locator(".meta .pill").allTextContents()).toEqual(["Witness", "Resolved"]);
     await view(page).locator(".link-row", { hasText: "Open" }).first().click();
     await expect.poll(() => activeTab(page)).toBe("Renata Okafor");
     await page.close();
@@ -346,7 +346,7 @@ describe("affidavits", () => {
   test("the list, review states and their actions, the signed statement", async () => {
     const page = await open("affidavits");
     await expect.poll(() => status(page)).toBe("3 statements");
-    expect(await cells(page, 3)).toEqual(["Draft", "Awaiting attorney review", "Signed"]);
+    await expect.poll(() => cells(page, 3)).toEqual(["Draft", "Awaiting attorney review", "Signed"]);
     await shot(page, "affidavits");
     await row(page, "Karim Haddad").click({ button: "right" });
     await expect.poll(() => menuItems(page)).toEqual(["Open↵", "Open in New WindowCtrl+↵", "Quick LookSpace", "Open Witness"]);
@@ -358,7 +358,7 @@ describe("affidavits", () => {
     await expect.poll(() => row(page, "Lena Marsh").textContent()).toContain("Under review");
     await inspector(page).getByRole("button", { name: "Return" }).click();
     await expect.poll(() => sheet(page).getAttribute("aria-label")).toBe("Return Declaration of Lena Marsh on the account");
-    expect(await sheet(page).getByRole("button", { name: "Return to Witness" }).isDisabled()).toBe(true);
+    await expect.poll(() => sheet(page).getByRole("button", { name: "Return to Witness" }).isDisabled()).toBe(true);
     await sheet(page).locator("textarea").fill("  Please add the invoice dates.  ");
     await shot(page, "affidavit-return");
     await sheet(page).getByRole("button", { name: "Return to Witness" }).click();
@@ -371,8 +371,8 @@ describe("affidavits", () => {
 
     await openRow(row(page, "Renata Okafor"));
     await expect.poll(() => view(page).locator(".people-signature .signed").textContent()).toBe("/s/ Renata Okafor");
-    expect(await view(page).locator(".people-page li").count()).toBe(4);
-    expect(await view(page).getByRole("button", { name: /Start Review|Return|Accept/ }).count()).toBe(0);
+    await expect.poll(() => view(page).locator(".people-page li").count()).toBe(4);
+    await expect.poll(() => view(page).getByRole("button", { name: /Start Review|Return|Accept/ }).count()).toBe(0);
     await expect.poll(() => view(page).locator(".kv").textContent()).toContain("9f2c…d3f5");
     await shot(page, "affidavit-signed");
     await page.close();

@@ -19,7 +19,7 @@ describe("the preferences window", () => {
       .poll(() => page.getByRole("toolbar", { name: "Settings" }).getByRole("button").allTextContents())
       .toEqual(["General", "Account", "Security", "Devices", "Firm", "Files", "AI", "Connections"]);
     await expect.poll(() => page.title()).toBe("General");
-    expect(await row(page, "Server").textContent()).toContain("Sample case");
+    await expect.poll(() => row(page, "Server").textContent()).toContain("Sample case");
 
     const expectations: Readonly<Record<string, string>> = {
       Account: "/s/ Dana Whitlock",
@@ -47,9 +47,9 @@ describe("the preferences window", () => {
     const save = page.getByRole("button", { name: "Save", exact: true });
     await expect.poll(() => save.isDisabled()).toBe(true);
     await row(page, "Telephone").locator("input").fill("(555) 010-7777");
-    expect(await page.getByLabel("Signature preview").textContent()).toContain("Telephone: (555) 010-7777");
+    await expect.poll(() => page.getByLabel("Signature preview").textContent()).toContain("Telephone: (555) 010-7777");
     await row(page, "Bar number").locator("input").fill("");
-    expect(await page.getByLabel("Signature preview").textContent()).not.toContain("#54210");
+    await expect.poll(() => page.getByLabel("Signature preview").textContent()).not.toContain("#54210");
     await save.click();
     await expect.poll(() => toasts(page)).toContain("Saved signature details");
     await expect.poll(() => save.isDisabled()).toBe(true);
@@ -67,9 +67,9 @@ describe("the preferences window", () => {
     await sheet.getByLabel("Name").fill("Lee Ortiz");
     await sheet.getByLabel("Email").fill("lee@hollisbrandt");
     const send = sheet.getByRole("button", { name: "Send invitation" });
-    expect(await send.isDisabled()).toBe(true);
+    await expect.poll(() => send.isDisabled()).toBe(true);
     await sheet.getByLabel("Email").fill("lee@hollisbrandt.example");
-    expect(await sheet.textContent()).toContain("Attorney seat · $495/month");
+    await expect.poll(() => sheet.textContent()).toContain("Attorney seat · $495/month");
     await send.click();
     await expect.poll(() => page.getByRole("grid", { name: "People" }).textContent()).toContain("Invited");
     await expect.poll(() => row(page, "Attorney seats").locator(".mono").textContent()).toBe("3 × $495 = $1,485");
@@ -86,7 +86,7 @@ describe("the preferences window", () => {
     await page.screenshot({ path: screenshotPath("prefs-firm-after") });
     await walls.getByText("Worked for the buyer.").click();
     await page.getByRole("button", { name: "Lift…" }).click();
-    expect(await page.getByRole("dialog").textContent()).toContain("Lift the wall on Ruth Calloway?");
+    await expect.poll(() => page.getByRole("dialog").textContent()).toContain("Lift the wall on Ruth Calloway?");
     await page.getByRole("dialog").getByRole("button", { name: "Lift", exact: true }).click();
     await expect.poll(() => toasts(page)).toContain("Lifted an ethical wall");
     await expect.poll(() => walls.textContent()).not.toContain("Attorneys’ eyes only");
@@ -100,7 +100,7 @@ describe("the preferences window", () => {
     await expect.poll(() => locations.first().isDisabled()).toBe(false);
     await page.getByRole("switch", { name: "Keep files on the firm drive" }).click();
     await expect.poll(() => locations.first().isDisabled()).toBe(true);
-    expect(await page.locator(".prefs-row select").isDisabled()).toBe(false);
+    await expect.poll(() => page.locator(".prefs-row select").isDisabled()).toBe(false);
     await page.getByRole("switch", { name: "Keep files on the firm drive" }).click();
     await expect.poll(() => locations.first().isDisabled()).toBe(false);
     await page.close();

@@ -25,16 +25,16 @@ describe("reports on the sample case", () => {
   test("a 7-column report is portrait, an 8-column one landscape with its header repeated on every page", async () => {
     const page = await openPage(browser(), item("report", "privilege-log"), { width: 1180, height: 820 });
     await expect.poll(() => pages(page).count()).toBeGreaterThan(0);
-    expect(await page.locator(".reports-desk").getAttribute("data-orientation")).toBe("portrait");
+    await expect.poll(() => page.locator(".reports-desk").getAttribute("data-orientation")).toBe("portrait");
     expect(await pages(page).first().evaluate((el) => [el.clientWidth, el.clientHeight])).toEqual([816, 1056]);
-    expect(await page.locator(".toolbar .pill").first().textContent()).toBe("Work product");
+    await expect.poll(() => page.locator(".toolbar .pill").first().textContent()).toBe("Work product");
     // the print layer takes over the printout only while this report prints
-    expect(await page.locator(".reports-print style").count()).toBe(0);
+    await expect.poll(() => page.locator(".reports-print style").count()).toBe(0);
     await shoot(page, "privilege-log");
 
     await page.goto(item("report", "collection-status"));
     await expect.poll(() => pages(page).count()).toBeGreaterThan(1);
-    expect(await page.locator(".reports-desk").getAttribute("data-orientation")).toBe("landscape");
+    await expect.poll(() => page.locator(".reports-desk").getAttribute("data-orientation")).toBe("landscape");
     expect(await pages(page).first().evaluate((el) => [el.clientWidth, el.clientHeight])).toEqual([1056, 816]);
     const printed = async () => {
       await page.emulateMedia({ media: "print" });
@@ -56,8 +56,8 @@ describe("reports on the sample case", () => {
     expect(await printed()).toEqual(plain);
     const count = await pages(page).count();
     for (let p = 0; p < count; p++) {
-      expect(await pages(page).nth(p).locator("thead th").first().textContent()).toBe("Evidence ID");
-      expect(await pages(page).nth(p).locator(".reports-running.foot").textContent()).toBe(`Discovery collection statusPage ${p + 1} of ${count}`);
+      await expect.poll(() => pages(page).nth(p).locator("thead th").first().textContent()).toBe("Evidence ID");
+      await expect.poll(() => pages(page).nth(p).locator(".reports-running.foot").textContent()).toBe(`Discovery collection statusPage ${p + 1} of ${count}`);
     }
     // nothing spills below a page's bottom margin
     for (let p = 0; p < count; p++) {
@@ -67,11 +67,11 @@ describe("reports on the sample case", () => {
     await shoot(page, "collection-status");
 
     await page.getByRole("button", { name: "Zoom Out" }).click();
-    expect(await page.getByLabel("Zoom", { exact: true }).textContent()).toBe("90%");
+    await expect.poll(() => page.getByLabel("Zoom", { exact: true }).textContent()).toBe("90%");
     for (let i = 0; i < 4; i++) await page.getByRole("button", { name: "Zoom Out" }).click();
-    expect(await page.getByLabel("Zoom", { exact: true }).textContent()).toBe("50%");
-    expect(await page.getByRole("button", { name: "Zoom Out" }).isDisabled()).toBe(true);
-    expect(await page.getByRole("button", { name: "Excel" }).count()).toBe(0);
+    await expect.poll(() => page.getByLabel("Zoom", { exact: true }).textContent()).toBe("50%");
+    await expect.poll(() => page.getByRole("button", { name: "Zoom Out" }).isDisabled()).toBe(true);
+    await expect.poll(() => page.getByRole("button", { name: "Excel" }).count()).toBe(0);
 
     const [csv] = await Promise.all([page.waitForEvent("download"), page.getByRole("button", { name: "CSV", exact: true }).click()]);
     expect(csv.suggestedFilename()).toBe("meridian-supply-v.-castellan-foods-collection-status.csv");
@@ -146,7 +146,7 @@ describe("every report the sample case answers", () => {
       await shoot(report, slug);
     }
     expect(reportBySlug("production-log")!.workProduct).toBe(false);
-    expect(await report.locator(".toolbar .pill").first().textContent()).toBe("Producible");
+    await expect.poll(() => report.locator(".toolbar .pill").first().textContent()).toBe("Producible");
     await report.close();
     await page.close();
   });
@@ -165,10 +165,10 @@ describe("the audit log of the sample case", () => {
     await shoot(page, "audit");
 
     const person = page.locator(".reports-filters select").first();
-    expect(await person.locator("option").allTextContents()).toEqual(["Everyone", "Dana Whitlock", "Priya Nand", "Brivan QOR AI"]);
+    await expect.poll(() => person.locator("option").allTextContents()).toEqual(["Everyone", "Dana Whitlock", "Priya Nand", "Brivan QOR AI"]);
     await person.selectOption("ai");
     await expect.poll(() => count(page)).toBeLessThan(43);
-    expect(await rows(page).locator(".pill.violet").count()).toBe(await count(page));
+    await expect.poll(() => rows(page).locator(".pill.violet").count()).toBe(await count(page));
     await page.getByRole("button", { name: "Clear" }).click();
     await expect.poll(() => count(page)).toBe(43);
 
@@ -205,7 +205,7 @@ describe("reading in a pleading on the sample case", () => {
     await shoot(page, "readin-choose");
     await page.keyboard.press("Enter");
     await expect.poll(() => dialog.locator(".nc-reading").count()).toBe(1);
-    expect(await dialog.locator(".sheet-title").textContent()).toContain(first.slice(0, 10));
+    await expect.poll(() => dialog.locator(".sheet-title").textContent()).toContain(first.slice(0, 10));
     await page.clock.runFor(20_000);
     await expect.poll(() => dialog.locator(".nc-para").count()).toBe(68);
     await shoot(page, "readin-reading");

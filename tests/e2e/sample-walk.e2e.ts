@@ -84,7 +84,7 @@ async function walkCaseWindow(page: Page, scheme: Scheme): Promise<Figures> {
   };
   await page.goto(url("view=case&matter=meridian"));
   await expect.poll(() => activeTab(page)).toBe("Overview");
-  expect(await page.locator(".statusbar").textContent()).toContain("Sample case");
+  await expect.poll(() => page.locator(".statusbar").textContent()).toContain("Sample case");
 
   for (const [group, label, line] of sections) {
     await openSection(page, group, label);
@@ -189,10 +189,10 @@ describe("the sample case, section by section", () => {
       await panel.getByRole("textbox").fill("What did Castellan say about payment?");
       await panel.getByRole("button", { name: "Ask" }).click();
       await expect.poll(() => panel.locator(".ai-turn").count(), { timeout: deadlines.working }).toBe(1);
-      expect(await panel.locator(".ai-seg").count()).toBeGreaterThan(0);
+      await expect.poll(() => panel.locator(".ai-seg").count()).toBeGreaterThan(0);
       await page.screenshot({ path: screenshotPath(`sample-walk-${scheme}-assistant`) });
       await panel.getByRole("tab", { name: "Agents" }).click();
-      expect(await panel.locator(".ai-agent").count()).toBe(agentNames.length);
+      await expect.poll(() => panel.locator(".ai-agent").count()).toBe(agentNames.length);
       await page.screenshot({ path: screenshotPath(`sample-walk-${scheme}-assistant-agents`) });
 
       // a report of one table lists one row per record of its section; one the sample has no tables for

@@ -73,8 +73,8 @@ describe("time on the sample case", () => {
     const head = view(page).locator(".item-head");
     await expect.poll(() => head.locator("h1").textContent()).toBe("Reviewed QA correspondence on the out-of-tolerance batch");
     await shot(page, "entry-item");
-    expect(await head.locator(".pill").allTextContents()).toEqual(["Captured", "1:30 · 1.5 h", "$675.00"]);
-    expect(await view(page).getByRole("button", { name: "Open in New Window" }).count()).toBe(1);
+    await expect.poll(() => head.locator(".pill").allTextContents()).toEqual(["Captured", "1:30 · 1.5 h", "$675.00"]);
+    await expect.poll(() => view(page).getByRole("button", { name: "Open in New Window" }).count()).toBe(1);
 
     await page.locator('.tabstrip [role="tab"]', { hasText: "Time" }).click();
     const captured = row(page, "Worked on Count I");
@@ -93,7 +93,7 @@ describe("time on the sample case", () => {
     const hours = sheet(page).getByPlaceholder("1.5");
     await hours.fill("1,5");
     await expect.poll(() => sheet(page).getByRole("alert").textContent()).toBe("Type the hours as a plain number, such as 1.5.");
-    expect(await sheet(page).getByRole("button", { name: "Add" }).isDisabled()).toBe(true);
+    await expect.poll(() => sheet(page).getByRole("button", { name: "Add" }).isDisabled()).toBe(true);
     await shot(page, "entry-sheet-refused");
     await hours.fill("0.5");
     await sheet(page).getByRole("button", { name: "Add" }).click();
