@@ -374,6 +374,10 @@ describe("moving through a grid keeps its inspector", () => {
     label: string;
     /** The headings of the inspector for the first rows, in the grid's first order. */
     headings: string[];
+    /** The section, and the button of its view, when the grid is not a section's first view. */
+    section?: { label: string; viewButton: string };
+    /** The headings shown busy while the next row loads: every one but the last unless given. */
+    busy?: string[];
   }
   const cases: InspectorCase[] = [
     { group: "Proof", label: "Evidence", headings: ["Supply Agreement, executed", "Amendment No. 1 to the Supply Agreement", "Certificate of analysis, lot 22"] },
@@ -383,11 +387,20 @@ describe("moving through a grid keeps its inspector", () => {
     { group: "Proof", label: "Witnesses", headings: ["Chidi Abara", "Tobias Castellan", "Simone Delacroix"] },
     { group: "Proof", label: "People", headings: ["Ada Quinlan", "Alder Cold Storage", "Alder Valley Quality Lab"] },
     { group: "Proof", label: "Affidavits", headings: ["Declaration of Karim Haddad on the delivery of lot 22", "Declaration of Lena Marsh on the account"] },
+    // an element's details come with its count's, so only the move to the next count loads
+    {
+      group: "Case",
+      label: "All elements",
+      section: { label: "Counts", viewButton: "All elements" },
+      headings: ["Existence of a contract", "Plaintiff's performance", "Breach", "Damages", "Account rendered"],
+      busy: ["Damages"],
+    },
   ];
 
-  test.each(cases)("$label: Down changes the texts of the same panel, which is busy and takes no press while the next row loads", async ({ group, label, headings }) => {
+  test.each(cases)("$label: Down changes the texts of the same panel, which is busy and takes no press while the next row loads", async ({ group, label, headings, section, busy: loading = headings.slice(0, -1) }) => {
     const page = await openPage(browser(), at("view=case&matter=meridian"));
-    await openSection(page, group, label);
+    await openSection(page, group, section?.label ?? label);
+    if (section) await view(page).getByRole("button", { name: section.viewButton }).click();
     const grid = view(page).getByRole("grid", { name: label });
     await expect.poll(() => rows(page).count()).toBeGreaterThan(headings.length);
     await grid.focus();
@@ -426,7 +439,7 @@ describe("moving through a grid keeps its inspector", () => {
     expect(states.filter((s) => !s.kept)).toEqual([]);
     // while a row loads, the panel shows the row before it, busy; once loaded, the row's own details
     const busy = states.filter((s) => s.busy === "true");
-    expect(new Set(busy.map((s) => s.heading))).toEqual(new Set(headings.slice(0, -1)));
+    expect(new Set(busy.map((s) => s.heading))).toEqual(new Set(loading));
     expect(new Set(busy.map((s) => s.presses))).toEqual(new Set(["none"]));
     expect(states.filter((s) => s.busy === null).map((s) => s.presses)).not.toContain("none");
     expect(states.at(-1)).toEqual({ busy: null, heading: headings.at(-1), presses: "auto", kept: true });

@@ -162,23 +162,32 @@ export function CountsSection({ ctx }: ListViewProps) {
   );
 }
 
-/** The inspector of an element: its detail and gaps as its count's detail gives them. */
+/**
+ * The inspector of an element: its detail and gaps as its count's detail gives them. Moving to an
+ * element of another count keeps the element shown before, busy, until that count's detail comes, as
+ * every other inspector keeps its record; the panel is not dropped and made again between counts.
+ */
 function ElementInspector({ ctx, element, assess, onAssess }: { ctx: ViewContext; element: ElementView; assess: boolean; onAssess: () => void }) {
   const actions = useClaimsActions(ctx.matterId);
   const count = useQuery(claimsQueries.count(ctx.matterId, String(element.countNumber)));
   const detail = count.data?.number === element.countNumber ? count.data : undefined;
-  const full = detail?.elements.find((e) => e.id === element.id);
-  if (!detail || !full) return <EmptyInspector />;
+  const found = detail?.elements.find((e) => e.id === element.id);
+  const current = detail && found ? { detail, full: found } : null;
+  const [last, setLast] = useState(current);
+  if (current && (current.detail !== last?.detail || current.full !== last.full)) setLast(current);
+  const shown = current ?? (count.isPlaceholderData ? last : null);
+  if (!shown) return <EmptyInspector />;
+  const { full } = shown;
   const ref = elementRef(full.countNumber, full.ordinal);
   const setStatus = (status: ElementStatus) =>
     void actions.updateElement(full, { status }, countTexts.setElementStatus(ref, elementStatusLabels[status].label));
   return (
-    <Inspector>
+    <Inspector busy={current === null}>
       <ElementPanel
         ctx={ctx}
         element={full}
-        gaps={detail.gaps.filter((g) => g.elementId === full.id)}
-        witnesses={detail.witnesses.filter((w) => w.elementIds.includes(full.id))}
+        gaps={shown.detail.gaps.filter((g) => g.elementId === full.id)}
+        witnesses={shown.detail.witnesses.filter((w) => w.elementIds.includes(full.id))}
         onAssess={assess ? onAssess : undefined}
         onStatus={assess ? setStatus : undefined}
       />
