@@ -1,5 +1,6 @@
 import { afterAll, beforeAll, describe, expect, inject, test } from "vitest";
 import { execFileSync } from "node:child_process";
+import { listenForFocus, type FocusListener } from "./support/focusListener";
 import { pageActions } from "./support/pages";
 import { newSession, waitFor, type Session } from "./webdriver";
 
@@ -50,6 +51,18 @@ describe("the keyboard in the case window's dialogs", () => {
     for (const stop of ["button All Cases", "button Cancel", "button Open", "combobox Filter cases"]) await step("Tab", stop);
     for (const stop of ["button Open", "button Cancel", "button All Cases", "combobox Filter cases"]) await step("shift+Tab", stop);
     await step("Escape", "button Switch case");
+  });
+
+  test("the palette's field tells the accessibility bus that it has the focus, as a screen reader checks before it follows the focus into a field", async () => {
+    const listener: FocusListener = await listenForFocus();
+    try {
+      press("ctrl+k");
+      const field = await waitFor(async () => listener.heard.find((f) => f.inPage && f.role === "combo box" && f.name === "Search this case"), "the palette's field");
+      await step("Escape", "button Switch case");
+      expect(field.focused).toBe(true);
+    } finally {
+      listener.stop();
+    }
   });
 
   test("the quick look takes the focus from the grid, goes round its controls and gives the focus back", async () => {

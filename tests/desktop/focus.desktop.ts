@@ -2,8 +2,9 @@ import { afterAll, beforeAll, describe, expect, inject, test } from "vitest";
 import { execFileSync, spawn, spawnSync, type ChildProcess } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { join, resolve } from "node:path";
+import { join } from "node:path";
 import { deadlines, waitFor as waitUntil } from "../deadlines";
+import { listenForFocus, type Focused } from "./support/focusListener";
 import { pageActions } from "./support/pages";
 import { newSession, waitFor, type Session } from "./webdriver";
 
@@ -16,20 +17,12 @@ const xdotool = (...args: string[]) => execFileSync("xdotool", args, { encoding:
 /** The windows on the display that are shown (a menu that opens is one more). */
 const shownWindows = () => spawnSync("xdotool", ["search", "--onlyvisible", "--name", ""], { encoding: "utf8" }).stdout.split("\n").filter(Boolean);
 
-interface Focused {
-  role: string;
-  name: string;
-  inPage: boolean;
-  pid: number;
-}
-
 describe("the program as a person starts it", () => {
-  let listener: ChildProcess;
+  let stopListening: (() => void) | undefined;
   let program: ChildProcess;
   let home: string;
-  let listening = false;
   let ended = false;
-  const heard: Focused[] = [];
+  let heard: Focused[] = [];
   const focusedSince = (mark: number) => heard.slice(mark);
   /** Whether `pid` is the program's process or one it started: its pages live in web processes of their own. */
   const ofProgram = (pid: number) => {
@@ -51,22 +44,8 @@ describe("the program as a person starts it", () => {
   };
 
   beforeAll(async () => {
-    const seconds = String(Math.ceil(deadlines.walkTest / 1000));
-    listener = spawn("/usr/bin/python3", [resolve(import.meta.dirname, "support/focus_events.py"), seconds, "com.brivan.qor.desktop"], { stdio: ["ignore", "pipe", "inherit"] });
-    let said = "";
-    listener.stdout?.on("data", (chunk: Buffer) => {
-      const lines = (said + chunk.toString()).split("\n");
-      said = lines.pop() ?? "";
-      for (const line of lines) {
-        if (line === "ready") listening = true;
-        else {
-          // only the program this file started: another file's may still be closing
-          const focused = JSON.parse(line) as Focused;
-          if (ofProgram(focused.pid)) heard.push(focused);
-        }
-      }
-    });
-    await waitFor(async () => listening || undefined, "the focus listener");
+    // only the program this file started: another file's may still be closing
+    ({ heard, stop: stopListening } = await listenForFocus(ofProgram));
     home = mkdtempSync(join(tmpdir(), "hv-focus-home-"));
     program = spawn(inject("programPath"), [], {
       env: { ...process.env, HOME: home, XDG_DATA_HOME: join(home, "data"), XDG_CACHE_HOME: join(home, "cache"), MESA_SHADER_CACHE_DISABLE: "true" },
@@ -85,7 +64,7 @@ describe("the program as a person starts it", () => {
   });
 
   afterAll(async () => {
-    listener?.kill();
+    stopListening?.();
     program?.kill();
     if (program) await waitFor(async () => ended || undefined, "the program to end");
     // Its web process may still be writing its caches into the home for a moment.

@@ -239,27 +239,46 @@ const pickers: Picker[] = [
 ];
 
 describe("a picker's field tells its highlight", () => {
-  test.each(pickers)("in $name, Down moves the field's aria-activedescendant to the highlighted option", async ({ open, dialog: dialogOf }) => {
+  // The field points at the highlighted option only once the keys move the highlight, and not again
+  // until they move it after the text changes: while it points at an option, the desktop's web engine
+  // tells a screen reader that the option has the focus, not the field.
+  test.each(pickers)("in $name, the field keeps the focus until Down moves its aria-activedescendant to the highlighted option", async ({ open, dialog: dialogOf }) => {
     const page = await caseWindow();
     await open(page);
     const dialog = dialogOf(page);
     const field = dialog.getByRole("combobox");
     await expect.poll(() => holdsFocus(field)).toBe(true);
     await expect.poll(() => dialog.getByRole("option").count()).toBeGreaterThan(1);
+    const highlighted = () => dialog.locator('[role="option"][aria-selected="true"]').allTextContents();
     // the option the field points at, which must be the one highlighted
     const pointedAt = () =>
       field.evaluate((input) => {
-        const option = document.getElementById(input.getAttribute("aria-activedescendant") ?? "");
-        const highlighted = input.closest('[role="dialog"]')!.querySelectorAll('[role="option"][aria-selected="true"]');
-        return option?.getAttribute("role") === "option" && highlighted.length === 1 && highlighted[0] === option ? option.textContent : null;
+        const id = input.getAttribute("aria-activedescendant");
+        if (id === null) return null;
+        const option = document.getElementById(id);
+        const shown = input.closest('[role="dialog"]')!.querySelectorAll('[role="option"][aria-selected="true"]');
+        return option?.getAttribute("role") === "option" && shown.length === 1 && shown[0] === option ? option.textContent : `not the highlight: ${id}`;
       });
     expect([await field.getAttribute("aria-expanded"), await field.getAttribute("aria-controls")]).toEqual(["true", await dialog.getByRole("listbox").getAttribute("id")]);
-    const first = await pointedAt();
-    expect(first).not.toBeNull();
+    const [first] = await highlighted();
+    expect(first).toBeDefined();
+    expect(await pointedAt()).toBeNull();
     await page.keyboard.press("ArrowDown");
-    await expect.poll(pointedAt).not.toBe(first);
-    expect(await pointedAt()).not.toBeNull();
+    await expect.poll(pointedAt).not.toBeNull();
+    const second = await pointedAt();
+    expect([second === first, await highlighted()]).toEqual([false, [second]]);
+    await page.keyboard.press("ArrowUp");
+    await expect.poll(pointedAt).toBe(first);
+    // typing gives the highlight back to the first option and the focus back to the field
+    await page.keyboard.press("ArrowDown");
+    await expect.poll(pointedAt).toBe(second);
+    await page.keyboard.type("e");
+    await page.keyboard.press("Backspace");
+    await expect.poll(highlighted).toEqual([first]);
+    expect(await pointedAt()).toBeNull();
     // with nothing found the list is no listbox, and the field points at nothing
+    await page.keyboard.press("ArrowDown");
+    await expect.poll(pointedAt).not.toBeNull();
     await page.keyboard.type("zzzz");
     await expect.poll(() => dialog.getByRole("option").count()).toBe(0);
     expect([await field.getAttribute("aria-expanded"), await field.getAttribute("aria-activedescendant")]).toEqual(["false", null]);

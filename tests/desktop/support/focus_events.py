@@ -4,7 +4,9 @@
 Usage: focus_events.py SECONDS APPLICATION  Prints "ready" once it listens, then a JSON line for each
 object of the application (its accessible name, as the program names itself) that takes the focus:
 {"role": the role's name, "name": the object's name, "inPage": whether a web document holds it, "pid":
-the process it is in}. Every instance of the program has that name: the pid tells them apart.
+the process it is in, "focused": whether it says it is focused as the event is read, which a screen
+reader checks before it follows the event}. Every instance of the program has that name: the pid tells
+them apart.
 It quits after SECONDS.
 """
 import json
@@ -33,7 +35,8 @@ def on_focus(event):
         source = event.source
         if source.get_application().get_name() != application:
             return
-        line = {"role": source.get_role_name(), "name": source.get_name(), "inPage": in_page(source), "pid": source.get_process_id()}
+        line = {"role": source.get_role_name(), "name": source.get_name(), "inPage": in_page(source), "pid": source.get_process_id(),
+                "focused": source.get_state_set().contains(Atspi.StateType.FOCUSED)}
     except GLib.Error:
         return  # gone before it could be read
     print(json.dumps(line), flush=True)

@@ -11,7 +11,7 @@ import { Checkbox } from "../../shell/kit/fields";
 import { formatIsoDay, matchesFilter } from "../../shell/kit/format";
 import { scrimPress, useModalFocus } from "../../shell/kit/focusTrap";
 import { itemId } from "../../shell/kit/itemIds";
-import { comboboxFor, listboxWhile } from "../../shell/kit/listbox";
+import { comboboxFor, listboxWhile, useHighlight } from "../../shell/kit/listbox";
 import { Pill } from "../../shell/kit/bars";
 import { evidenceKeys } from "../../shell/queryKeys";
 import { sentPercent, streamReading, uploadPleading } from "../../shell/newcase/calls";
@@ -167,7 +167,7 @@ export function ReadInDialog({ ctx, initial, canUpload, onClose }: ReadInDialogP
 function PleadingPicker({ matterId, canChooseFile, pick, pickFile: chosen, cancel }: { matterId: string; canChooseFile: boolean; pick: (row: EvidenceRow) => void; pickFile: (file: string) => void; cancel: () => void }) {
   const evidence = useQuery(reportsQueries.evidenceRows(matterId));
   const [filter, setFilter] = useState("");
-  const [at, setAt] = useState(0);
+  const { at, steered, steer, restart } = useHighlight();
   const rows = (evidence.data?.items ?? []).filter((r) => isPleadingFileType(r.mimeType) && matchesFilter(filter, r.code, r.title));
   const current = Math.min(at, Math.max(0, rows.length - 1));
   const list = useId();
@@ -179,12 +179,15 @@ function PleadingPicker({ matterId, canChooseFile, pick, pickFile: chosen, cance
           autoFocus
           value={filter}
           placeholder={t.filter}
-          {...comboboxFor(list, rows[current] && itemId(list, rows[current].id))}
-          onChange={(e) => setFilter(e.target.value)}
+          {...comboboxFor(list, rows.length > 0, steered && rows[current] ? itemId(list, rows[current].id) : undefined)}
+          onChange={(e) => {
+            setFilter(e.target.value);
+            restart();
+          }}
           onKeyDown={(e) => {
             if (e.key === "ArrowDown" || e.key === "ArrowUp") {
               e.preventDefault();
-              setAt(Math.max(0, Math.min(rows.length - 1, current + (e.key === "ArrowDown" ? 1 : -1))));
+              steer(Math.max(0, Math.min(rows.length - 1, current + (e.key === "ArrowDown" ? 1 : -1))));
             } else if (e.key === "Enter" && rows[current]) pick(rows[current]);
           }}
         />

@@ -6,7 +6,7 @@ import { Pill } from "../kit/bars";
 import { roleLabels } from "../kit/labels";
 import { scrimPress, useModalFocus } from "../kit/focusTrap";
 import { itemId } from "../kit/itemIds";
-import { comboboxFor, listboxWhile } from "../kit/listbox";
+import { comboboxFor, listboxWhile, useHighlight } from "../kit/listbox";
 import { pickKeys } from "./pickKeys";
 import { switcherRows } from "./switcher";
 import { switcherTexts as t } from "./texts";
@@ -23,7 +23,7 @@ interface Props {
 /** The title bar's "Switch case": another matter, or the case list. */
 export function CaseSwitcher({ matters, currentId, close, open, allCases }: Props) {
   const [filter, setFilter] = useState("");
-  const [at, setAt] = useState(0);
+  const { at, steered, point, steer, restart } = useHighlight();
   const box = useRef<HTMLDivElement>(null);
   useModalFocus(box);
   const list = useId();
@@ -48,17 +48,17 @@ export function CaseSwitcher({ matters, currentId, close, open, allCases }: Prop
             placeholder={t.filter}
             aria-label={t.filter}
             spellCheck={false}
-            {...comboboxFor(list, highlighted && itemId(list, highlighted.id))}
+            {...comboboxFor(list, rows.length > 0, steered && highlighted ? itemId(list, highlighted.id) : undefined)}
             onChange={(e) => {
               setFilter(e.target.value);
-              setAt(0);
+              restart();
             }}
-            onKeyDown={(e) => pickKeys(e, { at, count: rows.length, setAt, choose, close })}
+            onKeyDown={(e) => pickKeys(e, { at, count: rows.length, setAt: steer, choose, close })}
           />
         </div>
         <div id={list} className="case-list" {...listboxWhile(rows.length > 0, t.title)}>
           {rows.map((m, i) => (
-            <div key={m.id} id={itemId(list, m.id)} role="option" aria-selected={i === at} className={i === at ? "pick-row on" : "pick-row"} onMouseEnter={() => setAt(i)} onClick={() => choose(i)}>
+            <div key={m.id} id={itemId(list, m.id)} role="option" aria-selected={i === at} className={i === at ? "pick-row on" : "pick-row"} onMouseEnter={() => point(i)} onClick={() => choose(i)}>
               <span className="check">{m.id === currentId && <Check className="i" aria-label="Current case" />}</span>
               <span className="grow">
                 <span className="name">

@@ -8,7 +8,7 @@ import { pickKeys } from "./pickKeys";
 import type { Section } from "./sections";
 import { scrimPress, useModalFocus } from "../kit/focusTrap";
 import { itemId } from "../kit/itemIds";
-import { comboboxFor, listboxWhile } from "../kit/listbox";
+import { comboboxFor, listboxWhile, useHighlight } from "../kit/listbox";
 import { paletteTexts as t } from "./texts";
 
 interface Props {
@@ -26,7 +26,7 @@ const keyOf = (r: PaletteResult) => `${r.kind}-${r.kind === "section" ? r.sectio
 /** "edit.find": go to a section, an evidence item or another case. */
 export function SearchPalette({ sections, evidence, matters, matterId, close, choose }: Props) {
   const [text, setText] = useState("");
-  const [at, setAt] = useState(0);
+  const { at, steered, point, steer, restart } = useHighlight();
   const box = useRef<HTMLDivElement>(null);
   useModalFocus(box);
   const list = useId();
@@ -52,12 +52,12 @@ export function SearchPalette({ sections, evidence, matters, matterId, close, ch
             placeholder={t.placeholder}
             spellCheck={false}
             aria-label={t.title}
-            {...comboboxFor(list, highlighted && itemId(list, keyOf(highlighted)))}
+            {...comboboxFor(list, results.length > 0, steered && highlighted ? itemId(list, keyOf(highlighted)) : undefined)}
             onChange={(e) => {
               setText(e.target.value);
-              setAt(0);
+              restart();
             }}
-            onKeyDown={(e) => pickKeys(e, { at, count: results.length, setAt, choose: pick, close })}
+            onKeyDown={(e) => pickKeys(e, { at, count: results.length, setAt: steer, choose: pick, close })}
           />
         </div>
         <div id={list} className="results" {...listboxWhile(results.length > 0, t.title)}>
@@ -74,7 +74,7 @@ export function SearchPalette({ sections, evidence, matters, matterId, close, ch
                     role="option"
                     aria-selected={i === at}
                     className={i === at ? "row on" : "row"}
-                    onMouseEnter={() => setAt(i)}
+                    onMouseEnter={() => point(i)}
                     onClick={() => pick(i)}
                   >
                     <Icon className="i" aria-hidden />
