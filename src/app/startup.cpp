@@ -58,6 +58,9 @@ AppConfig build_config_on_large_stack() {
   return std::move(*job.config);
 }
 
+// The longest the end waits for the session: a refresh with a reachable service takes well under it.
+constexpr std::chrono::seconds session_settle_wait{5};
+
 }  // namespace
 
 std::expected<void, std::string> setup_app(App& app, const AppConfig& config) {
@@ -73,8 +76,14 @@ std::expected<void, std::string> setup_app(App& app, const AppConfig& config) {
   return {};
 }
 
-void on_run_event(RunEvent event) {
-  if (event == RunEvent::exit) clear_app_temp_dir();
+void on_run_event(AuthState& auth, RunEvent event) {
+  if (event != RunEvent::exit) return;
+  // The process ends without waiting for its tasks. A refresh the service has answered with a new
+  // refresh token, cut off before the keychain holds it, would leave the old one there, which the
+  // service no longer takes: the next start would be signed out. A sign-out cut off would leave its
+  // token behind.
+  (void)auth.settle_within(session_settle_wait);
+  clear_app_temp_dir();
 }
 
 void run(ShellBuilder& builder, DesktopServices desktop, const std::function<void(AppConfig&)>& adjust) {
@@ -93,7 +102,7 @@ void run(ShellBuilder& builder, DesktopServices desktop, const std::function<voi
       .setup = [&app, &config] { return setup_app(*app, config); },
       .window_event = [&app](WindowEvent& event) { on_window_event(*app, event); },
       .command = [&app](Call& call) { return command_dispatcher(*app, call); },
-      .run_event = on_run_event,
+      .run_event = [&auth](RunEvent event) { on_run_event(auth, event); },
       .updater = [&app, &config](std::string_view operation,
                                  Answer answer) { updater_service(*app, config, operation, std::move(answer)); },
   });

@@ -23,7 +23,8 @@ namespace hv {
 // HV_UPDATE_SELFTEST is set, then builds and installs the application menu.
 std::expected<void, std::string> setup_app(App& app, const AppConfig& config);
 
-// The event loop's callback: at exit it deletes the per-process temporary folder; nothing else.
-void on_run_event(RunEvent event);
+// The event loop's callback: at exit it lets a refresh or sign-out under way finish with the keychain
+// (for a few seconds at most), then deletes the per-process temporary folder; nothing else.
+void on_run_event(AuthState& auth, RunEvent event);
 
 }  // namespace hv

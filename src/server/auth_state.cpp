@@ -13,6 +13,11 @@ AuthState::Lock AuthState::lock() {
   return Lock(*this);
 }
 
+bool AuthState::settle_within(std::chrono::milliseconds wait) {
+  std::unique_lock guard(mutex_);
+  return turn_.wait_for(guard, wait, [&] { return serving_ == next_ticket_; });
+}
+
 void AuthState::release() {
   {
     std::lock_guard guard(mutex_);

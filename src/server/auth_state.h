@@ -53,6 +53,11 @@ class AuthState {
   // Waits for the lock and takes it. Waiters get it in the order in which they asked.
   Lock lock();
 
+  // Waits, at most `wait`, until nobody holds the lock or waits for it; true when that came. Every
+  // refresh and sign-out holds the lock until the keychain has its outcome, so the program's end uses
+  // this not to cut one off after the service has replaced the stored refresh token.
+  bool settle_within(std::chrono::milliseconds wait);
+
  private:
   void release();
 

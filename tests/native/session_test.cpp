@@ -6,6 +6,7 @@
 
 #include <future>
 
+#include "server/auth_state.h"
 #include "server/service_call.h"
 #include "service_fixture.h"
 
@@ -155,6 +156,35 @@ TEST_F(SessionTest, AnAuthorizedRequestCarriesTheSession) {
   EXPECT_EQ(request->headers[0].name, "authorization");
   EXPECT_EQ(request->headers[0].value, "Bearer " + access_token());
   EXPECT_FALSE(request->body);
+}
+
+// The program's end waits on the session: a refresh that the service has answered with a new refresh
+// token, cut off before the keychain holds it, would leave a used-up one there.
+TEST_F(SessionTest, SettlingWaitsForARefreshUnderWayToStoreItsNewToken) {
+  service.set_lifetimes({5});
+  restore_session();
+  const auto before = t.memory_keychain.secret(service.origin());
+  service.set_refresh_delay(std::chrono::milliseconds(300));
+  auto call = std::async(std::launch::async, [this] { return request("GET", "/api/v1/echo"); });
+  // The service has the second refresh: the call holds the session while it waits for the answer.
+  while (service.count(refresh_path) < 2) std::this_thread::yield();
+  EXPECT_TRUE(t.auth.settle_within(std::chrono::minutes(1)));
+  const auto after = t.memory_keychain.secret(service.origin());
+  EXPECT_NE(after, before) << "the keychain holds the token the second refresh brought";
+  EXPECT_TRUE(call.get().ok);
+  // and that token is the live one: another start restores with it
+  const Reply restored = t.dispatch("auth_restore", {{"server", service.origin()}});
+  EXPECT_EQ(restored.value, true);
+}
+
+TEST(AuthState, SettlingAnswersAtOnceWhenFreeAndGivesUpWhileTheLockIsHeld) {
+  AuthState auth;
+  EXPECT_TRUE(auth.settle_within(std::chrono::milliseconds(0)));
+  {
+    const auto held = auth.lock();
+    EXPECT_FALSE(auth.settle_within(std::chrono::milliseconds(20)));
+  }
+  EXPECT_TRUE(auth.settle_within(std::chrono::milliseconds(0)));
 }
 
 TEST(TokenResponse, ReadsTheThreeKeysAndIgnoresTheRest) {
