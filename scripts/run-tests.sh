@@ -23,6 +23,11 @@ dbus-update-activation-environment HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_CONFIG_
 source scripts/test-keyring.sh
 unlock_test_keyring
 
+# The tests' display has no graphics card: the web engine's GL compositing then runs on Mesa's software
+# GL, which at times crashed a page's web process in the GL dispatch or in its shader compiler (a window
+# gone blank mid-test). The pages are drawn without it; the program is otherwise the same.
+export WEBKIT_DISABLE_COMPOSITING_MODE=1
+
 if [[ -z "${DISPLAY:-}" ]]; then
   display=$((100 + RANDOM % 400))
   Xvfb ":$display" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
