@@ -7,6 +7,7 @@ import { backendKind } from "../../shell/backendChoice";
 import { pickFile } from "../../shell/commands";
 import { isDesktop } from "../../shell/desktop";
 import type { ReadInDialogProps } from "../../shell/frame/frameParts";
+import { stepHighlight } from "../../shell/frame/palette";
 import { Checkbox } from "../../shell/kit/fields";
 import { formatIsoDay, matchesFilter } from "../../shell/kit/format";
 import { scrimPress, useModalFocus } from "../../shell/kit/focusTrap";
@@ -179,7 +180,7 @@ function PleadingPicker({ matterId, canChooseFile, pick, pickFile: chosen, cance
           autoFocus
           value={filter}
           placeholder={t.filter}
-          {...comboboxFor(list, rows.length > 0, steered && rows[current] ? itemId(list, rows[current].id) : undefined)}
+          {...comboboxFor(list, rows.length > 0, steered, rows[current] && itemId(list, rows[current].id))}
           onChange={(e) => {
             setFilter(e.target.value);
             restart();
@@ -187,7 +188,7 @@ function PleadingPicker({ matterId, canChooseFile, pick, pickFile: chosen, cance
           onKeyDown={(e) => {
             if (e.key === "ArrowDown" || e.key === "ArrowUp") {
               e.preventDefault();
-              steer(Math.max(0, Math.min(rows.length - 1, current + (e.key === "ArrowDown" ? 1 : -1))));
+              steer(stepHighlight(current, rows.length, e.key === "ArrowDown" ? 1 : -1));
             } else if (e.key === "Enter" && rows[current]) pick(rows[current]);
           }}
         />

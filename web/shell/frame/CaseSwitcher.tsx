@@ -48,7 +48,7 @@ export function CaseSwitcher({ matters, currentId, close, open, allCases }: Prop
             placeholder={t.filter}
             aria-label={t.filter}
             spellCheck={false}
-            {...comboboxFor(list, rows.length > 0, steered && highlighted ? itemId(list, highlighted.id) : undefined)}
+            {...comboboxFor(list, rows.length > 0, steered, highlighted && itemId(list, highlighted.id))}
             onChange={(e) => {
               setFilter(e.target.value);
               restart();

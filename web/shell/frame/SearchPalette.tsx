@@ -52,7 +52,7 @@ export function SearchPalette({ sections, evidence, matters, matterId, close, ch
             placeholder={t.placeholder}
             spellCheck={false}
             aria-label={t.title}
-            {...comboboxFor(list, results.length > 0, steered && highlighted ? itemId(list, keyOf(highlighted)) : undefined)}
+            {...comboboxFor(list, results.length > 0, steered, highlighted && itemId(list, keyOf(highlighted)))}
             onChange={(e) => {
               setText(e.target.value);
               restart();
