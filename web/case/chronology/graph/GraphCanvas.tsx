@@ -1,9 +1,10 @@
 import { memo, useMemo } from "react";
 import { graphNodeKinds } from "../../../api/chronology-graph";
 import { cut } from "../shared/forms";
-import type { GraphEdgeView, GraphView } from "../shared/records";
+import type { GraphView } from "../shared/records";
 import { graphColumnLabels } from "../shared/texts";
-import { columnOf, edgeInBox, edgePath, graphBox, graphPitch, nodeInBox, visibleBox, type Box, type Layout, type View } from "./graphLayout";
+import { edgeRuns, shownEdges } from "./edgeRuns";
+import { columnOf, graphBox, graphPitch, nodeInBox, visibleBox, type Box, type Layout, type View } from "./graphLayout";
 
 // The drawing of the case graph: column headings, curves and boxes, with
 // the selected node's neighbourhood (or the filter's matches) at full
@@ -24,32 +25,13 @@ interface Props {
 
 type Shown = { box: Box };
 
-interface ShownEdge {
-  edge: GraphEdgeView;
-  /** Its place in the layout's edges, which names its path. */
-  at: number;
-  d: string;
-}
-
-/** The edges the box shows, each with its curve cut to the box: made again only when the layout or the box changes. */
-function shownEdges(layout: Layout, box: Box): ShownEdge[] {
-  return layout.edges.flatMap((edge, at) => {
-    const from = layout.positions.get(edge.from)!;
-    const to = layout.positions.get(edge.to)!;
-    return edgeInBox(from, to, box) ? [{ edge, at, d: edgePath(from, to, box) }] : [];
-  });
-}
-
 const Edges = memo(function Edges({ layout, selected, lit, box }: Pick<Props, "layout" | "selected" | "lit"> & Shown) {
   const shown = useMemo(() => shownEdges(layout, box), [layout, box]);
   return (
     <g>
-      {shown.map(({ edge, at, d }) => {
-        const dim = lit !== null && (!lit.has(edge.from) || !lit.has(edge.to));
-        const touches = selected !== null && (edge.from === selected || edge.to === selected);
-        // stroke-opacity looks as opacity does on a lone stroke, without a layer of its own for each of thousands of paths
-        return <path key={at} d={d} className={touches ? `chronology-edge ${edge.kind} lit` : `chronology-edge ${edge.kind}`} strokeOpacity={dim ? 0.12 : 0.9} />;
-      })}
+      {edgeRuns(shown, selected, lit).map(({ at, className, strokeOpacity, d }) => (
+        <path key={at} d={d} className={className} strokeOpacity={strokeOpacity} />
+      ))}
     </g>
   );
 });

@@ -49,9 +49,10 @@ export function GraphSection({ ctx }: ListViewProps) {
   const [filter, setFilter] = useState("");
   const [view, setView] = useState<View>({ x: 40, y: 40, k: 1 });
   const [size, setSize] = useState<{ w: number; h: number } | null>(null);
-  // The area size the view was last made for (null before the first fit), and whether the
+  // The area size the view was last made for (null before the first fit), which is the size the
+  // graph is drawn for, so that no curve is cut for a view about to be replaced; and whether the
   // view is still a fit: any zoom or pan of the user's makes it theirs until "Fit to Window".
-  const madeFor = useRef<{ w: number; h: number } | null>(null);
+  const [madeFor, setMadeFor] = useState<{ w: number; h: number } | null>(null);
   const automatic = useRef(true);
   const moveView = useCallback((update: SetStateAction<View>) => {
     automatic.current = false;
@@ -62,7 +63,11 @@ export function GraphSection({ ctx }: ListViewProps) {
 
   useLayoutEffect(() => {
     if (!area) return;
-    const measure = () => area.clientWidth > 0 && setSize({ w: area.clientWidth, h: area.clientHeight });
+    // the observer's first call reports the size just measured: the same size keeps its object, so nothing is cut again
+    const measure = () => {
+      const [w, h] = [area.clientWidth, area.clientHeight];
+      if (w > 0) setSize((s) => (s?.w === w && s.h === h ? s : { w, h }));
+    };
     measure();
     const observer = new ResizeObserver(measure);
     observer.observe(area);
@@ -84,12 +89,11 @@ export function GraphSection({ ctx }: ListViewProps) {
   // Data changes alone keep the view as it is.
   useLayoutEffect(() => {
     if (!size || !query.data || graph.nodes.length === 0) return;
-    const last = madeFor.current;
-    if (last && last.w === size.w && last.h === size.h) return;
-    madeFor.current = size;
-    if (!last || automatic.current) setView(fitView(size.w, size.h, layout.width, layout.height));
+    if (madeFor && madeFor.w === size.w && madeFor.h === size.h) return;
+    setMadeFor(size);
+    if (!madeFor || automatic.current) setView(fitView(size.w, size.h, layout.width, layout.height));
     else if (selectedAt) setView((v) => keepInView(v, selectedAt, size.w, size.h));
-  }, [size, query.data, graph.nodes.length, layout, selectedAt]);
+  }, [size, madeFor, query.data, graph.nodes.length, layout, selectedAt]);
 
   // The page never scrolls from the wheel over the graph, so the listener cannot be passive.
   useEffect(() => {
@@ -158,7 +162,7 @@ export function GraphSection({ ctx }: ListViewProps) {
       }}
       onKeyDown={onKey}
     >
-      <GraphCanvas graph={graph} layout={layout} view={view} selected={node ? node.id : null} lit={lit} size={size} />
+      <GraphCanvas graph={graph} layout={layout} view={view} selected={node ? node.id : null} lit={lit} size={madeFor} />
       <Legend />
     </div>
   );

@@ -1,6 +1,7 @@
 import { describe, expect, test } from "vitest";
 import type { CaseGraph } from "../../../api/chronology-graph";
 import { graphView, type GraphNodeView } from "../shared/records";
+import { edgeRuns } from "./edgeRuns";
 import { edgeInBox, edgePath, fitView, keepInView, nodeInBox, visibleBox, isDrag, layoutGraph, litNodes, nodeLinks, wheelAction, zoomAt } from "./graphLayout";
 
 const node = (id: string, kind: GraphNodeView["kind"], label = id, sublabel: string | null = null): CaseGraph["nodes"][number] => ({
@@ -161,6 +162,19 @@ describe("drawing and the view", () => {
     expect(nodeInBox({ x: 580, y: 210 }, box)).toBe(false);
     expect(edgeInBox({ x: 0, y: 0 }, { x: 870, y: 5000 }, box)).toBe(true);
     expect(edgeInBox({ x: 0, y: 0 }, { x: 290, y: 62 }, box)).toBe(false);
+  });
+
+  // Four curves in order: a supports b, a contradicts c, b supports d, c supports d.
+  const edge = (from: string, to: string, kind: "SUPPORTS" | "CONTRADICTS" = "SUPPORTS") => ({ edge: { from, to, kind, label: null }, d: `M${from} ${to}` });
+  const curves = [edge("a", "b"), edge("a", "c", "CONTRADICTS"), edge("b", "d"), edge("c", "d")];
+  const plain = "chronology-edge SUPPORTS";
+  test.each([
+    ["nothing selected or filtered: alike neighbours share a path, in order", null, null, [[0, plain, 0.9, "Ma b"], [1, "chronology-edge CONTRADICTS", 0.9, "Ma c"], [2, plain, 0.9, "Mb d Mc d"]]],
+    ["a filter that matches nothing dims them all", null, [], [[0, plain, 0.12, "Ma b"], [1, "chronology-edge CONTRADICTS", 0.12, "Ma c"], [2, plain, 0.12, "Mb d Mc d"]]],
+    ["d selected: its edges are lit, the rest dimmed", "d", ["d", "b", "c"], [[0, plain, 0.12, "Ma b"], [1, "chronology-edge CONTRADICTS", 0.12, "Ma c"], [2, `${plain} lit`, 0.9, "Mb d Mc d"]]],
+    ["b selected: a run breaks where a lit edge comes between", "b", ["b", "a", "d"], [[0, `${plain} lit`, 0.9, "Ma b"], [1, "chronology-edge CONTRADICTS", 0.12, "Ma c"], [2, `${plain} lit`, 0.9, "Mb d"], [3, plain, 0.12, "Mc d"]]],
+  ])("edges are drawn in runs: %s", (_, selected, lit, runs) => {
+    expect(edgeRuns(curves, selected, lit && new Set(lit))).toEqual(runs.map(([at, className, strokeOpacity, d]) => ({ at, className, strokeOpacity, d })));
   });
 
   test.each([
