@@ -13,9 +13,10 @@ export const listboxWhile = (hasOptions: boolean, label: string) => (hasOptions 
  * The attributes of a field that steers a list of choices while it keeps the focus: a combobox whose
  * popup is the list box `list`, expanded while the list holds options. One option is highlighted on
  * screen from the start, but the field points at it (`active`, its id) only once the keys have moved
- * the highlight (`steered`, as `useHighlight` keeps it), and no longer once the text changes: while it points at an option this engine tells a
- * screen reader that the option has the focus, not the field, and a field that never seems to take the
- * focus leaves the screen reader reading the page, taking the letters typed for its own commands.
+ * the highlight (`steered`, as `useHighlight` keeps it), and no longer once the text changes: while it
+ * points at an option this engine tells a screen reader that the option has the focus, not the field,
+ * and a field that never seems to take the focus leaves the screen reader reading the page, taking the
+ * letters typed for its own commands.
  */
 export const comboboxFor = (list: string, hasOptions: boolean, steered: boolean, active: string | undefined) =>
   ({
