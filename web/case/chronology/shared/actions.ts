@@ -178,6 +178,12 @@ export function chronologyActions(m: string, queries: QueryClient) {
   };
 }
 
+/** A removed input moves the item's version too; its answer, when it carries the item, says to what. */
+function keepVersion(box: { version: string }, answer: unknown): void {
+  const version = answer !== null && typeof answer === "object" ? (answer as { version?: unknown }).version : undefined;
+  if (typeof version === "string") box.version = version;
+}
+
 export function damagesActions(m: string, queries: QueryClient) {
   const w = chronologyWrites;
   const refresh = () => refreshChronology(queries, m);
@@ -190,7 +196,7 @@ export function damagesActions(m: string, queries: QueryClient) {
       inputs = answer.inputs;
       return answer;
     };
-    for (const row of plan.removed) await w.deleteInput(m, item.id, row.ordinal);
+    for (const row of plan.removed) keepVersion(box, await w.deleteInput(m, item.id, row.ordinal));
     for (const change of plan.changed) keep(await w.editInput(m, item.id, change.ordinal, change.next));
     const ordinals: number[] = [];
     for (const body of plan.added) {
@@ -204,7 +210,7 @@ export function damagesActions(m: string, queries: QueryClient) {
 
   async function undoPlan(item: DamageView, plan: InputPlan, added: readonly number[], box: { version: string }): Promise<void> {
     const keep = (answer: DamageView) => (box.version = answer.version);
-    for (const ordinal of added) await w.deleteInput(m, item.id, ordinal);
+    for (const ordinal of added) keepVersion(box, await w.deleteInput(m, item.id, ordinal));
     for (const change of plan.changed) keep(await w.editInput(m, item.id, change.ordinal, change.back));
     for (const row of plan.removed) {
       const body: DamageInputCreate = { label: row.label, value: row.value, unit: row.unit, evidenceCode: row.evidenceCode, note: row.note, ordinal: row.ordinal };
