@@ -155,6 +155,29 @@ describe("undo stack", () => {
     expect(undoStack.get()).toHaveLength(0);
   });
 
+  test.each([
+    ["undo", ["A", "B"], [], () => undo(), ["undo B", "undo A"], [0, 2]],
+    ["redo", [], ["A", "B"], () => redo(), ["run B", "run A"], [2, 0]],
+  ] as const)("a second %s pressed while the first is still answering takes the next operation, not the same one again", async (_, undoing, redoing, press, calls, sizes) => {
+    const log: string[] = [];
+    // each step answers only when the test lets it, as a slow service would
+    const pending: (() => void)[] = [];
+    const slow = (label: string): Operation => {
+      const step = (what: string) => () => new Promise<void>((resolve) => pending.push(() => (log.push(`${what} ${label}`), resolve())));
+      return { label, run: step("run"), undo: step("undo") };
+    };
+    undoStack.set(undoing.map(slow));
+    redoStack.set(redoing.map(slow));
+    const first = press();
+    const second = press();
+    while (log.length < calls.length) {
+      await waitFor(() => pending.shift(), "the next step", { within: deadlines.shown }).then((answer) => answer());
+    }
+    await Promise.all([first, second]);
+    expect(log).toEqual(calls);
+    expect([undoStack.get().length, redoStack.get().length]).toEqual(sizes);
+  });
+
   test("a creation pushes only when the create succeeded; undo removes the newest record, redo creates again", async () => {
     const log: string[] = [];
     let made = 0;

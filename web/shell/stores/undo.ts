@@ -95,12 +95,22 @@ async function move(from: typeof undoStack, to: typeof undoStack, step: (op: Ope
   toast(`${done} ${lowerFirst(operation.label)}`);
 }
 
+// An operation leaves its stack only once its step has answered, so a press
+// while another undo or redo is still answering waits for it: otherwise it
+// would take the same operation again.
+let moving: Promise<void> = Promise.resolve();
+function afterMoving(next: () => Promise<void>): Promise<void> {
+  const done = moving.then(next);
+  moving = done.catch(() => undefined);
+  return done;
+}
+
 export async function undo(): Promise<void> {
   if (isTextEntry(document.activeElement)) {
     document.execCommand("undo");
     return;
   }
-  await move(undoStack, redoStack, (op) => op.undo(), "Undid", "Couldn’t undo that.");
+  await afterMoving(() => move(undoStack, redoStack, (op) => op.undo(), "Undid", "Couldn’t undo that."));
 }
 
 export async function redo(): Promise<void> {
@@ -108,5 +118,5 @@ export async function redo(): Promise<void> {
     document.execCommand("redo");
     return;
   }
-  await move(redoStack, undoStack, (op) => op.run(), "Redid");
+  await afterMoving(() => move(redoStack, undoStack, (op) => op.run(), "Redid"));
 }
