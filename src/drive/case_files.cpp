@@ -76,7 +76,12 @@ Result<std::optional<std::string>> read_case_text(const fs::path& root, const fs
   return std::optional<std::string>(std::move(*content));
 }
 
-fs::path partial_sibling(const fs::path& target) { return fs::path(target).replace_extension("partial"); }
+fs::path partial_sibling(const fs::path& target) {
+  fs::path partial = fs::path(target).replace_extension("partial");
+  // A target named "*.partial" would be its own sibling: truncated first, and removed by a failed write.
+  if (partial == target) partial += ".partial";
+  return partial;
+}
 
 Status write_case_file(const fs::path& root, const fs::path& target, std::string_view text) {
   struct stat root_info{};

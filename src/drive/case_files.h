@@ -15,7 +15,8 @@ namespace hv::drive {
 // The whole file as UTF-8 text; nothing when there is no file. Content that is not UTF-8 is "file".
 Result<std::optional<std::string>> read_case_text(const std::filesystem::path& root, const std::filesystem::path& path);
 
-// The sibling that a write goes to first: the target with its extension replaced by "partial".
+// The sibling that a write goes to first: the target with its extension replaced by "partial" (a target
+// whose extension is "partial" already gets ".partial" added instead, so that it is never its own sibling).
 std::filesystem::path partial_sibling(const std::filesystem::path& target);
 
 // Creates the target's folders below the root, writes `text` into the partial sibling, flushes it to

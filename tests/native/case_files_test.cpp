@@ -36,6 +36,7 @@ TEST_F(CaseFilesTest, PartialSiblings) {
   EXPECT_EQ(partial_sibling("/c/data"), "/c/data.partial");
   EXPECT_EQ(partial_sibling("/c/photo.backup.jpg"), "/c/photo.backup.partial");
   EXPECT_EQ(partial_sibling("/c/.env"), "/c/.env.partial");
+  EXPECT_EQ(partial_sibling("/c/d1.partial"), "/c/d1.partial.partial");
 }
 
 TEST_F(CaseFilesTest, WriteMakesTheFoldersAndReplacesTheTargetWhole) {
@@ -140,14 +141,17 @@ TEST_F(CaseFilesTest, Fingerprints) {
 }
 
 TEST_F(CaseFilesTest, AWriteThatFailsPartWayLeavesOnlyTheTarget) {
-  const fs::path target = root / "Composer" / "d1.json";
-  test::write_file(target, "the old draft");
-  // A file-size limit makes the write fail part-way, as a full disk on the firm's share would; in a
-  // child, so the limit does not reach the other tests.
-  EXPECT_EXIT(write_under_size_limit(root, target), ::testing::ExitedWithCode(0), "");
-  EXPECT_EQ(test::read_file(target), "the old draft");
-  EXPECT_FALSE(fs::exists(root / "Composer" / "d1.partial"));
-  EXPECT_EQ(std::distance(fs::directory_iterator(root / "Composer"), fs::directory_iterator()), 1);
+  // A target whose own extension is "partial" must not be written in place either.
+  for (const auto& [subfolder, name] : {std::pair{"Composer", "d1.json"}, std::pair{"Drafts", "d1.partial"}}) {
+    const fs::path folder = root / subfolder;
+    const fs::path target = folder / name;
+    test::write_file(target, "the old draft");
+    // A file-size limit makes the write fail part-way, as a full disk on the firm's share would; in a
+    // child, so the limit does not reach the other tests.
+    EXPECT_EXIT(write_under_size_limit(root, target), ::testing::ExitedWithCode(0), "") << name;
+    EXPECT_EQ(test::read_file(target), "the old draft") << name;
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << name;
+  }
 }
 
 // Writes one large text after the other until it is killed.
