@@ -1,10 +1,11 @@
 import type { ComputedLine, Damage } from "./chronology-damages";
-import { scaleCents, toCents } from "./money";
+import { scaleCents, sumByCurrency, toCents } from "./money";
 
 // A damages line's claimed cents and the totals with trebling, as the
 // damages section shows them and the sample's disclosure reports write
 // them. A computed line (the sample case's treble damages) claims a
-// multiple of the lines it names.
+// multiple of the lines it names. Totals are kept per currency, as every
+// sum of money is: a euro line is never added into a dollar figure.
 
 type Claimable = Pick<Damage, "id" | "amountClaimed"> & { computed: ComputedLine | null };
 
@@ -23,6 +24,7 @@ function baseCents(of: readonly string[], all: readonly Claimable[]): number {
 
 export interface ComputedTotal {
   item: Pick<Damage, "id" | "code" | "counts">;
+  currency: string;
   multiplier: number;
   base: number;
   amount: number;
@@ -30,20 +32,25 @@ export interface ComputedTotal {
 }
 
 export interface DamagesTotals {
-  compensatory: number;
+  /** Cents per currency of the lines that are not computed, in the order the currencies first appear. */
+  compensatory: Map<string, number>;
   computed: ComputedTotal[];
-  /** Null without computed lines. */
-  withTrebling: number | null;
+  /** Cents per currency with what trebling adds; null without computed lines. */
+  withTrebling: Map<string, number> | null;
 }
 
-export function damagesTotals(items: readonly (Claimable & Pick<Damage, "code" | "counts">)[]): DamagesTotals {
-  const compensatory = items.filter((i) => !i.computed).reduce((sum, i) => sum + toCents(i.amountClaimed), 0);
+export function damagesTotals(items: readonly (Claimable & Pick<Damage, "code" | "counts" | "currency">)[]): DamagesTotals {
+  const compensatory = sumByCurrency(items.filter((i) => !i.computed).map((i) => ({ amount: i.amountClaimed, currency: i.currency })));
   const computed = items.flatMap((item) => {
     if (!item.computed) return [];
     const base = baseCents(item.computed.of, items);
     const { multiplier } = item.computed;
-    return [{ item, multiplier, base, amount: scaleCents(base, multiplier), extra: scaleCents(base, multiplier - 1) }];
+    const amount = scaleCents(base, multiplier);
+    // the line less its base, not base × (multiplier − 1): that difference is a double, and 1.15 − 1 is below 0.15
+    return [{ item, currency: (item.currency || "USD").toUpperCase(), multiplier, base, amount, extra: amount - base }];
   });
-  const withTrebling = computed.length > 0 ? compensatory + computed.reduce((sum, c) => sum + c.extra, 0) : null;
+  if (computed.length === 0) return { compensatory, computed, withTrebling: null };
+  const withTrebling = new Map(compensatory);
+  for (const c of computed) withTrebling.set(c.currency, (withTrebling.get(c.currency) ?? 0) + c.extra);
   return { compensatory, computed, withTrebling };
 }

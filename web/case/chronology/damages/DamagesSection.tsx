@@ -1,7 +1,7 @@
 import { useQuery } from "@tanstack/react-query";
 import { useMemo, useState } from "react";
 import { claimedCents, damagesTotals } from "../../../api/damages-totals";
-import { formatCents } from "../../../api/money";
+import { formatCents, formatSums } from "../../../api/money";
 import type { ListViewProps } from "../../../shell/frame/viewContext";
 import type { MenuEntry } from "../../../shell/kit/ContextMenu";
 import { DataGrid, type Column } from "../../../shell/kit/DataGrid";
@@ -57,24 +57,24 @@ function Totals({ items }: { items: readonly DamageView[] }) {
     <div className="chronology-totals" role="group" aria-label="Totals">
       <div className="chronology-total">
         <span>{t.compensatory}</span>
-        <span className="chronology-money">{formatCents(totals.compensatory)}</span>
+        <span className="chronology-money">{formatSums(totals.compensatory)}</span>
       </div>
       {totals.computed.map((line) => (
         <div key={line.item.id}>
           <div className="chronology-total">
-            <span>{trebleLine(line.item.code, line.item.counts, line.multiplier, line.base)}</span>
-            <span className="chronology-money">{formatCents(line.amount)}</span>
+            <span>{trebleLine(line.item.code, line.item.counts, line.multiplier, line.base, line.currency)}</span>
+            <span className="chronology-money">{formatCents(line.amount, line.currency)}</span>
           </div>
           <div className="chronology-total muted">
             <span>{t.addedByTrebling}</span>
-            <span className="chronology-money">+{formatCents(line.extra)}</span>
+            <span className="chronology-money">+{formatCents(line.extra, line.currency)}</span>
           </div>
         </div>
       ))}
       {totals.withTrebling !== null && (
         <div className="chronology-total grand">
           <span>{t.totalWithTrebling}</span>
-          <span className="chronology-money">{formatCents(totals.withTrebling)}</span>
+          <span className="chronology-money">{formatSums(totals.withTrebling)}</span>
         </div>
       )}
     </div>

@@ -74,5 +74,5 @@ export const canEditDamages = (ctx: Pick<ViewContext, "can" | "readOnly">): bool
 export const canApproveDamages = (ctx: Pick<ViewContext, "can" | "readOnly">): boolean => allowed(ctx, "damages.approve");
 
 /** "D-5 · Count II treble · 3 × $139,875.00". */
-export const trebleLine = (code: string, counts: DamageView["counts"], multiplier: number, base: number): string =>
-  damagesTexts.treble(code, romanCounts(counts), multiplier, formatCents(base));
+export const trebleLine = (code: string, counts: DamageView["counts"], multiplier: number, base: number, currency: string = "USD"): string =>
+  damagesTexts.treble(code, romanCounts(counts), multiplier, formatCents(base, currency));
