@@ -1,6 +1,6 @@
 import { FileText, Inbox, ScrollText, Timer, User, type LucideIcon } from "lucide-react";
 import type { EntityRef } from "../../../api/common";
-import { plainDay, timeOfDay } from "../../../api/days";
+import { localDay, plainDay, timeOfDay } from "../../../api/days";
 import type { ViewContext } from "../../../shell/frame/viewContext";
 import { Pill } from "../../../shell/kit/bars";
 import { InspectorHead, InspectorSection, KeyValueList, LinkRow } from "../../../shell/kit/inspector";
@@ -31,6 +31,9 @@ export function RelatedLink({ ctx, to }: { ctx: ViewContext; to: EntityRef }) {
 export const rateText = (e: Pick<TimeRecord, "rateCents" | "status">): string =>
   e.rateCents === null ? timeTexts.noRate : timeTexts.perHour(formatMoney(e.rateCents), e.status === "DRAFT");
 
+/** The user's calendar day of a moment the service sends in UTC. */
+const dayOfMoment = (iso: string): string => plainDay(localDay(new Date(iso)));
+
 /** The rows of an entry's record. */
 export function entryRows(e: TimeRecord): [string, string | null][] {
   return [
@@ -42,8 +45,8 @@ export function entryRows(e: TimeRecord): [string, string | null][] {
     [timeTexts.task, taskText(e.taskCode)],
     [timeTexts.activityCode, activityText(e.activityCode)],
     [timeTexts.source, sourceText(e)],
-    [timeTexts.approvedLabel, e.approvedAt ? [plainDay(e.approvedAt.slice(0, 10)), e.approvedBy].filter(Boolean).join(" · ") : null],
-    [timeTexts.billed, e.exportedAt ? plainDay(e.exportedAt.slice(0, 10)) : null],
+    [timeTexts.approvedLabel, e.approvedAt ? [dayOfMoment(e.approvedAt), e.approvedBy].filter(Boolean).join(" · ") : null],
+    [timeTexts.billed, e.exportedAt ? dayOfMoment(e.exportedAt) : null],
   ];
 }
 
