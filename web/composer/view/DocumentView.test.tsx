@@ -269,3 +269,30 @@ describe("the document view", () => {
     view.unmount();
   });
 });
+
+describe("leaving the document", () => {
+  test("words typed while a save runs are saved once it answers, though the view closed meanwhile", async () => {
+    let answer: (value: unknown) => void = () => undefined;
+    let saves = 0;
+    const { view, bridge, editor } = await openView({
+      save: () => {
+        saves += 1;
+        const saved = { versionId: String(saves + 1), savedAt: "2024-07-03T10:00:00.000Z", words: 9 };
+        return saves === 1 ? new Promise((resolve) => (answer = () => resolve(saved))) : saved;
+      },
+    });
+    const puts = () => bridge.calls.filter((call) => call.name === "api_request" && asCall(call).method === "PUT").map((call) => JSON.stringify(asCall(call).body));
+    await type(view, editor(), " Sent first.");
+    // Leaving the window saves at once.
+    await act(async () => window.dispatchEvent(new Event("blur")));
+    await waitUntil(() => puts().length === 1, "the first save");
+    await type(view, editor(), " Typed while it ran.");
+    const shown = editor()!;
+    // The user switches to another document before the first save answers.
+    view.unmount();
+    await waitUntil(() => shown.isDestroyed, "the editor to go");
+    answer(null);
+    await waitUntil(() => puts().length === 2, "the save of what was typed after the first");
+    expect(puts()[1]).toContain("Typed while it ran.");
+  });
+});

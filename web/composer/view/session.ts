@@ -96,6 +96,8 @@ export function documentSession(setup: SessionSetup): DocumentSession {
   let lockTimer: ReturnType<typeof setInterval> | undefined;
   let othersHeld = false;
   let stopped = false;
+  /** The text as the view left it: the editor goes with the view, maybe before a save in flight has answered. */
+  let left: ComposerTree | null = null;
   const listeners = new Set<() => void>();
 
   const set = (change: Partial<SessionState>) => {
@@ -134,7 +136,7 @@ export function documentSession(setup: SessionSetup): DocumentSession {
     while (inFlight) await inFlight;
     // A save that lost to another copy is not tried again: only a reload goes on from here.
     if (!dirty || state.saveState === "conflict") return;
-    const content = setup.tree();
+    const content = setup.tree() ?? left;
     if (!content) return;
     clearTimeout(saveTimer);
     dirty = false;
@@ -198,6 +200,7 @@ export function documentSession(setup: SessionSetup): DocumentSession {
     async stop() {
       if (stopped) return;
       clearInterval(lockTimer);
+      left = setup.tree();
       const done = (async () => {
         await flush();
         stopped = true;
