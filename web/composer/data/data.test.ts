@@ -136,6 +136,25 @@ describe("drafts on the firm drive", () => {
     expect(bridge.calls.some((call) => call.name === "drive_write" || isApi(call, "POST", /restore$/))).toBe(false);
   });
 
+  test("a restore the service refuses leaves the draft as it was: it holds the only copy of the current text", async () => {
+    const service = await driveDocument(null);
+    const current = JSON.stringify({ type: "doc", content: [{ type: "paragraph", content: [{ type: "text", text: "Today’s draft." }] }] });
+    const files = new Map<string, string>([
+      ["Composer/doc-motion-compel.json", current],
+      ["Composer/doc-motion-compel/versions/v-1.json", JSON.stringify(service.content)],
+    ]);
+    const { documents } = await live((call) => {
+      if (call.name === "drive_read") return files.get(String(call.args?.relativePath)) ?? null;
+      if (call.name === "drive_write") return files.set(String(call.args?.relativePath), String(call.args?.text)) && null;
+      if (isApi(call, "GET", /doc-motion-compel$/)) return service;
+      if (isApi(call, "POST", /restore$/)) throw { status: 503, code: "unavailable", message: "Service unavailable" };
+      return null;
+    });
+    await documents.openDocument("meridian", "doc-motion-compel");
+    await expect(documents.restoreVersion("meridian", "doc-motion-compel", "v-1")).rejects.toMatchObject({ status: 503 });
+    expect(files.get("Composer/doc-motion-compel.json")).toBe(current);
+  });
+
   test("ids are encoded into paths", async () => {
     const { bridge, documents } = await live(() => ({ lock: { userId: "u", name: "U", until: "2099-01-01T00:00:00Z", mine: true } }));
     await documents.lockDocument("meridian", "a/b c");

@@ -207,7 +207,14 @@ export async function restoreVersion(matterId: string, docId: string, versionId:
   if (!draft) return restore({});
   const text = await readDraft(matterId, versionPath(docId, versionId));
   if (!text) throw composerErrors.versionTextMissing();
+  const before = await readDraftText(matterId, draft);
   const contentSha256 = await writeDraft(matterId, draft, text);
-  const answer = await restore({ location: "FIRM_DRIVE", contentSha256 });
-  return { ...answer, content: text };
+  try {
+    const answer = await restore({ location: "FIRM_DRIVE", contentSha256 });
+    return { ...answer, content: text };
+  } catch (error) {
+    // The draft is the only copy of the current text: a restore that did not happen must not replace it.
+    if (before !== null) await driveWrite(matterId, draft, before);
+    throw error;
+  }
 }
