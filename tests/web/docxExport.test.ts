@@ -195,6 +195,38 @@ describe("blocks", () => {
     expect(ruled).toContain('<w:spacing w:after="0" w:before="0" w:line="480" w:lineRule="exact"/>');
   });
 
+  test.each<[string, number | undefined, string[]]>([
+    ["from 1 when the list says nothing", undefined, ["1.First", "2.Second"]],
+    ["from where the list starts, as typing “3. ” begins it", 3, ["3.First", "4.Second"]],
+  ])("an ordered list is numbered %s", async (_, start, expected) => {
+    const item = (value: string) => ({ type: "listItem" as const, content: [paragraph(value)] });
+    const { paragraphs } = await written([{ type: "orderedList", attrs: { blockId: "l", ...(start ? { start } : {}) }, content: [item("First"), item("Second")] }]);
+    expect(paragraphs.map(textOf).filter((each) => each !== "")).toEqual(expected);
+  });
+
+  test.each<[string, BlockNode]>([
+    [
+      "an item nested one step in (Tab in a list)",
+      {
+        type: "bulletList",
+        attrs: { blockId: "l" },
+        content: [{ type: "listItem", content: [paragraph("Outer"), { type: "bulletList", attrs: { blockId: null }, content: [{ type: "listItem", content: [paragraph("Inner")] }] }] }],
+      },
+    ],
+    [
+      "a list in a table cell",
+      {
+        type: "table",
+        attrs: { blockId: "t" },
+        content: [{ type: "tableRow", content: [{ type: "tableCell", content: [paragraph("Outer"), { type: "bulletList", attrs: { blockId: null }, content: [{ type: "listItem", content: [paragraph("Inner")] }] }] }] }],
+      },
+    ],
+  ])("no text is left out: %s", async (_, block) => {
+    const { body } = await written([block]);
+    expect(textOf(body)).toContain("Outer");
+    expect(textOf(body)).toContain("Inner");
+  });
+
   test("the footer holds the page number unless the format has none", async () => {
     const { parts } = await written([paragraph("Text.")]);
     expect(parts.get("word/footer1.xml")).toMatch(/<w:suppressLineNumbers\/><w:jc w:val="center"\/>.*PAGE/s);

@@ -2,7 +2,7 @@ import { Paragraph, Tab, TextRun } from "docx";
 import type { BlockNode, InlineNode } from "../model/tree";
 import { emptyLine } from "../docx/lines";
 import { inlineRuns } from "../docx/runs";
-import type { BlockWriter } from "../docx/state";
+import type { BlockWriter, DocxContext } from "../docx/state";
 import { bodySpacing, indentStep } from "../docx/units";
 
 type ListNode = Extract<BlockNode, { type: "bulletList" | "orderedList" }>;
@@ -10,29 +10,36 @@ type ListNode = Extract<BlockNode, { type: "bulletList" | "orderedList" }>;
 const hangingIndent = 360;
 const bulletMark = "•";
 
-/** The mark before the i-th item (from 0). */
-export const listMark = (list: ListNode["type"], index: number): string =>
-  list === "bulletList" ? bulletMark : `${index + 1}.`;
+/** The mark before the i-th item (from 0) of a list whose numbers begin at `start`. */
+export const listMark = (list: ListNode["type"], index: number, start = 1): string =>
+  list === "bulletList" ? bulletMark : `${start + index}.`;
 
 const inlineOf = (block: BlockNode): readonly InlineNode[] =>
   block.type === "paragraph" || block.type === "heading" ? (block.content ?? []) : [];
 
+const isList = (block: BlockNode): block is ListNode => block.type === "bulletList" || block.type === "orderedList";
+
 /**
- * A list: one hanging paragraph per direct child of each item, the first with
- * the item's mark. A list nested in an item gives an empty paragraph: its text
- * is not carried over.
+ * The items of a list: one hanging paragraph per direct child of each item,
+ * the first with the item's mark; a list nested in an item is written one
+ * step further in.
  */
-export const writeList: BlockWriter<ListNode> = (block, context, depth) => {
-  const paragraphs = (block.content ?? []).flatMap((item, index) =>
-    (item.content ?? []).map((child, position) => {
+function listParagraphs(block: ListNode, context: DocxContext, depth: number): Paragraph[] {
+  return (block.content ?? []).flatMap((item, index) =>
+    (item.content ?? []).flatMap((child, position) => {
+      if (isList(child)) return listParagraphs(child, context, depth + 1);
       const runs = inlineRuns(inlineOf(child), context);
-      if (position === 0) runs.unshift(new TextRun({ children: [listMark(block.type, index), new Tab()] }));
-      return new Paragraph({
-        spacing: bodySpacing(context.format, true),
-        indent: { left: (depth + 1) * indentStep, hanging: hangingIndent },
-        children: runs,
-      });
+      if (position === 0) runs.unshift(new TextRun({ children: [listMark(block.type, index, block.attrs?.start ?? 1), new Tab()] }));
+      return [
+        new Paragraph({
+          spacing: bodySpacing(context.format, true),
+          indent: { left: (depth + 1) * indentStep, hanging: hangingIndent },
+          children: runs,
+        }),
+      ];
     }),
   );
-  return [...paragraphs, emptyLine(context)];
-};
+}
+
+/** A list, then a blank line. */
+export const writeList: BlockWriter<ListNode> = (block, context, depth) => [...listParagraphs(block, context, depth), emptyLine(context)];

@@ -9,11 +9,12 @@ import { bodySpacing } from "../docx/units";
 // Header text is bold; italics and underline still come from its marks.
 const headerStyle = (node: TextNode) => ({ ...markStyle(node), bold: true, strike: false });
 
-function cellParagraphs(cell: TableCellNode, context: DocxContext): Paragraph[] {
+function cellParagraphs(cell: TableCellNode, context: DocxContext): (Paragraph | Table)[] {
   const header = cell.type === "tableHeader";
   const paragraphs = (cell.content ?? []).flatMap((child) =>
     child.type !== "paragraph"
-      ? []
+      ? // Any other block (a list, a quote) is written as it would be outside the table.
+        context.writeBlocks([child], 0).filter((each): each is Paragraph | Table => each instanceof Paragraph || each instanceof Table)
       : [
           new Paragraph({
             spacing: bodySpacing(context.format, true),
