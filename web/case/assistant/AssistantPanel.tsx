@@ -72,14 +72,22 @@ export function AssistantPanel({ ctx, focus, onClose, pending, onPendingUsed }: 
     }
   };
 
-  // A question handed over by askAi is sent at once.
+  // A question handed over by askAi is taken at once and sent as soon as no answer is coming: sent
+  // while one is, it would be turned away and lost.
   const sendRef = useRef(send);
   sendRef.current = send;
+  const handed = useRef<string | null>(null);
   useEffect(() => {
     if (pending === null) return;
     onPendingUsed();
-    void sendRef.current(pending);
+    handed.current = pending;
   }, [pending, onPendingUsed]);
+  useEffect(() => {
+    const question = handed.current;
+    if (question === null || busy) return;
+    handed.current = null;
+    void sendRef.current(question);
+  }, [pending, busy]);
 
   // The conversation follows its newest entry (scrolling may answer a promise, which an effect must not return).
   useEffect(() => {

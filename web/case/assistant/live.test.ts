@@ -237,6 +237,21 @@ describe("review decisions", () => {
     expect(shown).toMatchObject({ tone: "error", text: `“${page.items[1]!.title}” wasn’t rejected; the others were. No luck with /suggestions/s2/reject.` });
     expect(live.undo.undoStack.get()).toEqual([]);
   });
+  test.each<[string, "accept" | "reject"]>([
+    ["an accept", "accept"],
+    ["a reject", "reject"],
+  ])("undoing %s that puts back only some says which were not reopened, and it stays to undo", async (_, decision) => {
+    const live = await loadLive();
+    const page = sampleSuggestionPage("meridian");
+    answers = (suffix) => (suffix.endsWith("/reopen") ? null : { suggestion: page.items[0]!, outcome: decision === "accept" ? "ACCEPTED" : "REJECTED" });
+    failing = (suffix) => suffix === "/suggestions/s2/reopen";
+    const decide = live.actions.decideSuggestions(new QueryClient(), m);
+    expect(await decide(rows(), decision)).toBe(true);
+    await live.undo.undo();
+    const shown = live.toasts.toasts.get().at(-1);
+    expect(shown).toMatchObject({ tone: "error", text: `“${page.items[1]!.title}” wasn’t reopened; the others were. No luck with /suggestions/s2/reopen.` });
+    expect(live.undo.undoStack.get()).toHaveLength(1);
+  });
 });
 
 describe("local context", () => {

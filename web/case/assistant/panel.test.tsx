@@ -1,6 +1,6 @@
 // @vitest-environment jsdom
 import { QueryClient } from "@tanstack/react-query";
-import { createElement } from "react";
+import { act, createElement, useCallback, useState } from "react";
 import { afterEach, beforeEach, expect, test } from "vitest";
 import { fakeBridge, withBridge, type FakeBridge } from "../../../tests/web/fakeBridge";
 import { button, click, fakeContext, render, until, type Rendered } from "../../../tests/web/render";
@@ -70,4 +70,40 @@ test("with AI off for firm-drive files the note shows, the body has no local con
   expect(ctx.opened).toEqual(["tab evidence cfl-000412 CFL-000412"]);
   expect(button(container, "Run Contradiction agent")?.disabled).toBe(false);
   expect(container.querySelector(".ai-scope")?.textContent).toBe("MSC-000300");
+});
+
+test("a question handed over while an answer is still coming is sent once that answer is in", async () => {
+  const first = sampleAnswerFor("What is our best point?");
+  const second = sampleAnswerFor("What does MSC-000300 show?");
+  const streams: { id: string; question: string }[] = [];
+  const bridge: FakeBridge = fakeBridge((call) => {
+    if (call.name !== "api_stream") return null;
+    const { id, body } = call.args as { id: string; body: { question: string } };
+    streams.push({ id, question: body.question });
+    // the stream runs until the test answers it
+    return new Promise<null>(() => {});
+  });
+  localStorage.setItem("hv.backend", "live");
+  const { AssistantPanel } = await withBridge(bridge, () => import("./AssistantPanel"));
+  const ctx = fakeContext("meridian", capabilities);
+  let hand: (question: string) => void = () => {};
+  // the case window's side: askAi hands a question over, the panel says when it has taken it
+  function Host() {
+    const [pending, setPending] = useState<string | null>("What is our best point?");
+    hand = setPending;
+    const used = useCallback(() => setPending(null), []);
+    return createElement(AssistantPanel, { ctx, focus: null, pending, onPendingUsed: used, onClose: () => {} });
+  }
+  shown = await render(createElement(Host), new QueryClient());
+  const { container } = shown;
+  await until(() => streams.length === 1, "the first question's stream");
+  await act(async () => hand("What does MSC-000300 show?"));
+  bridge.fire("stream", { id: streams[0]!.id, event: "answer", data: first });
+  bridge.fire("stream", { id: streams[0]!.id, event: "end", data: null });
+  await until(() => streams.length === 2, "the second question's stream");
+  bridge.fire("stream", { id: streams[1]!.id, event: "answer", data: second });
+  bridge.fire("stream", { id: streams[1]!.id, event: "end", data: null });
+  await until(() => container.querySelectorAll(".ai-turn").length === 2, "both answers");
+  expect(streams.map((s) => s.question)).toEqual(["What is our best point?", "What does MSC-000300 show?"]);
+  expect([...container.querySelectorAll(".ai-q")].map((q) => q.textContent)).toEqual(["What is our best point?", "What does MSC-000300 show?"]);
 });
