@@ -3,7 +3,7 @@ import { useMemo } from "react";
 import { performOperation } from "../../shell/stores/undo";
 import { reviewCalls, type Decision } from "./calls";
 import type { ReviewRecord } from "./model";
-import { reviewTexts as t } from "./texts";
+import { reviewTexts as t, type ReviewStep } from "./texts";
 
 // Decisions on suggestions: one undoable operation per choice, the decisions
 // in parallel, undo a reopen of each. An accepted suggestion may have changed
@@ -22,8 +22,8 @@ export const refreshAfterDecision = (client: QueryClient, matterId: string) =>
 
 /** A failure naming the suggestions a batch could not decide; the others stay decided. */
 export class PartialDecisionError extends Error {
-  constructor(decision: Decision, failed: readonly ReviewRecord[], cause: unknown) {
-    super(t.partlyFailed(decision, failed.map((s) => s.title), causeText(cause)));
+  constructor(step: ReviewStep, failed: readonly ReviewRecord[], cause: unknown) {
+    super(t.partlyFailed(step, failed.map((s) => s.title), causeText(cause)));
   }
 }
 
@@ -31,14 +31,14 @@ const causeText = (error: unknown): string | null =>
   typeof error === "object" && error !== null && typeof (error as { message?: unknown }).message === "string" ? (error as { message: string }).message : null;
 
 /** Runs the calls at once; when some fail, refreshes at once (the others went through) and names the failed ones. */
-async function allOrSay(decision: Decision, rows: readonly ReviewRecord[], call: (row: ReviewRecord) => Promise<unknown>, refresh: () => void) {
+async function allOrSay(step: ReviewStep, rows: readonly ReviewRecord[], call: (row: ReviewRecord) => Promise<unknown>, refresh: () => void) {
   const results = await Promise.allSettled(rows.map(call));
   const failed = rows.filter((_, i) => results[i]!.status === "rejected");
   if (failed.length === 0) return;
   const firstFailure = results.find((r): r is PromiseRejectedResult => r.status === "rejected")!.reason;
   if (failed.length === rows.length) throw firstFailure;
   refresh();
-  throw new PartialDecisionError(decision, failed, firstFailure);
+  throw new PartialDecisionError(step, failed, firstFailure);
 }
 
 /** The decision function of a matter's queue. */
@@ -48,7 +48,8 @@ export function decideSuggestions(client: QueryClient, matterId: string) {
     performOperation({
       label: t.decided(decision, rows),
       run: () => allOrSay(decision, rows, (row) => reviewCalls.decide(matterId, row.id, decision), refresh),
-      undo: () => allOrSay(decision, rows, (row) => reviewCalls.reopen(matterId, row.id), refresh),
+      // a reopen that fails in part is named as a reopen: the failed ones stay decided
+      undo: () => allOrSay("reopen", rows, (row) => reviewCalls.reopen(matterId, row.id), refresh),
       refresh,
     });
 }

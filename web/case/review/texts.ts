@@ -4,9 +4,13 @@ import type { Decision } from "./calls";
 // The review queue's texts in one place.
 
 const quoted = (title: string) => `“${title}”`;
-const verb: Readonly<Record<Decision, { done: string; not: string }>> = {
+/** What a batch does to each suggestion: a decision, or the reopen that undoes one. */
+export type ReviewStep = Decision | "reopen";
+
+const verb: Readonly<Record<ReviewStep, { done: string; not: string }>> = {
   accept: { done: "Accepted", not: "accepted" },
   reject: { done: "Rejected", not: "rejected" },
+  reopen: { done: "Reopened", not: "reopened" },
 };
 
 export const reviewTexts = {
@@ -31,7 +35,7 @@ export const reviewTexts = {
   heldRow: (at: string, note: string | null) => (note ? `${at} · ${note}` : at),
   decided: (decision: Decision, rows: readonly { title: string }[]) =>
     `${verb[decision].done} ${rows.length === 1 ? quoted(rows[0]!.title) : `${rows.length} suggestions`}`,
-  partlyFailed: (decision: Decision, titles: readonly string[], cause: string | null) =>
-    `${titles.length === 1 ? quoted(titles[0]!) : `${titles.length} suggestions`} ${titles.length === 1 ? "wasn’t" : "weren’t"} ${verb[decision].not}` +
+  partlyFailed: (step: ReviewStep, titles: readonly string[], cause: string | null) =>
+    `${titles.length === 1 ? quoted(titles[0]!) : `${titles.length} suggestions`} ${titles.length === 1 ? "wasn’t" : "weren’t"} ${verb[step].not}` +
     `${titles.length > 1 ? ` (${titles.map(quoted).join(", ")})` : ""}; the others were.${cause ? ` ${cause}` : ""}`,
 } as const;
