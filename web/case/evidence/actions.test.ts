@@ -177,6 +177,20 @@ describe("privilege, flags and notes", () => {
     expect(undo.undoStack.get().at(-1)!.label).toBe("Marked CF0 attorney–client");
   });
 
+  test("marking rows of which one is refused reads the evidence again, since the others did change", async () => {
+    const { bridge, ops, undo, toasts, queryClient } = await live((call) => {
+      if ((call.args as { path?: string }).path?.endsWith("/evidence/cf1")) throw { status: 403, code: "forbidden", message: "CF1 is under a legal hold." };
+      return undefined;
+    });
+    const invalidate = vi.spyOn(queryClient, "invalidateQueries");
+    const rows = ["cf0", "cf1", "cf2"].map((id) => ({ id, code: id.toUpperCase(), privilege: "NON_PRIVILEGED" as const }));
+    expect(await ops.setPrivilege(rows, "ATTORNEY_CLIENT")).toBe(false);
+    expect(writes(bridge).map(([method, path]) => `${method} ${path}`)).toEqual(["PATCH /evidence/cf0", "PATCH /evidence/cf1", "PATCH /evidence/cf2"]);
+    expect(toastTexts(toasts)).toEqual(["CF1 is under a legal hold."]);
+    expect(invalidate.mock.calls.map(([filters]) => filters?.queryKey)).toEqual([["matter", "meridian", "evidence"]]);
+    expect(undo.undoStack.get()).toEqual([]);
+  });
+
   test.each([
     ["SUPPORTING", "Sets the terms.", { significance: "SUPPORTING", note: "Sets the terms." }],
     [null, null, { significance: "IMPORTANT", note: null }],

@@ -38,8 +38,15 @@ export function evidenceActions(matterId: string): EvidenceActions {
 
     setPrivilege(rows, value) {
       const label = privilegeLabels[value].toLowerCase();
-      const all = (privilegeOf: (row: (typeof rows)[number]) => Privilege) =>
-        Promise.all(rows.map((row) => saveEvidence(matterId, row.id, { privilege: privilegeOf(row) }, noVersion())));
+      // Every row is saved on its own, so when one is refused the others have changed all the same:
+      // the list is read again before the first refusal is shown.
+      const all = async (privilegeOf: (row: (typeof rows)[number]) => Privilege) => {
+        const results = await Promise.allSettled(rows.map((row) => saveEvidence(matterId, row.id, { privilege: privilegeOf(row) }, noVersion())));
+        const refused = results.find((result): result is PromiseRejectedResult => result.status === "rejected");
+        if (!refused) return;
+        if (results.some((result) => result.status === "fulfilled")) refresh();
+        throw refused.reason;
+      };
       return performOperation({
         label: rows.length === 1 ? `Marked ${rows[0]!.code} ${label}` : `Marked ${rows.length} items ${label}`,
         run: () => all(() => value),
