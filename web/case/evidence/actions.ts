@@ -3,9 +3,10 @@ import type { Privilege, Significance } from "../../api/enums";
 import { backend } from "../../shell/backend";
 import { privilegeLabels } from "../../shell/kit/labels";
 import { performOperation } from "../../shell/stores/undo";
+import { recordVersion, type VersionBox } from "../../shell/stores/versions";
 import { evidenceChanges, type EvidenceValues } from "./changes";
 import type { EvidenceItem, EvidenceRecord } from "./records";
-import { deleteNote, postNote, refreshEvidence, sampleFlag, saveEvidence, type VersionBox } from "./save";
+import { deleteNote, postNote, refreshEvidence, sampleFlag, saveEvidence } from "./save";
 
 // The evidence operations other views use: each an undoable operation whose
 // refresh reads the list and every detail of the matter again.
@@ -27,7 +28,7 @@ export function evidenceActions(matterId: string): EvidenceActions {
     async update(row, changes, label = `Updated ${row.code}`) {
       const set = evidenceChanges(row, changes, backend().kind);
       if (!set) return true;
-      const box: VersionBox = { version: row.version ?? null };
+      const box = recordVersion(row.version ?? null, "evidence", matterId, row.id);
       return performOperation({
         label,
         run: () => saveEvidence(matterId, row.id, set.next, box),

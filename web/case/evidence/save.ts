@@ -3,6 +3,7 @@ import { backend } from "../../shell/backend";
 import { isApiError } from "../../shell/errors";
 import { queryClient } from "../../shell/queryClient";
 import { apiWrite, matterPath } from "../../shell/request";
+import type { VersionBox } from "../../shell/stores/versions";
 import { flagCall, patchBody, type EvidenceValues } from "./changes";
 import { evidenceQueries } from "./data";
 import { evidenceTexts } from "./texts";
@@ -12,10 +13,6 @@ import { evidenceTexts } from "./texts";
 // version of each answer, so an undo after a save builds on what the save made.
 
 const evidenceSample = () => import("../../api/sample/evidence");
-
-export interface VersionBox {
-  version: string | null;
-}
 
 /** What a 409 answer becomes: the record was changed elsewhere and has been read again. */
 export const conflictError = Object.freeze({ status: 409, code: "conflict", message: evidenceTexts.conflict });

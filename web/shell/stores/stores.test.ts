@@ -4,6 +4,7 @@ import { deadlines, waitFor } from "../../../tests/deadlines";
 import { createStore } from "./store";
 import { dismissToast, errorText, toast, toasts } from "./toasts";
 import { performCreation, performOperation, redo, redoStack, runWithToast, undo, undoStack, type Operation } from "./undo";
+import { recordVersion } from "./versions";
 
 const texts = () => toasts.get().map((t) => t.text);
 
@@ -203,5 +204,23 @@ describe("undo stack", () => {
     expect(texts().at(-1)).toBe("Sent");
     expect(await runWithToast("Sent", async () => Promise.reject("offline"))).toBe(false);
     expect(texts().at(-1)).toBe("That didn’t save. offline");
+  });
+});
+
+describe("record versions", () => {
+  test("every edit of one record shares its newest version; a new edit starts at the version on screen", () => {
+    const first = recordVersion<string>("1", "fact", "m", "f1");
+    first.version = "2";
+    const second = recordVersion<string>("2", "fact", "m", "f1");
+    second.version = "3";
+    // the first edit's undo builds on what the second left
+    expect(first.version).toBe("3");
+    // another record, or the same id in another matter or of another kind, keeps its own
+    const others = [recordVersion("9", "fact", "m", "f2"), recordVersion("8", "fact", "other", "f1"), recordVersion("7", "person", "m", "f1")];
+    expect(others.map((box) => box.version)).toEqual(["9", "8", "7"]);
+    expect(first.version).toBe("3");
+    // a change made elsewhere shows on screen, and the next edit starts there
+    recordVersion("5", "fact", "m", "f1");
+    expect(first.version).toBe("5");
   });
 });

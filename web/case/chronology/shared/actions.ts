@@ -6,6 +6,7 @@ import type { DatePrecision } from "../../../api/enums";
 import { reloadOnConflict } from "../../../shell/errors";
 import { errorText, toast } from "../../../shell/stores/toasts";
 import { performCreation, performOperation } from "../../../shell/stores/undo";
+import { recordVersion } from "../../../shell/stores/versions";
 import { chronologyWrites, type DamageBody, type TransactionBody, type TransactionChange } from "./calls";
 import { gainedOrdinal, planInputs, type InputPlan, type InputRow } from "./damagesMath";
 import { changedFields } from "./forms";
@@ -109,9 +110,9 @@ export function chronologyActions(m: string, queries: QueryClient) {
 
   const operation = (label: string, run: () => Promise<unknown>, undo: () => Promise<unknown>) => performOperation({ label, run, undo, refresh });
 
-  /** The item's version as the latest answer gave it. */
-  const versionBox = (version: string) => {
-    const box = { version };
+  /** The item's version as the latest answer about it gave it. */
+  const versionBox = (version: string, kind: string, id: string) => {
+    const box = recordVersion(version, kind, m, id);
     const keep = <R extends { version: string }>(answer: R) => {
       box.version = answer.version;
       return answer;
@@ -165,7 +166,7 @@ export function chronologyActions(m: string, queries: QueryClient) {
     editTransaction: async (t: TransactionView, form: TransactionForm): Promise<boolean> => {
       const set = changedFields<TransactionChange>(transactionForm(t), form);
       if (!set) return true;
-      const { box, keep } = versionBox(t.version);
+      const { box, keep } = versionBox(t.version, "transaction", t.id);
       return operation(
         transactionTexts.edited(t.code),
         () => withConflict(refresh, () => w.editTransaction(m, t.id, { ...set.next, ifVersion: box.version }).then(keep)),
@@ -233,7 +234,7 @@ export function damagesActions(m: string, queries: QueryClient) {
       const newLine = computed && JSON.stringify(computed) !== JSON.stringify(item.computed) ? computed : undefined;
       if (!set && !newLine) return true;
       const oldLine = newLine ? (item.computed ?? undefined) : undefined;
-      const box = { version: item.version };
+      const box = recordVersion(item.version, "damage", m, item.id);
       const send = (fields: Partial<DamageChanges>, line: ComputedLine | undefined) =>
         withConflict(refresh, () => w.editDamage(m, item.id, { ...fields, ifVersion: box.version }, line)).then((answer) => (box.version = answer.version));
       return performOperation({
@@ -248,7 +249,7 @@ export function damagesActions(m: string, queries: QueryClient) {
     saveInputs: async (item: DamageView, rows: readonly InputRow[], claimed: string | null | undefined): Promise<boolean> => {
       const plan = planInputs(item, rows, claimed);
       if (!plan) return true;
-      const box = { version: item.version };
+      const box = recordVersion(item.version, "damage", m, item.id);
       let added: number[] = [];
       return performOperation({
         label: damagesTexts.inputsUpdated(item.code),
@@ -266,7 +267,7 @@ export function damagesActions(m: string, queries: QueryClient) {
     },
 
     useCalculated: (item: DamageView, value: string) => {
-      const box = { version: item.version };
+      const box = recordVersion(item.version, "damage", m, item.id);
       const send = (amountClaimed: string | null) =>
         withConflict(refresh, () => w.editDamage(m, item.id, { amountClaimed, ifVersion: box.version })).then((answer) => (box.version = answer.version));
       const old = item.amountClaimed;

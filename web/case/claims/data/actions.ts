@@ -5,6 +5,7 @@ import { changeSet } from "../../../shell/changeSet";
 import { reloadOnConflict } from "../../../shell/errors";
 import { errorText, toast } from "../../../shell/stores/toasts";
 import { performCreation, performOperation, runWithToast } from "../../../shell/stores/undo";
+import { recordVersion } from "../../../shell/stores/versions";
 import { claimsWrites, type EvidenceLinkInput, type WitnessLinkInput } from "./calls";
 import { claimsQueries } from "./reads";
 import type {
@@ -103,7 +104,7 @@ export function claimsActions(matterId: string, queries: QueryClient) {
     updateFact: async (fact: FactRef & { readonly [K in keyof FactChanges]?: FactChanges[K] | null }, changes: FactChanges): Promise<boolean> => {
       const set = changeSet(fact, changes, factKeys);
       if (!set) return true;
-      const box = { version: fact.version ?? null };
+      const box = recordVersion(fact.version ?? null, "fact", matterId, fact.id);
       const change = async (fields: typeof set.next) => {
         const body = { ...factBody(fields), ...(box.version !== null ? { ifVersion: box.version } : {}) };
         const answer = await reloadOnConflict(() => writes.updateFact(matterId, fact.id, body), refresh, () => conflictMessage(`Fact ${fact.number}`));

@@ -5,6 +5,7 @@ import { backendKind } from "../../../shell/backendChoice";
 import { changeSet } from "../../../shell/changeSet";
 import { clientId } from "../../../shell/clientId";
 import { performOperation, runWithToast } from "../../../shell/stores/undo";
+import { recordVersion } from "../../../shell/stores/versions";
 import { refreshPeople } from "../queries";
 import { affidavitTexts, personTexts } from "../texts";
 import { affidavitWrites, personWrites } from "./calls";
@@ -53,7 +54,7 @@ export function personActions(m: string, queries: QueryClient) {
     update: async (p: Person, changes: PersonChanges): Promise<boolean> => {
       const set = changeSet(p, changes, live() ? liveKeys : sampleKeys, sameByValue);
       if (!set) return true;
-      const box = { version: p.version };
+      const box = recordVersion(p.version, "person", m, p.id);
       const change = async (fields: PersonChanges) => {
         const answer = await guarded(p.fullName, refresh, () => personWrites.update(m, p.id, { ...fields, ...(box.version ? { ifVersion: box.version } : {}) }));
         box.version = answer.version;
@@ -62,7 +63,7 @@ export function personActions(m: string, queries: QueryClient) {
     },
 
     resolve: (p: Person, fields: { fullName: string; verificationSource: string }): Promise<boolean> => {
-      const box = { version: p.version };
+      const box = recordVersion(p.version, "person", m, p.id);
       const back = (): PersonUpdate | SamplePersonUpdate =>
         live()
           ? {

@@ -5,6 +5,7 @@ import { backendKind } from "../../../shell/backendChoice";
 import { changeSet } from "../../../shell/changeSet";
 import { clientId } from "../../../shell/clientId";
 import { performOperation } from "../../../shell/stores/undo";
+import { recordVersion } from "../../../shell/stores/versions";
 import { refreshPeople } from "../queries";
 import { witnessTexts } from "../texts";
 import { witnessWrites } from "./calls";
@@ -63,7 +64,7 @@ export function witnessActions(m: string, queries: QueryClient) {
     update: async (w: Pick<WitnessView, "id" | "fullName" | "version"> & Partial<WitnessView>, changes: ProfileChanges): Promise<boolean> => {
       const set = changeSet(w, changes, profileKeys, sameByValue);
       if (!set) return true;
-      const box = { version: w.version };
+      const box = recordVersion(w.version, "witness", m, w.id);
       const change = async (fields: ProfileChanges) => {
         const answer = await guarded(w.fullName, refresh, () => witnessWrites.update(m, w.id, { ...fields, ifVersion: box.version }));
         box.version = answer.version;
