@@ -126,3 +126,23 @@ test("opening, filling, withholding, releasing and removing send the contract's 
   ]);
   expect(breaches).toEqual([]);
 });
+
+test("redoing a removal after its undo removes the documents the undo added back, under the ids the service gave them", async () => {
+  localStorage.setItem("hv.backend", "live");
+  const bridge = fakeBridge(serve);
+  const [calls, ops, run, undo] = await withBridge(bridge, () => Promise.all([import("./calls"), import("./operations"), import("../operations"), import("../../../shell/stores/undo")]));
+  undo.undoStack.set([]);
+  const productions = ops.productionOperations("m 1", run.discoveryOperations("m 1", new QueryClient()));
+  const set = await calls.productionReads.production("m 1", "prod-2");
+  const item = set.items[0]!;
+  await productions.removeDocuments(set, [item]);
+  await undo.undo();
+  await undo.redo();
+  const sent = bridge.calls.filter((c) => c.name === "api_request").map((c) => c.args as unknown as { method: string; path: string });
+  expect(sent.map((r) => `${r.method} ${r.path.slice(base.length)}`).slice(1)).toEqual([
+    `DELETE /productions/prod-2/items/${encodeURIComponent(item.id)}`,
+    "POST /productions/prod-2/items",
+    "DELETE /productions/prod-2/items/prod-2%3Anew",
+  ]);
+  expect(breaches).toEqual([]);
+});

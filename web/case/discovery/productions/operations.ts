@@ -103,11 +103,14 @@ export function productionOperations(matterId: string, ops: DiscoveryOperations)
         const entry = i.withheld ? logEntryOf(production, i) : undefined;
         return entry && i.evidenceId ? [{ evidenceId: i.evidenceId, reason: entry.description, privilege: withholdPrivilegeOf(entry.privilege) }] : [];
       });
+      // The undo adds the documents again as new items; a redo removes those, not the ids it removed first.
+      let itemIds = removing.map((i) => i.id);
       return ops.perform({
         label: t.removed(removing, production.name),
-        run: () => Promise.all(removing.map((i) => writes.removeDocument(matterId, production.id, i.id))),
+        run: () => Promise.all(itemIds.map((itemId) => writes.removeDocument(matterId, production.id, itemId))),
         undo: async () => {
           const ids = await add(production, removing.flatMap((i) => (i.evidenceId ? [i.evidenceId] : [])));
+          itemIds = [...ids.values()];
           for (const entry of logged) {
             const itemId = ids.get(entry.evidenceId);
             if (itemId) await writes.withhold(matterId, production.id, itemId, entry.reason, entry.privilege);
