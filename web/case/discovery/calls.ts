@@ -156,7 +156,7 @@ export const gapWrites = {
     return gapRow(await apiWrite<GapAnswer>("POST", matterPath(matterId, "/gaps"), body, async () => (await sample()).sampleCreateGap(matterId, { ...gap, resolvedAt: null, ...sampleRefs(gap) })));
   },
   edit: (matterId: string, id: string, fields: GapChanges): Promise<OkAnswer> =>
-    apiWrite("PATCH", matterPath(matterId, `/gaps/${at(id)}`), gapBody(fields), async () => (await sample()).sampleEditGap(matterId, id, fields)),
+    apiWrite("PATCH", matterPath(matterId, `/gaps/${at(id)}`), gapBody(fields), async () => (await sample()).sampleEditGap(matterId, id, { ...fields, ...editedRefs(fields) })),
   remove: (matterId: string, id: string): Promise<OkAnswer> =>
     apiWrite("DELETE", matterPath(matterId, `/gaps/${at(id)}`), {}, async () => (await sample()).sampleRemoveGap(matterId, id)),
 };
@@ -167,6 +167,12 @@ const sampleRefs = (gap: GapRow) => ({
   elementId: null,
   factId: gap.fact?.id ?? null,
   personId: gap.person?.id ?? null,
+});
+
+/** The claims members an edit of a sample gap changes: those of the references it gives anew. */
+const editedRefs = (fields: GapChanges) => ({
+  ...("count" in fields && { countNumber: fields.count ? countNumberOf(fields.count, false) : null }),
+  ...("fact" in fields && { factId: fields.fact?.id ?? null }),
 });
 
 export const requestWrites = {

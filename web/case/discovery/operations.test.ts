@@ -1,6 +1,8 @@
 // @vitest-environment jsdom
 import { QueryClient } from "@tanstack/react-query";
 import { beforeEach, describe, expect, test } from "vitest";
+import { sampleDashboard } from "../../api/sample/dashboard";
+import { sampleCountOptions } from "../../api/sample/discovery-gaps";
 import { resetSampleDiscovery, sampleDiscoveryGaps, sampleRequestDetail } from "../../api/sample/discovery";
 import { undo, undoStack } from "../../shell/stores/undo";
 import { gapRow, resolveFactNumber } from "./calls";
@@ -35,6 +37,17 @@ describe("gap operations", () => {
     expect(sampleDiscoveryGaps(m, "RESOLVED").items.map((g) => g.id)).toContain(first!.id);
     await undo();
     expect(sampleDiscoveryGaps(m).items.map((g) => g.id)).toContain(first!.id);
+  });
+
+  test("the overview's top gaps name the count an edit gave the gap, and the old one again after undo", async () => {
+    const countOnTop = (id: string) => sampleDashboard(m).gaps!.top.find((g) => g.id === id)?.countNumber;
+    const gap = gaps().find((g) => g.id === sampleDashboard(m).gaps!.top[0]!.id)!;
+    const before = countOnTop(gap.id) ?? null;
+    const other = sampleCountOptions().find((c) => Number(c.id) !== before)!;
+    expect(await gapOperations(m, ops()).edit(gap, { count: other })).toBe(true);
+    expect(countOnTop(gap.id)).toBe(Number(other.id));
+    await undo();
+    expect(countOnTop(gap.id)).toBe(before);
   });
 
   test("an edit that changes nothing pushes nothing", async () => {
