@@ -2,7 +2,11 @@ import { lazy, Suspense, useEffect, useState, type ComponentType } from "react";
 import { closeWindow, setWindowTitle, showCases } from "../commands";
 import { isDesktop } from "../desktop";
 import { isMac } from "../environment";
+import { MatterUnavailable } from "../frame/MatterUnavailable";
+import { frameTexts } from "../frame/texts";
+import { leaveForCases } from "../frame/windows";
 import { useMenuAction } from "../menu";
+import { useSignedOut } from "../session";
 import { Notices } from "../stores/Notices";
 import { setTheme, themeMenuIds } from "../theme";
 import { paneOf, panes, type PaneKey } from "./panes";
@@ -28,6 +32,8 @@ const views: Readonly<Record<PaneKey, ComponentType<PaneProps>>> = {
 };
 
 export function PrefsWindow({ pane: initial, matterId }: { pane: string | null; matterId: string | null }) {
+  // The panes show the user's own and the firm's records: after a sign-out, here or in another window, none stays on screen.
+  const signedOut = useSignedOut();
   const [key, setKey] = useState<PaneKey>(() => paneOf(initial).key);
   const pane = paneOf(key);
   const View = views[pane.key];
@@ -53,9 +59,13 @@ export function PrefsWindow({ pane: initial, matterId }: { pane: string | null; 
         ))}
       </div>
       <div className="prefs-body">
-        <Suspense fallback={<div className="view-loading" aria-busy="true" />}>
-          <View matterId={matterId} />
-        </Suspense>
+        {signedOut ? (
+          <MatterUnavailable title={frameTexts.signedOut} leave={() => void leaveForCases()} />
+        ) : (
+          <Suspense fallback={<div className="view-loading" aria-busy="true" />}>
+            <View matterId={matterId} />
+          </Suspense>
+        )}
       </div>
       <Notices />
     </div>
