@@ -3,10 +3,14 @@ import { onStorageChange } from "../api/local-storage";
 import { storageKeys } from "../api/storage-keys";
 import { backendKind, setBackendPreference } from "./backendChoice";
 import { authCommands } from "./commands";
+import { isApiError } from "./errors";
 import { queryClient } from "./queryClient";
 
 // Ending the session, and how windows that stay open follow a sign-out made
 // in another window.
+
+/** True for a read the service refused because the session is over (expired, or revoked from another device). */
+export const sessionRefused = (error: unknown): boolean => isApiError(error) && error.status === 401;
 
 /** Signs out of the live service (a failure is ignored) and forgets the data source. */
 export async function endSession(): Promise<void> {

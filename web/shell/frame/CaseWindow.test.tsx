@@ -4,7 +4,7 @@ import { createRoot, type Root } from "react-dom/client";
 import { afterEach, beforeEach, describe, expect, test, vi } from "vitest";
 import { sampleMatterDetail } from "../../api/sample/matters";
 import { deadlines, quietSpell } from "../../../tests/deadlines";
-import { fakeBridge, withBridge, type FakeBridge } from "../../../tests/web/fakeBridge";
+import { fakeBridge, withBridge, type FakeBridge, type Recorded } from "../../../tests/web/fakeBridge";
 import { until as renderedUntil } from "../../../tests/web/render";
 import { warmUp } from "../../../tests/web/warmUp";
 import type { ViewContext } from "./viewContext";
@@ -164,16 +164,19 @@ describe("the case window on the sample backend", () => {
   });
 });
 
+/** The live service's answers to a case window on matter m1. */
+function liveReads(call: Recorded): unknown {
+  if (call.name !== "api_request") return null;
+  const path = (call.args as { path: string }).path;
+  if (path === "/api/v1/matters/m1") return { ...sampleMatterDetail("larkspur"), id: "m1", name: "Live Matter" };
+  if (path === "/api/v1/me") return { id: "u1", name: "Ana Ruiz", email: "a@firm.example", mfaEnabled: false, device: { id: "d", deviceName: "PC", platform: "linux" } };
+  return { matters: [] };
+}
+
 describe("signed out in another window", () => {
   test("a case window on live data drops it and shows the signed-out state", async () => {
     localStorage.setItem("hv.backend", "live");
-    const bridge = fakeBridge((call) => {
-      if (call.name !== "api_request") return null;
-      const path = (call.args as { path: string }).path;
-      if (path === "/api/v1/matters/m1") return { ...sampleMatterDetail("larkspur"), id: "m1", name: "Live Matter" };
-      if (path === "/api/v1/me") return { id: "u1", name: "Ana Ruiz", email: "a@firm.example", mfaEnabled: false, device: { id: "d", deviceName: "PC", platform: "linux" } };
-      return { matters: [] };
-    });
+    const bridge = fakeBridge(liveReads);
     const { queryClient } = await mount("m1", bridge);
     await until(() => text().includes("Live Matter"));
     localStorage.removeItem("hv.backend");
@@ -184,6 +187,23 @@ describe("signed out in another window", () => {
     const asked = bridge.calls.length;
     await act(() => quietSpell());
     expect(bridge.calls.length).toBe(asked);
+  });
+});
+
+describe("a session that ends under the window", () => {
+  test("a refused read (401) of a shown matter takes it off the screen as signed out, not as offline", async () => {
+    localStorage.setItem("hv.backend", "live");
+    let signedIn = true;
+    const bridge = fakeBridge((call) =>
+      signedIn || call.name !== "api_request" ? liveReads(call) : Promise.reject({ status: 401, code: "signed_out", message: "Signed out." }),
+    );
+    const { queryClient } = await mount("m1", bridge);
+    await until(() => text().includes("Live Matter"));
+    signedIn = false;
+    await act(async () => void queryClient.refetchQueries({ queryKey: ["matter", "m1", "detail"] }));
+    await until(() => text().includes("Signed out") || text().includes("Offline"));
+    expect(text()).not.toContain("Offline");
+    expect(text()).not.toContain("Live Matter");
   });
 });
 

@@ -7,7 +7,7 @@ import { backend } from "../backend";
 import { closeWindow, openCase, openItem as openItemWindow, openPrefs, printWindow, setDockBadge, setWindowTitle, showCases } from "../commands";
 import { useMenuAction } from "../menu";
 import { matterQueries, userQueries } from "../queries";
-import { useSignedOut } from "../session";
+import { sessionRefused, useSignedOut } from "../session";
 import { Notices } from "../stores/Notices";
 import { readInAvailable, readInChooserRequest, readInRequest } from "../stores/readIn";
 import { useStore } from "../stores/store";
@@ -109,7 +109,8 @@ function useBasicMenu() {
 
 function CaseFrame({ matterId }: { matterId: string }) {
   const matter = useQuery({ ...matterQueries.detail(matterId), refetchInterval: matterRefetchMs });
-  if (matter.data) return <LoadedCase matterId={matterId} matter={matter.data} syncedAt={matter.dataUpdatedAt} offline={matter.isError} />;
+  // A failed refetch keeps the matter on screen as offline, but not one the service refused for the session: that one is signed out.
+  if (matter.data && !sessionRefused(matter.error)) return <LoadedCase matterId={matterId} matter={matter.data} syncedAt={matter.dataUpdatedAt} offline={matter.isError} />;
   if (matter.isError) {
     const { title, detail } = unavailableText(matter.error);
     return <CaseUnavailable title={title} detail={detail} />;

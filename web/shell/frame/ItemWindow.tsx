@@ -4,7 +4,7 @@ import { closeWindow, openItem as openItemWindow, windowTitle } from "../command
 import { isDesktop } from "../desktop";
 import { useMenuAction } from "../menu";
 import { matterQueries } from "../queries";
-import { useSignedOut } from "../session";
+import { sessionRefused, useSignedOut } from "../session";
 import { Notices } from "../stores/Notices";
 import { toast } from "../stores/toasts";
 import { redo, undo } from "../stores/undo";
@@ -59,7 +59,7 @@ export function ItemWindow({ matterId, kind, id }: Props) {
 
   const Item = itemViewOf(kind);
   const name = matter.data?.name;
-  const failed = signedOut ? { title: t.signedOut, detail: null } : matter.isError && !matter.data ? unavailableText(matter.error) : null;
+  const failed = signedOut ? { title: t.signedOut, detail: null } : matter.isError && (!matter.data || sessionRefused(matter.error)) ? unavailableText(matter.error) : null;
 
   return (
     <div className="window">
