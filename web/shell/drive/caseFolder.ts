@@ -1,4 +1,5 @@
-import { readStorage, writeStorage } from "../../api/local-storage";
+import { useEffect, useReducer } from "react";
+import { onStorageChange, readStorage, writeStorage } from "../../api/local-storage";
 import { driveKey } from "../../api/storage-keys";
 import { pickFolder } from "../commands";
 import { createStore, useStore } from "../stores/store";
@@ -26,8 +27,11 @@ export function chooseCaseFolder(): Promise<string | null> {
   return pickFolder();
 }
 
-/** The matter's case folder, read again whenever any case folder changes. */
+/** The matter's case folder, read again whenever any case folder changes, in this window or another. */
 export function useCaseFolder(matterId: string): string | null {
   useStore(caseFolderChanges);
+  // The folder is usually chosen in the preferences window, whose writes reach this one only as storage events.
+  const [, reread] = useReducer((n: number) => n + 1, 0);
+  useEffect(() => onStorageChange(driveKey(matterId), reread), [matterId]);
   return caseFolder(matterId);
 }

@@ -1,7 +1,10 @@
 // @vitest-environment jsdom
+import { QueryClient } from "@tanstack/react-query";
+import { act, createElement } from "react";
 import { afterEach, beforeEach, describe, expect, test, vi } from "vitest";
 import { contractBridge, takeViolations } from "../../../tests/web/evidenceContract";
 import { withBridge, type FakeBridge, type Recorded } from "../../../tests/web/fakeBridge";
+import { render } from "../../../tests/web/render";
 import { warmUp } from "../../../tests/web/warmUp";
 
 const load = () => import("./index");
@@ -52,6 +55,26 @@ describe("case folders", () => {
     expect(drive.caseFolder("m")).toBeNull();
     drive.setCaseFolder("m", folder);
     expect(drive.caseFolderChanges.get()).toBe(1);
+  });
+
+  test("a folder chosen or cleared in another window (the preferences) shows in this one", async () => {
+    const drive = await withBridge(null, load);
+    const Probe = () => createElement("output", null, drive.useCaseFolder("m") ?? "none");
+    const view = await render(createElement(Probe), new QueryClient());
+    const shown = () => view.container.querySelector("output")?.textContent;
+    const otherWindowWrites = (value: string | null) =>
+      act(async () => {
+        const oldValue = localStorage.getItem("hv.drive.m");
+        if (value === null) localStorage.removeItem("hv.drive.m");
+        else localStorage.setItem("hv.drive.m", value);
+        window.dispatchEvent(new StorageEvent("storage", { key: "hv.drive.m", oldValue, newValue: value }));
+      });
+    expect(shown()).toBe("none");
+    await otherWindowWrites(folder);
+    expect(shown()).toBe(folder);
+    await otherWindowWrites(null);
+    expect(shown()).toBe("none");
+    view.unmount();
   });
 
   test("choosing asks the dialog for one folder; cancel and a browser give null", async () => {
