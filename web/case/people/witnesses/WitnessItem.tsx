@@ -86,10 +86,11 @@ function LoadedWitness({ ctx, w, mode }: { ctx: ViewContext; w: WitnessView; mod
             <ContradictionsTab ctx={ctx} w={w} />
           </Plain>
         );
+      // keyed apart: each list keeps its own draft, never the other's
       case "outline":
-        return <NotesTab ctx={ctx} w={w} which="outline" />;
+        return <NotesTab key="outline" ctx={ctx} w={w} which="outline" />;
       case "interview":
-        return <NotesTab ctx={ctx} w={w} which="interviewNotes" />;
+        return <NotesTab key="interviewNotes" ctx={ctx} w={w} which="interviewNotes" />;
       case "questions":
         return <QuestionsTab ctx={ctx} w={w} />;
       case "disclosure":
