@@ -98,9 +98,14 @@ function Reader({ ctx, decision: d, mode }: { ctx: ItemViewProps["ctx"]; decisio
   const onRelease = (shiftKey: boolean | null) => {
     if (!rights.folders || compact || !opinion || shiftKey === false) return;
     const selection = window.getSelection();
-    const text = cleanSelection(selection?.toString() ?? "");
-    if (!selection || selection.rangeCount === 0 || [...text].length < 3) return setFloating(null);
+    if (!selection || selection.rangeCount === 0) return setFloating(null);
     const range = selection.getRangeAt(0);
+    // the page markers are drawn into the text: the passage is the opinion's words alone,
+    // which is also what its page is looked up by
+    const words = range.cloneContents();
+    words.querySelectorAll(".page-marker").forEach((marker) => marker.remove());
+    const text = cleanSelection(words.textContent ?? "");
+    if ([...text].length < 3) return setFloating(null);
     const start = (range.startContainer.parentElement ?? null)?.closest<HTMLElement>("[data-paragraph]");
     const end = (range.endContainer.parentElement ?? null)?.closest<HTMLElement>("[data-paragraph]");
     if (!start || start !== end) return setFloating(null);
