@@ -217,7 +217,9 @@ function MergeSheet({ ctx, person, people, close }: { ctx: ViewContext; person: 
   const actions = usePersonActions(ctx.matterId);
   const candidates = people.filter((p) => p.id !== person.id && p.kind === person.kind && !p.partyOnly);
   const initial = candidates.find((c) => c.id === person.possibleDuplicateOf?.id)?.id ?? candidates[0]?.id ?? "";
-  const [into, setInto] = useState(initial);
+  // the people may arrive after the sheet opens: until the user picks, the choice follows them
+  const [picked, setPicked] = useState<string | null>(null);
+  const into = picked ?? initial;
   const kept = useQuery({ ...personQueries.item(ctx.matterId, into), enabled: into !== "" });
   const keptRecord = kept.data?.id === into ? kept.data : undefined;
   const { busy, save } = useSheetSave(close);
@@ -234,7 +236,7 @@ function MergeSheet({ ctx, person, people, close }: { ctx: ViewContext; person: 
     >
       <FormGrid>
         <FormField label="Same as" hint={personTexts.mergeHint} wide>
-          <SelectInput value={into} change={setInto} options={candidates.map((c) => ({ value: c.id, label: c.fullName }))} />
+          <SelectInput value={into} change={setPicked} options={candidates.map((c) => ({ value: c.id, label: c.fullName }))} />
         </FormField>
       </FormGrid>
       <div className="people-cards">
