@@ -136,7 +136,15 @@ export function researchActions(matterId: string, client: QueryClient) {
     const removeItems = (folder: Pick<AuthorityFolder, "id" | "name">, items: readonly FolderItem[]) =>
       performOperation({
         label: items.length === 1 ? `Removed an item from ${quoted(folder.name)}` : `Removed ${items.length} items from ${quoted(folder.name)}`,
-        run: () => Promise.all(items.map((item) => researchWrites.removeItem(m, fwd(folder.id), fwd(item.id)))),
+        run: async () => {
+          try {
+            await Promise.all(items.map((item) => researchWrites.removeItem(m, fwd(folder.id), fwd(item.id))));
+          } catch (error) {
+            // some may have gone before one failed: the folder shows what it holds now
+            refresh();
+            throw error;
+          }
+        },
         undo: () =>
           Promise.all(
             items.map(async (item) => {
