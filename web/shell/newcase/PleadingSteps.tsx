@@ -173,7 +173,16 @@ export function SideStep({ flow }: { flow: NewCaseFlow }) {
       hint={t.sideHint}
       footer={
         <>
-          <button type="button" className="btn secondary" disabled={flow.busy} onClick={() => flow.setScreen("details")}>
+          <button
+            type="button"
+            className="btn secondary"
+            disabled={flow.busy}
+            onClick={() => {
+              // a failed creation's message belongs to this step; on the details step it would hide the fields
+              flow.setProblem(null);
+              flow.setScreen("details");
+            }}
+          >
             {t.back}
           </button>
           {flow.problem && <span className="nc-problem">{flow.problem}</span>}
