@@ -4,6 +4,7 @@ import type { FirmChoice } from "../../api/firm";
 import type { MatterSummary } from "../../api/matters";
 import type { MatterCreate } from "../../api/new-matter";
 import { DateInput, FormField, FormGrid, SelectInput, TextInput } from "../kit/fields";
+import { errorText } from "../stores/toasts";
 import { Page } from "./PleadingSteps";
 import { evidencePrefixFrom, isValidPrefix, prefixInUse } from "./prefix";
 import { formRequest, type FormValues } from "./requests";
@@ -39,13 +40,20 @@ export function NewCaseForm({ firm, firmSelect, back, create }: Props) {
     values.name.trim() !== "" && values.client.trim() !== "" && isValidPrefix(prefixInUse(values.prefix, values.client)) && !busy;
   const derived = values.client.trim() === "" ? examplePrefix : evidencePrefixFrom(values.client);
 
+  // a matter made on an earlier press that then failed to open is opened again, never made twice
+  const [created, setCreated] = useState<MatterSummary | null>(null);
   const submit = async () => {
     if (!ready) return;
     setBusy(true);
     setProblem(null);
     try {
-      const matter = await create(formRequest(values), setProblem);
-      if (matter) await openAndClose(matter);
+      const matter = created ?? (await create(formRequest(values), setProblem));
+      if (matter) {
+        setCreated(matter);
+        await openAndClose(matter);
+      }
+    } catch (error) {
+      setProblem(errorText(error, t.notOpened));
     } finally {
       setBusy(false);
     }
