@@ -106,6 +106,7 @@ describe("the new-case window by hand", () => {
     const open = () => button(body, "Open Case")!;
     await click(open());
     await until(() => openings === 1 && button(body, "Open Case")?.disabled === false, "the first opening to fail");
+    expect(body.textContent).toContain("No window.");
     await click(open());
     await until(() => openings === 2, "the second opening");
     expect(posts(bridge.calls)).toHaveLength(1);

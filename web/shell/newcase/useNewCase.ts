@@ -175,6 +175,8 @@ export function useNewCase(firm: FirmChoice | null) {
         setCreated(matter);
         await openAndClose(matter);
       }
+    } catch (error) {
+      setProblem(errorText(error, t.notOpened));
     } finally {
       setBusy(false);
     }
