@@ -12,7 +12,8 @@ export function useTimer(matterId: string) {
     const entry = data.entry?.status === "RUNNING" ? data.entry : null;
     if (entry?.id) {
       runningTimer.set({ entryId: entry.id, matterId: entry.matterId, narrative: entry.narrative, startedAt: entry.startedAt });
-    } else if (runningTimer.get()?.matterId === matterId) {
+    } else {
+      // the service answers the user's one timer, whichever matter it runs on: none running means none anywhere
       runningTimer.set(null);
     }
   }, [data, matterId]);
