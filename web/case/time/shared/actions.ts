@@ -98,12 +98,18 @@ export function timeActions(matterId: string, queries: QueryClient) {
       return performOperation({
         label: timeTexts.approved(entries.length, day),
         run: async () => {
-          for (const e of entries) {
-            if (!e.unsaved || storedIds.has(e.id)) continue;
-            const { body, relatesTo } = storeBody(e);
-            storedIds.set(e.id, (await w.addEntry(matterId, body, relatesTo)).id);
+          try {
+            for (const e of entries) {
+              if (!e.unsaved || storedIds.has(e.id)) continue;
+              const { body, relatesTo } = storeBody(e);
+              storedIds.set(e.id, (await w.addEntry(matterId, body, relatesTo)).id);
+            }
+            await decide(day, ids(), true);
+          } catch (error) {
+            // captured entries stored before the failure must show as stored, or approving again stores them twice
+            refresh();
+            throw error;
           }
-          await decide(day, ids(), true);
         },
         undo: () => decide(day, ids(), false),
         refresh,
