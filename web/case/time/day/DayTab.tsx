@@ -45,6 +45,8 @@ export function DayTab({ ctx, data, day, setDay }: Props) {
   const anyRunning = rows.some((e) => e.status === "RUNNING");
   const now = useNow(15_000, anyRunning);
   const totals = dayTotals(rows, may);
+  // while another day loads the rows are still the day before's: none of them is approved as this day's
+  const settled = !entries.isPlaceholderData;
   const manyPeople = people.length > 1;
   const showWho = manyPeople && !person;
 
@@ -165,14 +167,17 @@ export function DayTab({ ctx, data, day, setDay }: Props) {
         onOpen={stored(ctx.openItem)}
         onOpenWindow={stored(ctx.openWindow)}
         onQuickLook={stored(ctx.quickLook)}
-        menu={(picked) =>
-          dayMenu(picked, may, {
-            approve: (list) => void actions.approve(day, list),
-            unapprove: (list) => void actions.unapprove(day, list),
-            edit: (entry) => setSheet({ kind: "edit", entry }),
-            remove: (entry) => setSheet({ kind: "delete", entry }),
-            copy: copyText,
-          })
+        menu={
+          settled
+            ? (picked) =>
+                dayMenu(picked, may, {
+                  approve: (list) => void actions.approve(day, list),
+                  unapprove: (list) => void actions.unapprove(day, list),
+                  edit: (entry) => setSheet({ kind: "edit", entry }),
+                  remove: (entry) => setSheet({ kind: "delete", entry }),
+                  copy: copyText,
+                })
+            : undefined
         }
       />
       <div className="time-totals" role="group" aria-label={timeTexts.section}>
@@ -181,7 +186,7 @@ export function DayTab({ ctx, data, day, setDay }: Props) {
         <span className="muted">{timeTexts.billableTotal(formatHours(totals.billableMinutes))}</span>
         <span className="time-num">{formatMoney(totals.cents)}</span>
         <span className="spacer" />
-        <button type="button" className="btn" disabled={totals.approvable.length === 0} onClick={() => void actions.approve(day, totals.approvable)}>
+        <button type="button" className="btn" disabled={!settled || totals.approvable.length === 0} onClick={() => void actions.approve(day, totals.approvable)}>
           {timeTexts.approveDay(totals.approvable.length)}
         </button>
       </div>
