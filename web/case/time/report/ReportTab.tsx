@@ -66,6 +66,8 @@ export function ReportTab({ ctx, data, range, setRange }: Props) {
   const spent = expenses.data?.items ?? [];
   const figures = reportFigures(rows, spent);
   const loading = entries.isPending || expenses.isPending || entries.isPlaceholderData || expenses.isPlaceholderData;
+  // a range that could not be read in full is never exported as if it held nothing more
+  const unread = entries.isError || expenses.isError;
 
   const save = async (write: typeof exportTimeCsv) => {
     try {
@@ -85,10 +87,10 @@ export function ReportTab({ ctx, data, range, setRange }: Props) {
           {data.may.record && <TimerControl matterId={matterId} />}
           {ctx.can("time.manage") && (
             <>
-              <button type="button" className="btn" disabled={loading} onClick={() => void save(exportTimeCsv)}>
+              <button type="button" className="btn" disabled={loading || unread} onClick={() => void save(exportTimeCsv)}>
                 {timeTexts.exportCsv}
               </button>
-              <button type="button" className="btn secondary" disabled={loading} onClick={() => void save(exportLedes)}>
+              <button type="button" className="btn secondary" disabled={loading || unread} onClick={() => void save(exportLedes)}>
                 {timeTexts.exportLedes}
               </button>
             </>
