@@ -33,6 +33,7 @@ warmUp(() =>
     import("../../api/sample/composer-assistant"),
     import("../../api/sample/composer-compare"),
     import("../../api/sample/evidence"),
+    import("../../api/sample/authority"),
   ]),
 );
 
@@ -153,5 +154,40 @@ describe("evidence", () => {
       if (node.type.name === "evidenceCite") cites.push(node.attrs);
     });
     expect(cites[0]).toMatchObject({ evidenceId: "cfl-000412", page: null, pinCite: null, quote: null, origin: "HUMAN", snapshot: { code: "CFL-000412" } });
+  });
+});
+
+describe("authority", () => {
+  // Halvorsen Milling's second paragraph runs from page 112 onto page 117, which begins 118 characters in.
+  const quotes = [
+    ["before the page break", "substantially impairs the value of the goods", "112"],
+    ["after the page break", "a departure that defeats the purpose", "117"],
+  ] as const;
+
+  it.each(quotes)("a quotation from %s is pinned to the page it lies on", async (_, quote, pin) => {
+    const { container, test } = await mount(doc(para("The grain was wet.")), everything, "authority");
+    test.editor.view.dispatch(test.editor.state.tr.setSelection(TextSelection.create(test.editor.state.doc, test.start() + 5)));
+    await waitFor(() => [...container.querySelectorAll(".composer-card.case button")].some((each) => each.textContent!.includes("Halvorsen Milling")), "the saved case");
+    await click([...container.querySelectorAll<HTMLElement>(".composer-card.case button")].find((each) => each.textContent!.includes("Halvorsen Milling"))!);
+    await waitFor(() => container.querySelectorAll(".composer-opinion p").length > 1, "the opinion");
+    const paragraph = container.querySelectorAll<HTMLElement>(".composer-opinion p")[1]!;
+    const words = [...paragraph.childNodes].find((node) => node.nodeType === Node.TEXT_NODE && node.textContent!.includes(quote))!;
+    const range = document.createRange();
+    const at = words.textContent!.indexOf(quote);
+    range.setStart(words, at);
+    range.setEnd(words, at + quote.length);
+    await act(async () => {
+      window.getSelection()!.removeAllRanges();
+      window.getSelection()!.addRange(range);
+      paragraph.dispatchEvent(new MouseEvent("mouseup", { bubbles: true }));
+    });
+    await waitFor(() => Boolean(button(container, "Insert Quotation")), "the quotation button");
+    await click(button(container, "Insert Quotation"));
+    const cites: Record<string, unknown>[] = [];
+    test.editor.state.doc.descendants((node) => {
+      if (node.type.name === "authorityCite") cites.push(node.attrs);
+    });
+    expect(cites).toHaveLength(1);
+    expect(cites[0]).toMatchObject({ authorityId: "sd-halvorsen", paragraph: 1, quote, pin });
   });
 });

@@ -5,7 +5,7 @@ import { formatAuthority } from "../../citations/authority";
 import { italicRuns } from "../../citations/forms";
 import { insertAuthority } from "../editorActions";
 import { panelTexts } from "../texts";
-import { authoritySnapshot, opinionLabel, paragraphPin, quoteIn } from "./caseRules";
+import { authoritySnapshot, opinionLabel, paragraphPin, quoteIn, quotePin } from "./caseRules";
 import { standingTones } from "./standing";
 
 const texts = panelTexts.authority;
@@ -62,9 +62,19 @@ export function CaseView({
     );
   }
   const year = detail.decidedAt?.slice(0, 4);
+  // A quotation is pinned to the page it begins on, which may lie past a page break inside the paragraph.
   const insert = (quote: string | null) =>
     editor &&
-    insertAuthority(editor, { id: detail.id, snapshot }, { opinionId: opinion?.id ?? null, paragraph: chosen?.paragraph ?? null, pin, quote });
+    insertAuthority(
+      editor,
+      { id: detail.id, snapshot },
+      {
+        opinionId: opinion?.id ?? null,
+        paragraph: chosen?.paragraph ?? null,
+        pin: quote && chosen && opinion ? quotePin(firstPage, opinion.paragraphs, chosen.paragraph, quote) : pin,
+        quote,
+      },
+    );
   const pick = (index: number, text: string) => {
     const selected = window.getSelection()?.toString() ?? "";
     setChosen({ paragraph: index, quote: quoteIn(text, selected) });

@@ -46,6 +46,24 @@ export function paragraphPin(firstPage: string | null, paragraphs: Opinion["para
   return pin;
 }
 
+const escaped = (text: string) => text.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
+
+/**
+ * The pin of a quotation from paragraph i: the page the quote begins on, so
+ * the last page marker at or before where it starts in the paragraph; without
+ * one, the paragraph's pin.
+ */
+export function quotePin(firstPage: string | null, paragraphs: Opinion["paragraphs"], index: number, quote: string): string | null {
+  const pin = paragraphPin(firstPage, paragraphs, index);
+  const paragraph = paragraphs[index];
+  const words = quote.trim().split(/\s+/).filter(Boolean);
+  if (!paragraph || words.length === 0) return pin;
+  // The quote's blanks were closed up; in the paragraph any run of white space stands for one.
+  const start = new RegExp(words.map(escaped).join("\\s+")).exec(paragraph.t)?.index;
+  if (start === undefined) return pin;
+  return (paragraph.p ?? []).filter(([offset]) => offset <= start).at(-1)?.[1] ?? pin;
+}
+
 /** The selected text as the quote of a paragraph: its blanks closed up, and only when the paragraph holds it. */
 export function quoteIn(paragraph: string, selected: string): string | null {
   const quote = selected.replace(/\s+/g, " ").trim();
