@@ -31,6 +31,8 @@ describe("readyToFile", () => {
     ["a conferral heading whose next block is a prompt", [heading(2, "CERTIFICATION OF CONFERRAL"), para("[Describe the conferral.]")], "Incomplete"],
     ["a conferral heading at the end", [heading(2, "Certification of conferral")], "Incomplete"],
     ["a conferral written out", [heading(2, "CERTIFICATION OF CONFERRAL"), para("Counsel conferred by phone.")], "Present"],
+    ["a conferral heading whose prompt was cleared", [heading(2, "CERTIFICATION OF CONFERRAL"), para("  ")], "Incomplete"],
+    ["a conferral heading straight before the next heading", [heading(2, "CERTIFICATION OF CONFERRAL"), heading(2, "INTRODUCTION"), para("Body.")], "Incomplete"],
     ["no conferral heading", [para("Body.")], "Missing"],
   ])("motions: %s", (_, blocks, value) => {
     const conferral = row(ready(doc(...blocks), "motion"), "conferral");

@@ -118,7 +118,9 @@ export function readyToFile(
   if (meta.docType === "motion") {
     const [heading] = headingsContaining(tree, "conferral");
     const after = heading ? tree.content[tree.content.indexOf(heading) + 1] : undefined;
-    const value = !heading ? "Missing" : !after || containsPrompt(plainText(after)) ? "Incomplete" : "Present";
+    // The certificate is the text under its heading: nothing there, or only the next heading, is no certificate.
+    const written = after && after.type !== "heading" ? plainText(after) : "";
+    const value = !heading ? "Missing" : written.trim() === "" || containsPrompt(written) ? "Incomplete" : "Present";
     rows.push({
       key: "conferral",
       label: "Conferral certificate",
