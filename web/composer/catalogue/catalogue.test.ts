@@ -161,6 +161,8 @@ describe("matchCourtFormat", () => {
     ["United States District Court for the District of Colorado", "d-colo"],
     ["157th District Court of Harris County, Texas", "tx-trial"],
     ["Third Judicial District Court, Salt Lake County, Business and Chancery Court, Utah", "ut-business-chancery"],
+    ["Circuit Court of the State of Oregon for the County of Washington", "or-trial"],
+    ["Circuit Court of Washington County, Arkansas", "ar-trial"],
   ])("%s -> %s", (court, key) => {
     expect(matchCourtFormat(court, courtFormats)).toBe(key);
   });
@@ -188,6 +190,9 @@ describe("stateFromCourt", () => {
     ["Superior Court of the District of Columbia, Washington", "DC"],
     ["Circuit Court of the First Circuit, State of Hawaiʻi", "HI"],
     ["District Court of the Virgin Islands, U.S. Virgin Islands", "VI"],
+    ["Circuit Court of the State of Oregon for the County of Washington", "OR"],
+    ["District Court, Washington County, Minnesota", "MN"],
+    ["Court of Common Pleas of Delaware County, Ohio", "OH"],
     ["", null],
     ["Court of Public Opinion", null],
   ])("%s -> %s", (court, state) => {

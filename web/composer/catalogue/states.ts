@@ -66,16 +66,30 @@ export function courtText(text: string): string {
 }
 
 /**
- * The state a court text names. When several names occur, the longest wins
- * (a West Virginia court is "WV", not "VA"; an Arkansas court "AR", not "KS");
- * on equal length the earlier in the list. Null when none occurs.
+ * Whether the name occurs in the text other than as a county's: many states
+ * have a Washington or a Delaware County, and "Washington County, Oregon" or
+ * "the County of Washington" names Oregon.
+ */
+function namesState(lowered: string, needle: string): boolean {
+  for (let at = lowered.indexOf(needle); at >= 0; at = lowered.indexOf(needle, at + 1)) {
+    const county = /\bcounty of $/.test(lowered.slice(0, at)) || /^ county\b/.test(lowered.slice(at + needle.length));
+    if (!county) return true;
+  }
+  return false;
+}
+
+/**
+ * The state a court text names, a county of the same name aside. When several
+ * names occur, the longest wins (a West Virginia court is "WV", not "VA"; an
+ * Arkansas court "AR", not "KS"); on equal length the earlier in the list.
+ * Null when none occurs.
  */
 export function stateFromCourt(text: string): string | null {
   const lowered = courtText(text);
   let best: { code: string; length: number } | null = null;
   for (const [code, name] of Object.entries(stateNames)) {
     const needle = name.toLowerCase();
-    if (lowered.includes(needle) && (best === null || needle.length > best.length)) {
+    if (namesState(lowered, needle) && (best === null || needle.length > best.length)) {
       best = { code, length: needle.length };
     }
   }
