@@ -127,6 +127,26 @@ describe("menus take the focus, tell their entry and give the focus back", () =>
       ran: (page) => expect.poll(() => page.evaluate(() => navigator.clipboard.readText())).toMatch(/^Fact 1: /),
     },
     {
+      // the timeline's own list, not its table: Shift+F10 on the chosen event opens its menu
+      name: "a timeline event's menu",
+      ready: async (page) => {
+        await openSection(page, "Proof", "Timeline");
+        const opener = view(page).getByRole("listbox", { name: "Timeline" });
+        await expect.poll(() => opener.getByRole("option").count()).toBeGreaterThan(1);
+        await opener.focus();
+        await page.keyboard.press("ArrowDown");
+        await expect.poll(() => told(opener)).toMatchObject({ role: "option", selected: "true" });
+        return opener;
+      },
+      openKey: "Shift+F10",
+      menuButton: false,
+      menuName: "Timeline",
+      first: "Edit Event…",
+      last: "Delete Event…",
+      choose: "Copy",
+      ran: (page) => expect.poll(() => page.evaluate(() => navigator.clipboard.readText())).toMatch(/\t/),
+    },
+    {
       name: "the avatar menu",
       ready: async (page) => {
         const avatar = page.getByRole("button", { name: "Dana Whitlock", exact: true });
@@ -151,6 +171,8 @@ describe("menus take the focus, tell their entry and give the focus back", () =>
     const entry = async () => (await focusedEntry(page))?.text ?? null;
 
     await page.keyboard.press(openKey);
+    // counted first: a menu that never opens fails here, not when the test runs out of time
+    await expect.poll(() => menu.count()).toBe(1);
     await expect.poll(() => focused(menu)).toBe(true);
     const expanded = () => Promise.all([opener.getAttribute("aria-haspopup"), opener.getAttribute("aria-expanded")]);
     expect(await expanded()).toEqual(menuButton ? ["menu", "true"] : [null, null]);

@@ -237,7 +237,11 @@ export function TimelineMonths({ ctx, events, loading, empty, selection, onSelec
       onKeyDown={onKey}
       onMouseDown={press}
       onDoubleClick={openAt}
-      onContextMenu={(e) => e.preventDefault()}
+      // a press of the pointer's right button opened the menu already; Shift+F10 or the menu key opens it here
+      onContextMenu={(e) => {
+        e.preventDefault();
+        if (!menuAt && selection.length > 0) setMenuAt({ x: e.clientX, y: e.clientY });
+      }}
     >
       <div className="chronology-rows" style={{ height: virtual.getTotalSize() }}>
         {drawnMonths(items, rows).map(({ head, drawn }) => {
@@ -269,7 +273,7 @@ export function TimelineMonths({ ctx, events, loading, empty, selection, onSelec
           );
         })}
       </div>
-      {menuAt && picked.length > 0 && <ContextMenu x={menuAt.x} y={menuAt.y} items={menu(picked)} close={() => setMenuAt(null)} />}
+      {menuAt && picked.length > 0 && <ContextMenu x={menuAt.x} y={menuAt.y} items={menu(picked)} close={() => setMenuAt(null)} label={timelineTexts.title} />}
     </div>
   );
 }
