@@ -1,7 +1,7 @@
 import { describe, expect, inject, test } from "vitest";
-import type { Page } from "playwright-core";
+import type { Locator, Page } from "playwright-core";
 import { openPage, screenshotPath, sharedBrowser } from "./browser";
-import { view, rows, toasts } from "./locators";
+import { holdsFocus, rows, sheet, toasts, view } from "./locators";
 
 // The panels beside a Composer document on the sample backend: readiness for
 // filing and comments, evidence for the paragraph at the cursor, case law to
@@ -138,6 +138,50 @@ describe("Composer panels", () => {
     await column(page).getByRole("button", { name: "Check" }).click();
     await expect.poll(() => column(page).locator(".composer-segment").count()).not.toBe(0);
     await shot(page, "ai-dark");
+    await page.close();
+  });
+});
+
+// What the pointer chooses in the Composer's dialogs, the keys choose too, and a screen reader is told which choice the keys are on.
+
+/** The option the focused element names in aria-activedescendant, with whether it is the one selected; null when it names none. */
+const named = (page: Page) =>
+  page.evaluate(() => {
+    const id = document.activeElement?.getAttribute("aria-activedescendant");
+    const option = id ? document.getElementById(id) : null;
+    return option && { role: option.getAttribute("role"), text: option.textContent, selected: option.getAttribute("aria-selected") };
+  });
+
+const focusedRole = (page: Page) => page.evaluate(() => document.activeElement?.getAttribute("role") ?? null);
+
+describe("the insert dialog's list of the vault", () => {
+  test("Tab reaches the list, the arrows choose a document it names, and Enter inserts its cite", async () => {
+    const page = await openMotion();
+    await editor(page).click();
+    const before = await editor(page).locator("[data-evidence-cite]").count();
+    const tool = view(page).getByRole("button", { name: "Insert citation" });
+    await tool.focus();
+    await page.keyboard.press("Enter");
+    const dialog: Locator = sheet(page);
+    await expect.poll(() => dialog.getAttribute("aria-label")).toBe("Insert Citation");
+    const options = dialog.getByRole("option");
+    await expect.poll(() => options.count()).toBeGreaterThan(1);
+    const [first, second] = await options.allTextContents();
+
+    await page.keyboard.press("Tab");
+    expect(await focusedRole(page)).toBe("listbox");
+    await page.keyboard.press("ArrowDown");
+    await expect.poll(() => named(page)).toEqual({ role: "option", text: first, selected: "true" });
+    expect(await dialog.getByRole("button", { name: "Insert" }).isEnabled()).toBe(true);
+    await page.keyboard.press("ArrowDown");
+    await expect.poll(() => named(page)).toEqual({ role: "option", text: second, selected: "true" });
+    await page.keyboard.press("ArrowUp");
+    await expect.poll(() => named(page)).toEqual({ role: "option", text: first, selected: "true" });
+
+    await page.keyboard.press("Enter");
+    await expect.poll(() => dialog.count()).toBe(0);
+    await expect.poll(() => editor(page).locator("[data-evidence-cite]").count()).toBe(before + 1);
+    expect(await holdsFocus(editor(page))).toBe(true);
     await page.close();
   });
 });

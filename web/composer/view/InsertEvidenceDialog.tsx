@@ -1,9 +1,10 @@
 import { useQuery } from "@tanstack/react-query";
-import { useMemo, useState } from "react";
+import { useEffect, useMemo, useState, type KeyboardEvent } from "react";
 import type { EvidenceRow } from "../../api/evidence";
 import { backend } from "../../shell/backend";
 import { FormField, TextInput } from "../../shell/kit/fields";
 import { matchesFilter } from "../../shell/kit/format";
+import { useItemIds } from "../../shell/kit/itemIds";
 import { listboxWhile } from "../../shell/kit/listbox";
 import { Sheet } from "../../shell/kit/Sheet";
 import { evidenceKeys } from "../../shell/queryKeys";
@@ -44,17 +45,40 @@ export function InsertEvidenceDialog({ matterId, mode, insert, close }: Props) {
     });
   };
   const selected = rows.find((row) => row.id === chosen);
+  const optionId = useItemIds();
+  const selectedId = selected ? optionId(selected.id) : undefined;
+  useEffect(() => {
+    if (selectedId) document.getElementById(selectedId)?.scrollIntoView?.({ block: "nearest" });
+  }, [selectedId]);
+  // The list keeps the focus while its arrows move the choice, and names the chosen row, so that the
+  // keyboard chooses what a press does and a screen reader says each move.
+  const onListKey = (event: KeyboardEvent) => {
+    if (event.key === "ArrowDown" || event.key === "ArrowUp") {
+      const at = selected ? rows.indexOf(selected) : -1;
+      const next = at < 0 ? 0 : Math.max(0, Math.min(rows.length - 1, at + (event.key === "ArrowDown" ? 1 : -1)));
+      setChosen(rows[next]?.id ?? null);
+    } else if (event.key === "Enter") run(selected);
+    else return;
+    event.preventDefault();
+  };
   return (
     <Sheet title={mode === "citation" ? texts.citation : texts.exhibit} cancel={close} submit={() => run(selected)} submitLabel={texts.insert} busy={busy} canSubmit={!!selected} width={620}>
       <FormField label={texts.filter} wide>
         <TextInput value={filter} change={setFilter} />
       </FormField>
-      <ul className="composer-insert-rows" {...listboxWhile(rows.length > 0, texts.filter)}>
+      <ul
+        className="composer-insert-rows"
+        {...listboxWhile(rows.length > 0, texts.filter)}
+        tabIndex={rows.length > 0 ? 0 : undefined}
+        aria-activedescendant={selectedId}
+        onKeyDown={onListKey}
+      >
         {list.isPending && <li className="muted">{texts.loading}</li>}
         {list.isSuccess && rows.length === 0 && <li className="muted">{texts.none}</li>}
         {rows.map((row) => (
           <li
             key={row.id}
+            id={optionId(row.id)}
             role="option"
             aria-selected={row.id === chosen}
             className={row.id === chosen ? "composer-insert-row on" : "composer-insert-row"}
