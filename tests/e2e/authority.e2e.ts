@@ -112,6 +112,23 @@ describe("legal research on the sample case", () => {
     await page.close();
   });
 
+  test("the find's word is spoken from the first letter typed: its live region stands in the page before the find", async () => {
+    const page = await open();
+    await openRow(row(page, "Corliss"));
+    await expect.poll(() => activeTab(page)).toBe("Corliss");
+    const reader = view(page).locator(".authority-reader");
+    const field = reader.getByLabel("Find in opinion");
+    await field.waitFor();
+    // a screen reader speaks what changes in a live region it already knows, not one put in with its words
+    const region = reader.locator(".toolbar [aria-live]");
+    expect(await region.count()).toBe(1);
+    const before = await region.elementHandle();
+    await field.pressSequentially("zzq");
+    await expect.poll(() => region.textContent()).toBe("Not found");
+    expect(await before!.evaluate((e) => e.isConnected && e.textContent)).toBe("Not found");
+    await page.close();
+  });
+
   test("folders: a case already in the folder, remove an item with undo and redo", async () => {
     const page = await open();
     await row(page, "Aldergrove").click({ button: "right" });

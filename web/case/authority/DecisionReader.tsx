@@ -131,7 +131,10 @@ function Reader({ ctx, decision: d, mode }: { ctx: ItemViewProps["ctx"]; decisio
         <label className="field" style={{ width: 210 }}>
           <input value={find} placeholder={researchTexts.findPlaceholder} aria-label={researchTexts.findPlaceholder} onChange={(e) => setFind(e.target.value)} onKeyDown={onFindKey} />
         </label>
-        {findStatus && <span className="muted" aria-live="polite">{findStatus}</span>}
+        {/* always in the page, empty until a find: a screen reader speaks the changes of a live region it knows already */}
+        <span className="muted" aria-live="polite">
+          {findStatus}
+        </span>
         {!compact && (
           <>
             <button type="button" className="icon-btn" aria-label="Previous match" title="Previous match" onClick={() => step(-1)}>
