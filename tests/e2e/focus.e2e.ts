@@ -218,6 +218,67 @@ describe("sheets and dialogs hold the keyboard's focus", () => {
   });
 });
 
+interface Closing {
+  name: string;
+  /** Opens what is closed in a fresh case window, puts the focus where the close starts, and answers where it must go. */
+  ready: (page: Page) => Promise<Locator>;
+  /** The keys that close it. */
+  keys: string[];
+  /** What is gone once it has closed. */
+  gone: (page: Page) => Locator;
+}
+
+const aiPanel = (page: Page) => page.locator("aside.ai-panel");
+const askAi = (page: Page) => page.locator(".titlebar").getByRole("button", { name: "Ask AI" });
+
+const closings: Closing[] = [
+  {
+    name: "the Ask AI panel, by its Close button, from the title bar's button",
+    ready: async (page) => {
+      await askAi(page).focus();
+      await page.keyboard.press("Enter");
+      await aiPanel(page).getByRole("button", { name: "Close" }).focus();
+      return askAi(page);
+    },
+    keys: ["Enter"],
+    gone: aiPanel,
+  },
+  {
+    name: "the Ask AI panel, by its Close button, from a grid's Ctrl+J",
+    ready: async (page) => {
+      await openers.grid("Proof", "Evidence")(page);
+      await page.keyboard.press("Control+j");
+      await aiPanel(page).getByRole("button", { name: "Close" }).focus();
+      return grid(page);
+    },
+    keys: ["Enter"],
+    gone: aiPanel,
+  },
+  {
+    // the tab that is active next takes the focus, as when the tab's own close button is pressed by the keys
+    name: "the active tab, by Ctrl+W from its grid",
+    ready: async (page) => {
+      await page.getByRole("tab", { name: "Evidence" }).click();
+      await expect.poll(() => rows(page).count()).toBeGreaterThan(1);
+      await grid(page).focus();
+      return page.getByRole("tab", { name: "Overview" });
+    },
+    keys: ["Control+w"],
+    gone: (page) => page.getByRole("tab", { name: "Evidence" }),
+  },
+];
+
+describe("what closes with the focus in it gives the focus on", () => {
+  test.each(closings)("$name", async ({ ready, keys, gone }) => {
+    const page = await caseWindow();
+    const to = await ready(page);
+    for (const key of keys) await page.keyboard.press(key);
+    await expect.poll(() => gone(page).count()).toBe(0);
+    await expect.poll(() => holdsFocus(to)).toBe(true);
+    await page.close();
+  });
+});
+
 interface Picker {
   name: string;
   /** Opens the dialog in a fresh case window. */

@@ -2,6 +2,7 @@ import { HardDrive, Send, Sparkles, TriangleAlert, X } from "lucide-react";
 import { useEffect, useRef, useState, type KeyboardEvent } from "react";
 import type { AssistantAnswer, AssistantProgress } from "../../api/assistant";
 import type { AssistantPanelProps } from "../../shell/frame/frameParts";
+import { useFocusReturn } from "../../shell/kit/focusReturn";
 import { errorText } from "../../shell/stores/toasts";
 import { jobRunning } from "./agents";
 import { AgentsTab } from "./AgentsTab";
@@ -34,6 +35,9 @@ export function stageText(progress: AssistantProgress | null): string {
 }
 
 export function AssistantPanel({ ctx, focus, onClose, pending, onPendingUsed }: AssistantPanelProps) {
+  // closed by its own button, or by Ctrl+J while the focus is in it, the panel gives the focus back to where it was when it opened
+  const panel = useRef<HTMLElement>(null);
+  useFocusReturn(panel);
   const [tab, setTab] = useState<Tab>("ask");
   const [entries, setEntries] = useState<Entry[]>([]);
   const [input, setInput] = useState("");
@@ -107,7 +111,7 @@ export function AssistantPanel({ ctx, focus, onClose, pending, onPendingUsed }: 
 
   const draft = progress?.type === "draft" ? splitParagraphs(stripCitationTokens(progress.texts.join("\n\n"))) : [];
   return (
-    <aside className="ai-panel" aria-label={t.title}>
+    <aside ref={panel} className="ai-panel" aria-label={t.title}>
       <div className="ai-head">
         <Sparkles className="i" aria-hidden />
         <span className="ai-title">{t.title}</span>

@@ -46,8 +46,14 @@ export function TabStrip({ tabs, activate, close, openWindow }: Props) {
     box.scrollLeft = scrollToShow(box.scrollLeft, shown.width, start, start + at.width);
   }, [tabs.active, tabs.list]);
 
+  // The tab that was active before this change: closed by a key chord (Ctrl+W) with the focus in its
+  // body, it takes the focus out of the page with it, and the tab active next takes it as from its button.
+  const before = useRef(tabs.active);
   useEffect(() => {
-    if (!refocus.current) return;
+    const closed = before.current !== undefined && !tabs.list.some((tab) => tab.key === before.current);
+    before.current = tabs.active;
+    const lost = document.activeElement === null || document.activeElement === document.body;
+    if (!refocus.current && !(closed && lost)) return;
     refocus.current = false;
     strip.current?.querySelector<HTMLElement>('[role="tab"][aria-selected="true"]')?.focus();
   }, [tabs.active, tabs.list]);
