@@ -109,6 +109,24 @@ describe("add-files sheet", () => {
   });
 });
 
+describe("the uploads popover", () => {
+  test("opened from its button by the keys it takes the focus, and Escape closes it and gives the focus back", async () => {
+    const page = await openPage(browser(), gallery());
+    await page.getByRole("button", { name: "Show uploads" }).click();
+    const button = page.getByRole("button", { name: /Uploading/ });
+    const popover = page.getByRole("dialog", { name: "Uploads" });
+    await button.focus();
+    await page.keyboard.press("Enter");
+    await expect.poll(() => popover.count()).toBe(1);
+    await expect.poll(() => popover.evaluate((box) => box.contains(document.activeElement))).toBe(true);
+    await page.keyboard.press("Escape");
+    await expect.poll(() => popover.count()).toBe(0);
+    await expect.poll(() => button.evaluate((e) => e === document.activeElement)).toBe(true);
+    expect(await button.getAttribute("aria-expanded")).toBe("false");
+    await page.close();
+  });
+});
+
 describe("theme", () => {
   const background = (page: Page) => page.evaluate(() => getComputedStyle(document.body).backgroundColor);
 
