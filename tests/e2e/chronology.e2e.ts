@@ -349,6 +349,29 @@ const nodesInView = (area: Locator) =>
   });
 
 describe("case graph", () => {
+  test("the keys choose a node as a press does: Down from none the first, Down and Up along the nodes, Enter opens it", async () => {
+    const page = await open("graph");
+    await expect.poll(() => status(page)).toBe("27 nodes · 38 links");
+    const area = view(page).getByRole("application", { name: "Case graph" });
+    await area.focus();
+    // the status line, which a screen reader reads as it changes, names the chosen node; so does the inspector
+    const chosen = async () => {
+      const line = /^(.+) · \d+ links?$/.exec((await status(page)) ?? "");
+      return line && (await inspector(page).locator("h2").allTextContents())[0] === line[1] ? line[1] : null;
+    };
+    await page.keyboard.press("ArrowDown");
+    let first: string | null | undefined = null;
+    await expect.poll(async () => (first = await chosen())).not.toBeNull();
+    await page.keyboard.press("ArrowDown");
+    // the status line and the inspector change one after the other: chosen is null in between
+    await expect.poll(async () => [null, first].includes(await chosen())).toBe(false);
+    await page.keyboard.press("ArrowUp");
+    await expect.poll(chosen).toBe(first);
+    await page.keyboard.press("Enter");
+    await expect.poll(() => activeTab(page)).toBe(first);
+    await page.close();
+  });
+
   test("selection, a drag that only pans past 4 pixels, zoom about the pointer, in light and dark", async () => {
     const page = await open("graph");
     await expect.poll(() => status(page)).toBe("27 nodes · 38 links");

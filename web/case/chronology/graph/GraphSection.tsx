@@ -114,8 +114,24 @@ export function GraphSection({ ctx }: ListViewProps) {
   const pointer = useGraphPointer(area, view, moveView, setSelected);
   const zoomBy = (factor: number) => size && moveView((v) => zoomAt(v, size.w / 2, size.h / 2, factor));
 
+  // The arrows choose a node as a press does, one after another down each column and on to the next
+  // (the layout's order), brought into sight; the status line names it for a screen reader.
+  const order = useMemo(() => [...layout.positions.keys()], [layout]);
+  const step = (key: string): string | undefined => {
+    const at = node ? order.indexOf(node.id) : -1;
+    if (key === "Home") return order[0];
+    if (key === "End") return order.at(-1);
+    if (key === "ArrowDown") return order[at < 0 ? 0 : Math.min(order.length - 1, at + 1)];
+    if (key === "ArrowUp") return order[at < 0 ? 0 : Math.max(0, at - 1)];
+    return undefined;
+  };
   const onKey = (event: KeyboardEvent) => {
-    if (event.key === "Escape") setSelected(null);
+    const next = step(event.key);
+    if (next !== undefined) {
+      setSelected(next);
+      const at = layout.positions.get(next);
+      if (at && size) setView((v) => keepInView(v, at, size.w, size.h));
+    } else if (event.key === "Escape") setSelected(null);
     else if (event.key === "Enter" && node) open(node);
     else if (event.key === "=" || event.key === "+") zoomBy(graphZoom.step);
     else if (event.key === "-") zoomBy(1 / graphZoom.step);
