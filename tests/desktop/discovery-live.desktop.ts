@@ -289,7 +289,7 @@ describe("discovery against the service, in the program's case window", () => {
     const writes = seen.filter((s) => s.method === "PUT" || s.method === "DELETE").map((s) => [s.method, s.path.slice("/api/v1/matters/m1".length), s.body]);
     expect(writes).toEqual([
       ["PUT", "/pleadings/complaint-1/paragraphs/p%2F2/response", { answerId: "answer 1", kind: "DENIED", note: null }],
-      ["DELETE", "/pleadings/complaint-1/paragraphs/p%2F2/response?answerId=answer%201", {}],
+      ["DELETE", "/pleadings/complaint-1/paragraphs/p%2F2/response?answerId=answer%201", { answerId: "answer 1" }],
     ]);
   });
 

@@ -1,5 +1,5 @@
 import type { ItemList, LinkRef, OkAnswer } from "../../../api/common";
-import type { FactMatrix, PleadingDetail, PleadingList, ResponseMatrix, ResponseSet } from "../../../api/pleadings";
+import type { FactMatrix, PleadingDetail, PleadingList, ResponseClear, ResponseMatrix, ResponseSet } from "../../../api/pleadings";
 import type { ResponseKind } from "../../../api/enums";
 import { apiGet, apiWrite, matterPath } from "../../../shell/request";
 import { matrixPair, matrixRows, pleadingDetail, pleadingRow, responseRows } from "./adapt";
@@ -48,10 +48,13 @@ export const pleadingWrites = {
     const body: ResponseSet = { answerId, kind, note };
     return apiWrite("PUT", paragraphPath(matterId, pleadingId, paragraphId, "/response"), body, async () => (await sample()).sampleSetResponse(matterId, pleadingId, paragraphId, body));
   },
-  clearResponse: (matterId: string, pleadingId: string, paragraphId: string, answerId: string): Promise<OkAnswer> =>
-    apiWrite("DELETE", paragraphPath(matterId, pleadingId, paragraphId, `/response?answerId=${at(answerId)}`), {}, async () =>
+  /** The service takes the answer whose response goes from the body; the query names it too. */
+  clearResponse: (matterId: string, pleadingId: string, paragraphId: string, answerId: string): Promise<OkAnswer> => {
+    const body: ResponseClear = { answerId };
+    return apiWrite("DELETE", paragraphPath(matterId, pleadingId, paragraphId, `/response?answerId=${at(answerId)}`), body, async () =>
       (await sample()).sampleClearResponse(matterId, pleadingId, paragraphId),
-    ),
+    );
+  },
   /** Links a count (its number) or a fact (its id); `on` false unlinks. */
   link: (matterId: string, pleadingId: string, paragraphId: string, what: "counts" | "facts", ref: LinkRef, on: boolean): Promise<OkAnswer> => {
     const sampleLink = async () => (await sample()).sampleLink(matterId, pleadingId, paragraphId, what, ref.id, on);

@@ -3,7 +3,7 @@ import { QueryClient } from "@tanstack/react-query";
 import { beforeEach, describe, expect, test } from "vitest";
 import { fakeBridge, withBridge, type Recorded } from "../../../../tests/web/fakeBridge";
 import type { PleadingKind } from "../../../api/enums";
-import { PleadingDetailSchema, PleadingListSchema, ResponseMatrixSchema, FactMatrixSchema, ResponseSetSchema, type ResponseMatrix } from "../../../api/pleadings";
+import { PleadingDetailSchema, PleadingListSchema, ResponseMatrixSchema, FactMatrixSchema, ResponseClearSchema, ResponseSetSchema, type ResponseMatrix } from "../../../api/pleadings";
 import { resetSamplePleadings, sampleFactMatrix, samplePleadingDetail, samplePleadingList, sampleResponseMatrix } from "../../../api/sample/pleadings";
 import { matrixPair, matrixRows, paragraphType, pleadingDetail, responseRows } from "./adapt";
 import { factAlreadyLinked, linkableCounts } from "./links";
@@ -164,8 +164,9 @@ describe("recording responses (live)", () => {
   }
   const breaches: string[] = [];
   function serve(call: Recorded): unknown {
-    const { method, body } = call.args as unknown as Sent;
+    const { method, path, body } = call.args as unknown as Sent;
     if (method === "PUT" && !ResponseSetSchema.safeParse(body).success) breaches.push(JSON.stringify(body));
+    if (method === "DELETE" && /\/response(\?|$)/.test(path) && !ResponseClearSchema.safeParse(body).success) breaches.push(`${path} ${JSON.stringify(body)}`);
     return { ok: true };
   }
   const paragraph = (id: string, number: string, response: ParagraphView["response"]): { pleadingId: string; paragraph: ParagraphView } => ({
@@ -194,9 +195,26 @@ describe("recording responses (live)", () => {
     expect(sent.map((r) => r.body)).toEqual([
       { answerId: "answer/1", kind: "DENIED", note: null },
       { answerId: "answer/1", kind: "DENIED", note: "admitted in the meet and confer" },
-      {},
+      { answerId: "answer/1" },
       { answerId: "answer/1", kind: "ADMITTED", note: "admitted in the meet and confer" },
     ]);
+    expect(breaches).toEqual([]);
+  });
+
+  // The service reads which answer's response goes from the body of the DELETE.
+  test.each([
+    ["no response", null],
+    ["only an unconfirmed reading", { ...denied, confirmed: false }],
+  ] as const)("undoing a response recorded over %s clears it, naming the answer in the body", async (_name, before) => {
+    localStorage.setItem("hv.backend", "live");
+    breaches.length = 0;
+    const bridge = fakeBridge(serve);
+    const [ops, run, undo] = await withBridge(bridge, () => Promise.all([import("./operations"), import("../operations"), import("../../../shell/stores/undo")]));
+    const pleadings = ops.pleadingOperations("m 1", run.discoveryOperations("m 1", new QueryClient()));
+    await pleadings.setResponse([paragraph("p-1", "1", before)], "answer/1", "ADMITTED");
+    await undo.undo();
+    const sent = bridge.calls.filter((c) => c.name === "api_request").map((c) => c.args as unknown as Sent);
+    expect(sent.at(-1)).toMatchObject({ method: "DELETE", body: { answerId: "answer/1" } });
     expect(breaches).toEqual([]);
   });
 
