@@ -19,7 +19,7 @@ import { CountEditSheet } from "./CountEditSheet";
 import { askAboutCount, countPermissions } from "./CountsSection";
 import type { CountTab } from "./countTabs";
 import { ElementAssessSheet } from "./ElementAssessSheet";
-import { ElementPanel } from "./ElementPanel";
+import { ElementPanel, openGapsOf } from "./ElementPanel";
 import { ElementsTab } from "./ElementsTab";
 import { GapsTab } from "./GapsTab";
 import { AllegationsTab, EvidenceTab, WitnessesTab } from "./ListTabs";
@@ -144,7 +144,7 @@ function LoadedCount({ ctx, count, mode }: { ctx: ItemViewProps["ctx"]; count: C
             <ElementPanel
               ctx={ctx}
               element={selected}
-              gaps={count.gaps.filter((g) => g.elementId === selected.id && (g.status === "OPEN" || g.status === "IN_PROGRESS"))}
+              gaps={openGapsOf(count.gaps, selected.id)}
               witnesses={count.witnesses.filter((w) => w.elementIds.includes(selected.id))}
               onAssess={assess ? () => assess(selected) : undefined}
               onStatus={may.assess ? (status) => setStatus(selected, status) : undefined}

@@ -20,7 +20,7 @@ import { claimsTexts, countTexts } from "../texts";
 import { CountEditSheet } from "./CountEditSheet";
 import { CountSummaryPanel } from "./CountSummaryPanel";
 import { ElementAssessSheet } from "./ElementAssessSheet";
-import { ElementPanel } from "./ElementPanel";
+import { ElementPanel, openGapsOf } from "./ElementPanel";
 import { countColumns, elementColumns, elementMenu } from "./columns";
 
 // The counts section: the matter's counts, or all their elements, with an
@@ -186,7 +186,7 @@ function ElementInspector({ ctx, element, assess, onAssess }: { ctx: ViewContext
       <ElementPanel
         ctx={ctx}
         element={full}
-        gaps={shown.detail.gaps.filter((g) => g.elementId === full.id)}
+        gaps={openGapsOf(shown.detail.gaps, full.id)}
         witnesses={shown.detail.witnesses.filter((w) => w.elementIds.includes(full.id))}
         onAssess={assess ? onAssess : undefined}
         onStatus={assess ? setStatus : undefined}

@@ -26,6 +26,10 @@ interface Props {
 
 const statusOptions = optionsOf(elementStatusLabels);
 
+/** The element's gaps still to close, the ones its Gaps column counts: open or in progress. */
+export const openGapsOf = (gaps: readonly Gap[], elementId: string): Gap[] =>
+  gaps.filter((g) => g.elementId === elementId && (g.status === "OPEN" || g.status === "IN_PROGRESS"));
+
 export function ElementPanel({ ctx, element, gaps, witnesses, onAssess, onStatus }: Props) {
   const suggestion = element.aiSuggestedStatus;
   return (
