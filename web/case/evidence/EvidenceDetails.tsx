@@ -94,7 +94,8 @@ function Notes({ record, ctx, canAdd }: { record: EvidenceRecord; ctx: ViewConte
           <div className="text">{note.text}</div>
         </div>
       ))}
-      {canAdd && <NoteForm add={(text) => actions.addNote(record, text, null)} />}
+      {/* a note begun on one item is that item's: selecting another starts an empty one */}
+      {canAdd && <NoteForm key={record.id} add={(text) => actions.addNote(record, text, null)} />}
     </InspectorSection>
   );
 }
