@@ -2,7 +2,7 @@ import { useMemo } from "react";
 import type { Privilege, Significance } from "../../api/enums";
 import { backend } from "../../shell/backend";
 import { privilegeLabels } from "../../shell/kit/labels";
-import { performOperation } from "../../shell/stores/undo";
+import { allOrRefresh, performOperation } from "../../shell/stores/undo";
 import { recordVersion, type VersionBox } from "../../shell/stores/versions";
 import { evidenceChanges, type EvidenceValues } from "./changes";
 import type { EvidenceItem, EvidenceRecord } from "./records";
@@ -39,15 +39,12 @@ export function evidenceActions(matterId: string): EvidenceActions {
 
     setPrivilege(rows, value) {
       const label = privilegeLabels[value].toLowerCase();
-      // Every row is saved on its own, so when one is refused the others have changed all the same:
-      // the list is read again before the first refusal is shown.
-      const all = async (privilegeOf: (row: (typeof rows)[number]) => Privilege) => {
-        const results = await Promise.allSettled(rows.map((row) => saveEvidence(matterId, row.id, { privilege: privilegeOf(row) }, noVersion())));
-        const refused = results.find((result): result is PromiseRejectedResult => result.status === "rejected");
-        if (!refused) return;
-        if (results.some((result) => result.status === "fulfilled")) refresh();
-        throw refused.reason;
-      };
+      // every row is saved on its own
+      const all = (privilegeOf: (row: (typeof rows)[number]) => Privilege) =>
+        allOrRefresh(
+          rows.map((row) => saveEvidence(matterId, row.id, { privilege: privilegeOf(row) }, noVersion())),
+          refresh,
+        );
       return performOperation({
         label: rows.length === 1 ? `Marked ${rows[0]!.code} ${label}` : `Marked ${rows.length} items ${label}`,
         run: () => all(() => value),

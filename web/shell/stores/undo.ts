@@ -64,6 +64,18 @@ export async function performCreation<T extends { id: string }>(
   return record;
 }
 
+/**
+ * Sends writes that go on their own, all at once. When one is refused the others have changed the
+ * data all the same, so it is read again (when any went through) before the first refusal is thrown.
+ */
+export async function allOrRefresh(writes: readonly Promise<unknown>[], refresh: () => void): Promise<void> {
+  const results = await Promise.allSettled(writes);
+  const refused = results.find((result): result is PromiseRejectedResult => result.status === "rejected");
+  if (!refused) return;
+  if (results.some((result) => result.status === "fulfilled")) refresh();
+  throw refused.reason;
+}
+
 /** For changes that cannot be undone. */
 export async function runWithToast(message: string, action: () => Promise<unknown>, after?: () => void): Promise<boolean> {
   try {

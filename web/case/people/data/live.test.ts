@@ -343,6 +343,34 @@ describe("operations", () => {
     expect(breaches).toEqual([]);
   });
 
+  // a move is two writes; when only one goes through the service's order is
+  // neither the old nor the new one, so the questions must be read again
+  test.each([
+    ["the move", false],
+    ["its undo", true],
+  ])("when one of the two writes of %s fails, the questions are read again", async (_, failOnUndo) => {
+    let failing = false;
+    let neighbourId = "";
+    const live = await loadLive((request) => {
+      if (failing && request.method === "PATCH" && request.path.endsWith(`/questions/${encodeURIComponent(neighbourId)}`)) throw { status: 500, code: "internal", message: "Down." };
+      return serve(request);
+    });
+    const w = await okafor(live);
+    const q = w.questions.find((x, i) => w.questions[i + 1]?.category === x.category)!;
+    neighbourId = w.questions[w.questions.indexOf(q) + 1]!.id;
+    failing = !failOnUndo;
+    const moved = await live.witness.moveQuestion(w, q, 1);
+    expect(moved).toBe(failOnUndo);
+    if (failOnUndo) {
+      failing = true;
+      live.invalidated.mockClear();
+      await live.undo.undo();
+      expect(texts(live)).toContain("Down.");
+    }
+    expect(requests(live).filter((r) => r.method === "PATCH").map((r) => r.path.split("/").at(-1))).toContain(encodeURIComponent(q.id));
+    expect(live.invalidated).toHaveBeenCalled();
+  });
+
   test("editing only the aliases sends only aliases and ifVersion", async () => {
     const live = await loadLive();
     const p = await live.client.fetchQuery(live.queries.personQueries.item(m, "p-t-castellan"));

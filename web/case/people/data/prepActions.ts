@@ -2,7 +2,7 @@ import type { QuestionCategory, TestimonySourceType, TestimonyStatus } from "../
 import type { NotesSection, QuestionCreate, TestimonyCreate } from "../../../api/witnesses";
 import { backendKind } from "../../../shell/backendChoice";
 import { clientId } from "../../../shell/clientId";
-import { performOperation, runWithToast } from "../../../shell/stores/undo";
+import { allOrRefresh, performOperation, runWithToast } from "../../../shell/stores/undo";
 import { normaliseSections } from "../prep/notes";
 import { nextOrdinal, planMove } from "../prep/questionOrder";
 import { prepTexts } from "../texts";
@@ -81,11 +81,12 @@ export function prepActions(m: string, refresh: () => void) {
     moveQuestion: (witness: Witness, q: QuestionView, direction: -1 | 1): Promise<boolean> => {
       const plan = planMove(witness.questions, q.id, direction, witness.live);
       if (!plan) return Promise.resolve(false);
+      // the two writes go on their own: one refused, the other has moved a question all the same
       const set = (moved: number, neighbour: number) =>
-        Promise.all([
-          w.moveQuestion(m, witness.id, plan.moved.id, { ordinal: moved }),
-          w.moveQuestion(m, witness.id, plan.neighbour.id, { ordinal: neighbour }),
-        ]);
+        allOrRefresh(
+          [w.moveQuestion(m, witness.id, plan.moved.id, { ordinal: moved }), w.moveQuestion(m, witness.id, plan.neighbour.id, { ordinal: neighbour })],
+          refresh,
+        );
       return performOperation({
         label: prepTexts.moved(direction),
         run: () => set(plan.moved.to, plan.neighbour.to),
