@@ -7,7 +7,7 @@ import { countLabel } from "../texts";
 import { disclosureChoices } from "../witnesses/witnessDisplay";
 import { mayRemoveExpected, statusActions } from "./expectedActions";
 import { normaliseSections } from "./notes";
-import { nextOrdinal, planMove } from "./questionOrder";
+import { nextOrdinal, planMove, sortQuestions } from "./questionOrder";
 import { promisedTestimony } from "./testimonyGuard";
 
 // The decisions of witness preparation and review, as tables.
@@ -27,6 +27,22 @@ describe("question order", () => {
     ["the last cannot move down", [q("a", 1), q("b", 2)], "b", 1, null],
   ] as const)("%s", (_, questions, id, direction, plan) => {
     expect(planMove(questions, id, direction, false)).toEqual(plan);
+  });
+
+  // the list after the two writes: the stored ordinals sorted, equal ones kept in their order before
+  const afterMove = (questions: readonly ReturnType<typeof q>[], id: string, direction: -1 | 1) => {
+    const plan = planMove(questions, id, direction, false)!;
+    const to = new Map([[plan.moved.id, plan.moved.to], [plan.neighbour.id, plan.neighbour.to]]);
+    return sortQuestions(questions.map((x) => ({ ...x, ordinal: to.get(x.id) ?? x.ordinal }))).map((x) => x.id);
+  };
+
+  test.each([
+    ["the first of three down", [q("a", 3), q("b", 3), q("c", 3)], "a", 1, ["b", "a", "c"]],
+    ["the last of three up", [q("a", 3), q("b", 3), q("c", 3)], "c", -1, ["a", "c", "b"]],
+    ["the middle of three down", [q("a", 3), q("b", 3), q("c", 3)], "b", 1, ["a", "c", "b"]],
+    ["the middle of three up", [q("a", 3), q("b", 3), q("c", 3)], "b", -1, ["b", "a", "c"]],
+  ] as const)("among equal ordinals %s moves one place", (_, questions, id, direction, order) => {
+    expect(afterMove(questions, id, direction)).toEqual(order);
   });
 
   test("against the service moves stay within a category and use the service's own ordinals", () => {

@@ -25,8 +25,9 @@ export interface QuestionMovePlan {
 /**
  * Moving a question one place up (-1) or down (+1): null without a neighbour,
  * or, for service records, when the neighbour is of another category. Equal
- * stored ordinals give the moved question the neighbour's + the direction;
- * otherwise the two swap.
+ * stored ordinals give the moved question the neighbour's + the direction
+ * (or the neighbour its own − the direction, when that keeps the move to one
+ * place); otherwise the two swap.
  */
 export function planMove(questions: readonly Ordered[], id: string, direction: -1 | 1, live: boolean): QuestionMovePlan | null {
   const order = sortQuestions(questions);
@@ -39,9 +40,14 @@ export function planMove(questions: readonly Ordered[], id: string, direction: -
   const v = stored(neighbour);
   if (b !== v) return { moved: { id: question.id, from: b, to: v }, neighbour: { id: neighbour.id, from: v, to: b } };
   // equal ordinals: the moved one steps past the neighbour, unless that leaves
-  // the service's range (0 to 100,000); then the neighbour steps back instead
+  // the service's range (0 to 100,000), or the question beyond the neighbour
+  // shares the ordinal too (stepping past would pass it as well); then the
+  // neighbour steps back instead, so the move is still one place
   const past = v + direction;
-  return past >= 0 && past <= maxOrdinal
+  const sharesOrdinal = (other: Ordered | undefined) => other !== undefined && stored(other) === v;
+  const inRange = (n: number) => n >= 0 && n <= maxOrdinal;
+  const stepBack = !inRange(past) || (inRange(v - direction) && sharesOrdinal(order[at + 2 * direction]) && !sharesOrdinal(order[at - direction]));
+  return !stepBack
     ? { moved: { id: question.id, from: b, to: past }, neighbour: { id: neighbour.id, from: v, to: v } }
     : { moved: { id: question.id, from: b, to: v }, neighbour: { id: neighbour.id, from: v, to: v - direction } };
 }
