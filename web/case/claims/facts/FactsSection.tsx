@@ -1,11 +1,12 @@
 import { useQuery } from "@tanstack/react-query";
 import { Plus } from "lucide-react";
-import { useEffect, useMemo, useState } from "react";
+import { useMemo, useState } from "react";
 import type { ListViewProps } from "../../../shell/frame/viewContext";
 import { modKey } from "../../../shell/environment";
 import type { MenuEntry } from "../../../shell/kit/ContextMenu";
 import type { Column } from "../../../shell/kit/DataGrid";
 import { DataGrid } from "../../../shell/kit/DataGrid";
+import { useSelectionKeptToRows } from "../../../shell/kit/keptSelection";
 import { Pill } from "../../../shell/kit/bars";
 import { formatDate, matchesFilter, missing } from "../../../shell/kit/format";
 import type { FactSummaryView } from "../data/model";
@@ -43,12 +44,7 @@ export function FactsSection({ ctx }: ListViewProps) {
     [rows, filter],
   );
 
-  // after each refresh the selection keeps only the facts that still exist
-  useEffect(() => {
-    if (!facts.data) return;
-    const ids = new Set(facts.data.items.map((f) => f.id));
-    setSelection((current) => (current.every((id) => ids.has(id)) ? current : current.filter((id) => ids.has(id))));
-  }, [facts.data]);
+  useSelectionKeptToRows(facts.data?.items, setSelection);
 
   const columns: Column<FactSummaryView>[] = [
     { key: "number", label: "Fact", width: "56px", className: "mono", render: (f) => f.number, sort: (f) => f.number },

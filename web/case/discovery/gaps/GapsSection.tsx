@@ -4,6 +4,7 @@ import { useMemo, useState } from "react";
 import type { ListViewProps } from "../../../shell/frame/viewContext";
 import type { Column } from "../../../shell/kit/DataGrid";
 import { DataGrid } from "../../../shell/kit/DataGrid";
+import { useSelectionKeptToRows } from "../../../shell/kit/keptSelection";
 import { matchesFilter, missing } from "../../../shell/kit/format";
 import { copyText } from "../../claims/pieces/copy";
 import { ListFrame } from "../../claims/pieces/ListFrame";
@@ -59,6 +60,7 @@ export function GapsSection({ ctx }: ListViewProps) {
       ),
     [rows, filter],
   );
+  useSelectionKeptToRows(gaps.data?.items, setSelection);
   const total = gaps.data?.total ?? 0;
   const single = selection.length === 1 ? (rows.find((g) => g.id === selection[0]) ?? null) : null;
 

@@ -1,9 +1,10 @@
 import { useQuery } from "@tanstack/react-query";
-import { useEffect, useMemo, useState } from "react";
+import { useMemo, useState } from "react";
 import type { Affidavit } from "../../../api/people";
 import type { ListViewProps } from "../../../shell/frame/viewContext";
 import type { MenuEntry } from "../../../shell/kit/ContextMenu";
 import { DataGrid, type Column } from "../../../shell/kit/DataGrid";
+import { useSelectionKeptToRows } from "../../../shell/kit/keptSelection";
 import { formatDate, matchesFilter, missing } from "../../../shell/kit/format";
 import { ListFrame, openers } from "../../claims/pieces/ListFrame";
 import { LabelPill } from "../../claims/pieces/pills";
@@ -38,11 +39,7 @@ export function AffidavitsSection({ ctx }: ListViewProps) {
   const total = list.data?.total ?? 0;
   const shown = useMemo(() => rows.filter((a) => matchesFilter(filter, a.title, a.witnessName, affidavitStatusLabels[a.status].label)), [rows, filter]);
 
-  useEffect(() => {
-    if (!list.data) return;
-    const ids = new Set(list.data.items.map((a) => a.id));
-    setSelection((current) => (current.every((id) => ids.has(id)) ? current : current.filter((id) => ids.has(id))));
-  }, [list.data]);
+  useSelectionKeptToRows(list.data?.items, setSelection);
 
   const menu = (picked: Affidavit[]): MenuEntry[] => {
     const one = picked.length === 1 ? picked[0]! : null;

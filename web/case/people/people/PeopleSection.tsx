@@ -1,12 +1,13 @@
 import { needsResolving } from "../../../api/person-identity";
 import { useQuery } from "@tanstack/react-query";
 import { Plus } from "lucide-react";
-import { useEffect, useMemo, useState } from "react";
+import { useMemo, useState } from "react";
 import { modKey } from "../../../shell/environment";
 import type { ListViewProps } from "../../../shell/frame/viewContext";
 import { Pill } from "../../../shell/kit/bars";
 import type { MenuEntry } from "../../../shell/kit/ContextMenu";
 import { DataGrid, type Column } from "../../../shell/kit/DataGrid";
+import { useSelectionKeptToRows } from "../../../shell/kit/keptSelection";
 import { matchesFilter, missing } from "../../../shell/kit/format";
 import { copyText } from "../../claims/pieces/copy";
 import { ListFrame, openers } from "../../claims/pieces/ListFrame";
@@ -65,12 +66,7 @@ export function PeopleSection({ ctx }: ListViewProps) {
     [rows, filter],
   );
 
-  // the selection keeps only people still listed
-  useEffect(() => {
-    if (!people.data) return;
-    const ids = new Set(people.data.items.map((p) => p.id));
-    setSelection((current) => (current.every((id) => ids.has(id)) ? current : current.filter((id) => ids.has(id))));
-  }, [people.data]);
+  useSelectionKeptToRows(people.data?.items, setSelection);
 
   const menu = (picked: PersonRowView[]): MenuEntry[] => {
     const one = picked.length === 1 ? picked[0]! : null;

@@ -1,10 +1,11 @@
 import { useQuery } from "@tanstack/react-query";
 import { Plus } from "lucide-react";
-import { useEffect, useMemo, useState } from "react";
+import { useMemo, useState } from "react";
 import { modKey } from "../../../shell/environment";
 import type { ListViewProps } from "../../../shell/frame/viewContext";
 import type { MenuEntry } from "../../../shell/kit/ContextMenu";
 import { DataGrid, type Column } from "../../../shell/kit/DataGrid";
+import { useSelectionKeptToRows } from "../../../shell/kit/keptSelection";
 import { formatDate, matchesFilter, missing } from "../../../shell/kit/format";
 import { stanceLabels } from "../../claims/data/vocabulary";
 import { copyText } from "../../claims/pieces/copy";
@@ -60,12 +61,7 @@ export function WitnessesSection({ ctx }: ListViewProps) {
     [rows, filter],
   );
 
-  // the selection keeps only witnesses still listed
-  useEffect(() => {
-    if (!witnesses.data) return;
-    const ids = new Set(witnesses.data.items.map((w) => w.id));
-    setSelection((current) => (current.every((id) => ids.has(id)) ? current : current.filter((id) => ids.has(id))));
-  }, [witnesses.data]);
+  useSelectionKeptToRows(witnesses.data?.items, setSelection);
 
   const menu = (picked: WitnessRow[]): MenuEntry[] => {
     const one = picked.length === 1 ? picked[0]! : null;

@@ -1,0 +1,61 @@
+// @vitest-environment jsdom
+import { QueryClient } from "@tanstack/react-query";
+import { act } from "react";
+import { afterEach, beforeEach, describe, expect, test } from "vitest";
+import { click, fakeContext, render, stubResizeObserver, until, type Rendered } from "../../../tests/web/render";
+import { capabilities } from "../../api/enums";
+import { resetSampleDiscovery, sampleDiscoveryGaps } from "../../api/sample/discovery";
+import { sampleCaseMatterId } from "../../api/sample/matters";
+import { undoStack } from "../../shell/stores/undo";
+import { GapsSection } from "./gaps/GapsSection";
+import { gapTexts } from "./texts";
+
+// The gaps and requests lists on the sample backend: what the status line and
+// the inspector say about the selection once the list beside them changes.
+
+const m = sampleCaseMatterId;
+let view: Rendered | null = null;
+let status: string | null = null;
+
+beforeEach(() => {
+  localStorage.clear();
+  resetSampleDiscovery();
+  undoStack.set([]);
+  stubResizeObserver();
+  status = null;
+});
+afterEach(() => {
+  view?.unmount();
+  view = null;
+});
+
+const context = () => fakeContext(m, capabilities, { setStatus: (text) => void (status = text) });
+const grid = () => view!.container.querySelector<HTMLElement>('[role="grid"]')!;
+const menuItem = (label: string) => [...document.querySelectorAll<HTMLElement>('[role="menuitem"]')].find((b) => b.textContent?.includes(label));
+const sheetButton = (label: string) => [...document.querySelectorAll("button")].find((b) => b.textContent?.trim() === label);
+
+async function press(key: string) {
+  await act(async () => {
+    grid().dispatchEvent(new KeyboardEvent("keydown", { key, bubbles: true }));
+  });
+}
+
+describe("the gaps register", () => {
+  test("a removed gap leaves the selection: the status line counts the gaps again", async () => {
+    const before = sampleDiscoveryGaps(m).items.length + sampleDiscoveryGaps(m, "RESOLVED").items.length + sampleDiscoveryGaps(m, "WONT_FIX").items.length;
+    view = await render(<GapsSection ctx={context()} />, new QueryClient({ defaultOptions: { queries: { retry: false } } }));
+    await until(() => status === gapTexts.total(before), "the gaps");
+    await press("ArrowDown");
+    await until(() => status === "1 selected", "one gap selected");
+
+    await act(async () => {
+      grid().dispatchEvent(new MouseEvent("contextmenu", { bubbles: true, clientX: 10, clientY: 10 }));
+    });
+    await click(menuItem(gapTexts.removeMenu));
+    await until(() => sheetButton(gapTexts.remove) !== undefined, "the remove sheet");
+    await click(sheetButton(gapTexts.remove));
+
+    await until(() => grid().getAttribute("aria-rowcount") === String(before), "the list without the removed gap");
+    expect(status).toBe(gapTexts.total(before - 1));
+  });
+});
