@@ -4,11 +4,12 @@ import { act } from "react";
 import { afterEach, beforeEach, describe, expect, test } from "vitest";
 import { click, fakeContext, render, stubResizeObserver, until, type Rendered } from "../../../tests/web/render";
 import { capabilities } from "../../api/enums";
-import { resetSampleDiscovery, sampleDiscoveryGaps } from "../../api/sample/discovery";
+import { resetSampleDiscovery, sampleDiscoveryGaps, sampleRequestList } from "../../api/sample/discovery";
 import { sampleCaseMatterId } from "../../api/sample/matters";
 import { undoStack } from "../../shell/stores/undo";
 import { GapsSection } from "./gaps/GapsSection";
-import { gapTexts } from "./texts";
+import { RequestsSection } from "./requests/RequestsSection";
+import { gapTexts, requestTexts } from "./texts";
 
 // The gaps and requests lists on the sample backend: what the status line and
 // the inspector say about the selection once the list beside them changes.
@@ -31,6 +32,7 @@ afterEach(() => {
 
 const context = () => fakeContext(m, capabilities, { setStatus: (text) => void (status = text) });
 const grid = () => view!.container.querySelector<HTMLElement>('[role="grid"]')!;
+const inspector = () => view!.container.querySelector("aside.inspector");
 const menuItem = (label: string) => [...document.querySelectorAll<HTMLElement>('[role="menuitem"]')].find((b) => b.textContent?.includes(label));
 const sheetButton = (label: string) => [...document.querySelectorAll("button")].find((b) => b.textContent?.trim() === label);
 
@@ -57,5 +59,23 @@ describe("the gaps register", () => {
 
     await until(() => grid().getAttribute("aria-rowcount") === String(before), "the list without the removed gap");
     expect(status).toBe(gapTexts.total(before - 1));
+  });
+});
+
+describe("the request sets", () => {
+  test("switching between served and received leaves no set of the other tab selected or inspected", async () => {
+    const received = sampleRequestList(m).items.filter((s) => s.direction === "RECEIVED");
+    const served = sampleRequestList(m).items.filter((s) => s.direction === "SERVED");
+    view = await render(<RequestsSection ctx={context()} />, new QueryClient({ defaultOptions: { queries: { retry: false } } }));
+    await until(() => status === requestTexts.sets(served.length + received.length), "the sets");
+    await click([...view.container.querySelectorAll("button")].find((b) => b.textContent?.startsWith(requestTexts.servedOnUs)));
+    await until(() => status === requestTexts.sets(received.length), "the received sets");
+    await press("ArrowDown");
+    const titles = received.map((s) => s.title);
+    await until(() => titles.some((t) => inspector()?.textContent?.includes(t) === true), "a received set inspected");
+
+    await click([...view.container.querySelectorAll("button")].find((b) => b.textContent?.startsWith(requestTexts.servedByUs)));
+    await until(() => grid().getAttribute("aria-rowcount") === String(served.length + 1), "the served sets");
+    expect({ status, inspected: titles.filter((t) => inspector()?.textContent?.includes(t) === true) }).toEqual({ status: requestTexts.sets(served.length), inspected: [] });
   });
 });

@@ -89,7 +89,10 @@ export function RequestsSection({ ctx }: ListViewProps) {
               { key: "RECEIVED", label: requestTexts.servedOnUs, count: count("RECEIVED") },
             ]}
             active={tab}
-            change={(key) => setTab(key as Tab)}
+            change={(key) => {
+              setTab(key as Tab);
+              setSelection([]);
+            }}
           />
           <DataGrid
             rows={shown}
