@@ -308,6 +308,34 @@ describe("grids and lists name their current item", () => {
     await page.close();
   });
 
+  test("the row Down or Up moves to is always wholly in view, below the heading row and above the grid's lower edge", async () => {
+    const page = await openPage(browser(), `${inject("baseUrl")}/gallery/index.html?rows=20000`);
+    const grid = page.getByRole("grid", { name: "Evidence" });
+    // where the current row lies against the part of the grid that shows rows: negative when it is cut
+    const clearance = () =>
+      grid.evaluate((element) => {
+        const row = element.querySelector(".grid-row.current");
+        const heading = element.querySelector(".grid-row.head");
+        if (!row || !heading) return null;
+        const box = element.getBoundingClientRect();
+        const own = row.getBoundingClientRect();
+        return { top: Math.round(own.top - heading.getBoundingClientRect().bottom), bottom: Math.round(box.top + element.clientHeight - own.bottom) };
+      });
+    const whole = (c: { top: number; bottom: number } | null) => c !== null && c.top >= 0 && c.bottom >= 0;
+    await grid.focus();
+    const shown = await grid.evaluate((element) => Math.floor(element.clientHeight / element.querySelector(".grid-rows > .grid-row")!.getBoundingClientRect().height));
+    for (let step = 0; step < shown + 5; step++) {
+      await page.keyboard.press(step % 2 ? "Shift+ArrowDown" : "ArrowDown");
+      await expect.poll(clearance).toSatisfy(whole);
+    }
+    await page.keyboard.press("End");
+    for (let step = 0; step < shown + 5; step++) {
+      await page.keyboard.press("ArrowUp");
+      await expect.poll(clearance).toSatisfy(whole);
+    }
+    await page.close();
+  });
+
   test("a row the filter takes away is no longer named; it is named again when it comes back", async () => {
     const { context, page, grid } = await evidenceGrid("light");
     await grid.focus();

@@ -45,6 +45,7 @@ export interface DataGridProps<R> {
 }
 
 const rowHeight = 31;
+const headerHeight = 32;
 const gutter = 24;
 
 const keyOf: Readonly<Record<string, GridKey>> = {
@@ -92,8 +93,11 @@ export function DataGrid<R>(props: DataGridProps<R>) {
     getScrollElement: () => scroller.current,
     estimateSize: () => rowHeight,
     overscan: 12,
-    // the header row sits above the rows inside the scrolling element
-    scrollPaddingStart: 32,
+    // The header row sits above the rows inside the scrolling element: the rows start its height down
+    // (scrollMargin), and as it sticks to the top it covers that much of the view (scrollPaddingStart).
+    // Without the margin a row is kept "in view" a header's height lower than it is drawn, below the bottom.
+    scrollMargin: headerHeight,
+    scrollPaddingStart: headerHeight,
   });
 
   const last = selection.at(-1);
@@ -176,7 +180,7 @@ export function DataGrid<R>(props: DataGridProps<R>) {
             aria-rowindex={item.index + 2}
             data-id={id}
             className={["grid-row", isSelected && "sel", id === last && "current"].filter(Boolean).join(" ")}
-            style={{ gridTemplateColumns: template, transform: `translateY(${item.start}px)` }}
+            style={{ gridTemplateColumns: template, transform: `translateY(${item.start - headerHeight}px)` }}
             onMouseDown={(e) => onPress(e, id)}
             onDoubleClick={() => props.onOpen?.(row)}
           >
