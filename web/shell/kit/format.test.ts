@@ -1,5 +1,5 @@
 import { describe, expect, test } from "vitest";
-import { formatAgo, formatBytes, formatCompact, formatDate, formatIsoDay, initials, matchesFilter } from "./format";
+import { formatAgo, formatBytes, formatCompact, formatDate, formatIsoDay, initials, listFilter, matchesFilter } from "./format";
 import { evidenceTypeLabel, privilegePill } from "./labels";
 
 const t0 = Date.UTC(2025, 0, 1, 12, 0, 0);
@@ -56,6 +56,25 @@ describe("formatters", () => {
     ["42", [null, 1420], true],
   ] as const)("matchesFilter(%j, %j) is %s", (filter, values, expected) => {
     expect(matchesFilter(filter, ...values)).toBe(expected);
+  });
+
+  test("a list's filter finds what matchesFilter finds, in the list's order, making each row's texts once", () => {
+    const rows = [
+      { id: "a", values: ["Invoice 12", null] },
+      { id: "b", values: [undefined, 1420] },
+      { id: "c", values: ["Wire", "INV-7"] },
+    ];
+    let made = 0;
+    const filter = listFilter(rows, (row) => {
+      made += 1;
+      return row.values;
+    });
+    expect(filter("  ")).toBe(rows);
+    expect(made).toBe(0);
+    for (const typed of [" INV ", "42", "wire 1", "1"]) {
+      expect(filter(typed).map((r) => r.id)).toEqual(rows.filter((r) => matchesFilter(typed, ...r.values)).map((r) => r.id));
+    }
+    expect(made).toBe(rows.length);
   });
 
   test("privilege pills: none, amber for caution, red for the rest", () => {

@@ -90,3 +90,26 @@ export function matchesFilter(filter: string, ...values: unknown[]): boolean {
   if (wanted === "") return true;
   return values.some((v) => v !== null && v !== undefined && String(v).toLowerCase().includes(wanted));
 }
+
+function lowerTexts(values: readonly unknown[]): string[] {
+  const texts: string[] = [];
+  for (const v of values) if (v !== null && v !== undefined) texts.push(String(v).toLowerCase());
+  return texts;
+}
+
+/**
+ * A list's filter as `matchesFilter` has it, for a list of thousands that is filtered at each keystroke:
+ * each row's texts (display texts among them: amounts, numerals) are made and lower-cased once for the
+ * list, at the first filter typed rather than as the list opens, so that later keystrokes only look for
+ * the filter in them. An empty filter gives the rows themselves.
+ */
+export function listFilter<R>(rows: readonly R[], values: (row: R) => readonly unknown[]): (filter: string) => readonly R[] {
+  let texts: string[][] | null = null;
+  return (filter) => {
+    const wanted = filter.trim().toLowerCase();
+    if (wanted === "") return rows;
+    texts ??= rows.map((row) => lowerTexts(values(row)));
+    const made = texts;
+    return rows.filter((_, i) => made[i]!.some((text) => text.includes(wanted)));
+  };
+}

@@ -14,7 +14,7 @@ import type { TransactionView } from "../shared/records";
 import { SectionFrame } from "../shared/SectionFrame";
 import { chronologyTexts, transactionKindLabels, transactionTexts as t } from "../shared/texts";
 import { useSaving } from "../shared/useSaving";
-import { amountCents, amountText, counterparty, describe, shortDate, shownTransactions, transactionStatus, transactionTitle } from "./transactionDisplay";
+import { amountCents, amountText, counterparty, describe, shortDate, transactionFilter, transactionStatus, transactionTitle } from "./transactionDisplay";
 import { TransactionInspector } from "./TransactionInspector";
 import { TransactionSheet } from "./TransactionSheet";
 
@@ -63,7 +63,8 @@ export function TransactionsSection({ ctx }: ListViewProps) {
   const { busy, save } = useSaving(() => setSheet(null));
 
   const rows = useMemo(() => list.data?.items ?? [], [list.data]);
-  const shown = useMemo(() => shownTransactions(rows, filter), [rows, filter]);
+  const filtered = useMemo(() => transactionFilter(rows), [rows]);
+  const shown = useMemo(() => filtered(filter), [filtered, filter]);
   const picked = useMemo(() => shown.filter((tx) => selection.includes(tx.id)), [shown, selection]);
   const columns = useMemo(() => columnsFor(ctx, client), [ctx, client]);
   const single = picked.length === 1 ? picked[0]! : null;

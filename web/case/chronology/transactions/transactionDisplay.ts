@@ -1,5 +1,5 @@
 import { formatMoney, formatSums, sumByCurrency, toCents } from "../../../api/money";
-import { matchesFilter, missing } from "../../../shell/kit/format";
+import { listFilter, missing } from "../../../shell/kit/format";
 import type { TransactionView } from "../shared/records";
 import { chronologyTexts, transactionKindLabels } from "../shared/texts";
 
@@ -26,11 +26,9 @@ export const amountText = (t: Pick<TransactionView, "amount" | "currency">): str
 
 export const amountCents = (t: Pick<TransactionView, "amount">): number => toCents(t.amount);
 
-export function shownTransactions(rows: readonly TransactionView[], filter: string): TransactionView[] {
-  return rows.filter((t) =>
-    matchesFilter(filter, t.code, t.purpose, t.senderText, t.receiverText, transactionKindLabels[t.kind], t.amount, amountText(t), ...t.evidence.map((r) => r.label)),
-  );
-}
+/** The transactions' filter: code, purpose, the two parties, kind, the amount as sent and as shown, and the evidence cited. */
+export const transactionFilter = (rows: readonly TransactionView[]) =>
+  listFilter(rows, (t) => [t.code, t.purpose, t.senderText, t.receiverText, transactionKindLabels[t.kind], t.amount, amountText(t), ...t.evidence.map((r) => r.label)]);
 
 /** "{n} selected · " and each currency's sum for more than one, "1 selected" for one, else "{shown} items". */
 export function transactionStatus(selected: readonly TransactionView[], shown: number): string {

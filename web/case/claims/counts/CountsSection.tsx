@@ -6,7 +6,7 @@ import type { ListViewProps, ViewContext } from "../../../shell/frame/viewContex
 import { modKey } from "../../../shell/environment";
 import type { MenuEntry } from "../../../shell/kit/ContextMenu";
 import { DataGrid } from "../../../shell/kit/DataGrid";
-import { matchesFilter } from "../../../shell/kit/format";
+import { listFilter } from "../../../shell/kit/format";
 import { EmptyInspector, Inspector } from "../../../shell/kit/inspector";
 import { useClaimsActions } from "../data/actions";
 import type { CountSummaryView, ElementView } from "../data/model";
@@ -54,14 +54,10 @@ export function CountsSection({ ctx }: ListViewProps) {
 
   const countRows = useMemo(() => counts.data?.items ?? [], [counts.data]);
   const elementRows = useMemo(() => elements.data?.items ?? [], [elements.data]);
-  const shownCounts = useMemo(
-    () => countRows.filter((c) => matchesFilter(filter, toRoman(c.number), c.title, c.assertedAgainst.join(" "), c.claimText)),
-    [countRows, filter],
-  );
-  const shownElements = useMemo(
-    () => elementRows.filter((e) => matchesFilter(filter, e.title, e.statement, e.countTitle, elementRef(e.countNumber, e.ordinal))),
-    [elementRows, filter],
-  );
+  const countFilter = useMemo(() => listFilter(countRows, (c) => [toRoman(c.number), c.title, c.assertedAgainst.join(" "), c.claimText]), [countRows]);
+  const elementFilter = useMemo(() => listFilter(elementRows, (e) => [e.title, e.statement, e.countTitle, elementRef(e.countNumber, e.ordinal)]), [elementRows]);
+  const shownCounts = useMemo(() => countFilter(filter), [countFilter, filter]);
+  const shownElements = useMemo(() => elementFilter(filter), [elementFilter, filter]);
 
   const selection = mode === "counts" ? countSelection : elementSelection;
   const total = mode === "counts" ? (counts.data?.total ?? 0) : (elements.data?.total ?? 0);
