@@ -6,7 +6,7 @@ import { keyBelongsToControl } from "../keys";
 import { ContextMenu, type MenuEntry } from "./ContextMenu";
 import { useItemIds } from "./itemIds";
 import { StateRow } from "./StateRow";
-import { fitColumns, keySelect, nextSort, pressRow, sortRows, type GridKey, type GridSelection, type SortDir, type SortValue } from "./gridLogic";
+import { fitColumns, keySelect, nextSort, pressRow, rememberingSort, type GridKey, type GridSelection, type SortDir, type SortValue } from "./gridLogic";
 
 // The list grid of every section: fitted columns, sorting, multi-selection
 // with mouse and keys, a context menu, and virtualised rows so that render
@@ -78,10 +78,11 @@ export function DataGrid<R>(props: DataGridProps<R>) {
   const shown = useMemo(() => fitColumns(columns, width).map((i) => columns[i]!), [columns, width]);
   const template = shown.map((c) => c.width).join(" ");
 
+  const [sortRows] = useState(() => rememberingSort<R>());
   const ordered = useMemo(() => {
     const column = sort && columns.find((c) => c.key === sort.key);
     return column?.sort ? sortRows(rows, column.sort, sort!.dir) : [...rows];
-  }, [rows, columns, sort]);
+  }, [rows, columns, sort, sortRows]);
   // A row's id depends on the row alone, and sections pass a new getId with every render: mapping the
   // rows again for each new function would make every selection and keystroke cost the whole list.
   const order = useMemo(() => ordered.map(getId), [ordered]); // eslint-disable-line react-hooks/exhaustive-deps

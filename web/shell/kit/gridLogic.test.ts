@@ -1,5 +1,5 @@
 import { describe, expect, test } from "vitest";
-import { chipsThatFit, columnMinimum, fitColumns, keySelect, nextSort, pressRow, sortRows, type GridSelection } from "./gridLogic";
+import { chipsThatFit, columnMinimum, fitColumns, keySelect, nextSort, pressRow, rememberingSort, sortRows, type GridSelection } from "./gridLogic";
 
 const tracks = (...widths: string[]) => widths.map((width) => ({ width }));
 
@@ -45,7 +45,8 @@ describe("chips in a cell", () => {
 });
 
 describe("sorting", () => {
-  const rows = [
+  type Row = { id: string; n: number | null; t: string | null };
+  const rows: Row[] = [
     { id: "a", n: 10, t: "Item 10" },
     { id: "b", n: null, t: null },
     { id: "c", n: 2, t: "item 2" },
@@ -58,6 +59,28 @@ describe("sorting", () => {
   test("null values stay last when the order is reversed", () => {
     expect(sortRows(rows, (r) => r.n, "desc").map((r) => r.id)).toEqual(["a", "d", "c", "b"]);
   });
+  // A remembered order is only taken for the same rows by the same value and direction; equal rows
+  // keep the order they come in (d before a when d comes first), nulls stay last.
+  test.each([
+    ["a filter's subset", "asc", (all: Row[]) => [all[3]!, all[1]!, all[0]!], "asc"],
+    ["a subset, descending", "desc", (all: Row[]) => [all[3]!, all[2]!, all[1]!, all[0]!], "desc"],
+    ["the whole list back", "asc", (all: Row[]) => all, "asc"],
+    ["the list reversed", "asc", (all: Row[]) => all, "desc"],
+    ["a row read again, the same but a new object", "asc", (all: Row[]) => [...all.slice(0, 3), { ...all[3]!, n: 1 }], "asc"],
+    ["nothing", "asc", (): Row[] => [], "asc"],
+  ] as const)("remembering the last order, %s is sorted as sortRows sorts it", (_, first, next, dir) => {
+    const sorted = rememberingSort<Row>();
+    const byNumber = (r: Row) => r.n;
+    expect(sorted(rows, byNumber, first)).toEqual(sortRows(rows, byNumber, first));
+    const later = next(rows);
+    expect(sorted(later, byNumber, dir).map((r) => r.id)).toEqual(sortRows(later, byNumber, dir).map((r) => r.id));
+  });
+  test("remembering the last order, another value compares anew", () => {
+    const sorted = rememberingSort<Row>();
+    sorted(rows, (r) => r.n, "asc");
+    expect(sorted(rows, (r) => (r.n === null ? null : -r.n), "asc").map((r) => r.id)).toEqual(["a", "d", "c", "b"]);
+  });
+
   test("a second click on the same header reverses, another header starts ascending", () => {
     expect(nextSort(undefined, "n")).toEqual({ key: "n", dir: "asc" });
     expect(nextSort({ key: "n", dir: "asc" }, "n")).toEqual({ key: "n", dir: "desc" });

@@ -65,6 +65,33 @@ export function sortRows<R>(rows: readonly R[], value: (row: R) => SortValue, di
   return [...present.map((k) => k.row), ...absent.map((k) => k.row)];
 }
 
+/**
+ * `sortRows` that remembers the places it gave the rows of the last list it compared: a list of those same
+ * rows by the same value and direction (a filter's subset of them, or the whole list back when the filter
+ * is cleared) is put in order by those places, with no value compared anew. Comparing thousands of texts
+ * is most of a keystroke in a long list's filter. Rows of equal value share a place, and the sort is
+ * stable, so equal rows keep the order they come in, as `sortRows` keeps it.
+ */
+export function rememberingSort<R>(): (rows: readonly R[], value: (row: R) => SortValue, dir: SortDir) => R[] {
+  let last: { value: (row: R) => SortValue; dir: SortDir; place: Map<R, number> } | null = null;
+  return (rows, value, dir) => {
+    const known = last?.value === value && last.dir === dir ? last.place : null;
+    if (known && rows.every((row) => known.has(row))) return [...rows].sort((a, b) => known.get(a)! - known.get(b)!);
+    const sorted = sortRows(rows, value, dir);
+    const place = new Map<R, number>();
+    let previous: SortValue = null;
+    sorted.forEach((row, i) => {
+      const key = value(row);
+      const absent = key === null || key === undefined;
+      const same = i > 0 && !absent && previous !== null && previous !== undefined && compareValues(previous, key) === 0;
+      place.set(row, absent ? sorted.length : same ? place.get(sorted[i - 1]!)! : i);
+      previous = key;
+    });
+    last = { value, dir, place };
+    return sorted;
+  };
+}
+
 /** Sorting by a clicked header: ascending, or descending when it already sorts ascending by it. */
 export function nextSort(current: { key: string; dir: SortDir } | undefined, key: string): { key: string; dir: SortDir } {
   return current?.key === key && current.dir === "asc" ? { key, dir: "desc" } : { key, dir: "asc" };
