@@ -7,6 +7,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <cstdint>
@@ -103,6 +104,27 @@ TEST(MediaServer, NoHandlerOutlivesTheServer) {
   EXPECT_EQ(waiting.received(), "");
   ASSERT_TRUE(playing.read_to_end());
   EXPECT_LT(playing.received().size(), size) << "the answer went on after the server was gone";
+}
+
+// Only a regular file is served: a pipe (which an open would wait on for a writer) or a folder under
+// an allowed folder is answered as not found, at once.
+TEST(MediaServer, AnythingButARegularFileIsNotFound) {
+  test::TempDir dir("media-server");
+  ASSERT_EQ(::mkfifo((dir / "pipe.mp4").c_str(), 0600), 0);
+  fs::create_directory(dir / "folder.mp4");
+  AssetScope scope(dir / "temp");
+  scope.allow_folder(dir.path());
+  auto server = MediaServer::start(scope);
+  ASSERT_TRUE(server);
+  for (const char* name : {"pipe.mp4", "folder.mp4"}) {
+    Peer peer(*server);
+    ASSERT_TRUE(peer.connected());
+    peer.send("GET " + server->media_base() + form_encode((dir / name).string()) +
+              " HTTP/1.1\r\nHost: asset.localhost\r\n\r\n");
+    ASSERT_TRUE(peer.read_until([](const std::string& got) { return got.find("\r\n\r\n") != std::string::npos; }))
+        << name;
+    EXPECT_TRUE(peer.received().starts_with("HTTP/1.1 404 Not Found\r\n")) << name << ": " << peer.received();
+  }
 }
 
 }  // namespace

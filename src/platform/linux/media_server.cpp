@@ -1,6 +1,5 @@
 #include "platform/linux/media_server.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +8,7 @@
 #include <mutex>
 
 #include "lib/byte_range.h"
+#include "lib/file_reading.h"
 #include "lib/media_request.h"
 #include "lib/text.h"
 #include "lib/unique_fd.h"
@@ -65,9 +65,13 @@ void serve(GSocketConnection* connection, const AssetScope& scope, std::string_v
 
   const auto real = scope.resolve(request->path);
   if (!real) return answer_empty(out, cancel, 404, "Not Found");
-  UniqueFd fd(::open(real->c_str(), O_RDONLY | O_CLOEXEC));
+  // The name was a regular file when resolved, but a shared folder can put a pipe in its place before
+  // the open, which would then wait for a writer with no way for the program's end to stop it.
+  auto opened = open_for_reading(*real);
+  if (!opened || !*opened) return answer_empty(out, cancel, 404, "Not Found");
+  const UniqueFd fd = std::move(**opened);
   struct stat info{};
-  if (!fd || ::fstat(fd.get(), &info) != 0) return answer_empty(out, cancel, 404, "Not Found");
+  if (::fstat(fd.get(), &info) != 0) return answer_empty(out, cancel, 404, "Not Found");
   const auto size = static_cast<std::uint64_t>(info.st_size);
 
   std::vector<std::pair<std::string, std::string>> headers = {{"Content-Type", mime_type_of(*real)},
