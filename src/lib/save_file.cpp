@@ -5,25 +5,34 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <random>
 
 #include "lib/text.h"
 #include "lib/unique_fd.h"
+#include "lib/utf8.h"
 
 namespace hv {
 namespace fs = std::filesystem;
 
 namespace {
 
+// What the sibling's name adds to the target's: ".", ".", eight hexadecimal digits and ".saving".
+constexpr std::size_t sibling_extra = 17;
+
 // A new, exclusively created sibling of `target`, so nothing else can be writing to it.
 Result<std::pair<fs::path, UniqueFd>> create_sibling(const fs::path& target) {
+  // The sibling must be a name the folder takes wherever the target's is: a long target name is cut
+  // (at a character's start) so that the sibling's stays within the longest name.
+  std::string name = target.filename().string();
+  cut_at_char_boundary(name, NAME_MAX - sibling_extra);
   std::random_device random;
   for (int attempt = 0; attempt < 16; ++attempt) {
     fs::path sibling = target;
     char suffix[9];
     std::snprintf(suffix, sizeof suffix, "%08x", random());
-    sibling.replace_filename(concat(".", target.filename().string(), ".", std::string_view(suffix), ".saving"));
+    sibling.replace_filename(concat(".", name, ".", std::string_view(suffix), ".saving"));
     UniqueFd fd(::open(sibling.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (fd) return std::pair{std::move(sibling), std::move(fd)};
     if (errno != EEXIST) return fail(api_error_from_io("file", last_error()));

@@ -82,6 +82,28 @@ TEST_F(SaveFileTest, AFailedWriteLeavesTheOldFileWhole) {
   EXPECT_EQ(entries(), 1u);  // no sibling left behind
 }
 
+// Any name the folder takes can be saved to, the longest ones included: the sibling that the content
+// is written to first must be a name the folder takes too.
+TEST_F(SaveFileTest, TheLongestNamesCanBeSavedTo) {
+  // A long matter title in three-byte characters, 253 bytes in all.
+  const std::string long_title = "rr" + [] {
+    std::string kanji;
+    for (int i = 0; i < 83; ++i) kanji += "\xE6\xA1\x88";
+    return kanji;
+  }() + ".t";
+  for (const std::string& name : {std::string(255, 'a'), std::string(239, 'b') + ".docx", long_title}) {
+    ASSERT_LE(name.size(), 255u);
+    const fs::path file = dir / name;
+    const auto written = write_whole_file(file, bytes_of("new"));
+    ASSERT_TRUE(written) << name.size() << ": " << written.error().message;
+    EXPECT_EQ(read(file), "new");
+    ASSERT_TRUE(write_whole_file(file, bytes_of("replaced")));
+    EXPECT_EQ(read(file), "replaced");
+    fs::remove(file);
+  }
+  EXPECT_EQ(entries(), 0u);  // no sibling left behind
+}
+
 // A pipe is the case that could wait for ever; the dispatcher's tests hold it to a deadline. Here: a
 // device, chosen directly or through a link, is refused as a pipe is and left as it was.
 TEST_F(SaveFileTest, ADeviceIsNotAFile) {
