@@ -25,11 +25,19 @@ void ReleaseServer::start() {
     response.set_redirect(to->second);
   });
   port_ = server_->bind_to_any_port("127.0.0.1");
-  thread_ = std::thread([this] { server_->listen_after_bind(); });
+  thread_ = std::thread([this] {
+    server_->listen_after_bind();
+    listening_ended_ = true;
+  });
 }
 
 ReleaseServer::~ReleaseServer() {
-  server_->stop();
+  // A stop before the listening loop has begun does nothing, and the loop would then run for ever (a
+  // test that skips ends at once): stop until the loop has ended.
+  while (!listening_ended_) {
+    server_->stop();
+    std::this_thread::yield();
+  }
   thread_.join();
 }
 

@@ -6,6 +6,7 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <string>
@@ -34,6 +35,7 @@ class ReleaseServer {
   std::unique_ptr<httplib::Server> server_;
   bool tls_ = false;
   int port_ = 0;
+  std::atomic<bool> listening_ended_ = false;
   std::thread thread_;
 };
 
