@@ -1,6 +1,6 @@
 import { useQuery } from "@tanstack/react-query";
 import { Bot, FileText, Globe, Monitor, Sparkles, type LucideIcon } from "lucide-react";
-import { useEffect, useState } from "react";
+import { useEffect, useMemo, useState } from "react";
 import type { AuditChannel } from "../../api/enums";
 import { saveTextFile } from "../../shell/commands";
 import type { ItemViewProps } from "../../shell/frame/viewContext";
@@ -9,6 +9,7 @@ import { DataGrid, type Column } from "../../shell/kit/DataGrid";
 import { DateInput, SelectInput } from "../../shell/kit/fields";
 import { formatDateTime, missing } from "../../shell/kit/format";
 import { EmptyInspector, Inspector, InspectorHead, InspectorSection, KeyValueList } from "../../shell/kit/inspector";
+import { useSelectionKeptToRows } from "../../shell/kit/keptSelection";
 import { toast } from "../../shell/stores/toasts";
 import { eventsForExport, loadAuditLog, noAuditFilters, type AuditFilters, type AuditRow } from "./audit";
 import { actionChoices, anyFilterSet, changeRows, matchesAudit, personChoices } from "./auditView";
@@ -127,7 +128,9 @@ export function AuditLogView({ ctx, mode }: ItemViewProps) {
   const [saving, setSaving] = useState(false);
   const all = useQuery({ ...reportsQueries.audit(ctx.matterId, noAuditFilters), enabled: allowed });
   const log = useQuery({ ...reportsQueries.audit(ctx.matterId, filters), enabled: allowed });
-  const rows = (log.data?.events ?? []).filter((e) => matchesAudit(filter, e));
+  const rows = useMemo(() => (log.data?.events ?? []).filter((e) => matchesAudit(filter, e)), [log.data, filter]);
+  // a filter that leaves the selected events out takes them out of the selection, which the status line counts
+  useSelectionKeptToRows(log.data ? rows : undefined, setSelection);
   const single = selection.length === 1 ? rows.find((e) => e.id === selection[0]) : undefined;
 
   const { setStatus } = ctx;
