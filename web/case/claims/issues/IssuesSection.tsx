@@ -5,6 +5,7 @@ import type { ListViewProps } from "../../../shell/frame/viewContext";
 import type { MenuEntry } from "../../../shell/kit/ContextMenu";
 import type { Column } from "../../../shell/kit/DataGrid";
 import { DataGrid } from "../../../shell/kit/DataGrid";
+import { useSelectionKeptToRows } from "../../../shell/kit/keptSelection";
 import { formatDate, matchesFilter, missing } from "../../../shell/kit/format";
 import { useReopenActions } from "../data/actions";
 import type { IssueView } from "../data/model";
@@ -69,6 +70,9 @@ export function IssuesSection({ ctx }: ListViewProps) {
       ),
     [rows, filter],
   );
+
+  // an issue raised and then undone is gone from the list: so is it from the selection and the inspector
+  useSelectionKeptToRows(issues.data?.items, setSelection);
 
   const reopen = (picked: IssueView[]) => void reopening.reopenIssues(picked);
   const single = selection.length === 1 ? selection[0]! : null;
