@@ -16,6 +16,7 @@ import { researchRights } from "./rights";
 import { DeleteFolderConfirm, FolderSheet, NoteSheet } from "./sheets";
 import { researchTexts } from "./texts";
 import "./authority.css";
+import { shownItem } from "../../shell/frame/shownItem";
 
 // One research folder: its saved cases, passages, notes and searches.
 
@@ -62,8 +63,9 @@ const columns: readonly Column<FolderItem>[] = [
 
 export function FolderView({ ctx, id, mode }: ItemViewProps) {
   const folder = useQuery(researchQueries.folder(ctx.matterId, id));
-  if (!folder.data) return <ItemState error={folder.error ?? undefined} cantOpen={researchTexts.cantOpenFolder} />;
-  return <FolderBody ctx={ctx} folder={folder.data} mode={mode} />;
+  const shown = shownItem(folder, (found) => found.id === id);
+  if (!shown) return <ItemState error={folder.error ?? undefined} cantOpen={researchTexts.cantOpenFolder} />;
+  return <FolderBody ctx={ctx} folder={shown} mode={mode} />;
 }
 
 function FolderBody({ ctx, folder, mode }: { ctx: ItemViewProps["ctx"]; folder: AuthorityFolderDetail; mode: ItemViewProps["mode"] }) {

@@ -15,6 +15,7 @@ import { chronologyTexts, damageCategoryLabels, damagesTexts as t } from "../sha
 import { calculatedFigure, claimedText, damageTitle } from "./damagesDisplay";
 import { CalculatedValue, DamageActions, DamagePills, rangeText } from "./DamageInspector";
 import { DamageSheets, type DamageSheet } from "./DamageSheets";
+import { shownItem } from "../../../shell/frame/shownItem";
 
 // One damages item: the claimed amount beside the calculated figure, the
 // computation of a computed line, the inputs and what it is linked to.
@@ -22,7 +23,7 @@ import { DamageSheets, type DamageSheet } from "./DamageSheets";
 export function DamageItem({ ctx, id, mode }: ItemViewProps) {
   const item = useQuery(damagesQueries.item(ctx.matterId, id));
   const all = useQuery(damagesQueries.list(ctx.matterId));
-  const damage = item.data?.id === id ? item.data : undefined;
+  const damage = shownItem(item, (found) => found.id === id);
   if (!damage) return <ItemState error={item.isError ? item.error : undefined} />;
   return <LoadedDamage ctx={ctx} item={damage} all={all.data?.items ?? [damage]} mode={mode} />;
 }

@@ -13,12 +13,13 @@ import { chronologyTexts, transactionKindLabels, transactionStatusLabels, transa
 import { amountText, transactionTitle } from "./transactionDisplay";
 import { dateWithNote } from "./TransactionInspector";
 import { TransactionSheet } from "./TransactionSheet";
+import { shownItem } from "../../../shell/frame/shownItem";
 
 // One transaction: its amount, date and parties, its evidence and what it is linked to.
 
 export function TransactionItem({ ctx, id, mode }: ItemViewProps) {
   const item = useQuery(transactionQueries.item(ctx.matterId, id));
-  const tx = item.data?.id === id ? item.data : undefined;
+  const tx = shownItem(item, (found) => found.id === id);
   if (!tx) return <ItemState error={item.isError ? item.error : undefined} />;
   return <LoadedTransaction ctx={ctx} tx={tx} mode={mode} />;
 }

@@ -16,13 +16,14 @@ import { decidedText } from "./ContradictionInspector";
 import { DecideButtons } from "./DecideButtons";
 import { DecideSheet } from "./DecideSheet";
 import { SourceChips } from "./SourceChips";
+import { shownItem } from "../../../shell/frame/shownItem";
 
 // One contradiction: the two statements with their sources, why they
 // conflict, another reading, and counsel's decision.
 
 export function ContradictionView({ ctx, id, mode }: ItemViewProps) {
   const contradiction = useQuery(claimsQueries.contradiction(ctx.matterId, id));
-  const c = contradiction.data?.id === id ? contradiction.data : undefined;
+  const c = shownItem(contradiction, (found) => found.id === id);
   if (!c) return <ItemState error={contradiction.isError ? contradiction.error : undefined} what="contradiction" />;
   return <LoadedContradiction ctx={ctx} c={c} mode={mode} />;
 }

@@ -24,6 +24,7 @@ import { ElementsTab } from "./ElementsTab";
 import { GapsTab } from "./GapsTab";
 import { AllegationsTab, EvidenceTab, WitnessesTab } from "./ListTabs";
 import { NotesTab, OpenSectionTab, OverviewTab } from "./OverviewTab";
+import { shownItem } from "../../../shell/frame/shownItem";
 
 // One count: its head, the sub-tabs over what is linked to it, and the
 // inspector of the selected element. In the quick look only the element
@@ -31,7 +32,7 @@ import { NotesTab, OpenSectionTab, OverviewTab } from "./OverviewTab";
 
 export function CountView({ ctx, id, mode }: ItemViewProps) {
   const count = useQuery(claimsQueries.count(ctx.matterId, id));
-  const loaded = count.data && String(count.data.number) === id ? count.data : undefined;
+  const loaded = shownItem(count, (found) => String(found.number) === id);
   if (!loaded) return <ItemState error={count.isError ? count.error : undefined} what="count" />;
   return <LoadedCount key={id} ctx={ctx} count={loaded} mode={mode} />;
 }

@@ -21,12 +21,13 @@ import { askAboutFact } from "./askAboutFact";
 import { factAmount, type FactSheetState } from "./factDisplay";
 import { ContradictionLinkRow, UnlinkButton } from "./factLinks";
 import { FactSheets } from "./FactSheets";
+import { shownItem } from "../../../shell/frame/shownItem";
 
 // One fact: what pleads it and what proves it.
 
 export function FactView({ ctx, id, mode }: ItemViewProps) {
   const fact = useQuery(claimsQueries.fact(ctx.matterId, id));
-  const detail = fact.data?.id === id ? fact.data : undefined;
+  const detail = shownItem(fact, (found) => found.id === id);
   if (!detail) return <ItemState error={fact.isError ? fact.error : undefined} what="fact" />;
   return <LoadedFact ctx={ctx} fact={detail} mode={mode} />;
 }

@@ -17,12 +17,13 @@ import { resolvedText } from "./IssueInspector";
 import { concerningTarget, isOpenIssue, issueWindowTitle } from "./issueDisplay";
 import { IssueStatusButton } from "./IssueStatusButton";
 import { ResolveIssuesSheet } from "./ResolveIssuesSheet";
+import { shownItem } from "../../../shell/frame/shownItem";
 
 // One issue: its note, what it concerns and its record.
 
 export function IssueView({ ctx, id, mode }: ItemViewProps) {
   const issue = useQuery(claimsQueries.issue(ctx.matterId, id));
-  const detail = issue.data?.id === id ? issue.data : undefined;
+  const detail = shownItem(issue, (found) => found.id === id);
   if (!detail) return <ItemState error={issue.isError ? issue.error : undefined} what="issue" />;
   return <LoadedIssue ctx={ctx} issue={detail} mode={mode} />;
 }

@@ -20,6 +20,7 @@ import { canAddEntry } from "./entryMenu";
 import { AddDocumentSheet, AddPersonSheet } from "./EntrySheets";
 import { disclosureTexts as t } from "./texts";
 import { useEvidenceIds } from "./useEvidenceIds";
+import { shownItem } from "../../../shell/frame/shownItem";
 
 // One disclosure: its people, documents, damages and insurance, and its export.
 
@@ -43,7 +44,7 @@ const insuranceColumns: readonly Column<Insurance>[] = [
 
 export function DisclosureView({ ctx, id, mode }: ItemViewProps) {
   const query = useQuery(discoveryQueries.disclosure(ctx.matterId, id));
-  const d = query.data?.id === id ? query.data : undefined;
+  const d = shownItem(query, (found) => found.id === id);
   if (!d) return <ItemState error={query.isError ? query.error : undefined} what="disclosure" />;
   return <Loaded ctx={ctx} disclosure={d} mode={mode} />;
 }

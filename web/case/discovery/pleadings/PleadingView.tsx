@@ -14,13 +14,14 @@ import { PleadingInspector } from "./PleadingsSection";
 import { nextParagraph } from "./readerKeys";
 import { pleadingTexts as t } from "./texts";
 import { responseKinds } from "./vocabulary";
+import { shownItem } from "../../../shell/frame/shownItem";
 
 // One pleading as a document: its caption, then its numbered paragraphs in a
 // serif face, each with the response it met. The paragraph list takes the keyboard.
 
 export function PleadingView({ ctx, id, mode }: ItemViewProps) {
   const query = useQuery(discoveryQueries.pleading(ctx.matterId, id));
-  const pleading = query.data?.id === id ? query.data : undefined;
+  const pleading = shownItem(query, (found) => found.id === id);
   if (!pleading) return <ItemState error={query.isError ? query.error : undefined} what="pleading" />;
   return <Reader ctx={ctx} pleading={pleading} mode={mode} />;
 }

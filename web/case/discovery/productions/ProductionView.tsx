@@ -24,6 +24,7 @@ import { ProductionDetails } from "./ProductionDetails";
 import { AddDocumentsSheet, ProduceSheet, StampSheet } from "./ProductionSheets";
 import { itemName, productionTexts as t } from "./texts";
 import { logPrivilegeLabels } from "./vocabulary";
+import { shownItem } from "../../../shell/frame/shownItem";
 
 // One production: its documents with their Bates ranges, and its privilege log.
 
@@ -62,7 +63,7 @@ const logColumns: readonly Column<PrivilegeLogEntry>[] = [
 
 export function ProductionView({ ctx, id, mode }: ItemViewProps) {
   const query = useQuery(discoveryQueries.production(ctx.matterId, id));
-  const production = query.data?.id === id ? query.data : undefined;
+  const production = shownItem(query, (found) => found.id === id);
   if (!production) return <ItemState error={query.isError ? query.error : undefined} what="production" />;
   return <Loaded ctx={ctx} production={production} mode={mode} />;
 }

@@ -16,13 +16,14 @@ import { requestTexts } from "../texts";
 import { admissionLabels, setKinds, setStatuses } from "../vocabulary";
 import { AddRequestsSheet, DeleteRequestSheet, RequestItemSheet } from "./ItemSheets";
 import { SetDetails } from "./SetDetails";
+import { shownItem } from "../../../shell/frame/shownItem";
 
 // One discovery set: its numbered requests with their objections and
 // responses, and the set's details beside them.
 
 export function RequestView({ ctx, id, mode }: ItemViewProps) {
   const query = useQuery(discoveryQueries.request(ctx.matterId, id));
-  const set = query.data?.id === id ? query.data : undefined;
+  const set = shownItem(query, (found) => found.id === id);
   if (!set) return <ItemState error={query.isError ? query.error : undefined} what="set" />;
   return <LoadedSet ctx={ctx} set={set} mode={mode} />;
 }

@@ -12,12 +12,13 @@ import { affidavitTexts } from "../texts";
 import { AffidavitDetails } from "./AffidavitInspector";
 import { ReviewButtons } from "./ReviewButtons";
 import { ReviewSheets, type ReviewSheetState } from "./ReviewSheets";
+import { shownItem } from "../../../shell/frame/shownItem";
 
 // One statement as a page, with its signature block, beside its details.
 
 export function AffidavitItem({ ctx, id, mode }: ItemViewProps) {
   const detail = useQuery(affidavitQueries.item(ctx.matterId, id));
-  const a = detail.data?.id === id ? detail.data : undefined;
+  const a = shownItem(detail, (found) => found.id === id);
   if (!a) return <ItemState error={detail.isError ? detail.error : undefined} what="item" />;
   return <LoadedAffidavit ctx={ctx} a={a} mode={mode} />;
 }

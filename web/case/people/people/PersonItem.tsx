@@ -19,12 +19,13 @@ import { PersonActions } from "./PersonActions";
 import { MentionedPart, WitnessProfilePart } from "./PersonDetails";
 import { PersonSheets, type PersonSheetState } from "./PersonSheets";
 import { identityTone, personIcon } from "./personDisplay";
+import { shownItem } from "../../../shell/frame/shownItem";
 
 // One person: identity, details, and what the person is linked to.
 
 export function PersonItem({ ctx, id, mode }: ItemViewProps) {
   const person = useQuery(personQueries.item(ctx.matterId, id));
-  const p = person.data?.id === id ? person.data : undefined;
+  const p = shownItem(person, (found) => found.id === id);
   if (!p) return <ItemState error={person.isError ? person.error : undefined} what="item" />;
   return <LoadedPerson ctx={ctx} p={p} mode={mode} />;
 }

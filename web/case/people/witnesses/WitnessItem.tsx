@@ -25,13 +25,14 @@ import { OverviewTab } from "./OverviewTab";
 import { WitnessSheets, type WitnessSheetState } from "./WitnessSheets";
 import { askAboutWitness, roleLine } from "./witnessDisplay";
 import { witnessTabs, type WitnessTabKey } from "./witnessTabs";
+import { shownItem } from "../../../shell/frame/shownItem";
 
 // One witness as a workspace: the header with its determinations, and the
 // tabs from profile to preparation.
 
 export function WitnessItem({ ctx, id, mode }: ItemViewProps) {
   const witness = useQuery(witnessQueries.item(ctx.matterId, id));
-  const w = witness.data?.id === id ? witness.data : undefined;
+  const w = shownItem(witness, (found) => found.id === id);
   if (!w) return <ItemState error={witness.isError ? witness.error : undefined} what="item" />;
   return <LoadedWitness ctx={ctx} w={w} mode={mode} />;
 }
