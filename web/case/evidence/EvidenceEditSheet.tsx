@@ -81,9 +81,13 @@ export function sheetValues(record: EvidenceRecord, draft: Draft, shown: EditFie
   return values;
 }
 
-export function EvidenceEditSheet({ matterId, record, can, close }: { matterId: string; record: EvidenceRecord; can: EvidencePermissions; close: () => void }) {
+export function EvidenceEditSheet({ matterId, record: current, can, close }: { matterId: string; record: EvidenceRecord; can: EvidencePermissions; close: () => void }) {
   const actions = useEvidenceActions(matterId);
   const live = backend().kind === "live";
+  // The draft is made from the record as the sheet opened, and saved against it with its version: a
+  // detail read again meanwhile (someone else's change) must make the save a conflict, not have the
+  // draft's older values sent over that change as if the user had made them.
+  const [record] = useState(current);
   const [draft, set] = useFormFields(() => draftOf(record));
   const [busy, setBusy] = useState(false);
   const shown = fieldsShown(live, can, draft.significance);

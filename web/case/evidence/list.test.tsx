@@ -1,5 +1,5 @@
 // @vitest-environment jsdom
-import { QueryClient } from "@tanstack/react-query";
+import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
 import { act } from "react";
 import { afterEach, beforeEach, describe, expect, test, vi } from "vitest";
 import { contractBridge, takeViolations } from "../../../tests/web/evidenceContract";
@@ -7,7 +7,7 @@ import { withBridge, type FakeBridge, type Recorded } from "../../../tests/web/f
 import { button, click, fakeContext, render, type Rendered } from "../../../tests/web/render";
 import { capabilities } from "../../api/enums";
 import { sampleEvidenceItem } from "../../api/sample/evidence";
-import type { EvidenceItem } from "./records";
+import type { EvidenceItem, EvidenceRecord } from "./records";
 
 // The list's context menu and the edit sheet, on the live backend inside a
 // recorded desktop shell unless said otherwise.
@@ -139,7 +139,12 @@ describe("the edit sheet", () => {
     const ctx = fakeContext("meridian", caps);
     const can = mods.permissions.evidencePermissions(ctx, false);
     const close = vi.fn();
-    view = await render(<mods.sheet.EvidenceEditSheet matterId="meridian" record={record} can={can} close={close} />, new QueryClient());
+    const client = new QueryClient();
+    const shown = (detail: EvidenceRecord) => <mods.sheet.EvidenceEditSheet matterId="meridian" record={detail} can={can} close={close} />;
+    view = await render(shown(record), client);
+    /** The detail read again while the sheet is open, as a refresh or the window's focus reads it. */
+    const reread = (over: Partial<EvidenceRecord>) =>
+      act(async () => view!.root.render(<QueryClientProvider client={client}>{shown({ ...record, ...over })}</QueryClientProvider>));
     const dialog = () => document.querySelector<HTMLElement>('[role="dialog"]')!;
     const labels = () => [...dialog().querySelectorAll(".form-label")].map((l) => l.textContent);
     const field = (label: string) => [...dialog().querySelectorAll(".form-field")].find((f) => f.querySelector(".form-label")?.textContent === label)!.querySelector("input, select, textarea") as HTMLInputElement;
@@ -151,7 +156,7 @@ describe("the edit sheet", () => {
         input.dispatchEvent(new Event(input.tagName === "SELECT" ? "change" : "input", { bubbles: true }));
       });
     };
-    return { bridge, labels, change, close, save: () => button(dialog(), "Save")! };
+    return { bridge, labels, change, reread, close, save: () => button(dialog(), "Save")! };
   }
 
   test("live: the reason shows with a significance, and a critical one needs it before Save", async () => {
@@ -180,6 +185,18 @@ describe("the edit sheet", () => {
       { method: "PATCH", path: "/api/v1/matters/meridian/evidence/msc-000250", body: { dateCreated: "2024-03-05", ifVersion: "1" } },
     ]);
     expect(s.close).toHaveBeenCalledOnce();
+  });
+
+  test("a change made elsewhere while the sheet is open is neither sent back nor taken as seen", async () => {
+    const s = await sheet(capabilities);
+    await s.reread({ custodian: "Owen Kessler", version: "2" });
+    await s.change("Title", "Returned pallets at the Wenlow dock");
+    await click(s.save());
+    await view!.settle();
+    // only what the user changed, against the version the sheet was opened on, so the service can refuse it
+    expect(s.bridge.calls.map((c) => c.args)).toEqual([
+      { method: "PATCH", path: "/api/v1/matters/meridian/evidence/msc-000250", body: { title: "Returned pallets at the Wenlow dock", ifVersion: "1" } },
+    ]);
   });
 
   test("a refused save keeps the sheet open", async () => {
