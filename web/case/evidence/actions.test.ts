@@ -2,6 +2,7 @@
 import { afterEach, beforeEach, describe, expect, test, vi } from "vitest";
 import { contractBridge, takeViolations } from "../../../tests/web/evidenceContract";
 import { withBridge, type FakeBridge, type Recorded } from "../../../tests/web/fakeBridge";
+import type { EvidenceActions } from "./actions";
 import type { EvidenceRecord } from "./records";
 
 // The evidence operations against a recorded bridge (live) and the sample
@@ -142,6 +143,20 @@ describe("update: what changes is sent", () => {
     expect(toastTexts(other.toasts)).toEqual(["Your role can’t edit evidence."]);
   });
 
+  test("a flag refused after its PATCH went through reads the evidence again before failing", async () => {
+    const { bridge, ops, toasts, undo, queryClient } = await live((call) => {
+      if ((call.args as { path?: string }).path?.endsWith("/flag")) throw { status: 503, code: "unavailable", message: "Brivan QOR is busy; try again." };
+      return undefined;
+    });
+    const invalidate = vi.spyOn(queryClient, "invalidateQueries");
+    expect(await ops.update(detail(), { title: "MSA", significance: "CRITICAL", significanceNote: "Sets the terms." })).toBe(false);
+    expect(writes(bridge).map(([method, path]) => `${method} ${path}`)).toEqual(["PATCH /evidence/msc-000101", "POST /evidence/msc-000101/flag"]);
+    expect(toastTexts(toasts)).toEqual(["Brivan QOR is busy; try again."]);
+    // the title did change: the list and the details must show it, and the next edit build on its version
+    expect(invalidate.mock.calls.map(([filters]) => filters?.queryKey)).toEqual([["matter", "meridian", "evidence"]]);
+    expect(undo.undoStack.get()).toEqual([]);
+  });
+
   test("an undo that meets a newer version fails with the conflict message and stays undoable", async () => {
     let refuse = false;
     const { ops, undo, toasts } = await live((call) => {
@@ -208,6 +223,27 @@ describe("privilege, flags and notes", () => {
       significance ? ["POST", "/evidence/msc-000301/flag", posted] : ["DELETE", "/evidence/msc-000301/flag", {}],
     ]);
     expect(undo.redoStack.get().map((o) => o.label)).toEqual(["Flagged MSC-000301"]);
+  });
+
+  test.each([
+    ["a privilege mark", (ops: EvidenceActions) => ops.setPrivilege([{ id: "msc-000101", code: "MSC-000101", privilege: "NON_PRIVILEGED" }], "ATTORNEY_CLIENT")],
+    ["a flag", (ops: EvidenceActions) => ops.flag({ id: "msc-000101", code: "MSC-000101" }, true)],
+  ])("after %s and its undo, undoing an earlier edit builds on the version they left", async (_what, write) => {
+    const { bridge, ops, undo, toasts } = await live((call) => {
+      const { method } = (call.args ?? {}) as { method?: string };
+      return method === "GET" ? sampleDetail("msc-000101") : undefined;
+    });
+    await ops.update(detail(), { title: "MSA" });
+    await write(ops);
+    await undo.undo();
+    await undo.undo();
+    const patches = writes(bridge).filter(([method, , body]) => method === "PATCH" && "title" in (body as object));
+    // the edit answered 5, the write 6 and its undo 7: the service would refuse a title put back over 5
+    expect(patches.map(([, , body]) => body)).toEqual([
+      { title: "MSA", ifVersion: "4" },
+      { title: "Master Supply Agreement", ifVersion: "7" },
+    ]);
+    expect(toastTexts(toasts).at(-1)).toBe("Undid updated MSC-000101");
   });
 
   test("a note is posted with its page; undo deletes the id the service gave it", async () => {

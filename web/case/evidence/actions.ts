@@ -3,7 +3,7 @@ import type { Privilege, Significance } from "../../api/enums";
 import { backend } from "../../shell/backend";
 import { privilegeLabels } from "../../shell/kit/labels";
 import { allOrRefresh, performOperation } from "../../shell/stores/undo";
-import { recordVersion, type VersionBox } from "../../shell/stores/versions";
+import { recordVersion, unguardedVersion } from "../../shell/stores/versions";
 import { evidenceChanges, type EvidenceValues } from "./changes";
 import type { EvidenceItem, EvidenceRecord } from "./records";
 import { deleteNote, postNote, refreshEvidence, sampleFlag, saveEvidence } from "./save";
@@ -19,10 +19,10 @@ export interface EvidenceActions {
   addNote(row: Pick<EvidenceItem, "id" | "code">, text: string, page: number | null): Promise<boolean>;
 }
 
-const noVersion = (): VersionBox => ({ version: null });
-
 export function evidenceActions(matterId: string): EvidenceActions {
   const refresh = () => refreshEvidence(matterId);
+  // marks and flags carry no version, but the versions they are answered with are the record's newest
+  const unguarded = (id: string) => unguardedVersion("evidence", matterId, id);
 
   return {
     async update(row, changes, label = `Updated ${row.code}`) {
@@ -42,7 +42,7 @@ export function evidenceActions(matterId: string): EvidenceActions {
       // every row is saved on its own
       const all = (privilegeOf: (row: (typeof rows)[number]) => Privilege) =>
         allOrRefresh(
-          rows.map((row) => saveEvidence(matterId, row.id, { privilege: privilegeOf(row) }, noVersion())),
+          rows.map((row) => saveEvidence(matterId, row.id, { privilege: privilegeOf(row) }, unguarded(row.id))),
           refresh,
         );
       return performOperation({
@@ -60,8 +60,7 @@ export function evidenceActions(matterId: string): EvidenceActions {
       }
       // the significance and note before the flag, read once on the first run
       let kept: { significance: Significance | null; significanceNote: string | null } | null = null;
-      // the flag calls carry no version
-      const box = noVersion();
+      const box = unguarded(row.id);
       return performOperation({
         label,
         run: async () => {

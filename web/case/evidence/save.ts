@@ -36,7 +36,14 @@ async function liveSave(matterId: string, id: string, values: EvidenceValues, bo
     box.version = (await apiWrite<EvidenceVersion>("PATCH", itemPath(matterId, id), body, liveOnly)).version;
   }
   const flag = flagCall(values);
-  if (flag) box.version = (await apiWrite<EvidenceVersion>(flag.method, itemPath(matterId, id, "/flag"), flag.body, liveOnly)).version;
+  if (!flag) return;
+  try {
+    box.version = (await apiWrite<EvidenceVersion>(flag.method, itemPath(matterId, id, "/flag"), flag.body, liveOnly)).version;
+  } catch (error) {
+    // the PATCH went through all the same: the list and the details must show what it changed
+    if (patch) refreshEvidence(matterId);
+    throw error;
+  }
 }
 
 async function sampleSave(matterId: string, id: string, values: EvidenceValues, box: VersionBox): Promise<void> {
@@ -44,7 +51,10 @@ async function sampleSave(matterId: string, id: string, values: EvidenceValues, 
   box.version = (await apiWrite("PATCH", itemPath(matterId, id), fields, async () => (await evidenceSample()).sampleEvidencePatch(matterId, id, fields))).version;
 }
 
-/** Saves the values of one item; a 409 from any step reads the matter's evidence again and fails with the conflict error. */
+/**
+ * Saves the values of one item; a 409 from any step reads the matter's evidence again and fails with the
+ * conflict error. A flag call that fails after the PATCH went through reads it again too, and fails as it came.
+ */
 export async function saveEvidence(matterId: string, id: string, values: EvidenceValues, box: VersionBox): Promise<void> {
   try {
     await (backend().kind === "live" ? liveSave : sampleSave)(matterId, id, values, box);
