@@ -9,6 +9,7 @@ import type { EvidenceValues } from "./changes";
 import type { EvidencePermissions } from "./permissions";
 import type { EvidenceRecord } from "./records";
 import { editTexts } from "./texts";
+import { useRecordAsOpened } from "../../shell/kit/recordAsOpened";
 
 // The edit sheet of one item. Which fields it shows depends on the backend
 // and the user's rights; fields not shown are not saved.
@@ -84,10 +85,7 @@ export function sheetValues(record: EvidenceRecord, draft: Draft, shown: EditFie
 export function EvidenceEditSheet({ matterId, record: current, can, close }: { matterId: string; record: EvidenceRecord; can: EvidencePermissions; close: () => void }) {
   const actions = useEvidenceActions(matterId);
   const live = backend().kind === "live";
-  // The draft is made from the record as the sheet opened, and saved against it with its version: a
-  // detail read again meanwhile (someone else's change) must make the save a conflict, not have the
-  // draft's older values sent over that change as if the user had made them.
-  const [record] = useState(current);
+  const record = useRecordAsOpened(current);
   const [draft, set] = useFormFields(() => draftOf(record));
   const [busy, setBusy] = useState(false);
   const shown = fieldsShown(live, can, draft.significance);

@@ -11,6 +11,7 @@ import type { DamageView } from "../shared/records";
 import { chronologyTexts, damagesTexts as t } from "../shared/texts";
 import { useSaving } from "../shared/useSaving";
 import { CountChecks } from "./CountChecks";
+import { useRecordAsOpened } from "../../../shell/kit/recordAsOpened";
 
 // Editing a damages item: its text, formula, amounts, counts and, for a
 // computed line, its multiplier and the lines it multiplies.
@@ -27,7 +28,8 @@ function AmountField({ label, value, change, hint }: { label: string; value: str
   );
 }
 
-export function DamageEditSheet({ ctx, item, all, close }: { ctx: ViewContext; item: DamageView; all: readonly DamageView[]; close: () => void }) {
+export function DamageEditSheet({ ctx, item: current, all, close }: { ctx: ViewContext; item: DamageView; all: readonly DamageView[]; close: () => void }) {
+  const item = useRecordAsOpened(current);
   const actions = useDamagesActions(ctx.matterId);
   const counts = useQuery(damagesQueries.counts(ctx.matterId));
   const [theory, setTheory] = useState(item.theory);

@@ -11,6 +11,7 @@ import { evaluateFormula } from "../shared/formula";
 import type { DamageView } from "../shared/records";
 import { damagesTexts as t } from "../shared/texts";
 import { useSaving } from "../shared/useSaving";
+import { useRecordAsOpened } from "../../../shell/kit/recordAsOpened";
 
 // The inputs behind a damages figure, edited as one table, with the formula
 // evaluated over the rows as they stand.
@@ -27,7 +28,8 @@ const clean = (row: InputRow): InputRow => ({
 /** A cell of the inputs' table; the table's rows and cells draw no box of their own, their fields lie on its grid. */
 const Cell = ({ children }: { children: ReactNode }) => <div role="cell">{children}</div>;
 
-export function InputsSheet({ ctx, item, close }: { ctx: ViewContext; item: DamageView; close: () => void }) {
+export function InputsSheet({ ctx, item: current, close }: { ctx: ViewContext; item: DamageView; close: () => void }) {
+  const item = useRecordAsOpened(current);
   const actions = useDamagesActions(ctx.matterId);
   const [rows, setRows] = useState<InputRow[]>(() => item.inputs.map(savedRow));
   const saved = calculated(item);

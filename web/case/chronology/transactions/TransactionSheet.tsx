@@ -8,6 +8,7 @@ import { parseCodes } from "../shared/forms";
 import type { TransactionView } from "../shared/records";
 import { chronologyTexts, transactionKindLabels, transactionStatusLabels, transactionTexts as t } from "../shared/texts";
 import { useSaving } from "../shared/useSaving";
+import { useRecordAsOpened } from "../../../shell/kit/recordAsOpened";
 
 // Adding or editing a transaction. Amounts are typed as text and kept exact.
 
@@ -29,7 +30,8 @@ export function kindChoices(sample: boolean, current: AnyTransactionKind | null)
 const statusOptions = transactionStatuses.map((value) => ({ value, label: transactionStatusLabels[value].label }));
 const orNull = (text: string) => (text.trim() === "" ? null : text.trim());
 
-export function TransactionSheet({ matterId, transaction: record, sample, close, onSaved }: Props) {
+export function TransactionSheet({ matterId, transaction, sample, close, onSaved }: Props) {
+  const record = useRecordAsOpened(transaction);
   const actions = useChronologyActions(matterId);
   const [purpose, setPurpose] = useState(record?.purpose ?? "");
   const [amount, setAmount] = useState(record?.amount ?? "");

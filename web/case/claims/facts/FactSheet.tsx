@@ -9,6 +9,7 @@ import type { FactDetailView } from "../data/model";
 import { elementRef } from "../data/numbering";
 import { claimsQueries } from "../data/reads";
 import { factStatusLabels, optionsOf } from "../data/vocabulary";
+import { useRecordAsOpened } from "../../../shell/kit/recordAsOpened";
 
 // Adding a fact, or editing one.
 
@@ -23,7 +24,8 @@ interface Props {
   onCreated?: (id: string) => void;
 }
 
-export function FactSheet({ matterId, fact, close, onCreated }: Props) {
+export function FactSheet({ matterId, fact: current, close, onCreated }: Props) {
+  const fact = useRecordAsOpened(current);
   const actions = useClaimsActions(matterId);
   const elements = useQuery(claimsQueries.elements(matterId));
   const [statement, setStatement] = useState(fact?.statement ?? "");

@@ -14,6 +14,7 @@ import { categoryChoices, categoryLabels, identityLabels, kindLabels, partyRoleL
 import { personQueries } from "../queries";
 import { commonTexts, personTexts } from "../texts";
 import { parseAliases } from "./personDisplay";
+import { useRecordAsOpened } from "../../../shell/kit/recordAsOpened";
 
 // The person sheets: add, edit, resolve and merge.
 
@@ -107,7 +108,8 @@ function AddPersonSheet({ ctx, close, onCreated }: { ctx: ViewContext; close: ()
   );
 }
 
-function EditPersonSheet({ ctx, person, close }: { ctx: ViewContext; person: PersonView; close: () => void }) {
+function EditPersonSheet({ ctx, person: current, close }: { ctx: ViewContext; person: PersonView; close: () => void }) {
+  const person = useRecordAsOpened(current);
   const actions = usePersonActions(ctx.matterId);
   const sample = backendKind() !== "live";
   const [v, set] = useFormFields({

@@ -11,6 +11,7 @@ import type { WitnessView } from "../data/model";
 import { witnessQueries } from "../queries";
 import { commonTexts, witnessTexts } from "../texts";
 import { designationChoices, disclosureChoices, stanceChoices } from "./witnessDisplay";
+import { useRecordAsOpened } from "../../../shell/kit/recordAsOpened";
 
 // The witness sheets: add a witness, edit a profile, designate.
 
@@ -82,7 +83,8 @@ const profileFields = [
 
 type ProfileKey = (typeof profileFields)[number][0];
 
-function EditProfileSheet({ ctx, witness, close }: { ctx: ViewContext; witness: WitnessView; close: () => void }) {
+function EditProfileSheet({ ctx, witness: current, close }: { ctx: ViewContext; witness: WitnessView; close: () => void }) {
+  const witness = useRecordAsOpened(current);
   const actions = useWitnessActions(ctx.matterId);
   const [values, setValues] = useState<Record<ProfileKey, string>>(() =>
     Object.fromEntries(profileFields.map(([key]) => [key, witness[key] ?? ""])) as Record<ProfileKey, string>,
