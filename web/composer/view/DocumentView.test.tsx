@@ -17,6 +17,8 @@ import { sampleComments } from "../../api/sample/composer-panels";
 import { sampleEvidenceList } from "../../api/sample/evidence";
 import { sampleMatterDetail } from "../../api/sample/matters";
 import { sampleMe } from "../../api/sample/user";
+import { autosaveDelay } from "./session";
+import { snapshotDelay } from "./snapshot";
 import { viewTexts } from "./texts";
 
 // The document view in a recorded desktop shell against the live service:
@@ -73,13 +75,17 @@ interface Answers {
   lock: () => unknown;
   save: () => unknown;
   exhibit: () => unknown;
+  restore: () => unknown;
 }
+
+const version = { id: "v-first", label: "First draft", createdAt: "2024-07-01T09:00:00.000Z", createdBy: "Priya Nand" };
 
 async function openView(answers: Partial<Answers>) {
   const service: Answers = {
     lock: () => mine,
     save: () => ({ versionId: "2", savedAt: "2024-07-03T10:00:00.000Z", words: 9 }),
     exhibit: () => ({ evidenceId: "ev-9", label: "3" }),
+    restore: () => ({ versionId: "5", content: { type: "doc", content: [] } }),
     ...answers,
   };
   let served = sampleComposerDocument(matterId, docId);
@@ -96,6 +102,8 @@ async function openView(answers: Partial<Answers>) {
     if (method === "GET" && path.endsWith("/exhibits")) return { style: "number", items: served.exhibits };
     if (method === "GET" && path.endsWith("/comments")) return sampleComments(matterId, docId);
     if (method === "POST" && path.endsWith("/exhibits")) return service.exhibit();
+    if (method === "GET" && path.endsWith("/versions")) return { items: [version], nextCursor: null, total: 1 };
+    if (method === "POST" && path.endsWith("/restore")) return service.restore();
     return null;
   }, routes);
   const { DocumentView } = await withBridge(bridge, () => import("./DocumentView"));
@@ -266,6 +274,34 @@ describe("the document view", () => {
     await press(view, "Insert");
     await waitUntil(() => calls().includes("POST doc-motion-compel/exhibits") && button("Insert") !== undefined, "the refused exhibit");
     expect(citesIn(editor())).toHaveLength(before);
+    view.unmount();
+  });
+
+  test("a restored version's text is what the word count and the outline read, and no change to save", async () => {
+    vi.useFakeTimers({ shouldAdvanceTime: true });
+    const restored = {
+      type: "doc",
+      content: [
+        { type: "heading", attrs: { level: 1, blockId: "b-restored" }, content: [{ type: "text", text: "Restored heading" }] },
+        { type: "paragraph", attrs: { blockId: "b-body" }, content: [{ type: "text", text: "Only three words." }] },
+      ],
+    };
+    const { view, text, editor, calls } = await openView({ restore: () => ({ versionId: "5", content: restored }) });
+    // The count and the outline have read the text as it opened.
+    await act(async () => {
+      await vi.advanceTimersByTimeAsync(snapshotDelay);
+    });
+    await press(view, "Versions");
+    await waitUntil(() => button("Restore") !== undefined, "the versions");
+    await press(view, "Restore");
+    await waitUntil(() => editor()?.getText().includes("Only three words.") === true, "the restored text");
+    await waitUntil(() => text(".composer-statusbar > span:nth-child(2)") === "5 words", "the restored text's word count");
+    expect(text(".composer-outline")).toContain("Restored heading");
+    await act(async () => {
+      await vi.advanceTimersByTimeAsync(autosaveDelay);
+    });
+    expect(calls().filter((call) => call.startsWith("PUT"))).toEqual([]);
+    expect(text(".composer-save-text")).toMatch(/^Saved /);
     view.unmount();
   });
 });

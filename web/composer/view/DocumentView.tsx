@@ -56,8 +56,9 @@ const wordFormat = new Intl.NumberFormat();
 /** Marks a transaction that loads text into the editor: it is not a change to save, nor a step to undo. */
 const loadMeta = "composerLoad";
 
+/** Puts a tree in place as the editor's text; the outline, the count and the panels follow it like any change. */
 function loadTree(editor: Editor, tree: ComposerTree): void {
-  editor.chain().setMeta("addToHistory", false).setMeta(loadMeta, true).setContent(tree, { emitUpdate: false }).run();
+  editor.chain().setMeta("addToHistory", false).setMeta(loadMeta, true).setContent(tree).run();
 }
 
 function ViewState({ text }: { text: string }) {
