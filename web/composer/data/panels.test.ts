@@ -48,6 +48,23 @@ describe("panel calls", () => {
     ]);
   });
 
+  test.each([
+    ["a long description is cut to the 500 characters the service keeps", "d".repeat(600), "d".repeat(500)],
+    ["a short one goes as it is", "Signed lease, first page", "Signed lease, first page"],
+    ["none clears it", null, null],
+  ])("%s", async (_, description, sent) => {
+    const bridge = contractBridge(
+      () => ({ evidenceId: "ev-1", label: "1", description: sent, snapshot: null }),
+      composerRoutes,
+    );
+    const panels = await withBridge(bridge, () => import("./panels"));
+    localStorage.setItem("hv.backend", "live");
+    await panels.describeExhibit("m", "d", "ev-1", description);
+    expect(bridge.calls.map((call) => [request(call).method, request(call).path, request(call).body])).toEqual([
+      ["PATCH", "/api/v1/matters/m/composer/d/exhibits/ev-1", { description: sent }],
+    ]);
+  });
+
   test("sample exhibits and comments keep to the contract", async () => {
     const panels = await import("../../api/sample/composer-panels");
     const motion = "doc-motion-compel";

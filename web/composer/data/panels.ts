@@ -75,10 +75,13 @@ export function arrangeExhibits(matterId: string, docId: string, change: Exhibit
   );
 }
 
-export const describeExhibit = (matterId: string, docId: string, evidenceId: string, description: string | null): Promise<Exhibit> =>
-  apiWrite<Exhibit>("PATCH", docPath(matterId, docId, "exhibits", evidenceId), { description }, () =>
-    sample().then((s) => s.sampleDescribeExhibit(matterId, docId, evidenceId, description)),
+/** Sets or clears an exhibit's description, cut to the 500 characters the service keeps. */
+export function describeExhibit(matterId: string, docId: string, evidenceId: string, description: string | null): Promise<Exhibit> {
+  const body = { description: description === null ? null : description.slice(0, 500) };
+  return apiWrite<Exhibit>("PATCH", docPath(matterId, docId, "exhibits", evidenceId), body, () =>
+    sample().then((s) => s.sampleDescribeExhibit(matterId, docId, evidenceId, body.description)),
   );
+}
 
 export async function listComments(matterId: string, docId: string): Promise<CommentThread[]> {
   const review = await apiGet<DocumentReview>(docPath(matterId, docId, "comments"), () =>
