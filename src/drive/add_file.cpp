@@ -47,8 +47,14 @@ Result<fs::path> copy_into(const fs::path& real_root, std::string_view subfolder
   if (error) return fail(drive_error(error));
   if (!is_within(real_root, real_destination)) return fail(outside_error());
 
-  UniqueFd from(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
+  // The source was a regular file when looked at, but something else may stand at its name by now: a
+  // pipe opened waiting would hold this worker until a writer came, so it is opened without waiting
+  // and copied only when it is still a regular file.
+  UniqueFd from(::open(source.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (!from) return fail(drive_error(last_error()));
+  struct stat opened{};
+  if (::fstat(from.get(), &opened) != 0) return fail(drive_error(last_error()));
+  if (!S_ISREG(opened.st_mode)) return fail(not_a_file_error());
   auto claimed = claim_free_name(real_destination, source.filename());
   if (!claimed) return fail(claimed.error());
   if (auto copy_error = copy_file_contents(from.get(), claimed->fd.get(), source_info.st_mode)) {
