@@ -6,7 +6,7 @@ import { click, fakeContext, render, stubResizeObserver, until, type Rendered } 
 import { capabilities } from "../../api/enums";
 import { resetSampleDiscovery, sampleDiscoveryGaps, sampleRequestList } from "../../api/sample/discovery";
 import { sampleCaseMatterId } from "../../api/sample/matters";
-import { undoStack } from "../../shell/stores/undo";
+import { undo, undoStack } from "../../shell/stores/undo";
 import { GapsSection } from "./gaps/GapsSection";
 import { RequestsSection } from "./requests/RequestsSection";
 import { gapTexts, requestTexts } from "./texts";
@@ -35,6 +35,15 @@ const grid = () => view!.container.querySelector<HTMLElement>('[role="grid"]')!;
 const inspector = () => view!.container.querySelector("aside.inspector");
 const menuItem = (label: string) => [...document.querySelectorAll<HTMLElement>('[role="menuitem"]')].find((b) => b.textContent?.includes(label));
 const sheetButton = (label: string) => [...document.querySelectorAll("button")].find((b) => b.textContent?.trim() === label);
+
+/** Types into the sheet's field of that label, as a person would. */
+async function type(label: string, text: string) {
+  const field = [...document.querySelectorAll("label.form-field")].find((l) => l.querySelector(".form-label")?.textContent === label)!.querySelector("input")!;
+  await act(async () => {
+    Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value")!.set!.call(field, text);
+    field.dispatchEvent(new Event("input", { bubbles: true }));
+  });
+}
 
 async function press(key: string) {
   await act(async () => {
@@ -77,5 +86,21 @@ describe("the request sets", () => {
     await click([...view.container.querySelectorAll("button")].find((b) => b.textContent?.startsWith(requestTexts.servedByUs)));
     await until(() => grid().getAttribute("aria-rowcount") === String(served.length + 1), "the served sets");
     expect({ status, inspected: titles.filter((t) => inspector()?.textContent?.includes(t) === true) }).toEqual({ status: requestTexts.sets(served.length), inspected: [] });
+  });
+
+  test("an added set undone leaves the selection: the status line counts the sets and nothing is inspected", async () => {
+    const sets = sampleRequestList(m).items.length;
+    view = await render(<RequestsSection ctx={context()} />, new QueryClient({ defaultOptions: { queries: { retry: false } } }));
+    await until(() => status === requestTexts.sets(sets), "the sets");
+    await click(sheetButton(requestTexts.addSet));
+    await type("Title", "Plaintiff’s Third Requests for Production");
+    await click(sheetButton("Add"));
+    await until(() => status === "1 selected" && inspector()?.textContent?.includes("Plaintiff’s Third Requests for Production") === true, "the new set selected");
+
+    await act(async () => {
+      await undo();
+    });
+    await until(() => grid().getAttribute("aria-rowcount") === String(sets + 1), "the list without the set");
+    expect({ status, inspected: inspector()?.textContent?.includes("Plaintiff’s Third Requests for Production") === true }).toEqual({ status: requestTexts.sets(sets), inspected: false });
   });
 });

@@ -6,6 +6,7 @@ import { SubTabs } from "../../../shell/kit/bars";
 import type { Column } from "../../../shell/kit/DataGrid";
 import { DataGrid } from "../../../shell/kit/DataGrid";
 import { formatDate, matchesFilter } from "../../../shell/kit/format";
+import { useSelectionKeptToRows } from "../../../shell/kit/keptSelection";
 import { Inspector, InspectorHead } from "../../../shell/kit/inspector";
 import { ListFrame, openers } from "../../claims/pieces/ListFrame";
 import { LabelPill } from "../../claims/pieces/pills";
@@ -44,6 +45,8 @@ export function RequestsSection({ ctx }: ListViewProps) {
   const canEdit = allowed(ctx, "composer.edit");
 
   const rows = useMemo(() => sets.data?.items ?? [], [sets.data]);
+  // a set that leaves the list (an added one undone) leaves the selection too
+  useSelectionKeptToRows(sets.data?.items, setSelection);
   const shown = useMemo(
     () =>
       rows.filter(
