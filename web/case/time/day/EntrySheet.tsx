@@ -4,6 +4,7 @@ import { clockTime, longDay } from "../../../api/days";
 import type { TimeKeeper } from "../../../api/time";
 import { backendKind } from "../../../shell/backendChoice";
 import { Checkbox, DateInput, FormField, FormGrid, SelectInput, TextInput } from "../../../shell/kit/fields";
+import { useRecordAsOpened } from "../../../shell/kit/recordAsOpened";
 import { Sheet } from "../../../shell/kit/Sheet";
 import { useSheetSave } from "../../claims/pieces/useSheetSave";
 import type { TimeActions } from "../shared/actions";
@@ -31,7 +32,8 @@ interface Props {
   close: () => void;
 }
 
-export function EntrySheet({ matterId, actions, entry, day, people, selfId, close }: Props) {
+export function EntrySheet({ matterId, actions, entry: current, day, people, selfId, close }: Props) {
+  const entry = useRecordAsOpened(current);
   const sample = backendKind() === "sample";
   const references = useQuery({ ...timeQueries.references(matterId), enabled: sample }).data ?? [];
   const [form, setForm] = useState<EntryForm>(() => ({

@@ -3,6 +3,7 @@ import { AppWindow } from "lucide-react";
 import { useState } from "react";
 import { plainDay } from "../../../api/days";
 import { isApiError } from "../../../shell/errors";
+import { shownItem } from "../../../shell/frame/shownItem";
 import type { ItemViewProps } from "../../../shell/frame/viewContext";
 import { Pill } from "../../../shell/kit/bars";
 import { missing } from "../../../shell/kit/format";
@@ -19,7 +20,8 @@ import { DeleteEntrySheet, EntrySheet } from "./EntrySheet";
 
 export function EntryView({ ctx, id, mode }: ItemViewProps) {
   const entry = useQuery(timeQueries.entry(ctx.matterId, id));
-  if (!entry.data) {
+  const shown = shownItem(entry, (found) => found.id === id);
+  if (!shown) {
     const text = entry.isError ? (isApiError(entry.error) && entry.error.status === 404 ? timeTexts.notFound : timeTexts.cantOpen) : timeTexts.opening;
     return (
       <div className="empty time-state" role="status">
@@ -27,7 +29,7 @@ export function EntryView({ ctx, id, mode }: ItemViewProps) {
       </div>
     );
   }
-  return <LoadedEntry ctx={ctx} entry={entry.data} mode={mode} />;
+  return <LoadedEntry ctx={ctx} entry={shown} mode={mode} />;
 }
 
 function LoadedEntry({ ctx, entry, mode }: { ctx: ItemViewProps["ctx"]; entry: TimeRecord; mode: ItemViewProps["mode"] }) {
