@@ -9,6 +9,7 @@ import type { Column } from "../../../shell/kit/DataGrid";
 import { DataGrid } from "../../../shell/kit/DataGrid";
 import { matchesFilter, missing } from "../../../shell/kit/format";
 import { Inspector, InspectorHead, KeyValueList } from "../../../shell/kit/inspector";
+import { useSelectionKeptToRows } from "../../../shell/kit/keptSelection";
 import { TimerControl } from "../day/TimerControl";
 import { codeLabel, expenseCodes } from "../shared/codes";
 import { timeQueries } from "../shared/queries";
@@ -70,6 +71,8 @@ export function ExpensesTab({ ctx, data, range, setRange }: Props) {
     () => (expenses.data?.items ?? []).filter((x) => matchesFilter(filter, x.description, x.code, x.code && expenseCodes[x.code], x.userName)),
     [expenses.data, filter],
   );
+  // an expense deleted or filtered out leaves the selection, which the status line counts
+  useSelectionKeptToRows(expenses.data ? rows : undefined, setSelection);
   const billable = rows.filter((x) => x.billable).reduce((sum, x) => sum + x.amountCents, 0);
   const total = rows.reduce((sum, x) => sum + x.amountCents, 0);
   const single = selection.length === 1 ? rows.find((x) => x.id === selection[0]) : undefined;

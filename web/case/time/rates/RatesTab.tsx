@@ -8,6 +8,7 @@ import type { Column } from "../../../shell/kit/DataGrid";
 import { DataGrid } from "../../../shell/kit/DataGrid";
 import { matchesFilter, missing } from "../../../shell/kit/format";
 import { Inspector, InspectorHead, KeyValueList } from "../../../shell/kit/inspector";
+import { useSelectionKeptToRows } from "../../../shell/kit/keptSelection";
 import { TimerControl } from "../day/TimerControl";
 import { timeQueries } from "../shared/queries";
 import { TabFrame } from "../shared/TabFrame";
@@ -37,6 +38,8 @@ export function RatesTab({ ctx, data }: { ctx: ViewContext; data: TimeSectionDat
   const [selection, setSelection] = useState<string[]>([]);
   const [sheet, setSheet] = useState<{ rate: Rate | null } | null>(null);
   const rows = useMemo(() => (rates.data?.items ?? []).filter((r) => matchesFilter(filter, personText(r), r.note)), [rates.data, filter]);
+  // a rate removed elsewhere, by an undo or filtered out leaves the selection, which the status line counts
+  useSelectionKeptToRows(rates.data ? rows : undefined, setSelection);
   const single = selection.length === 1 ? rows.find((r) => r.id === selection[0]) : undefined;
   const remove = (rate: Rate) => void actions.deleteRate(rate).then((ok) => ok && setSelection([]));
 
