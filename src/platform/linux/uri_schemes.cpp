@@ -1,11 +1,16 @@
 #include "platform/linux/uri_schemes.h"
 
+#include <gio/gunixinputstream.h>
 #include <libsoup/soup.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/assets.h"
 #include "app/config.h"
 #include "lib/byte_range.h"
+#include "lib/file_reading.h"
 #include "lib/text.h"
+#include "lib/unique_fd.h"
 
 namespace hv::linux_shell {
 namespace {
@@ -60,14 +65,15 @@ void on_asset_request(WebKitURISchemeRequest* request, gpointer data) {
   if (!real) {
     return finish_bytes(request, "Forbidden", 403, "Forbidden", "text/plain", nullptr);
   }
-  GObjectPtr<GFile> file(g_file_new_for_path(real->c_str()));
-  GError* raw_error = nullptr;
-  GObjectPtr<GFileInputStream> stream(g_file_read(file.get(), nullptr, &raw_error));
-  GErrorPtr error(raw_error);
-  if (!stream) return not_found(request);
-  GObjectPtr<GFileInfo> info(
-      g_file_input_stream_query_info(stream.get(), G_FILE_ATTRIBUTE_STANDARD_SIZE, nullptr, nullptr));
-  const goffset size = info ? g_file_info_get_size(info.get()) : 0;
+  // The name was a regular file when resolved, but a shared folder can put a pipe in its place before
+  // the open, which would then hold the windows' main loop until a writer came: opened without waiting,
+  // only a regular file is read.
+  auto opened = open_for_reading(*real);
+  if (!opened || !*opened) return not_found(request);
+  UniqueFd fd = std::move(**opened);
+  struct stat file_info{};
+  if (::fstat(fd.get(), &file_info) != 0) return not_found(request);
+  const goffset size = file_info.st_size;
 
   gboolean uncertain = FALSE;
   GCharPtr content_type(g_content_type_guess(real->c_str(), nullptr, 0, &uncertain));
@@ -85,14 +91,16 @@ void on_asset_request(WebKitURISchemeRequest* request, gpointer data) {
       soup_message_headers_append(headers, "Content-Range", concat("bytes */", size).c_str());
       return finish_bytes(request, "", 416, "Range Not Satisfiable", "text/plain", headers);
     }
-    const auto start = static_cast<goffset>(range->start);
-    if (!g_seekable_seek(G_SEEKABLE(stream.get()), start, G_SEEK_SET, nullptr, nullptr)) return not_found(request);
+    const auto start = static_cast<off_t>(range->start);
+    if (::lseek(fd.get(), start, SEEK_SET) != start) return not_found(request);
     soup_message_headers_append(headers, "Content-Range",
                                 concat("bytes ", range->start, "-", range->end, "/", size).c_str());
-    return finish(request, G_INPUT_STREAM(stream.get()), static_cast<gint64>(range->end - range->start + 1), 206,
-                  "Partial Content", mime.get(), headers);
+    GObjectPtr<GInputStream> stream(g_unix_input_stream_new(fd.release(), TRUE));
+    return finish(request, stream.get(), static_cast<gint64>(range->end - range->start + 1), 206, "Partial Content",
+                  mime.get(), headers);
   }
-  finish(request, G_INPUT_STREAM(stream.get()), size, 200, "OK", mime.get(), headers);
+  GObjectPtr<GInputStream> stream(g_unix_input_stream_new(fd.release(), TRUE));
+  finish(request, stream.get(), size, 200, "OK", mime.get(), headers);
 }
 
 }  // namespace
