@@ -4,6 +4,7 @@ import { authorityRelations, choosableVisibilities, type AuthorityFolder, type A
 import type { ViewContext } from "../../shell/frame/viewContext";
 import { cut } from "../../shell/kit/cut";
 import { FormField, FormGrid, SelectInput, TextArea, TextInput } from "../../shell/kit/fields";
+import { useRecordAsOpened } from "../../shell/kit/recordAsOpened";
 import { ConfirmSheet, Sheet } from "../../shell/kit/Sheet";
 import { researchQueries } from "../../shell/research/queries";
 import { useResearchActions, type Passage } from "./actions";
@@ -31,7 +32,8 @@ export function SaveSheet({ ctx, authority, passage, close }: { ctx: ViewContext
   const [visibility, setVisibility] = useState<Choosable>("TEAM");
   const [note, setNote] = useState("");
   const [busy, setBusy] = useState(false);
-  const chosen = choice ?? list[0]?.id ?? newFolderValue;
+  // a folder chosen here and deleted elsewhere meanwhile is no longer offered: the sheet asks for a new folder instead
+  const chosen = choice === null ? (list[0]?.id ?? newFolderValue) : choice === newFolderValue || list.some((f) => f.id === choice) ? choice : newFolderValue;
   const isNew = chosen === newFolderValue;
   const ready = folders.isSuccess && (!isNew || name.trim() !== "");
 
@@ -39,7 +41,7 @@ export function SaveSheet({ ctx, authority, passage, close }: { ctx: ViewContext
     const folder = list.find((f) => f.id === chosen);
     setBusy(true);
     const done = await actions.saveToFolder(
-      isNew || !folder ? { newFolder: { name: clip(name.trim(), 120), visibility } } : { folder },
+      folder ? { folder } : { newFolder: { name: clip(name.trim(), 120), visibility } },
       authority,
       note.trim() || null,
       passage,
@@ -77,8 +79,10 @@ export function SaveSheet({ ctx, authority, passage, close }: { ctx: ViewContext
   );
 }
 
-export function FolderSheet({ ctx, folder, close }: { ctx: ViewContext; folder: AuthorityFolder | null; close: () => void }) {
+export function FolderSheet({ ctx, folder: current, close }: { ctx: ViewContext; folder: AuthorityFolder | null; close: () => void }) {
   const actions = useResearchActions(ctx.matterId);
+  // the folder is read again while the sheet is open: what the user left alone is not sent back over another's change
+  const folder = useRecordAsOpened(current);
   const [name, setName] = useState(folder?.name ?? "");
   const [visibility, setVisibility] = useState<FolderVisibility>(folder?.visibility ?? "TEAM");
   const [busy, setBusy] = useState(false);
