@@ -1,9 +1,10 @@
 import { Plus, Sparkles } from "lucide-react";
-import { useCallback, useEffect, useState } from "react";
+import { useCallback, useEffect, useMemo, useState } from "react";
 import { useQuery } from "@tanstack/react-query";
 import type { ListViewProps } from "../../shell/frame/viewContext";
 import { ListToolbar, SubTabs } from "../../shell/kit/bars";
 import { EmptyInspector } from "../../shell/kit/inspector";
+import { useSelectionKeptToRows } from "../../shell/kit/keptSelection";
 import { researchQueries } from "../../shell/research/queries";
 import { AuthorityCard } from "./AuthorityCard";
 import { CitationMap } from "./CitationMap";
@@ -47,7 +48,9 @@ export function AuthoritySection({ ctx }: ListViewProps) {
   };
   const onRows = useCallback((rows: readonly ResearchRow[]) => setResearchRows(rows), []);
 
-  const folderRows = filterFolders(folders.data?.items ?? [], filter);
+  const folderRows = useMemo(() => filterFolders(folders.data?.items ?? [], filter), [folders.data, filter]);
+  // a row the search no longer finds, or a folder deleted elsewhere or filtered out, leaves the selection the status line counts
+  useSelectionKeptToRows(tab === "research" ? researchRows : tab === "folders" && folders.data ? folderRows : undefined, setSelection);
   const count =
     tab === "research" ? researchRows.length : tab === "folders" ? folderRows.length : tab === "propositions" ? filterPropositions(propositions.data?.items ?? [], filter).length : (map.data?.nodes.length ?? 0);
   const picked = tab === "research" || tab === "folders" ? selection.length : selectedAuthority ? 1 : 0;

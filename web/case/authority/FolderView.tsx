@@ -7,6 +7,7 @@ import { ListToolbar } from "../../shell/kit/bars";
 import { DataGrid, type Column } from "../../shell/kit/DataGrid";
 import { formatDate, matchesFilter, missing } from "../../shell/kit/format";
 import { EmptyInspector, Inspector, InspectorHead, InspectorSection, KeyValueList } from "../../shell/kit/inspector";
+import { useSelectionKeptToRows } from "../../shell/kit/keptSelection";
 import { researchQueries } from "../../shell/research/queries";
 import { useResearchActions } from "./actions";
 import { AuthorityCard } from "./AuthorityCard";
@@ -76,6 +77,8 @@ function FolderBody({ ctx, folder, mode }: { ctx: ItemViewProps["ctx"]; folder: 
   const [selection, setSelection] = useState<string[]>([]);
   const [sheet, setSheet] = useState<"note" | "rename" | "delete" | null>(null);
   const shown = useMemo(() => folder.items.filter((i) => matchesFilter(filter, i.title, i.citation, i.text, i.note, i.createdBy)), [folder.items, filter]);
+  // an item removed elsewhere or filtered out leaves the selection the status line counts
+  useSelectionKeptToRows(shown, setSelection);
   const picked = folder.items.filter((i) => selection.includes(i.id));
   const { setStatus } = ctx;
   const status = selection.length > 0 ? researchTexts.selected(selection.length) : plural(folder.items.length, "item", "items");
