@@ -9,6 +9,7 @@ import { DataGrid } from "../../../shell/kit/DataGrid";
 import { SelectInput } from "../../../shell/kit/fields";
 import { formatDate, matchesFilter, missing } from "../../../shell/kit/format";
 import { Inspector, InspectorHead, InspectorSection, KeyValueList, LinkRow, Prose } from "../../../shell/kit/inspector";
+import { useSelectionKeptToRows } from "../../../shell/kit/keptSelection";
 import { ListFrame, openers } from "../../claims/pieces/ListFrame";
 import { LabelPill } from "../../claims/pieces/pills";
 import { allowed } from "../../claims/pieces/permissions";
@@ -92,6 +93,9 @@ export function PleadingsSection({ ctx }: ListViewProps) {
     () => responseAll.filter((r) => (kind === "" || r.kind === kind) && matchesFilter(filter, r.text, r.allegation, r.pleading.label, r.number)),
     [responseAll, filter, kind],
   );
+
+  // a row the filters leave out once the rows reload (a response recorded that the response filter does not show) leaves the selection
+  useSelectionKeptToRows(tab === "pleadings" ? pleadings.data && pleadingRows : tab === "matrix" ? matrix.data && matrixRows : responses.data && responseRows, setSelection);
 
   const change = (next: string) => {
     setTab(next as Tab);

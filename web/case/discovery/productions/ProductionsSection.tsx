@@ -8,6 +8,7 @@ import type { Column } from "../../../shell/kit/DataGrid";
 import { DataGrid } from "../../../shell/kit/DataGrid";
 import { formatDate, matchesFilter, missing } from "../../../shell/kit/format";
 import { Inspector, InspectorHead } from "../../../shell/kit/inspector";
+import { useSelectionKeptToRows } from "../../../shell/kit/keptSelection";
 import { allowed } from "../../claims/pieces/permissions";
 import { ListFrame, openers } from "../../claims/pieces/ListFrame";
 import { discoveryQueries } from "../queries";
@@ -35,6 +36,8 @@ export function ProductionsSection({ ctx }: ListViewProps) {
   const [selection, setSelection] = useState<string[]>([]);
   const [creating, setCreating] = useState(false);
   const rows = useMemo(() => (productions.data?.items ?? []).filter((p) => matchesFilter(filter, p.name, p.producedBy, p.batesBegin, p.batesEnd, p.recipient)), [productions.data, filter]);
+  // a set deleted (an opened one undone, here or in another window) or filtered out leaves the selection, which the status line counts
+  useSelectionKeptToRows(productions.data ? rows : undefined, setSelection);
   const single = selection.length === 1 ? (rows.find((p) => p.id === selection[0]) ?? null) : null;
   return (
     <ListFrame

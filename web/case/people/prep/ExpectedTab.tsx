@@ -5,6 +5,7 @@ import type { MenuEntry } from "../../../shell/kit/ContextMenu";
 import { DataGrid, type Column } from "../../../shell/kit/DataGrid";
 import { FormField, FormGrid, TextArea, TextInput } from "../../../shell/kit/fields";
 import { Sheet } from "../../../shell/kit/Sheet";
+import { useSelectionKeptToRows } from "../../../shell/kit/keptSelection";
 import { copyText } from "../../claims/pieces/copy";
 import { allowed } from "../../claims/pieces/permissions";
 import { LabelPill } from "../../claims/pieces/pills";
@@ -25,6 +26,8 @@ export function ExpectedTab({ ctx, w }: { ctx: ViewContext; w: WitnessView }) {
   const [adding, setAdding] = useState(false);
   const add = allowed(ctx, "person.edit");
   const approve = allowed(ctx, "testimony.approve");
+  // an item removed (here with undo, or in another window) leaves the selection, which the status line counts
+  useSelectionKeptToRows(w.expected, setSelection);
   useTabStatus(ctx, { selected: selection.length, count: w.expected.length, noun: "expected" });
 
   const columns: Column<ExpectedView>[] = [

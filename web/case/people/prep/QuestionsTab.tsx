@@ -6,6 +6,7 @@ import type { MenuEntry } from "../../../shell/kit/ContextMenu";
 import { DataGrid, type Column } from "../../../shell/kit/DataGrid";
 import { Checkbox, FormField, FormGrid, SelectInput, TextArea } from "../../../shell/kit/fields";
 import { missing } from "../../../shell/kit/format";
+import { useSelectionKeptToRows } from "../../../shell/kit/keptSelection";
 import { Pill } from "../../../shell/kit/bars";
 import { ConfirmSheet, Sheet } from "../../../shell/kit/Sheet";
 import { copyText } from "../../claims/pieces/copy";
@@ -31,6 +32,8 @@ export function QuestionsTab({ ctx, w }: { ctx: ViewContext; w: WitnessView }) {
   const edit = allowed(ctx, "person.edit");
   const ordered = useMemo(() => sortQuestions(w.questions), [w.questions]);
   const place = useMemo(() => new Map(ordered.map((q, i) => [q.id, i + 1])), [ordered]);
+  // a question removed (here with undo, or in another window) leaves the selection, which the status line counts
+  useSelectionKeptToRows(w.questions, setSelection);
   useTabStatus(ctx, { selected: selection.length, count: w.questions.length, noun: "questions" });
 
   const canMove = (q: QuestionView, direction: -1 | 1) => planMove(w.questions, q.id, direction, w.live) !== null;
