@@ -1,6 +1,6 @@
 import { describe, expect, inject, test } from "vitest";
 import type { Locator, Page } from "playwright-core";
-import { openPage, screenshotPath, sharedBrowser } from "./browser";
+import { newContext, openPage, screenshotPath, sharedBrowser } from "./browser";
 import { view, rows, inspector, sheet, toasts, status, openRow, chipCells, activeTab } from "./locators";
 import { nestedControls } from "./structure";
 
@@ -195,6 +195,24 @@ describe("a timeline of thousands of events", () => {
         pointedAt: l.getAttribute("aria-activedescendant") === option.id,
       };
     });
+
+  test("while its events are sorted and drawn the list says it is loading, never that there are none", async () => {
+    const context = await newContext(browser(), { viewport: { width: 1280, height: 800 } });
+    // what the list says, each time that changes, from the page's first script on
+    await context.addInitScript(() => {
+      const said: string[] = [];
+      Object.assign(window, { said });
+      new MutationObserver(() => {
+        const state = document.querySelector(".chronology-event") ? "events" : (document.querySelector(".tab-body .grid-state")?.textContent ?? null);
+        if (state !== null && said.at(-1) !== state) said.push(state);
+      }).observe(document, { childList: true, subtree: true, characterData: true });
+    });
+    const page = await context.newPage();
+    await page.goto(`${inject("baseUrl")}/gallery/index.html?bench=timeline&rows=${count}`);
+    await expect.poll(() => page.locator(".chronology-event").count()).toBeGreaterThan(0);
+    expect(await page.evaluate(() => (window as unknown as { said: string[] }).said)).toEqual(["Loading…", "events"]);
+    await context.close();
+  });
 
   test("only the events in view and a few around them are in the page, each telling its place among all, under its month's heading", async () => {
     const { page, list } = await openLong();

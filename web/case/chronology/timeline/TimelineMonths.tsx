@@ -155,7 +155,7 @@ export function TimelineMonths({ ctx, events, loading, empty, selection, onSelec
   const list = useRef<HTMLDivElement>(null);
   const ids = useId();
   const current = selection.length === 1 ? selection[0]! : null;
-  const currentRow = current === null ? undefined : rowOf.get(current);
+  const currentRow = current === null ? undefined : rowOf().get(current);
   const at = currentRow === undefined ? -1 : (rows[currentRow] as MonthEvent).at;
   const optionId = (place: number) => `${ids}-e${place}`;
 
@@ -216,7 +216,7 @@ export function TimelineMonths({ ctx, events, loading, empty, selection, onSelec
     if (event.button === 2 && id) setMenuAt({ x: event.clientX, y: event.clientY });
   };
   const openAt = (event: MouseEvent<HTMLElement>) => {
-    const row = rowOf.get(eventOf(targetIn(event)) ?? "");
+    const row = rowOf().get(eventOf(targetIn(event)) ?? "");
     if (row !== undefined) onOpen((rows[row] as MonthEvent).event);
   };
   // what the filters hide is not part of the menu's choice

@@ -69,18 +69,25 @@ export function TimelineSection({ ctx }: ListViewProps) {
   const [sheet, setSheet] = useState<TimelineSheet>(null);
   const { busy, save } = useSaving(() => setSheet(null));
 
-  const events = useMemo(() => timeline.data?.items ?? [], [timeline.data]);
+  // A big answer is sorted, grouped and drawn in the background, the list saying it is loading meanwhile,
+  // so that the window goes on answering; a later answer replaces the list it drew as soon as it is drawn.
+  const answer = useDeferredValue(timeline.data);
+  const loading = timeline.isPending || (answer === undefined && timeline.data !== undefined);
+  const events = useMemo(() => answer?.items ?? [], [answer]);
   const prepared = useMemo(() => prepareTimeline(events), [events]);
   // the field shows a keystroke at once; the list follows when it has been drawn anew
   const query = useDeferredValue(filter);
   const shown = useMemo(() => filterTimeline(prepared, query, disputedOnly), [prepared, query, disputedOnly]);
   // what the filters hide, or what was deleted, is not selected
   const picked = useMemo(() => {
+    if (selection.length === 0) return [];
     const chosen = new Set(selection);
     return shown.events.filter((e) => chosen.has(e.id));
   }, [shown, selection]);
   const single = picked.length === 1 ? picked[0]! : null;
-  const people = useMemo(() => peopleChoices(options.data ?? [], events), [options.data, events]);
+  // the people an event may name are for its sheet: a pass over every event, made only while it is open
+  const editing = sheet?.kind === "add" || sheet?.kind === "edit";
+  const people = useMemo(() => (editing ? peopleChoices(options.data ?? [], events) : []), [editing, options.data, events]);
   const empty = query.trim() !== "" || disputedOnly ? chronologyTexts.noMatches : timelineTexts.noEvents;
 
   const switchTo = (next: Mode) => {
@@ -135,20 +142,20 @@ export function TimelineSection({ ctx }: ListViewProps) {
           defaultSort={{ key: "date", dir: "asc" }}
           label={timelineTexts.title}
           minWidth={820}
-          loading={timeline.isPending}
+          loading={loading}
           empty={empty}
           menu={menu}
         />
       </div>
     ) : (
-      <TimelineMonths ctx={ctx} events={shown.byDate} loading={timeline.isPending} empty={empty} selection={selection} onSelection={setSelection} onOpen={openEdit} menu={menu} />
+      <TimelineMonths ctx={ctx} events={shown.byDate} loading={loading} empty={empty} selection={selection} onSelection={setSelection} onOpen={openEdit} menu={menu} />
     );
 
   return (
     <SectionFrame
       ctx={ctx}
       title={timelineTexts.title}
-      total={timeline.data?.total ?? 0}
+      total={answer?.total ?? 0}
       extra={toolbar}
       filter={filter}
       onFilter={setFilter}

@@ -51,9 +51,10 @@ describe("the timeline", () => {
       { first: 2, last: 5 },
       { first: 6, last: 7 },
     ]);
-    expect(["a", "c", "u"].map((id) => rowOf.get(id))).toEqual([1, 5, 7]);
+    expect(["a", "c", "u"].map((id) => rowOf().get(id))).toEqual([1, 5, 7]);
     expect(new Set(rows.map((r) => r.key)).size).toBe(rows.length);
-    expect(monthRows([])).toEqual({ rows: [], groups: [], rowOf: new Map() });
+    const none = monthRows([]);
+    expect([none.rows, none.groups, [...none.rowOf()]]).toEqual([[], [], []]);
   });
 
   test.each([

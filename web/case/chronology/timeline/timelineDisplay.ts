@@ -27,19 +27,16 @@ export const isContested = (e: Pick<EventView, "disputed" | "dateConflicts">): b
 /** The rail mark's look: "disputed", else the category in lower case ("event" without one). */
 export const railMark = (e: Pick<EventView, "disputed" | "dateConflicts" | "category">): string => (isContested(e) ? "disputed" : (e.category ?? "EVENT").toLowerCase());
 
-/** By date, oldest first; events without a date last; ties keep their order. */
+/** By date, oldest first; events without a date last; ties keep their order (the sort is stable). */
 export function sortEvents<T extends Pick<EventView, "occurredAt">>(events: readonly T[]): T[] {
-  return events
-    .map((e, i) => ({ e, i }))
-    .sort((a, b) => {
-      const x = a.e.occurredAt;
-      const y = b.e.occurredAt;
-      if (x === y) return a.i - b.i;
-      if (x === null) return 1;
-      if (y === null) return -1;
-      return x < y ? -1 : x > y ? 1 : a.i - b.i;
-    })
-    .map(({ e }) => e);
+  return [...events].sort((a, b) => {
+    const x = a.occurredAt;
+    const y = b.occurredAt;
+    if (x === y) return 0;
+    if (x === null) return 1;
+    if (y === null) return -1;
+    return x < y ? -1 : 1;
+  });
 }
 
 /** The events as the answer lists them (the table's order) and by date (the months' order). */
@@ -65,8 +62,9 @@ export function prepareTimeline(events: readonly EventView[]): Timeline {
 }
 
 /** What the filters keep, in both orders: the contested events with "Disputed only", then those the text filter finds. */
-export function filterTimeline(timeline: Timeline, filter: string, disputedOnly: boolean): { events: EventView[]; byDate: EventView[] } {
+export function filterTimeline(timeline: Timeline, filter: string, disputedOnly: boolean): { events: readonly EventView[]; byDate: readonly EventView[] } {
   const wanted = filter.trim().toLowerCase();
+  if (wanted === "" && !disputedOnly) return { events: timeline.events, byDate: timeline.byDate };
   const texts = wanted === "" ? null : timeline.texts();
   const kept = (e: EventView) => (!disputedOnly || isContested(e)) && (texts === null || texts.get(e)!.includes(wanted));
   return { events: timeline.events.filter(kept), byDate: timeline.byDate.filter(kept) };
@@ -94,30 +92,40 @@ export interface MonthRows {
   rows: MonthRow[];
   /** The rows of each month: its heading's and its last event's. */
   groups: { first: number; last: number }[];
-  /** The row of each event, by id. */
-  rowOf: ReadonlyMap<string, number>;
+  /** The row of each event, by id: made when first asked for (nothing asks while nothing is selected), then kept. */
+  rowOf: () => ReadonlyMap<string, number>;
 }
+
+/** "March 2024" for "2024-03", each month formatted once: the headings are made again at every change of the filter. */
+const monthHeadings = new Map<string, string>();
+const monthHeading = (month: string): string => {
+  let heading = monthHeadings.get(month);
+  if (heading === undefined) monthHeadings.set(month, (heading = monthFormat.format(utcDay(`${month}-01`))));
+  return heading;
+};
 
 /** Events in date order under a heading for each month of their dates ("March 2024", in UTC), the undated under "Date unknown". */
 export function monthRows(byDate: readonly EventView[]): MonthRows {
   const rows: MonthRow[] = [];
   const groups: { first: number; last: number }[] = [];
-  const rowOf = new Map<string, number>();
   let month: MonthHead | null = null;
+  // the month's "2024-03", or null for the undated: an event of the same month starts with it
+  let prefix: string | null = null;
   byDate.forEach((event, at) => {
     const day = event.occurredAt;
-    const key = `month:${day ? day.slice(0, 7) : "undated"}`;
-    if (month?.key !== key) {
-      month = { kind: "month", key, group: groups.length, heading: day ? monthFormat.format(utcDay(`${day.slice(0, 7)}-01`)) : timelineTexts.dateUnknown, count: 0 };
+    if (month === null || (day === null ? prefix !== null : prefix === null || !day.startsWith(prefix))) {
+      prefix = day ? day.slice(0, 7) : null;
+      month = { kind: "month", key: `month:${prefix ?? "undated"}`, group: groups.length, heading: prefix ? monthHeading(prefix) : timelineTexts.dateUnknown, count: 0 };
       groups.push({ first: rows.length, last: rows.length });
       rows.push(month);
     }
     month.count += 1;
     groups[month.group]!.last = rows.length;
-    rowOf.set(event.id, rows.length);
     rows.push({ kind: "event", key: `event:${event.id}`, group: month.group, event, at });
   });
-  return { rows, groups, rowOf };
+  let rowOf: Map<string, number> | null = null;
+  const eventRows = () => (rowOf ??= new Map(rows.flatMap((row, index) => (row.kind === "event" ? [[row.event.id, index] as const] : []))));
+  return { rows, groups, rowOf: eventRows };
 }
 
 /** One line per event: the date, the title and the evidence codes, tab-separated. */
