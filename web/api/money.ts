@@ -46,8 +46,19 @@ export function decimalParts(text: string): { numerator: bigint; scale: number }
   return { numerator: negative ? -digits : digits, scale: decimals.length };
 }
 
+// An amount of at most two decimals and thirteen digits before them is a whole number of cents that a
+// double holds exactly: it is read without big integers, which a list of thousands of lines would
+// otherwise make (and leave to the collector) at each opening.
+const plainAmount = /^(-?)(\d{1,13})(?:\.(\d{1,2}))?$/;
+
 /** The amount in cents, rounded half up; an empty amount (or one that is not a number) counts 0. */
 export function toCents(amount: string | null | undefined): number {
+  const plain = amount ? plainAmount.exec(amount) : null;
+  if (plain) {
+    const cents = Number(plain[2]) * 100 + Number((plain[3] ?? "").padEnd(2, "0"));
+    // "-0.00" is no money at all, not a negative zero
+    return plain[1] && cents !== 0 ? -cents : cents;
+  }
   const parts = amount ? decimalParts(amount) : null;
   if (!parts) return 0;
   return Number(roundHalfUp(parts.numerator * hundred, ten ** BigInt(parts.scale)));

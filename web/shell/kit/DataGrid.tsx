@@ -86,7 +86,12 @@ export function DataGrid<R>(props: DataGridProps<R>) {
   // A row's id depends on the row alone, and sections pass a new getId with every render: mapping the
   // rows again for each new function would make every selection and keystroke cost the whole list.
   const order = useMemo(() => ordered.map(getId), [ordered]); // eslint-disable-line react-hooks/exhaustive-deps
-  const indexOf = useMemo(() => new Map(order.map((id, i) => [id, i])), [order]);
+  const indexOf = useMemo(() => {
+    // a loop, not a list of pairs: thousands of rows would make as many arrays at every opening
+    const places = new Map<string, number>();
+    order.forEach((id, i) => places.set(id, i));
+    return places;
+  }, [order]);
   const selected = useMemo(() => new Set(selection), [selection]);
 
   const virtual = useVirtualizer({

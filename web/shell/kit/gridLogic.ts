@@ -55,14 +55,19 @@ function compareValues(a: number | string, b: number | string): number {
   return collator.compare(String(a), String(b));
 }
 
-/** Stable order by the value; null values last in either direction. */
-export function sortRows<R>(rows: readonly R[], value: (row: R) => SortValue, dir: SortDir): R[] {
+/** The rows with their values, in a stable order by the value; null values last in either direction. */
+function sortedByValue<R>(rows: readonly R[], value: (row: R) => SortValue, dir: SortDir): { row: R; key: SortValue }[] {
   const keyed = rows.map((row) => ({ row, key: value(row) }));
   const present = keyed.filter((k) => k.key !== null && k.key !== undefined) as { row: R; key: number | string }[];
   const absent = keyed.filter((k) => k.key === null || k.key === undefined);
   const sign = dir === "asc" ? 1 : -1;
   present.sort((a, b) => sign * compareValues(a.key, b.key));
-  return [...present.map((k) => k.row), ...absent.map((k) => k.row)];
+  return [...present, ...absent];
+}
+
+/** Stable order by the value; null values last in either direction. */
+export function sortRows<R>(rows: readonly R[], value: (row: R) => SortValue, dir: SortDir): R[] {
+  return sortedByValue(rows, value, dir).map((k) => k.row);
 }
 
 /**
@@ -77,18 +82,16 @@ export function rememberingSort<R>(): (rows: readonly R[], value: (row: R) => So
   return (rows, value, dir) => {
     const known = last?.value === value && last.dir === dir ? last.place : null;
     if (known && rows.every((row) => known.has(row))) return [...rows].sort((a, b) => known.get(a)! - known.get(b)!);
-    const sorted = sortRows(rows, value, dir);
+    const sorted = sortedByValue(rows, value, dir);
     const place = new Map<R, number>();
-    let previous: SortValue = null;
-    sorted.forEach((row, i) => {
-      const key = value(row);
+    sorted.forEach(({ row, key }, i) => {
       const absent = key === null || key === undefined;
-      const same = i > 0 && !absent && previous !== null && previous !== undefined && compareValues(previous, key) === 0;
-      place.set(row, absent ? sorted.length : same ? place.get(sorted[i - 1]!)! : i);
-      previous = key;
+      const previous = i > 0 ? sorted[i - 1]! : null;
+      const same = previous !== null && !absent && previous.key !== null && previous.key !== undefined && compareValues(previous.key, key) === 0;
+      place.set(row, absent ? sorted.length : same ? place.get(previous.row)! : i);
     });
     last = { value, dir, place };
-    return sorted;
+    return sorted.map((k) => k.row);
   };
 }
 

@@ -1,5 +1,5 @@
 import { useQuery } from "@tanstack/react-query";
-import { useMemo, useState } from "react";
+import { memo, useMemo, useState } from "react";
 import { claimedCents, damagesTotals } from "../../../api/damages-totals";
 import { formatCents, formatSums } from "../../../api/money";
 import type { ListViewProps } from "../../../shell/frame/viewContext";
@@ -12,7 +12,7 @@ import { damagesQueries } from "../shared/queries";
 import type { DamageView } from "../shared/records";
 import { SectionFrame } from "../shared/SectionFrame";
 import { chronologyTexts, damagesTexts as t } from "../shared/texts";
-import { askAboutDamage, canApproveDamages, canEditDamages, claimedText, damageTitle, damagesStatus, mayDelete, shownDamages, trebleLine } from "./damagesDisplay";
+import { askAboutDamage, canApproveDamages, canEditDamages, claimedText, damageTitle, damagesStatus, damagesFilter, mayDelete, trebleLine } from "./damagesDisplay";
 import { DamageInspector } from "./DamageInspector";
 import { DamageSheets, type DamageSheet } from "./DamageSheets";
 
@@ -51,7 +51,8 @@ function columnsFor(ctx: ListViewProps["ctx"], all: readonly DamageView[]): Colu
   ];
 }
 
-function Totals({ items }: { items: readonly DamageView[] }) {
+/** The totals of every line: summed again only when the lines change, not at a keystroke or a selection. */
+const Totals = memo(function Totals({ items }: { items: readonly DamageView[] }) {
   const totals = damagesTotals(items);
   return (
     <div className="chronology-totals" role="group" aria-label="Totals">
@@ -79,7 +80,7 @@ function Totals({ items }: { items: readonly DamageView[] }) {
       )}
     </div>
   );
-}
+});
 
 export function DamagesSection({ ctx }: ListViewProps) {
   const { matterId } = ctx;
@@ -92,7 +93,8 @@ export function DamagesSection({ ctx }: ListViewProps) {
   const [sheet, setSheet] = useState<DamageSheet>(null);
 
   const items = useMemo(() => list.data?.items ?? [], [list.data]);
-  const shown = useMemo(() => shownDamages(items, filter), [items, filter]);
+  const filtered = useMemo(() => damagesFilter(items), [items]);
+  const shown = useMemo(() => filtered(filter), [filtered, filter]);
   const picked = useMemo(() => shown.filter((d) => selection.includes(d.id)), [shown, selection]);
   const columns = useMemo(() => columnsFor(ctx, items), [ctx, items]);
   const single = picked.length === 1 ? picked[0]! : null;

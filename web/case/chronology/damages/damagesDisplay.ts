@@ -1,7 +1,7 @@
 import { claimedCents } from "../../../api/damages-totals";
 import { formatCents, formatMoney, formatSums } from "../../../api/money";
 import type { ViewContext } from "../../../shell/frame/viewContext";
-import { matchesFilter, missing } from "../../../shell/kit/format";
+import { listFilter, missing } from "../../../shell/kit/format";
 import { calculated } from "../shared/damagesMath";
 import { allowed, romanCounts } from "../shared/pieces";
 import type { DamageView } from "../shared/records";
@@ -34,9 +34,9 @@ export function calculatedFigure(item: DamageView): CalculatedFigure | null {
   return { text: formatMoney(result.value, item.currency), value: result.value, reason: null, differs: result.value !== item.amountClaimed };
 }
 
-export function shownDamages(items: readonly DamageView[], filter: string): DamageView[] {
-  return items.filter((d) => matchesFilter(filter, d.code, d.theory, d.calculation, d.formula, damageCategoryLabels[d.category], ...d.evidence.map((e) => e.label)));
-}
+/** The damages' filter: code, theory, basis, formula, category and the evidence cited. */
+export const damagesFilter = (items: readonly DamageView[]) =>
+  listFilter(items, (d) => [d.code, d.theory, d.calculation, d.formula, damageCategoryLabels[d.category], ...d.evidence.map((e) => e.label)]);
 
 /** Sums per currency of the selected lines that are not computed. */
 function selectedSums(selected: readonly DamageView[], all: readonly DamageView[]): Map<string, number> {
