@@ -1,4 +1,5 @@
 import { useQuery } from "@tanstack/react-query";
+import { useState } from "react";
 import type { GapKind, Severity } from "../../../api/enums";
 import { backendKind } from "../../../shell/backendChoice";
 import type { ViewContext } from "../../../shell/frame/viewContext";
@@ -13,7 +14,7 @@ import { discoveryQueries } from "../queries";
 import { discoveryTexts, gapTexts } from "../texts";
 import { useDiscoveryOperations } from "../useOperations";
 import { gapKindLabels, gapSeverities, gapStatuses } from "../vocabulary";
-import { factNumberChanged, gapFieldsOf, gapFormOf, type GapForm } from "./gapForm";
+import { countOptionOf, factNumberChanged, gapFieldsOf, gapFormOf, type GapForm } from "./gapForm";
 
 // Adding or editing a gap, and removing one.
 
@@ -23,7 +24,10 @@ const severityOptions = optionsOf(gapSeverities);
 export function GapSheet({ ctx, gap, close, onSaved }: { ctx: ViewContext; gap: GapRow | null; close: () => void; onSaved: (id: string) => void }) {
   const operations = useDiscoveryOperations(ctx.matterId);
   const options = useQuery(discoveryQueries.counts(ctx.matterId)).data ?? [];
-  const [form, set] = useFormFields<GapForm>(() => gapFormOf(gap, options));
+  const [fields, set] = useFormFields<GapForm>(() => gapFormOf(gap, options));
+  // the count options may arrive after the sheet opens: until the user picks, the count follows the gap's own
+  const [countPicked, setCountPicked] = useState<string | null>(null);
+  const form: GapForm = { ...fields, countId: countPicked ?? countOptionOf(gap, options) };
   const sheet = useSheetSave(close);
   const sample = backendKind() !== "live";
 
@@ -73,7 +77,7 @@ export function GapSheet({ ctx, gap, close, onSaved }: { ctx: ViewContext; gap: 
           <TextArea value={form.nextStep} change={set("nextStep")} rows={2} />
         </FormField>
         <FormField label="Count">
-          <SelectInput value={form.countId} change={set("countId")} options={[{ value: "", label: discoveryTexts.none }, ...options.map((o) => ({ value: o.id, label: o.label }))]} />
+          <SelectInput value={form.countId} change={setCountPicked} options={[{ value: "", label: discoveryTexts.none }, ...options.map((o) => ({ value: o.id, label: o.label }))]} />
         </FormField>
         <FormField label="Fact number">
           <TextInput value={form.factNumber} change={set("factNumber")} placeholder={gapTexts.factPlaceholder} />
