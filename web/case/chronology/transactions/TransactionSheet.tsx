@@ -48,7 +48,8 @@ export function TransactionSheet({ matterId, transaction, sample, close, onSaved
   const [notes, setNotes] = useState(record?.notes ?? "");
   const { busy, save: saving } = useSaving(close);
 
-  const parsed = parseAmount(amount);
+  // an amount left as it was keeps the record's own value: the service may hold more decimals than can be typed
+  const parsed = record && amount === (record.amount ?? "") ? record.amount : parseAmount(amount);
   const canSave = parsed !== undefined && (parsed !== null || purpose.trim() !== "");
   const kinds = kindChoices(sample, record?.kind ?? null).map((value) => ({ value, label: transactionKindLabels[value] }));
 
