@@ -36,6 +36,8 @@ export function NewCaseForm({ firm, firmSelect, back, create }: Props) {
   const [busy, setBusy] = useState(false);
   const [problem, setProblem] = useState<string | null>(null);
   const set = (patch: Partial<FormValues>) => setValues({ ...values, ...patch });
+  // the firm select keeps the form's fields, so an area left from another firm falls back to this firm's first
+  const practiceArea = areas.includes(values.practiceArea) ? values.practiceArea : areas[0]!;
   const ready =
     values.name.trim() !== "" && values.client.trim() !== "" && isValidPrefix(prefixInUse(values.prefix, values.client)) && !busy;
   const derived = values.client.trim() === "" ? examplePrefix : evidencePrefixFrom(values.client);
@@ -47,7 +49,7 @@ export function NewCaseForm({ firm, firmSelect, back, create }: Props) {
     setBusy(true);
     setProblem(null);
     try {
-      const matter = created ?? (await create(formRequest(values), setProblem));
+      const matter = created ?? (await create(formRequest({ ...values, practiceArea }), setProblem));
       if (matter) {
         setCreated(matter);
         await openAndClose(matter);
@@ -84,7 +86,7 @@ export function NewCaseForm({ firm, firmSelect, back, create }: Props) {
         {areas.length > 1 && (
           <FormField label={t.practiceArea} wide>
             <SelectInput
-              value={values.practiceArea}
+              value={practiceArea}
               change={(practiceArea) => set({ practiceArea })}
               options={areas.map((a) => ({ value: a, label: practiceAreaLabel(a) }))}
             />

@@ -46,9 +46,9 @@ const matter = {
 };
 
 /** The window on the service; `answer` answers the calls the firm list leaves. */
-async function openWindow(answer: (call: Recorded) => unknown) {
+async function openWindow(answer: (call: Recorded) => unknown, firms: unknown = sampleFirmChoices()) {
   const bridge = fakeBridge((call) => {
-    if (call.name === "api_request" && requestOf(call).method === "GET" && requestOf(call).path === "/api/v1/firms") return sampleFirmChoices();
+    if (call.name === "api_request" && requestOf(call).method === "GET" && requestOf(call).path === "/api/v1/firms") return firms;
     return answer(call);
   });
   const mods = await withBridge(bridge, async () => ({ window: await import("./NewCaseWindow"), render: await import("../../../tests/web/render") }));
@@ -114,5 +114,33 @@ describe("the new-case window by hand", () => {
       { matterId: "m-new", title: "Harbor v. Calder" },
       { matterId: "m-new", title: "Harbor v. Calder" },
     ]);
+  });
+});
+
+describe("the new-case window by hand in another firm", () => {
+  const firmOf = (id: string, practiceAreas: string[]) => ({ id, name: id, role: "OWNER", canOpenCases: true, empty: false, practiceAreas, litigation: true });
+
+  test.each([
+    { areas: ["EMPLOYMENT"], sent: "EMPLOYMENT" },
+    { areas: ["FAMILY", "EMPLOYMENT"], sent: "FAMILY" },
+  ])("a firm chosen after the form opened sends its own practice area: $areas gives $sent", async ({ areas, sent }) => {
+    const firms = { items: [firmOf("first", ["LITIGATION", "COMMERCIAL_CONTRACTS"]), firmOf("second", areas)], total: 2 };
+    const { bridge, until, click, button } = await openWindow((call) => (call.name === "api_request" ? { ...matter, id: "m-second" } : null), firms);
+    const body = document.body;
+    await until(() => button(body, "Fill In by Hand") !== undefined, "the pleading step");
+    await click(button(body, "Fill In by Hand"));
+    const firmSelect = body.querySelector<HTMLSelectElement>(".nc-firm select")!;
+    await act(async () => {
+      firmSelect.value = "second";
+      firmSelect.dispatchEvent(new Event("change", { bubbles: true }));
+    });
+    const byPlaceholder = (text: string) => body.querySelector<HTMLInputElement>(`input[placeholder="${text}"]`)!;
+    await typeInto(byPlaceholder("Harbor Freight Lines v. Calder Marine"), "Harbor v. Calder");
+    await typeInto(byPlaceholder("Harbor Freight Lines, Inc."), "Harbor Freight");
+    await click(button(body, "Open Case"));
+    await until(() => posts(bridge.calls).length === 1, "the creation");
+    const created = requestOf(posts(bridge.calls)[0]!);
+    expect(created.path).toBe("/api/v1/firms/second/matters");
+    expect((created.body as { practiceArea: string }).practiceArea).toBe(sent);
   });
 });
