@@ -6,7 +6,7 @@ import type { DatePrecision } from "../../../api/enums";
 import { reloadOnConflict } from "../../../shell/errors";
 import { errorText, toast } from "../../../shell/stores/toasts";
 import { performCreation, performOperation } from "../../../shell/stores/undo";
-import { recordVersion } from "../../../shell/stores/versions";
+import { recordVersion, unguardedVersion } from "../../../shell/stores/versions";
 import { chronologyWrites, type DamageBody, type TransactionBody, type TransactionChange } from "./calls";
 import { gainedOrdinal, planInputs, type InputPlan, type InputRow } from "./damagesMath";
 import { changedFields } from "./forms";
@@ -280,10 +280,13 @@ export function damagesActions(m: string, queries: QueryClient) {
         attorneyApproved !== item.attorneyApproved
           ? (attorneyApproved ? damagesTexts.approved : damagesTexts.withdrew)(item.code)
           : (disclosureReady ? damagesTexts.disclosureReadyOn : damagesTexts.disclosureReadyOff)(item.code);
+      // approval carries no version, yet its answer's is the item's newest: an earlier edit's undo builds on it
+      const box = unguardedVersion("damage", m, item.id);
+      const send = (flags: { attorneyApproved: boolean; disclosureReady: boolean }) => w.approveDamage(m, item.id, flags).then((answer) => (box.version = answer.version));
       return performOperation({
         label,
-        run: () => w.approveDamage(m, item.id, { attorneyApproved, disclosureReady }),
-        undo: () => w.approveDamage(m, item.id, before),
+        run: () => send({ attorneyApproved, disclosureReady }),
+        undo: () => send(before),
         refresh,
       });
     },
