@@ -5,7 +5,7 @@ import { backendKind } from "../../../shell/backendChoice";
 import { changeSet } from "../../../shell/changeSet";
 import { clientId } from "../../../shell/clientId";
 import { performOperation } from "../../../shell/stores/undo";
-import { recordVersion } from "../../../shell/stores/versions";
+import { recordVersion, unguardedVersion } from "../../../shell/stores/versions";
 import { refreshPeople } from "../queries";
 import { witnessTexts } from "../texts";
 import { witnessWrites } from "./calls";
@@ -80,7 +80,9 @@ export function witnessActions(m: string, queries: QueryClient) {
         designations: [...w.designations],
         attorneyApproved: w.attorneyApproved,
       };
-      const send = (d: Designation) => witnessWrites.designate(m, w.id, designationBody(d, live()));
+      // a designation carries no version, yet its answer's is the witness's newest: an earlier edit's undo builds on it
+      const box = unguardedVersion("witness", m, w.id);
+      const send = (d: Designation) => witnessWrites.designate(m, w.id, designationBody(d, live())).then((answer) => (box.version = answer.version));
       return performOperation({ label: witnessTexts.designated(w.fullName), run: () => send(next), undo: () => send(before), refresh });
     },
 
