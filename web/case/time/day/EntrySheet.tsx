@@ -1,5 +1,6 @@
 import { useQuery } from "@tanstack/react-query";
 import { useState } from "react";
+import type { EntityRef } from "../../../api/common";
 import { clockTime, longDay } from "../../../api/days";
 import type { TimeKeeper } from "../../../api/time";
 import { backendKind } from "../../../shell/backendChoice";
@@ -32,23 +33,27 @@ interface Props {
   close: () => void;
 }
 
+const relatedKey = (item: EntityRef | null) => (item ? `${item.kind}:${item.id}` : "");
+
 export function EntrySheet({ matterId, actions, entry: current, day, people, selfId, close }: Props) {
   const entry = useRecordAsOpened(current);
   const sample = backendKind() === "sample";
   const references = useQuery({ ...timeQueries.references(matterId), enabled: sample }).data ?? [];
-  const [form, setForm] = useState<EntryForm>(() => ({
+  const [form, setForm] = useState<Omit<EntryForm, "userId">>(() => ({
     narrative: entry?.narrative ?? "",
     day: entry?.day ?? day,
-    userId: people.some((p) => p.id === selfId) ? selfId! : (people[0]?.id ?? ""),
     start: entry ? clockTime(entry.startedAt) : "09:00",
     hours: entry ? formatHours(entry.minutes) : "",
     taskCode: entry?.taskCode ?? "",
     activityCode: entry?.activityCode ?? "",
-    related: entry?.relatesTo ? `${entry.relatesTo.kind}:${entry.relatesTo.id}` : "",
+    related: relatedKey(entry?.relatesTo ?? null),
     billable: entry?.billable ?? true,
   }));
+  // the people and the signed-in user may arrive after the sheet opens: until the user picks, the person follows them
+  const [pickedUser, setPickedUser] = useState<string | null>(null);
+  const userId = pickedUser ?? (people.some((p) => p.id === selfId) ? selfId! : (people[0]?.id ?? ""));
   const { busy, save } = useSheetSave(close);
-  const set = (changes: Partial<EntryForm>) => setForm((f) => ({ ...f, ...changes }));
+  const set = (changes: Partial<Omit<EntryForm, "userId">>) => setForm((f) => ({ ...f, ...changes }));
   const problems = entryFormProblems(form);
   const canSubmit = Object.keys(problems).length === 0;
 
@@ -62,9 +67,10 @@ export function EntrySheet({ matterId, actions, entry: current, day, people, sel
       billable: form.billable,
       taskCode: form.taskCode || null,
       activityCode: form.activityCode || null,
-      relatesTo: references.find((r) => `${r.kind}:${r.id}` === form.related) ?? null,
+      // the items to relate to may not have been read yet: a choice left as it was keeps the entry's own item
+      relatesTo: entry && form.related === relatedKey(entry.relatesTo) ? entry.relatesTo : (references.find((r) => relatedKey(r) === form.related) ?? null),
     };
-    await save(() => (entry ? actions.updateEntry(entry, fields) : actions.addEntry(form.userId && form.userId !== selfId ? { ...fields, userId: form.userId } : fields)));
+    await save(() => (entry ? actions.updateEntry(entry, fields) : actions.addEntry(userId && userId !== selfId ? { ...fields, userId } : fields)));
   };
 
   return (
@@ -86,7 +92,7 @@ export function EntrySheet({ matterId, actions, entry: current, day, people, sel
         </FormField>
         {!entry && people.length > 0 && (
           <FormField label={timeTexts.person}>
-            <SelectInput value={form.userId} change={(userId) => set({ userId })} options={people.map((p) => ({ value: p.id, label: p.name }))} />
+            <SelectInput value={userId} change={setPickedUser} options={people.map((p) => ({ value: p.id, label: p.name }))} />
           </FormField>
         )}
         <FormField label={timeTexts.startField}>
