@@ -13,7 +13,7 @@ import { cut } from "../../shell/kit/cut";
 import { researchWrites } from "../../shell/research/calls";
 import { researchQueries } from "../../shell/research/queries";
 import { toast } from "../../shell/stores/toasts";
-import { performOperation, runWithToast } from "../../shell/stores/undo";
+import { allOrRefresh, performOperation, runWithToast } from "../../shell/stores/undo";
 import { relations, visibilityLabels } from "./format";
 import { createIdForwarding } from "./idForwarding";
 
@@ -145,12 +145,14 @@ export function researchActions(matterId: string, client: QueryClient) {
             throw error;
           }
         },
+        // each item is posted again on its own: one refused, the others are back all the same
         undo: () =>
-          Promise.all(
+          allOrRefresh(
             items.map(async (item) => {
               const made = await researchWrites.addItem(m, fwd(folder.id), repostBody(item));
               forwarding.remember(fwd(item.id), made.id);
             }),
+            refresh,
           ),
         refresh,
       });

@@ -1,4 +1,5 @@
 import type { WorkStatus } from "../../api/enums";
+import { allOrRefresh } from "../../shell/stores/undo";
 import { gapWrites, type GapChanges } from "./calls";
 import type { GapFields, GapRow } from "./model";
 import type { DiscoveryOperations } from "./operations";
@@ -23,7 +24,12 @@ export function changedFields<T extends object>(old: T, next: Partial<T>): { now
 
 export function gapOperations(matterId: string, ops: DiscoveryOperations) {
   const writes = gapWrites;
-  const patchEach = (gaps: readonly GapRow[], status: (g: GapRow) => WorkStatus) => Promise.all(gaps.map((g) => writes.edit(matterId, g.id, { status: status(g) })));
+  // each gap is patched on its own: one refused, the others have changed all the same
+  const patchEach = (gaps: readonly GapRow[], status: (g: GapRow) => WorkStatus) =>
+    allOrRefresh(
+      gaps.map((g) => writes.edit(matterId, g.id, { status: status(g) })),
+      ops.refresh,
+    );
 
   return {
     /** Sets the status of the gaps that have another; nothing happens (and nothing is pushed) when none has. */

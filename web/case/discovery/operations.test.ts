@@ -1,14 +1,16 @@
 // @vitest-environment jsdom
 import { QueryClient } from "@tanstack/react-query";
-import { beforeEach, describe, expect, test } from "vitest";
+import { beforeEach, describe, expect, test, vi } from "vitest";
 import { sampleDashboard } from "../../api/sample/dashboard";
 import { sampleCountOptions } from "../../api/sample/discovery-gaps";
-import { resetSampleDiscovery, sampleDiscoveryGaps, sampleRequestDetail } from "../../api/sample/discovery";
-import { undo, undoStack } from "../../shell/stores/undo";
+import { resetSampleDiscovery, sampleDeleteRequestItem, sampleDiscoveryGaps, sampleRemoveGap, sampleRequestDetail } from "../../api/sample/discovery";
+import { toasts } from "../../shell/stores/toasts";
+import { redoStack, undo, undoStack } from "../../shell/stores/undo";
 import { gapRow, resolveFactNumber } from "./calls";
 import { gapOperations } from "./gapOperations";
 import { countOptionOf, factNumberChanged, gapFieldsOf, gapFormOf } from "./gaps/gapForm";
 import { discoveryOperations } from "./operations";
+import { discoveryQueries } from "./queries";
 import { requestOperations } from "./requestOperations";
 
 // The gap and request operations on the sample backend, and the gap editor's decisions.
@@ -21,7 +23,23 @@ beforeEach(() => {
   localStorage.clear();
   resetSampleDiscovery();
   undoStack.set([]);
+  redoStack.set([]);
+  toasts.set([]);
 });
+
+/** A runner whose refreshes are counted by the query keys they read again. */
+function watched() {
+  const client = new QueryClient();
+  const invalidate = vi.spyOn(client, "invalidateQueries");
+  return { ops: discoveryOperations(m, client), reads: () => invalidate.mock.calls.map(([filters]) => filters?.queryKey), clear: () => invalidate.mockClear() };
+}
+
+/** Fails as an undo does: the error shown, the operation left on the undo stack, nothing to redo. */
+function expectFailedUndo() {
+  expect(undoStack.get()).toHaveLength(1);
+  expect(redoStack.get()).toEqual([]);
+  expect(toasts.get().at(-1)!.tone).toBe("error");
+}
 
 describe("gap operations", () => {
   test("setting a status the gaps already have does nothing and pushes no undo", async () => {
@@ -50,6 +68,29 @@ describe("gap operations", () => {
     expect(countOnTop(gap.id)).toBe(before);
   });
 
+  // Each gap is patched on its own: one deleted elsewhere meanwhile is refused, the others change all the same.
+  test.each(["run", "undo"] as const)("a status change whose %s is refused for one gap reads the gaps again and fails", async (step) => {
+    const [first, gone, last] = gaps().filter((g) => g.status === "OPEN");
+    const statusOf = (id: string) => (["OPEN", "IN_PROGRESS", "RESOLVED", "WONT_FIX"] as const).find((s) => sampleDiscoveryGaps(m, s).items.some((g) => g.id === id));
+    const statuses = () => [first!, last!].map((g) => statusOf(g.id));
+    const { ops, reads, clear } = watched();
+    const setStatus = () => gapOperations(m, ops).setStatus([first!, gone!, last!], "RESOLVED");
+    if (step === "run") {
+      sampleRemoveGap(m, gone!.id);
+      expect(await setStatus()).toBe(false);
+      expect(undoStack.get()).toEqual([]);
+      expect(statuses()).toEqual(["RESOLVED", "RESOLVED"]);
+    } else {
+      expect(await setStatus()).toBe(true);
+      clear();
+      sampleRemoveGap(m, gone!.id);
+      await undo();
+      expectFailedUndo();
+      expect(statuses()).toEqual(["OPEN", "OPEN"]);
+    }
+    expect(reads()).toEqual([discoveryQueries.all(m)]);
+  });
+
   test("an edit that changes nothing pushes nothing", async () => {
     const gap = gaps()[0]!;
     expect(await gapOperations(m, ops()).edit(gap, { title: gap.title, count: gap.count })).toBe(true);
@@ -65,6 +106,19 @@ describe("request operations", () => {
     expect(sampleRequestDetail(m, "rs-2")!.items.map((i) => i.number)).toEqual([1, 2, 3, 4, 5]);
     await undo();
     expect(sampleRequestDetail(m, "rs-2")!.items.map((i) => i.number)).toEqual([1, 2, 3]);
+  });
+
+  // Each added request is deleted on its own: one deleted elsewhere meanwhile is refused, the others go all the same.
+  test("an add whose undo is refused for one request reads the sets again and fails", async () => {
+    const { ops, reads, clear } = watched();
+    expect(await requestOperations(m, ops).addRequests(sampleRequestDetail(m, "rs-2")!, ["Four.", "Five.", "Six."])).toBe(true);
+    const added = sampleRequestDetail(m, "rs-2")!.items.slice(3);
+    clear();
+    sampleDeleteRequestItem(m, "rs-2", added[1]!.id);
+    await undo();
+    expectFailedUndo();
+    expect(sampleRequestDetail(m, "rs-2")!.items.map((i) => i.number)).toEqual([1, 2, 3]);
+    expect(reads()).toEqual([discoveryQueries.all(m)]);
   });
 
   test("a response recorded alone is labelled so; an edited text is an edit", async () => {

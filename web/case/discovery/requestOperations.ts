@@ -1,4 +1,5 @@
 import type { DiscoveryRequestCreate, DiscoveryRequestUpdate, RequestItem, RequestItemUpdate } from "../../api/discovery";
+import { allOrRefresh } from "../../shell/stores/undo";
 import { requestWrites } from "./calls";
 import { changedFields } from "./gapOperations";
 import type { RequestSetDetail, RequestSet } from "./model";
@@ -70,7 +71,12 @@ export function requestOperations(matterId: string, ops: DiscoveryOperations) {
           );
           added = answer.items.map((i) => i.id);
         },
-        undo: () => Promise.all(added.map((itemId) => writes.removeItem(matterId, set.id, itemId))),
+        // each request is deleted on its own: one refused, the others have gone all the same
+        undo: () =>
+          allOrRefresh(
+            added.map((itemId) => writes.removeItem(matterId, set.id, itemId)),
+            ops.refresh,
+          ),
       });
     },
 

@@ -4,7 +4,7 @@ import type { ContradictionStatus, ElementStatus, FactStatus, IssueKind, Severit
 import { changeSet } from "../../../shell/changeSet";
 import { reloadOnConflict } from "../../../shell/errors";
 import { errorText, toast } from "../../../shell/stores/toasts";
-import { performCreation, performOperation, runWithToast } from "../../../shell/stores/undo";
+import { allOrRefresh, performCreation, performOperation, runWithToast } from "../../../shell/stores/undo";
 import { recordVersion } from "../../../shell/stores/versions";
 import { claimsWrites, type EvidenceLinkInput, type WitnessLinkInput } from "./calls";
 import { claimsQueries } from "./reads";
@@ -192,11 +192,12 @@ export function claimsActions(matterId: string, queries: QueryClient) {
       });
     },
 
+    // each gap and each issue is saved on its own: one refused, the others have changed all the same
     setGapStatus: (gaps: readonly { id: string; status: WorkStatus }[], status: WorkStatus, label: string): Promise<boolean> =>
       performOperation({
         label,
-        run: () => Promise.all(gaps.map((g) => writes.updateGap(matterId, g.id, status))),
-        undo: () => Promise.all(gaps.map((g) => writes.updateGap(matterId, g.id, g.status))),
+        run: () => allOrRefresh(gaps.map((g) => writes.updateGap(matterId, g.id, status)), refresh),
+        undo: () => allOrRefresh(gaps.map((g) => writes.updateGap(matterId, g.id, g.status)), refresh),
         refresh,
       }),
 
@@ -216,8 +217,8 @@ export function claimsActions(matterId: string, queries: QueryClient) {
       const what = issues.length === 1 ? issues[0]!.code || issues[0]!.title : `${issues.length} issues`;
       return performOperation({
         label: `${issueVerb(change.status)} ${what}`,
-        run: () => Promise.all(issues.map((i) => writes.updateIssue(matterId, i.id, change))),
-        undo: () => Promise.all(issues.map((i) => writes.updateIssue(matterId, i.id, { status: i.status, resolution: oldResolutions[i.id] ?? null }))),
+        run: () => allOrRefresh(issues.map((i) => writes.updateIssue(matterId, i.id, change)), refresh),
+        undo: () => allOrRefresh(issues.map((i) => writes.updateIssue(matterId, i.id, { status: i.status, resolution: oldResolutions[i.id] ?? null })), refresh),
         refresh,
       });
     },

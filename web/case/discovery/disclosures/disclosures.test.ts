@@ -1,12 +1,20 @@
 // @vitest-environment jsdom
 import { QueryClient } from "@tanstack/react-query";
-import { beforeEach, describe, expect, test } from "vitest";
+import { beforeEach, describe, expect, test, vi } from "vitest";
 import { disclosureAnswer } from "../../../../tests/web/disclosureAnswer";
 import { fakeBridge, withBridge } from "../../../../tests/web/fakeBridge";
 import { DisclosureSchema } from "../../../api/discovery";
-import { resetSampleDisclosures, sampleAddDisclosureEntry, sampleDisclosureDetail, sampleDisclosureList } from "../../../api/sample/discovery-disclosures";
+import {
+  resetSampleDisclosures,
+  sampleAddDisclosureEntry,
+  sampleDisclosureDetail,
+  sampleDisclosureList,
+  sampleRemoveDisclosureEntry,
+} from "../../../api/sample/discovery-disclosures";
+import { toasts } from "../../../shell/stores/toasts";
 import { undo, undoStack } from "../../../shell/stores/undo";
 import { discoveryOperations } from "../operations";
+import { discoveryQueries } from "../queries";
 import { documentsOf, peopleOf, removableTogether } from "./entries";
 import { disclosureOperations } from "./operations";
 
@@ -20,6 +28,7 @@ beforeEach(() => {
   localStorage.clear();
   resetSampleDisclosures();
   undoStack.set([]);
+  toasts.set([]);
 });
 
 describe("the cross lists", () => {
@@ -64,6 +73,20 @@ describe("disclosure entries", () => {
     expect(sampleDisclosureDetail(m, "disc-1")!.documentList.map((x) => x.id)).toEqual(["dd-1", "dd-2"]);
     await ops().remove(d, "people", [d.peopleList[0]!]);
     expect(labels().at(-1)).toBe("Removed Renata Okafor from Plaintiff’s Initial Disclosures");
+  });
+
+  // Each entry is removed on its own: one removed elsewhere meanwhile is refused, the other goes all the same.
+  test("removing entries of which one is refused reads the disclosures again and fails", async () => {
+    const d = sampleDisclosureDetail(m, "disc-1")!;
+    expect(d.documentList.map((x) => x.id)).toEqual(["dd-1", "dd-2"]);
+    sampleRemoveDisclosureEntry(m, "disc-1", "documents", "dd-2");
+    const client = new QueryClient();
+    const invalidate = vi.spyOn(client, "invalidateQueries");
+    expect(await disclosureOperations(m, discoveryOperations(m, client)).remove(d, "documents", d.documentList)).toBe(false);
+    expect(undoStack.get()).toEqual([]);
+    expect(toasts.get().at(-1)!.tone).toBe("error");
+    expect(sampleDisclosureDetail(m, "disc-1")!.documentList).toEqual([]);
+    expect(invalidate.mock.calls.map(([filters]) => filters?.queryKey)).toEqual([discoveryQueries.all(m)]);
   });
 
   test("the sample refuses to change the other side's disclosure", () => {

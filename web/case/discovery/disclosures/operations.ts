@@ -1,6 +1,7 @@
 import { backendKind } from "../../../shell/backendChoice";
 import { saveTextFile } from "../../../shell/commands";
 import { errorText, toast } from "../../../shell/stores/toasts";
+import { allOrRefresh } from "../../../shell/stores/undo";
 import type { DiscoveryOperations } from "../operations";
 import { safeFileName } from "../shared";
 import type { DisclosureView } from "./adapt";
@@ -40,7 +41,12 @@ export function disclosureOperations(matterId: string, ops: DiscoveryOperations)
       if (entries.length === 0) return false;
       return ops.perform({
         label: t.removed(entries.map(nameOf), what, disclosure.title),
-        run: () => Promise.all(entries.map((e) => writes.remove(matterId, disclosure.id, what, e.id))),
+        // each entry goes on its own: one refused, the others have gone all the same
+        run: () =>
+          allOrRefresh(
+            entries.map((e) => writes.remove(matterId, disclosure.id, what, e.id)),
+            ops.refresh,
+          ),
         undo: async () => {
           for (const e of entries) await writes.add(matterId, disclosure.id, what, e);
         },

@@ -1,5 +1,6 @@
 import type { LinkRef } from "../../../api/common";
 import type { ResponseKind } from "../../../api/enums";
+import { allOrRefresh } from "../../../shell/stores/undo";
 import type { DiscoveryOperations } from "../operations";
 import { pleadingWrites } from "./calls";
 import type { ParagraphView } from "./model";
@@ -30,15 +31,21 @@ export function pleadingOperations(matterId: string, ops: DiscoveryOperations) {
         const r = t.paragraph.response;
         return r && r.confirmed !== false ? { kind: r.kind, note: r.note } : null;
       });
+      // each paragraph's response is written on its own: one refused, the others have changed all the same
       return ops.perform({
         label: pleadingLabels.response(kind, changing.map((t) => t.paragraph.number)),
-        run: () => Promise.all(changing.map((t, i) => writes.setResponse(matterId, t.pleadingId, t.paragraph.id, answerId, kind, note !== undefined ? note : (prior[i]?.note ?? null)))),
+        run: () =>
+          allOrRefresh(
+            changing.map((t, i) => writes.setResponse(matterId, t.pleadingId, t.paragraph.id, answerId, kind, note !== undefined ? note : (prior[i]?.note ?? null))),
+            ops.refresh,
+          ),
         undo: () =>
-          Promise.all(
+          allOrRefresh(
             changing.map((t, i) => {
               const was = prior[i];
               return was ? writes.setResponse(matterId, t.pleadingId, t.paragraph.id, answerId, was.kind, was.note) : writes.clearResponse(matterId, t.pleadingId, t.paragraph.id, answerId);
             }),
+            ops.refresh,
           ),
       });
     },

@@ -1,10 +1,11 @@
 // @vitest-environment jsdom
 import { QueryClient } from "@tanstack/react-query";
-import { beforeEach, describe, expect, test } from "vitest";
+import { beforeEach, describe, expect, test, vi } from "vitest";
 import { fakeBridge, withBridge, type Recorded } from "../../../../tests/web/fakeBridge";
 import type { PleadingKind } from "../../../api/enums";
 import { PleadingDetailSchema, PleadingListSchema, ResponseMatrixSchema, FactMatrixSchema, ResponseClearSchema, ResponseSetSchema, type ResponseMatrix } from "../../../api/pleadings";
 import { resetSamplePleadings, sampleFactMatrix, samplePleadingDetail, samplePleadingList, sampleResponseMatrix } from "../../../api/sample/pleadings";
+import { discoveryQueries } from "../queries";
 import { matrixPair, matrixRows, paragraphType, pleadingDetail, responseRows } from "./adapt";
 import { factAlreadyLinked, linkableCounts } from "./links";
 import { nextParagraph } from "./readerKeys";
@@ -199,6 +200,40 @@ describe("recording responses (live)", () => {
       { answerId: "answer/1", kind: "ADMITTED", note: "admitted in the meet and confer" },
     ]);
     expect(breaches).toEqual([]);
+  });
+
+  // Each paragraph's response is written on its own: one refused, the others have changed all the same.
+  test.each(["run", "undo"] as const)("a response whose %s is refused for one paragraph reads the pleadings again and fails", async (step) => {
+    localStorage.setItem("hv.backend", "live");
+    let refusing = step === "run";
+    const bridge = fakeBridge((call) => {
+      if (refusing && (call.args as unknown as Sent).path.includes("/paragraphs/p-2/")) throw { status: 403, code: "forbidden", message: "¶ 2 is locked." };
+      return serve(call);
+    });
+    const [ops, run, undo, toasts] = await withBridge(bridge, () =>
+      Promise.all([import("./operations"), import("../operations"), import("../../../shell/stores/undo"), import("../../../shell/stores/toasts")]),
+    );
+    const client = new QueryClient();
+    const invalidate = vi.spyOn(client, "invalidateQueries");
+    const pleadings = ops.pleadingOperations("m", run.discoveryOperations("m", client));
+    const done = await pleadings.setResponse([paragraph("p-1", "1", null), paragraph("p-2", "2", null), paragraph("p-3", "3", denied)], "answer", "ADMITTED");
+    if (step === "run") {
+      expect(done).toBe(false);
+      expect(undo.undoStack.get()).toEqual([]);
+    } else {
+      expect(done).toBe(true);
+      invalidate.mockClear();
+      refusing = true;
+      await undo.undo();
+      expect(undo.undoStack.get()).toHaveLength(1);
+      expect(undo.redoStack.get()).toEqual([]);
+    }
+    const sent = bridge.calls.filter((c) => c.name === "api_request").map((c) => c.args as unknown as Sent);
+    expect(sent.slice(-3).map((r) => r.path.replace("/api/v1/matters/m/pleadings/complaint/paragraphs", ""))).toEqual(
+      step === "run" ? ["/p-1/response", "/p-2/response", "/p-3/response"] : ["/p-1/response?answerId=answer", "/p-2/response?answerId=answer", "/p-3/response"],
+    );
+    expect(toasts.toasts.get().at(-1)).toMatchObject({ text: "¶ 2 is locked.", tone: "error" });
+    expect(invalidate.mock.calls.map(([filters]) => filters?.queryKey)).toEqual([discoveryQueries.all("m")]);
   });
 
   // The service reads which answer's response goes from the body of the DELETE.

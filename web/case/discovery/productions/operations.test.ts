@@ -1,11 +1,13 @@
 // @vitest-environment jsdom
 import { QueryClient } from "@tanstack/react-query";
-import { beforeEach, describe, expect, test } from "vitest";
+import { beforeEach, describe, expect, test, vi } from "vitest";
 import { ProductionDetailSchema, ProductionListSchema } from "../../../api/discovery";
 import { resetSampleProductions, sampleProductionDetail, sampleProductionList, sampleRemoveProductionItem, sampleWithholdItem } from "../../../api/sample/discovery-productions";
 import { sampleEvidence } from "../../../api/sample/evidence-rows";
-import { redo, undo, undoStack } from "../../../shell/stores/undo";
+import { toasts } from "../../../shell/stores/toasts";
+import { redo, redoStack, undo, undoStack } from "../../../shell/stores/undo";
 import { discoveryOperations } from "../operations";
+import { discoveryQueries } from "../queries";
 import { productionSet } from "./adapt";
 import { logChanges, productionOperations } from "./operations";
 
@@ -20,6 +22,8 @@ beforeEach(() => {
   localStorage.clear();
   resetSampleProductions();
   undoStack.set([]);
+  redoStack.set([]);
+  toasts.set([]);
 });
 
 /** Vol. 2 with two more documents: MSC-000340 (attorney–client) and MSC-000250. */
@@ -101,6 +105,43 @@ describe("removing documents", () => {
     ]);
     expect(back.privilegeLog.map((e) => [e.code, e.privilege, e.description])).toEqual([["MSC-000340", "WORK_PRODUCT", "Advice on the payment hold."]]);
     expect([back.documents, back.withheld]).toEqual([5, 1]);
+  });
+
+  // Each item is deleted on its own: one removed elsewhere meanwhile is refused, the others go all the same.
+  const picked = ["MSC-000203", "MSC-000340", "MSC-000250"];
+  const codesPicked = () => detail("prod-2").items.map((i) => i.code).filter((c) => picked.includes(c));
+  test.each([
+    [
+      "removing documents",
+      async (production: ReturnType<typeof productionOperations>) => {
+        const items = detail("prod-2").items.filter((i) => picked.includes(i.code));
+        expect(items).toHaveLength(3);
+        sampleRemoveProductionItem(m, "prod-2", items[1]!.id);
+        expect(await production.removeDocuments(detail("prod-2"), items)).toBe(false);
+        expect(undoStack.get()).toEqual([]);
+      },
+    ],
+    [
+      "undoing an add of documents",
+      async (production: ReturnType<typeof productionOperations>, clear: () => void) => {
+        for (const i of detail("prod-2").items.filter((i) => picked.includes(i.code))) sampleRemoveProductionItem(m, "prod-2", i.id);
+        expect(await production.addDocuments(detail("prod-2"), sampleEvidence.filter((r) => picked.includes(r.code)))).toBe(true);
+        expect(codesPicked()).toHaveLength(3);
+        clear();
+        sampleRemoveProductionItem(m, "prod-2", detail("prod-2").items.find((i) => i.code === picked[1])!.id);
+        await undo();
+        expect(undoStack.get()).toHaveLength(1);
+        expect(redoStack.get()).toEqual([]);
+      },
+    ],
+  ])("%s with one item refused reads the productions again and fails", async (_name, act) => {
+    await filled();
+    const client = new QueryClient();
+    const invalidate = vi.spyOn(client, "invalidateQueries");
+    await act(productionOperations(m, discoveryOperations(m, client)), () => invalidate.mockClear());
+    expect(toasts.get().at(-1)!.tone).toBe("error");
+    expect(codesPicked()).toEqual([]);
+    expect(invalidate.mock.calls.map(([filters]) => filters?.queryKey)).toEqual([discoveryQueries.all(m)]);
   });
 
   test("one document is named in the label, and nothing unstamped does nothing", async () => {

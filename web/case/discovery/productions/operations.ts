@@ -4,6 +4,7 @@ import { backendKind } from "../../../shell/backendChoice";
 import { downloadToFile, saveTextFile } from "../../../shell/commands";
 import { matterPath } from "../../../shell/request";
 import { errorText, toast } from "../../../shell/stores/toasts";
+import { allOrRefresh } from "../../../shell/stores/undo";
 import type { EvidenceRow } from "../../../api/evidence";
 import type { DiscoveryOperations } from "../operations";
 import { productionWrites } from "./calls";
@@ -61,6 +62,12 @@ export function productionOperations(matterId: string, ops: DiscoveryOperations)
 
   /** Adds evidence by id; the ids of the items the answer made, by evidence id. */
   const add = async (production: ProductionSet, evidenceIds: readonly string[]) => new Map((await writes.addDocuments(matterId, production.id, evidenceIds)).items.map((i) => [i.evidenceId, i.id]));
+  /** Deletes each item on its own: one refused, the others have gone all the same. */
+  const removeEach = (production: ProductionSet, itemIds: readonly string[]) =>
+    allOrRefresh(
+      itemIds.map((itemId) => writes.removeDocument(matterId, production.id, itemId)),
+      ops.refresh,
+    );
 
   return {
     /** Opens a set; undo deletes it. The id of the set, or null when it failed. */
@@ -87,7 +94,7 @@ export function productionOperations(matterId: string, ops: DiscoveryOperations)
         run: async () => {
           added = [...(await add(production, fresh.map((r) => r.id))).values()];
         },
-        undo: () => Promise.all(added.map((itemId) => writes.removeDocument(matterId, production.id, itemId))),
+        undo: () => removeEach(production, added),
       });
     },
 
@@ -107,7 +114,7 @@ export function productionOperations(matterId: string, ops: DiscoveryOperations)
       let itemIds = removing.map((i) => i.id);
       return ops.perform({
         label: t.removed(removing, production.name),
-        run: () => Promise.all(itemIds.map((itemId) => writes.removeDocument(matterId, production.id, itemId))),
+        run: () => removeEach(production, itemIds),
         undo: async () => {
           const ids = await add(production, removing.flatMap((i) => (i.evidenceId ? [i.evidenceId] : [])));
           itemIds = [...ids.values()];
