@@ -39,7 +39,7 @@ export function EntrySheet({ matterId, actions, entry: current, day, people, sel
   const entry = useRecordAsOpened(current);
   const sample = backendKind() === "sample";
   const references = useQuery({ ...timeQueries.references(matterId), enabled: sample }).data ?? [];
-  const [form, setForm] = useState<Omit<EntryForm, "userId">>(() => ({
+  const [form, setForm] = useState<EntryForm>(() => ({
     narrative: entry?.narrative ?? "",
     day: entry?.day ?? day,
     start: entry ? clockTime(entry.startedAt) : "09:00",
@@ -53,7 +53,7 @@ export function EntrySheet({ matterId, actions, entry: current, day, people, sel
   const [pickedUser, setPickedUser] = useState<string | null>(null);
   const userId = pickedUser ?? (people.some((p) => p.id === selfId) ? selfId! : (people[0]?.id ?? ""));
   const { busy, save } = useSheetSave(close);
-  const set = (changes: Partial<Omit<EntryForm, "userId">>) => setForm((f) => ({ ...f, ...changes }));
+  const set = (changes: Partial<EntryForm>) => setForm((f) => ({ ...f, ...changes }));
   const problems = entryFormProblems(form);
   const canSubmit = Object.keys(problems).length === 0;
 

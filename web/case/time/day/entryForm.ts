@@ -13,7 +13,6 @@ import { parseHours } from "../shared/units";
 export interface EntryForm {
   narrative: string;
   day: string;
-  userId: string;
   start: string;
   hours: string;
   taskCode: string;
