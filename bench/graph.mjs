@@ -2,9 +2,9 @@
 //   node bench/graph.mjs
 // Prints, for generated graphs of 1,000 and 4,000 nodes (twice as many
 // edges) in headless chromium, the time from the start of the layout to the
-// first drawn frame (median of five runs each) and their ratio. The aim: at
-// most 5x for four times the nodes, and a first frame for 4,000 nodes that a
-// user would not wait on.
+// first frame painted with its curves (median of five runs each) and their
+// ratio. The aim: at most 5x for four times the nodes, and a whole graph of
+// 4,000 nodes that a user would not wait on.
 import { build, preview } from "vite";
 import { chromium } from "playwright-core";
 
@@ -38,4 +38,4 @@ try {
 }
 
 const ms = (v) => `${v.toFixed(1)} ms`;
-console.log(`Case graph layout and first frame: 1,000 nodes ${ms(figures[1000])}, 4,000 nodes ${ms(figures[4000])}, ratio ${(figures[4000] / figures[1000]).toFixed(2)}x (aim: at most 5x)`);
+console.log(`Case graph layout and first frame with its curves: 1,000 nodes ${ms(figures[1000])}, 4,000 nodes ${ms(figures[4000])}, ratio ${(figures[4000] / figures[1000]).toFixed(2)}x (aim: at most 5x)`);

@@ -3,7 +3,8 @@
 // Prints, for each section over the sample case's list made 200 and 5,000
 // items long in chromium (median of three page loads each, the two sizes in
 // turn): the time from the list's answer to the first frame painted with
-// items, the longest gap between two frames meanwhile, a keystroke in the
+// items, the longest gap between two frames meanwhile and until the section
+// is drawn whole (the graph's curves follow its boxes), a keystroke in the
 // filter until the list is drawn anew (the median of six, typing a key that
 // matches nothing and taking it back), a press that selects an item until
 // it is drawn selected (the median of six), and the item elements in the

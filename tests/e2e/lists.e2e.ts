@@ -1,6 +1,6 @@
 import { describe, expect, inject, test } from "vitest";
 import type { Page } from "playwright-core";
-import { openPage, sharedBrowser } from "./browser";
+import { newContext, openPage, sharedBrowser } from "./browser";
 
 // Sections whose lists come whole, over the sample case's list made
 // thousands of items long (the gallery's page of the lists' benchmark): only
@@ -54,6 +54,8 @@ describe("the case graph of a large case", () => {
           beyond: paths.filter((p) => p.top < area.top - 12 || p.bottom > area.bottom + 12).length,
         };
       });
+    // the curves follow the boxes
+    await expect.poll(async () => (await drawn()).edges).toBeGreaterThan(0);
     const fitted = await drawn();
     expect(fitted.nodes).toBeGreaterThan(0);
     expect(fitted.nodes).toBeLessThan(300);
@@ -67,5 +69,26 @@ describe("the case graph of a large case", () => {
     await expect.poll(async () => (await drawn()).nodes).toBeLessThan(fitted.nodes);
     expect((await drawn()).beyond).toBe(0);
     await page.close();
+  });
+
+  test("while it is laid out it says it is loading, never that nothing is linked; its boxes come first, then all its curves at once", async () => {
+    const context = await newContext(browser(), { viewport: { width: 1280, height: 800 } });
+    // what the section shows, each time that changes, from the page's first script on
+    await context.addInitScript(() => {
+      const said: string[] = [];
+      Object.assign(window, { said });
+      new MutationObserver(() => {
+        const curves = document.querySelectorAll(".chronology-edge").length;
+        const state = curves > 0 ? `curves ${curves}` : document.querySelector("[data-node]") ? "boxes" : (document.querySelector(".tab-body .grid-state")?.textContent ?? null);
+        if (state !== null && said.at(-1) !== state) said.push(state);
+      }).observe(document, { childList: true, subtree: true, characterData: true });
+    });
+    const page = await context.newPage();
+    await page.goto(`${inject("baseUrl")}/gallery/index.html?bench=list&list=graph&rows=${count}`);
+    await page.waitForFunction(() => window.listBench !== undefined);
+    await expect.poll(() => page.locator(".chronology-edge").count()).toBeGreaterThan(0);
+    const runs = await page.locator(".chronology-edge").count();
+    expect(await page.evaluate(() => (window as unknown as { said: string[] }).said)).toEqual(["Loading…", "boxes", `curves ${runs}`]);
+    await context.close();
   });
 });

@@ -3,14 +3,15 @@ import { graphNodeKinds } from "../api/chronology-graph";
 import { GraphCanvas } from "../case/chronology/graph/GraphCanvas";
 import { fitView, layoutGraph, type Layout } from "../case/chronology/graph/graphLayout";
 import type { GraphView } from "../case/chronology/shared/records";
+import { drawn as painted } from "./benchPage";
 
 // A generated case graph of `nodes` nodes and twice as many edges, for the
 // graph benchmark: it records the time from the layout's start to the first
-// drawn frame.
+// frame painted with the whole graph, its curves too.
 
 declare global {
   interface Window {
-    /** Milliseconds from the start of the layout to the graph's first painted frame. */
+    /** Milliseconds from the start of the layout to the first frame painted with the graph's curves. */
     graphReady?: number;
   }
 }
@@ -39,7 +40,7 @@ export function GraphBench({ count }: { count: number }) {
     return { graph, layout, start };
   });
   useEffect(() => {
-    requestAnimationFrame(() => requestAnimationFrame(() => (window.graphReady = performance.now() - drawn.start)));
+    void painted(() => document.querySelector(".chronology-edge") !== null).then(() => (window.graphReady = performance.now() - drawn.start));
   }, [drawn]);
   return (
     <div className="bench" style={{ width: 1280, height: 800 }}>

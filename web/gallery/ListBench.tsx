@@ -67,6 +67,8 @@ const longerList = <T extends { id: string }>(list: ItemList<T>, n: number): Ite
 /** How a section's items are drawn: a grid's rows, or the graph's boxes. */
 interface Drawing {
   items: string;
+  /** What the section draws once its items are in, when it draws more after them: the graph's curves. */
+  after?: string;
   /** Whether the section shows all its items (filtered: none) as the filter leaves them. */
   shows(filtered: boolean, count: number): boolean;
   selected(item: Element): boolean;
@@ -82,6 +84,7 @@ const grid: Drawing = {
 
 const graph: Drawing = {
   items: "[data-node]",
+  after: ".chronology-edge",
   // the filter dims the nodes it does not match, and keeps them all
   shows: (filtered) => {
     const nodes = [...document.querySelectorAll("[data-node]")];
@@ -152,6 +155,7 @@ export function ListBench({ list, count }: { list: string; count: number }) {
       const opened = await timedOpening(
         () => client.setQueryData(key, answer),
         () => document.querySelector(drawing.items) !== null,
+        () => document.querySelector(drawing.after ?? drawing.items) !== null,
       );
       const field = filterField();
       window.listBench = {

@@ -34,12 +34,15 @@ export async function drawn(condition: () => boolean): Promise<void> {
 export interface Opening {
   /** Milliseconds from the answer to the first frame painted with items. */
   first: number;
-  /** The longest gap between two frames meanwhile, and a few frames after. */
+  /** The longest gap between two frames meanwhile and until the section is drawn whole, and a few frames after. */
   longestGap: number;
 }
 
-/** Puts the answer in now and times the frames until the first items are painted, and a few more. */
-export async function timedOpening(answer: () => void, shown: () => boolean): Promise<Opening> {
+/**
+ * Puts the answer in now and times the frames until the first items are painted, and on until the
+ * section is drawn whole (`whole`: what it draws after its first items), and a few more.
+ */
+export async function timedOpening(answer: () => void, shown: () => boolean, whole = shown): Promise<Opening> {
   const start = performance.now();
   let last = start;
   let longestGap = 0;
@@ -51,6 +54,7 @@ export async function timedOpening(answer: () => void, shown: () => boolean): Pr
   answer();
   while (!shown()) gaps(await frame());
   const first = gaps(await frame()) - start;
+  while (!whole()) gaps(await frame());
   // a few frames more: what the first frame measured may move the rows once
   for (let i = 0; i < 5; i += 1) gaps(await frame());
   return { first, longestGap };

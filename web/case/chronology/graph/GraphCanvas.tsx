@@ -1,4 +1,4 @@
-import { memo, useMemo } from "react";
+import { memo, useDeferredValue, useMemo } from "react";
 import { graphNodeKinds } from "../../../api/chronology-graph";
 import { cut } from "../shared/forms";
 import type { GraphView } from "../shared/records";
@@ -25,12 +25,27 @@ interface Props {
 
 type Shown = { box: Box };
 
+/** How many of the layout's edges one part of the drawing cuts: a part takes a few milliseconds, so a render in the background can stop between parts for a frame. */
+const edgeSlice = 1_000;
+
+const EdgeSlice = memo(function EdgeSlice({ layout, from, selected, lit, box }: Pick<Props, "layout" | "selected" | "lit"> & Shown & { from: number }) {
+  const shown = useMemo(() => shownEdges(layout, box, from, from + edgeSlice), [layout, box, from]);
+  return edgeRuns(shown, selected, lit).map(({ at, className, strokeOpacity, d }) => <path key={at} d={d} className={className} strokeOpacity={strokeOpacity} />);
+});
+
+/**
+ * The curves, a part at a time, from a layout the drawing takes up after the boxes: a large graph's
+ * curves take longer to cut than a frame, so they follow its boxes a few frames later (and a new
+ * answer's curves replace the old ones once all are cut) instead of holding the window meanwhile.
+ */
 const Edges = memo(function Edges({ layout, selected, lit, box }: Pick<Props, "layout" | "selected" | "lit"> & Shown) {
-  const shown = useMemo(() => shownEdges(layout, box), [layout, box]);
+  const drawn = useDeferredValue<Layout | null>(layout, null);
+  if (!drawn) return null;
+  const starts = Array.from({ length: Math.ceil(drawn.edges.length / edgeSlice) }, (_, i) => i * edgeSlice);
   return (
     <g>
-      {edgeRuns(shown, selected, lit).map(({ at, className, strokeOpacity, d }) => (
-        <path key={at} d={d} className={className} strokeOpacity={strokeOpacity} />
+      {starts.map((from) => (
+        <EdgeSlice key={from} layout={drawn} from={from} selected={selected} lit={lit} box={box} />
       ))}
     </g>
   );

@@ -1,6 +1,6 @@
 import { useQuery } from "@tanstack/react-query";
 import { Maximize, ZoomIn, ZoomOut } from "lucide-react";
-import { useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState, type KeyboardEvent, type SetStateAction } from "react";
+import { useCallback, useDeferredValue, useEffect, useLayoutEffect, useMemo, useRef, useState, type KeyboardEvent, type SetStateAction } from "react";
 import { graphNodeKinds } from "../../../api/chronology-graph";
 import type { ListViewProps } from "../../../shell/frame/viewContext";
 import { matchesFilter } from "../../../shell/kit/format";
@@ -43,7 +43,11 @@ export function GraphSection({ ctx }: ListViewProps) {
   const { matterId } = ctx;
   const query = useQuery(graphQueries.list(matterId));
   useGraphFreshness(matterId);
-  const graph = useMemo(() => query.data ?? { nodes: [], edges: [] }, [query.data]);
+  // A big answer is laid out and drawn in the background, the section saying it is loading meanwhile,
+  // so that the window goes on answering; a later answer replaces the graph as soon as it is drawn.
+  const answer = useDeferredValue(query.data);
+  const loading = query.isPending || (answer === undefined && query.data !== undefined);
+  const graph = useMemo(() => answer ?? { nodes: [], edges: [] }, [answer]);
   const layout = useMemo(() => layoutGraph(graph), [graph]);
   const [selected, setSelected] = useState<string | null>(null);
   const [filter, setFilter] = useState("");
@@ -88,12 +92,12 @@ export function GraphSection({ ctx }: ListViewProps) {
   // the user zoomed or panned stays theirs, moved only as far as keeps the selected node in sight.
   // Data changes alone keep the view as it is.
   useLayoutEffect(() => {
-    if (!size || !query.data || graph.nodes.length === 0) return;
+    if (!size || !answer || graph.nodes.length === 0) return;
     if (madeFor && madeFor.w === size.w && madeFor.h === size.h) return;
     setMadeFor(size);
     if (!madeFor || automatic.current) setView(fitView(size.w, size.h, layout.width, layout.height));
     else if (selectedAt) setView((v) => keepInView(v, selectedAt, size.w, size.h));
-  }, [size, madeFor, query.data, graph.nodes.length, layout, selectedAt]);
+  }, [size, madeFor, answer, graph.nodes.length, layout, selectedAt]);
 
   // The page never scrolls from the wheel over the graph, so the listener cannot be passive.
   useEffect(() => {
@@ -157,7 +161,7 @@ export function GraphSection({ ctx }: ListViewProps) {
     </>
   );
 
-  const body = query.isPending ? (
+  const body = loading ? (
     <div className="grid-state">{chronologyTexts.loading}</div>
   ) : graph.nodes.length === 0 ? (
     <div className="grid-state empty">{graphTexts.nothing}</div>

@@ -20,9 +20,9 @@ export interface EdgeRun {
   d: string;
 }
 
-/** The edges the box shows, each with its curve cut to the box, in the layout's order. */
-export function shownEdges(layout: Layout, box: Box): ShownEdge[] {
-  return layout.edges.flatMap((edge) => {
+/** The edges the box shows among the layout's edges from `start` to before `end`, each with its curve cut to the box, in the layout's order. */
+export function shownEdges(layout: Layout, box: Box, start = 0, end = layout.edges.length): ShownEdge[] {
+  return layout.edges.slice(start, end).flatMap((edge) => {
     const from = layout.positions.get(edge.from)!;
     const to = layout.positions.get(edge.to)!;
     return edgeInBox(from, to, box) ? [{ edge, d: edgePath(from, to, box) }] : [];

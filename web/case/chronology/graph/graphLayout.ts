@@ -47,6 +47,25 @@ export function layoutGraph(graph: GraphView): Layout {
     nodes.forEach((node, i) => positions.set(node.id, { x: column * graphPitch.column, y: start + i * graphPitch.row }));
   });
   const edges = graph.edges.filter((e) => positions.has(e.from) && positions.has(e.to));
+  // the links are read only once a node is selected, so a large graph opens without making them
+  let links: Pick<Layout, "neighbours" | "touching"> | undefined;
+  const linked = () => (links ??= linksOf(edges));
+  return {
+    positions,
+    edges,
+    get neighbours() {
+      return linked().neighbours;
+    },
+    get touching() {
+      return linked().touching;
+    },
+    width: 3 * graphPitch.column + graphBox.width,
+    height: (tallest - 1) * graphPitch.row + graphBox.height,
+  };
+}
+
+/** Each node's neighbours and the edges that touch it. */
+function linksOf(edges: readonly GraphEdgeView[]): Pick<Layout, "neighbours" | "touching"> {
   const neighbours = new Map<string, Set<string>>();
   const touching = new Map<string, GraphEdgeView[]>();
   const note = (id: string, other: string, edge: GraphEdgeView) => {
@@ -61,14 +80,7 @@ export function layoutGraph(graph: GraphView): Layout {
     note(edge.from, edge.to, edge);
     if (edge.to !== edge.from) note(edge.to, edge.from, edge);
   }
-  return {
-    positions,
-    edges,
-    neighbours,
-    touching,
-    width: 3 * graphPitch.column + graphBox.width,
-    height: (tallest - 1) * graphPitch.row + graphBox.height,
-  };
+  return { neighbours, touching };
 }
 
 const clamp = (k: number, min: number, max: number) => Math.min(max, Math.max(min, k));
