@@ -91,6 +91,19 @@ export async function click(element: Element | null | undefined): Promise<void> 
   });
 }
 
+/** Sets a field's text as typing does, for React to see, inside act. */
+export async function typeInto(field: HTMLInputElement | HTMLTextAreaElement, text: string): Promise<void> {
+  const prototype = field instanceof HTMLTextAreaElement ? HTMLTextAreaElement.prototype : HTMLInputElement.prototype;
+  await act(async () => {
+    Object.getOwnPropertyDescriptor(prototype, "value")!.set!.call(field, text);
+    field.dispatchEvent(new Event("input", { bubbles: true }));
+  });
+}
+
+/** The input of the form field with that label inside a container. */
+export const fieldInput = (container: ParentNode, label: string): HTMLInputElement | undefined =>
+  [...container.querySelectorAll<HTMLElement>(".form-field")].find((f) => f.querySelector(".form-label")?.textContent === label)?.querySelector("input") ?? undefined;
+
 /** The buttons of a container by their text. */
 export const button = (container: HTMLElement, text: string): HTMLButtonElement | undefined =>
   [...container.querySelectorAll("button")].find((b) => b.textContent?.trim() === text);

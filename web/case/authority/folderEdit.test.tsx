@@ -2,7 +2,7 @@
 import { QueryClient } from "@tanstack/react-query";
 import { act } from "react";
 import { afterEach, beforeEach, expect, test } from "vitest";
-import { button, click, fakeContext, render, stubResizeObserver, until, type Rendered } from "../../../tests/web/render";
+import { button, click, fakeContext, fieldInput, render, stubResizeObserver, typeInto, until, type Rendered } from "../../../tests/web/render";
 import type { FolderUpdate } from "../../api/authority";
 import { capabilities } from "../../api/enums";
 import { sampleFolder, sampleUpdateFolder } from "../../api/sample/authority";
@@ -28,14 +28,7 @@ afterEach(() => {
 
 const dialog = () => document.querySelector<HTMLElement>('[role="dialog"]');
 
-async function typeName(value: string) {
-  const field = [...dialog()!.querySelectorAll<HTMLElement>(".form-field")].find((f) => f.querySelector(".form-label")?.textContent === "Name")!;
-  const input = field.querySelector("input")!;
-  await act(async () => {
-    Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value")!.set!.call(input, value);
-    input.dispatchEvent(new Event("input", { bubbles: true }));
-  });
-}
+const typeName = (value: string) => typeInto(fieldInput(dialog()!, "Name")!, value);
 
 // both folders open visible to the case team
 test.each<[string, string, FolderUpdate, string | null, { name: string; visibility: string }]>([

@@ -2,7 +2,7 @@
 import { QueryClient } from "@tanstack/react-query";
 import { act } from "react";
 import { afterEach, beforeEach, expect, test } from "vitest";
-import { button, click, fakeContext, render, until, type Rendered } from "../../../tests/web/render";
+import { button, click, fakeContext, fieldInput, render, typeInto, until, type Rendered } from "../../../tests/web/render";
 import { capabilities } from "../../api/enums";
 import { sampleDeleteFolder, sampleFolders } from "../../api/sample/authority";
 import { sampleCaseMatterId } from "../../api/sample/matters";
@@ -27,13 +27,7 @@ const folderChoice = () => dialog()!.querySelector<HTMLSelectElement>("select")!
 const offered = () => [...folderChoice().options].map((o) => o.value);
 const labels = () => [...dialog()!.querySelectorAll(".form-label")].map((l) => l.textContent);
 
-async function typeName(value: string) {
-  const input = [...dialog()!.querySelectorAll<HTMLElement>(".form-field")].find((f) => f.querySelector(".form-label")?.textContent === "Folder name")!.querySelector("input")!;
-  await act(async () => {
-    Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value")!.set!.call(input, value);
-    input.dispatchEvent(new Event("input", { bubbles: true }));
-  });
-}
+const typeName = (value: string) => typeInto(fieldInput(dialog()!, "Folder name")!, value);
 
 test("a chosen folder deleted elsewhere: Save waits for a new folder's name, and no nameless folder is made", async () => {
   const client = new QueryClient({ defaultOptions: { queries: { retry: false } } });

@@ -2,7 +2,7 @@
 import { QueryClient } from "@tanstack/react-query";
 import { act, type ReactElement } from "react";
 import { afterEach, beforeEach, expect, test } from "vitest";
-import { click, fakeContext, render, stubResizeObserver, until, type Rendered } from "../../../tests/web/render";
+import { click, fakeContext, render, stubResizeObserver, typeInto, until, type Rendered } from "../../../tests/web/render";
 import { capabilities } from "../../api/enums";
 import { sampleDeleteFolder, sampleRemoveFolderItem } from "../../api/sample/authority";
 import { sampleCaseMatterId } from "../../api/sample/matters";
@@ -30,12 +30,6 @@ afterEach(() => {
   view = null;
 });
 
-async function typeInto(input: HTMLInputElement, text: string) {
-  await act(async () => {
-    Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value")!.set!.call(input, text);
-    input.dispatchEvent(new Event("input", { bubbles: true }));
-  });
-}
 const filterBy = (text: string) => typeInto(view!.container.querySelector<HTMLInputElement>('input[placeholder="Filter"]')!, text);
 const searchFor = (text: string) => typeInto(view!.container.querySelector<HTMLInputElement>(`input[placeholder="${researchTexts.searchPlaceholder}"]`)!, text);
 const refresh = (client: QueryClient) => act(() => client.invalidateQueries({ queryKey: researchQueries.all(m) }));

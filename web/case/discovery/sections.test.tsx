@@ -2,7 +2,7 @@
 import { QueryClient } from "@tanstack/react-query";
 import { act } from "react";
 import { afterEach, beforeEach, describe, expect, test } from "vitest";
-import { click, fakeContext, render, stubResizeObserver, until, type Rendered } from "../../../tests/web/render";
+import { click, fakeContext, fieldInput, render, stubResizeObserver, typeInto, until, type Rendered } from "../../../tests/web/render";
 import { capabilities } from "../../api/enums";
 import { resetSampleDiscovery, sampleDiscoveryGaps, sampleRequestList } from "../../api/sample/discovery";
 import { sampleCaseMatterId } from "../../api/sample/matters";
@@ -37,13 +37,7 @@ const menuItem = (label: string) => [...document.querySelectorAll<HTMLElement>('
 const sheetButton = (label: string) => [...document.querySelectorAll("button")].find((b) => b.textContent?.trim() === label);
 
 /** Types into the sheet's field of that label, as a person would. */
-async function type(label: string, text: string) {
-  const field = [...document.querySelectorAll("label.form-field")].find((l) => l.querySelector(".form-label")?.textContent === label)!.querySelector("input")!;
-  await act(async () => {
-    Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value")!.set!.call(field, text);
-    field.dispatchEvent(new Event("input", { bubbles: true }));
-  });
-}
+const type = (label: string, text: string) => typeInto(fieldInput(document, label)!, text);
 
 async function press(key: string) {
   await act(async () => {

@@ -5,7 +5,7 @@ import { act } from "react";
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import type { Capability } from "../../api/enums";
 import { sampleComposerDocument } from "../../api/sample/composer";
-import { button, click, fakeContext, render, until, type Rendered } from "../../../tests/web/render";
+import { button, click, fakeContext, render, typeInto, until, type Rendered } from "../../../tests/web/render";
 import { warmUp } from "../../../tests/web/warmUp";
 import { toMeta } from "../data/mapping";
 import { testEditor } from "../editor/editor-test-support";
@@ -108,12 +108,7 @@ describe("review", () => {
     await waitFor(() => Boolean(button(container, "Comment")), "the comment button");
     await click(button(container, "Comment"));
     expect(container.textContent).toContain("Paragraph at the cursor");
-    const area = container.querySelector<HTMLTextAreaElement>('textarea[aria-label="Comment"]')!;
-    await act(async () => {
-      const setter = Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, "value")!.set!;
-      setter.call(area, "Check the log.");
-      area.dispatchEvent(new Event("input", { bubbles: true }));
-    });
+    await typeInto(container.querySelector<HTMLTextAreaElement>('textarea[aria-label="Comment"]')!, "Check the log.");
     await click(button(container, "Add Comment"));
     await waitFor(() => [...container.querySelectorAll(".composer-card.thread")].some((card) => card.textContent!.includes("Check the log.")), "the new thread");
     const card = [...container.querySelectorAll(".composer-card.thread")].find((each) => each.textContent!.includes("Check the log."))!;
@@ -124,14 +119,7 @@ describe("review", () => {
 });
 
 describe("evidence", () => {
-  const typeQuery = async (container: HTMLElement, value: string) => {
-    const input = container.querySelector<HTMLInputElement>('input[aria-label="Search the vault"]')!;
-    await act(async () => {
-      const setter = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value")!.set!;
-      setter.call(input, value);
-      input.dispatchEvent(new Event("input", { bubbles: true }));
-    });
-  };
+  const typeQuery = (container: HTMLElement, value: string) => typeInto(container.querySelector<HTMLInputElement>('input[aria-label="Search the vault"]')!, value);
 
   it("does not search for a paragraph of eleven characters until a query is typed", async () => {
     const { container } = await mount(doc(para("Eleven char")), everything, "evidence");

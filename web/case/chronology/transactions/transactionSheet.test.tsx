@@ -1,9 +1,8 @@
 // @vitest-environment jsdom
 import { QueryClient } from "@tanstack/react-query";
-import { act } from "react";
 import { afterEach, expect, test } from "vitest";
 import { fakeBridge, withBridge, type Recorded } from "../../../../tests/web/fakeBridge";
-import { button, click, render, until, type Rendered } from "../../../../tests/web/render";
+import { button, click, fieldInput, render, typeInto, until, type Rendered } from "../../../../tests/web/render";
 import { sampleTransaction } from "../../../api/sample/chronology";
 import { sampleCaseMatterId } from "../../../api/sample/matters";
 
@@ -31,11 +30,7 @@ test.each([
   let closed = false;
   view = await render(<mods.sheet.TransactionSheet matterId={m} transaction={tx} sample={false} close={() => (closed = true)} onSaved={() => undefined} />, new QueryClient());
 
-  const description = [...document.querySelectorAll<HTMLElement>(".form-field")].find((f) => f.querySelector(".form-label")?.textContent === "Description")!.querySelector("input")!;
-  await act(async () => {
-    Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value")!.set!.call(description, "Node fee");
-    description.dispatchEvent(new Event("input", { bubbles: true }));
-  });
+  await typeInto(fieldInput(document, "Description")!, "Node fee");
   await click(button(document.querySelector<HTMLElement>('[role="dialog"]')!, "Save"));
   await until(() => closed, "the sheet closing after its save");
 

@@ -2,7 +2,7 @@
 import { QueryClient } from "@tanstack/react-query";
 import { act } from "react";
 import { afterEach, beforeEach, expect, test } from "vitest";
-import { button, click, fakeContext, render, stubResizeObserver, until, type Rendered } from "../../../../tests/web/render";
+import { button, click, fakeContext, render, stubResizeObserver, typeInto, until, type Rendered } from "../../../../tests/web/render";
 import { capabilities } from "../../../api/enums";
 import { resetSampleClaims } from "../../../api/sample/claims";
 import { sampleCaseMatterId } from "../../../api/sample/matters";
@@ -32,14 +32,6 @@ afterEach(() => {
 const title = "Courier receipts for the held lot";
 const rowCount = () => Number(view!.container.querySelector('[role="grid"]')?.getAttribute("aria-rowcount") ?? -1);
 const inspector = () => view!.container.querySelector("aside.inspector");
-
-async function typeInto(input: HTMLInputElement, value: string) {
-  const setter = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value")!.set!;
-  await act(async () => {
-    setter.call(input, value);
-    input.dispatchEvent(new Event("input", { bubbles: true }));
-  });
-}
 
 test.each<[string, () => Promise<void>]>([
   ["undoing the raise", () => undo()],

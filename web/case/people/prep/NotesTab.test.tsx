@@ -1,8 +1,7 @@
 // @vitest-environment jsdom
 import { QueryClient } from "@tanstack/react-query";
-import { act } from "react";
 import { afterEach, beforeEach, expect, test } from "vitest";
-import { button, click, fakeContext, render, until, type Rendered } from "../../../../tests/web/render";
+import { button, click, fakeContext, render, typeInto, until, type Rendered } from "../../../../tests/web/render";
 import { capabilities } from "../../../api/enums";
 import { WitnessItem } from "../witnesses/WitnessItem";
 
@@ -17,14 +16,6 @@ afterEach(() => {
 });
 
 const tab = (container: HTMLElement, label: string) => [...container.querySelectorAll<HTMLButtonElement>('[role="tab"]')].find((t) => t.textContent?.startsWith(label));
-
-async function typeInto(input: HTMLInputElement, value: string) {
-  const setter = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value")!.set!;
-  await act(async () => {
-    setter.call(input, value);
-    input.dispatchEvent(new Event("input", { bubbles: true }));
-  });
-}
 
 // both lists of these witnesses are empty, so the two tabs' saved sections are alike
 test.each([

@@ -2,7 +2,7 @@
 import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
 import { act } from "react";
 import { afterEach, beforeEach, expect, test, vi } from "vitest";
-import { button, click, fakeContext, render, stubResizeObserver, until, type Rendered } from "../../../../tests/web/render";
+import { button, click, fakeContext, render, stubResizeObserver, typeInto, until, type Rendered } from "../../../../tests/web/render";
 import type { EntityRef } from "../../../api/common";
 import { capabilities } from "../../../api/enums";
 import type { TimeKeeper } from "../../../api/time";
@@ -54,11 +54,7 @@ test.each<[string, () => Promise<readonly EntityRef[]>]>([
   await click(button(view.container, "Edit"));
   await until(() => field("Relates to")?.querySelectorAll("option").length === 1, "the sheet without the items to relate to");
 
-  const hours = field("Hours")!.querySelector("input")!;
-  await act(async () => {
-    Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value")!.set!.call(hours, "2.0");
-    hours.dispatchEvent(new Event("input", { bubbles: true }));
-  });
+  await typeInto(field("Hours")!.querySelector("input")!, "2.0");
   await click(button(document.querySelector<HTMLElement>('[role="dialog"]')!, "Save"));
   await until(() => toasts.get().some((t) => t.text === "Edited time entry"), "the edit");
   expect(sampleTimeEntry(m, "t-today-1")).toMatchObject({ minutes: 120, relatesTo: before.relatesTo });
@@ -83,14 +79,8 @@ test.each<[string, { people: TimeKeeper[]; selfId: string | null }]>([
   await until(() => person() !== undefined, "the person choice");
   expect(person()!.value).toBe(self.id);
 
-  const activity = field("Activity")!.querySelector("input")!;
-  const hours = field("Hours")!.querySelector("input")!;
-  for (const [input, value] of [[activity, "Reviewed the file"], [hours, "1.0"]] as const) {
-    await act(async () => {
-      Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value")!.set!.call(input, value);
-      input.dispatchEvent(new Event("input", { bubbles: true }));
-    });
-  }
+  await typeInto(field("Activity")!.querySelector("input")!, "Reviewed the file");
+  await typeInto(field("Hours")!.querySelector("input")!, "1.0");
   await click(button(document.querySelector<HTMLElement>('[role="dialog"]')!, "Add"));
   await until(() => added.length === 1, "the addition");
   expect(added[0]!.userId).toBeUndefined();

@@ -2,7 +2,7 @@
 import { QueryClient } from "@tanstack/react-query";
 import { act } from "react";
 import { afterEach, beforeEach, expect, test } from "vitest";
-import { button, click, fakeContext, render, stubResizeObserver, until, type Rendered } from "../../../../tests/web/render";
+import { button, click, fakeContext, fieldInput, render, stubResizeObserver, typeInto, until, type Rendered } from "../../../../tests/web/render";
 import { capabilities } from "../../../api/enums";
 import { sampleCaseMatterId } from "../../../api/sample/matters";
 import { resetSampleTime, sampleDeleteTimeEntry, sampleTimeEntry, sampleUpdateTimeEntry } from "../../../api/sample/time";
@@ -56,16 +56,6 @@ test.each<[string, (client: QueryClient) => Promise<void>]>([
   expect(button(view.container, "Delete")).toBeUndefined();
 });
 
-/** Types into the sheet's field of that label. */
-async function type(label: string, value: string) {
-  const field = [...document.querySelectorAll<HTMLElement>('[role="dialog"] .form-field')].find((f) => f.querySelector(".form-label")?.textContent === label)!;
-  const input = field.querySelector("input")!;
-  await act(async () => {
-    Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value")!.set!.call(input, value);
-    input.dispatchEvent(new Event("input", { bubbles: true }));
-  });
-}
-
 test("an entry changed elsewhere while its edit sheet is open: saving sends only the user's change, not the sheet's older values", async () => {
   const client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
   view = await render(<EntryView ctx={fakeContext(m, capabilities)} id="t-today-1" mode="tab" />, client);
@@ -77,7 +67,7 @@ test("an entry changed elsewhere while its edit sheet is open: saving sends only
   await act(() => client.invalidateQueries({ queryKey: timeQueries.all(m) }));
   await until(() => view!.container.querySelector("h1")?.textContent === "Their narrative", "the entry as read again");
 
-  await type("Hours", "2.0");
+  await typeInto(fieldInput(document.querySelector<HTMLElement>('[role="dialog"]')!, "Hours")!, "2.0");
   await click(button(document.querySelector<HTMLElement>('[role="dialog"]')!, "Save"));
   await until(() => toasts.get().some((t) => t.text === "Edited time entry"), "the edit");
   expect(sampleTimeEntry(m, "t-today-1")).toMatchObject({ narrative: "Their narrative", minutes: 120 });

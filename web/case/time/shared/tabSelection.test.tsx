@@ -2,7 +2,7 @@
 import { QueryClient } from "@tanstack/react-query";
 import { act } from "react";
 import { afterEach, beforeEach, expect, test } from "vitest";
-import { button, click, fakeContext, render, stubResizeObserver, until, type Rendered } from "../../../../tests/web/render";
+import { button, click, fakeContext, render, stubResizeObserver, typeInto, until, type Rendered } from "../../../../tests/web/render";
 import { addDays, today } from "../../../api/days";
 import { capabilities } from "../../../api/enums";
 import { sampleCaseMatterId } from "../../../api/sample/matters";
@@ -40,13 +40,7 @@ function Rates({ ctx }: { ctx: ViewContext }) {
   return <RatesTab ctx={ctx} data={useTimeSection(ctx)} />;
 }
 
-async function filterBy(text: string) {
-  const input = view!.container.querySelector<HTMLInputElement>('input[placeholder="Filter"]')!;
-  await act(async () => {
-    Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value")!.set!.call(input, text);
-    input.dispatchEvent(new Event("input", { bubbles: true }));
-  });
-}
+const filterBy = (text: string) => typeInto(view!.container.querySelector<HTMLInputElement>('input[placeholder="Filter"]')!, text);
 
 type Tab = typeof Expenses;
 
