@@ -3,7 +3,7 @@ import { QueryClient } from "@tanstack/react-query";
 import { act } from "react";
 import { afterEach, beforeEach, describe, expect, test } from "vitest";
 import { fakeBridge, withBridge, type Recorded } from "../../../tests/web/fakeBridge";
-import type { Rendered } from "../../../tests/web/render";
+import { typeInto, type Rendered } from "../../../tests/web/render";
 import { sampleFirmChoices } from "../../api/sample/user";
 
 // The new-case window on the service through a recorded bridge: a pleading
@@ -22,14 +22,6 @@ const caption = {
   paragraphs: 40,
   counts: 3,
 };
-
-async function typeInto(input: HTMLInputElement, value: string) {
-  const setter = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value")!.set!;
-  await act(async () => {
-    setter.call(input, value);
-    input.dispatchEvent(new Event("input", { bubbles: true }));
-  });
-}
 
 const requestOf = (call: Recorded) => call.args as { method: string; path: string; body: unknown };
 
